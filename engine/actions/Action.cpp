@@ -1,0 +1,92 @@
+#include "engine/actions/Action.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+Action* Action::reverse() const {
+    log("Action: this action has no reverse; using a copy");
+    return clone();
+}
+
+void Action::startWithTarget(Node* target) {
+    m_target = target;
+    m_originalTarget = target;
+}
+
+void Action::stop() { m_target = nullptr; }
+
+bool Action::isDone() const { return true; }
+
+float Action::stepBy(float seconds) {
+    update(1);
+    return seconds;
+}
+
+void Action::update(float /*t*/) {}
+
+void FiniteTimeAction::setDuration(float seconds) {
+    if (!std::isfinite(seconds) || seconds < 0) {
+        log("Action: duration %f refused; using 0", static_cast<double>(seconds));
+        seconds = 0;
+    }
+    m_duration = seconds;
+}
+
+FiniteTimeAction* FiniteTimeAction::reverse() const {
+    log("Action: this action has no reverse; using a copy");
+    return clone();
+}
+
+bool ActionInterval::initWithDuration(float seconds) {
+    const bool usable = std::isfinite(seconds) && seconds >= 0;
+    setDuration(seconds);
+    return usable;
+}
+
+void ActionInterval::startWithTarget(Node* target) {
+    FiniteTimeAction::startWithTarget(target);
+    m_elapsed = 0;
+    m_done = false;
+}
+
+bool ActionInterval::isDone() const { return m_done; }
+
+float ActionInterval::stepBy(float seconds) {
+    if (m_done) {
+        return seconds;
+    }
+    m_elapsed += std::max(0.0f, seconds);
+    if (m_elapsed >= static_cast<double>(m_duration) - kTimeTolerance) {
+        m_done = true;
+        update(1);
+        return static_cast<float>(std::max(0.0, m_elapsed - static_cast<double>(m_duration)));
+    }
+    update(static_cast<float>(m_elapsed / static_cast<double>(m_duration)));
+    return 0;
+}
+
+ActionInterval* ActionInterval::reverse() const {
+    log("Action: this action has no reverse; using a copy");
+    return clone();
+}
+
+void ActionInstant::startWithTarget(Node* target) {
+    FiniteTimeAction::startWithTarget(target);
+    m_done = false;
+}
+
+float ActionInstant::stepBy(float seconds) {
+    if (!m_done) {
+        m_done = true;
+        update(1);
+    }
+    return seconds;
+}
+
+ActionInstant* ActionInstant::reverse() const { return clone(); }
+
+}  // namespace engine

@@ -1,0 +1,98 @@
+// The base classes of every action: a change applied to a node over time.
+//
+// Actions are stepped by the action manager with the frame's seconds. An
+// interval action's `stepBy` consumes the time it needs and returns what is
+// left over once it is done, so sequences, repeats and delays stay exact when
+// one frame's time crosses several boundaries. Its `update(t)` applies the
+// change at progress t (0 at the start, 1 at the end, exactly).
+#pragma once
+
+#include <string>
+
+#include "engine/core/Ref.h"
+
+namespace engine {
+
+class Node;
+
+class Action : public Ref {
+public:
+    static constexpr int kInvalidTag = -1;
+
+    /// A fresh copy that has not started.
+    [[nodiscard]] virtual Action* clone() const = 0;
+    /// The reversed action, where one exists; otherwise a clone (and a log line).
+    [[nodiscard]] virtual Action* reverse() const;
+
+    /// Binds the action to its target and takes the target's start values.
+    virtual void startWithTarget(Node* target);
+    /// Called once when the action ends or is stopped; the target stays as it is.
+    virtual void stop();
+    [[nodiscard]] virtual bool isDone() const;
+
+    /// Advances the action by `seconds` and returns the seconds it did not use
+    /// (0 while it is still running).
+    virtual float stepBy(float seconds);
+    /// Applies the change at progress t, 0..1 (easings may go beyond).
+    virtual void update(float t);
+
+    [[nodiscard]] Node* getTarget() const { return m_target; }
+    [[nodiscard]] Node* getOriginalTarget() const { return m_originalTarget; }
+    /// Tag used by get/stop-by-tag. Default -1.
+    void setTag(int tag) { m_tag = tag; }
+    [[nodiscard]] int getTag() const { return m_tag; }
+
+protected:
+    Action() = default;
+    Node* m_target = nullptr;
+    Node* m_originalTarget = nullptr;
+    int m_tag = kInvalidTag;
+};
+
+/// An action with a duration in seconds.
+class FiniteTimeAction : public Action {
+public:
+    [[nodiscard]] float getDuration() const { return m_duration; }
+    /// Replaces the duration. Negative or NaN durations become 0 with a log line.
+    void setDuration(float seconds);
+    [[nodiscard]] FiniteTimeAction* clone() const override = 0;
+    [[nodiscard]] FiniteTimeAction* reverse() const override;
+
+protected:
+    float m_duration = 0;
+};
+
+/// An action that spreads its change over its duration.
+class ActionInterval : public FiniteTimeAction {
+public:
+    /// Time comparisons allow this much slack (see Scheduler::kTimeTolerance).
+    static constexpr double kTimeTolerance = 1e-4;
+
+    void startWithTarget(Node* target) override;
+    [[nodiscard]] bool isDone() const override;
+    float stepBy(float seconds) override;
+    [[nodiscard]] float getElapsed() const { return static_cast<float>(m_elapsed); }
+    [[nodiscard]] ActionInterval* clone() const override = 0;
+    [[nodiscard]] ActionInterval* reverse() const override;
+
+protected:
+    /// Sets the duration, refusing bad values. Returns true when it was usable.
+    bool initWithDuration(float seconds);
+    double m_elapsed = 0;
+    bool m_done = false;
+};
+
+/// An action that happens at once, in the frame it is reached.
+class ActionInstant : public FiniteTimeAction {
+public:
+    void startWithTarget(Node* target) override;
+    [[nodiscard]] bool isDone() const override { return m_done; }
+    float stepBy(float seconds) override;
+    [[nodiscard]] ActionInstant* clone() const override = 0;
+    [[nodiscard]] ActionInstant* reverse() const override;
+
+protected:
+    bool m_done = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,300 @@
+#include "engine/core/Director.h"
+
+#include <cmath>
+
+#include "engine/core/Log.h"
+#include "engine/core/View.h"
+#include "engine/input/KeyCode.h"
+#include "engine/media/AudioRecorder.h"
+#include "engine/media/TextureCache.h"
+#include "engine/nodes/Scene.h"
+#include "engine/nodes/Transition.h"
+
+namespace engine {
+namespace {
+Director* g_director = nullptr;
+}
+
+Director* Director::getInstance() {
+    // Made once and never deleted: nodes released at process exit still find it.
+    if (g_director == nullptr) {
+        g_director = new Director();
+    }
+    return g_director;
+}
+
+bool Director::hasInstance() { return g_director != nullptr; }
+
+Director::Director() : m_textureCache(std::make_unique<TextureCache>()) {}
+
+Director::~Director() = default;
+
+void Director::reset() {
+    purge();
+    m_scheduler.clear();
+    m_actionManager.clear();
+    m_eventDispatcher.removeAllEventListeners();
+    m_eventDispatcher.setEnabled(true);
+    m_textureCache->removeAllTextures();
+    m_fileUtils.clearMissing();
+    m_view = nullptr;
+    m_renderer = nullptr;
+    m_audioPlayer = nullptr;
+    m_javaBridge = nullptr;
+    m_ended = false;
+    m_endRequested = false;
+    m_paused = false;
+    m_animating = true;
+    m_displayStats = false;
+    m_animationInterval = 1.0f / 60;
+    m_frameCount = 0;
+    m_totalTime = 0;
+    AutoreleasePool::instance().drain();
+}
+
+void Director::purge() {
+    m_pending = PendingKind::None;
+    m_pendingScene = nullptr;
+    while (!m_stack.empty()) {
+        RefPtr<Scene> top = m_stack.back();
+        m_stack.pop_back();
+        exitScene(top.get(), true);
+    }
+    m_eventDispatcher.cancelAllTouches();
+    AutoreleasePool::instance().drain();
+}
+
+// --- scenes ---------------------------------------------------------------------------
+
+void Director::setPending(PendingKind kind, Scene* scene) {
+    if (m_pending != PendingKind::None && m_pendingScene && m_pendingScene.get() != scene) {
+        log("Director: two scene changes in one frame; the last one wins");
+    }
+    m_pending = kind;
+    m_pendingScene = scene;
+    m_pendingAlreadyEntered = false;
+}
+
+void Director::runWithScene(Scene* scene) {
+    if (scene == nullptr) {
+        log("Director: runWithScene of a null scene ignored");
+        return;
+    }
+    if (!m_stack.empty()) {
+        replaceScene(scene);
+        return;
+    }
+    setPending(PendingKind::Push, scene);
+}
+
+void Director::replaceScene(Scene* scene) {
+    if (scene == nullptr) {
+        log("Director: replaceScene of a null scene ignored");
+        return;
+    }
+    setPending(m_stack.empty() ? PendingKind::Push : PendingKind::Replace, scene);
+}
+
+void Director::pushScene(Scene* scene) {
+    if (scene == nullptr) {
+        log("Director: pushScene of a null scene ignored");
+        return;
+    }
+    setPending(PendingKind::Push, scene);
+}
+
+void Director::popScene() { setPending(PendingKind::Pop, nullptr); }
+
+void Director::end() { m_endRequested = true; }
+
+Scene* Director::getRunningScene() const { return m_stack.empty() ? nullptr : m_stack.back().get(); }
+
+void Director::finishTransition(Scene* transition, Scene* inScene) {
+    if (getRunningScene() != transition || inScene == nullptr) {
+        return;
+    }
+    // Something else asked for a scene while the fade ran: that request wins.
+    if (m_pending != PendingKind::None) {
+        return;
+    }
+    m_pending = PendingKind::Replace;
+    m_pendingScene = inScene;
+    m_pendingAlreadyEntered = true;
+}
+
+void Director::enterScene(Scene* scene, bool alreadyEntered) {
+    if (!alreadyEntered) {
+        scene->onEnter();
+    }
+    scene->onEnterTransitionDidFinish();
+}
+
+void Director::exitScene(Scene* scene, bool cleanup) {
+    if (scene->isRunning()) {
+        scene->onExitTransitionDidStart();
+        scene->onExit();
+    }
+    if (cleanup) {
+        scene->cleanup();
+    }
+}
+
+void Director::applyPendingScene() {
+    if (m_pending == PendingKind::None) {
+        return;
+    }
+    const PendingKind kind = m_pending;
+    RefPtr<Scene> next = m_pendingScene;
+    const bool alreadyEntered = m_pendingAlreadyEntered;
+    m_pending = PendingKind::None;
+    m_pendingScene = nullptr;
+    m_pendingAlreadyEntered = false;
+    // Touches that began in the old scene end with it.
+    m_eventDispatcher.cancelAllTouches();
+
+    switch (kind) {
+        case PendingKind::Replace: {
+            RefPtr<Scene> old = m_stack.back();
+            m_stack.back() = next;
+            exitScene(old.get(), true);
+            if (next->kind() == NodeKind::Transition) {
+                static_cast<TransitionFade*>(next.get())->setOutScene(old.get());
+            }
+            enterScene(next.get(), alreadyEntered);
+            break;
+        }
+        case PendingKind::Push: {
+            if (!m_stack.empty()) {
+                exitScene(m_stack.back().get(), false);
+            }
+            m_stack.push_back(next);
+            enterScene(next.get(), alreadyEntered);
+            break;
+        }
+        case PendingKind::Pop: {
+            if (m_stack.size() <= 1) {
+                m_endRequested = true;
+                break;
+            }
+            RefPtr<Scene> old = m_stack.back();
+            m_stack.pop_back();
+            exitScene(old.get(), true);
+            enterScene(m_stack.back().get(), false);
+            break;
+        }
+        case PendingKind::None:
+            break;
+    }
+}
+
+AudioPlayer* Director::getAudioPlayer() {
+    if (m_audioPlayer != nullptr) {
+        return m_audioPlayer;
+    }
+    // A recorder nobody reads is a player that plays nothing.
+    if (!m_silentPlayer) {
+        m_silentPlayer = std::make_unique<AudioRecorder>();
+    }
+    return m_silentPlayer.get();
+}
+
+void Director::pause() { m_paused = true; }
+void Director::resume() { m_paused = false; }
+void Director::stopAnimation() { m_animating = false; }
+void Director::startAnimation() { m_animating = true; }
+
+void Director::setAnimationInterval(float seconds) {
+    if (!(seconds > 0) || !std::isfinite(seconds)) {
+        log("Director: frame interval %f refused", static_cast<double>(seconds));
+        return;
+    }
+    m_animationInterval = seconds;
+}
+
+void Director::mainLoop(float seconds) {
+    if (m_ended || !m_animating) {
+        return;
+    }
+    if (!std::isfinite(seconds) || seconds < 0) {
+        log("Director: frame time %f refused; using 0", static_cast<double>(seconds));
+        seconds = 0;
+    }
+    ++m_frameCount;
+    m_totalTime += seconds;
+
+    m_scheduler.runPostedTasks();
+    getAudioPlayer()->update(seconds);
+    if (!m_paused) {
+        m_actionManager.update(seconds);
+        m_scheduler.update(seconds);
+    }
+    applyPendingScene();
+    if (m_endRequested) {
+        purge();
+        m_ended = true;
+        m_endRequested = false;
+        return;
+    }
+    if (m_renderer != nullptr && getRunningScene() != nullptr) {
+        m_renderer->renderFrame(getRunningScene());
+    }
+    AutoreleasePool::instance().drain();
+}
+
+// --- view and sizes ----------------------------------------------------------------------
+
+void Director::setView(View* view) { m_view = view; }
+
+Size Director::getWinSize() const {
+    if (m_view) {
+        return m_view->getDesignResolutionSize();
+    }
+    return m_hostFrameSize;
+}
+
+Vec2 Director::convertToGL(Vec2 viewPoint) const {
+    if (m_view) {
+        return m_view->viewToDesign(viewPoint);
+    }
+    return {viewPoint.x, m_hostFrameSize.height - viewPoint.y};
+}
+
+Vec2 Director::convertToUI(Vec2 designPoint) const {
+    if (m_view) {
+        return m_view->designToView(designPoint);
+    }
+    return {designPoint.x, m_hostFrameSize.height - designPoint.y};
+}
+
+// --- input -----------------------------------------------------------------------------------
+
+void Director::handleTouchBegan(int id, Vec2 viewPoint) {
+    m_eventDispatcher.touchBegan(id, viewPoint, convertToGL(viewPoint));
+}
+void Director::handleTouchMoved(int id, Vec2 viewPoint) {
+    m_eventDispatcher.touchMoved(id, viewPoint, convertToGL(viewPoint));
+}
+void Director::handleTouchEnded(int id, Vec2 viewPoint) {
+    m_eventDispatcher.touchEnded(id, viewPoint, convertToGL(viewPoint));
+}
+void Director::handleTouchCancelled(int id, Vec2 viewPoint) {
+    m_eventDispatcher.touchCancelled(id, viewPoint, convertToGL(viewPoint));
+}
+
+void Director::handleKeyPressed(int code) {
+    if (!isKnownKeyCode(code)) {
+        log("Director: unknown key code %d ignored", code);
+        return;
+    }
+    m_eventDispatcher.keyPressed(static_cast<KeyCode>(code));
+}
+
+void Director::handleKeyReleased(int code) {
+    if (!isKnownKeyCode(code)) {
+        log("Director: unknown key code %d ignored", code);
+        return;
+    }
+    m_eventDispatcher.keyReleased(static_cast<KeyCode>(code));
+}
+
+}  // namespace engine

@@ -1,0 +1,172 @@
+// The one object that runs the game: the scene stack, the frame loop and the
+// services every node uses (scheduler, action manager, event dispatcher, file
+// search, texture cache).
+//
+// One mainLoop(seconds) is one frame, in this order: tasks posted from other
+// threads; actions; per-frame updates; scheduled callbacks; the pending scene
+// change; drawing (when a renderer is attached); draining the autorelease pool.
+// Scene changes asked for during a frame or between frames take effect in the
+// scene-change step; when two are asked in one frame the last wins and the
+// first pending scene is released without entering.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/ActionManager.h"
+#include "engine/core/Files.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Scheduler.h"
+#include "engine/input/EventDispatcher.h"
+
+namespace engine {
+
+class AudioPlayer;
+class Scene;
+class TextureCache;
+namespace platform {
+class JavaBridge;
+}
+class View;
+
+/// What draws frames. Backends implement it; headless runs have none.
+class Renderer {
+public:
+    virtual ~Renderer() = default;
+    /// Draws the running scene (a transition scene draws what it fades between).
+    virtual void renderFrame(Scene* runningScene) = 0;
+};
+
+class Director {
+public:
+    static Director* getInstance();
+    [[nodiscard]] static bool hasInstance();
+    /// Drops every scene, action, callback, listener, texture and setting, and
+    /// drains the pool: a fresh director for the next test or host.
+    void reset();
+
+    // --- scenes ----------------------------------------------------------------------
+    /// Shows the first scene. With a scene already running it acts as replaceScene.
+    void runWithScene(Scene* scene);
+    /// Replaces the top of the stack. The old top's actions, callbacks and
+    /// listeners never run again.
+    void replaceScene(Scene* scene);
+    /// Puts `scene` over the running one, which stands still until it is on top again.
+    void pushScene(Scene* scene);
+    /// Removes the top scene; the one beneath goes on where it stopped. Popping
+    /// the last scene ends the director.
+    void popScene();
+    /// Ends the director: every scene exits at the next frame and the loop stops.
+    void end();
+    [[nodiscard]] bool isEnded() const { return m_ended; }
+    [[nodiscard]] Scene* getRunningScene() const;
+    [[nodiscard]] size_t getSceneCount() const { return m_stack.size(); }
+    [[nodiscard]] bool hasPendingScene() const { return m_pending != PendingKind::None; }
+
+    /// Stops all actions and scheduled callbacks; touches and keys still arrive.
+    void pause();
+    void resume();
+    [[nodiscard]] bool isPaused() const { return m_paused; }
+
+    /// Stops and restarts the frame loop (the app going to the background).
+    void stopAnimation();
+    void startAnimation();
+    [[nodiscard]] bool isAnimating() const { return m_animating; }
+    /// Sets the frame interval the host should keep, in seconds. Default 1/60.
+    void setAnimationInterval(float seconds);
+    [[nodiscard]] float getAnimationInterval() const { return m_animationInterval; }
+    void setDisplayStats(bool show) { m_displayStats = show; }
+    [[nodiscard]] bool isDisplayStats() const { return m_displayStats; }
+
+    /// One frame of `seconds`.
+    void mainLoop(float seconds);
+    [[nodiscard]] uint64_t getFrameCount() const { return m_frameCount; }
+    /// Simulated seconds since the last reset (sum of the frames' time).
+    [[nodiscard]] double getTotalTime() const { return m_totalTime; }
+
+    // --- view and sizes --------------------------------------------------------------
+    void setView(View* view);
+    [[nodiscard]] View* getView() const { return m_view.get(); }
+    /// The frame size a view made without one gets (the host's screen).
+    void setHostFrameSize(Size size) { m_hostFrameSize = size; }
+    [[nodiscard]] Size getHostFrameSize() const { return m_hostFrameSize; }
+    /// The frame size before a design resolution is set, the design size after.
+    [[nodiscard]] Size getWinSize() const;
+    [[nodiscard]] Size getVisibleSize() const { return getWinSize(); }
+    [[nodiscard]] Vec2 getVisibleOrigin() const { return {}; }
+    /// View pixels (origin top left) to design points (origin bottom left).
+    [[nodiscard]] Vec2 convertToGL(Vec2 viewPoint) const;
+    [[nodiscard]] Vec2 convertToUI(Vec2 designPoint) const;
+
+    // --- input from the host (view pixels) -------------------------------------------
+    void handleTouchBegan(int id, Vec2 viewPoint);
+    void handleTouchMoved(int id, Vec2 viewPoint);
+    void handleTouchEnded(int id, Vec2 viewPoint);
+    void handleTouchCancelled(int id, Vec2 viewPoint);
+    /// Codes outside the known range are dropped with a log line.
+    void handleKeyPressed(int code);
+    void handleKeyReleased(int code);
+
+    // --- services --------------------------------------------------------------------
+    [[nodiscard]] Scheduler* getScheduler() { return &m_scheduler; }
+    [[nodiscard]] ActionManager* getActionManager() { return &m_actionManager; }
+    [[nodiscard]] EventDispatcher* getEventDispatcher() { return &m_eventDispatcher; }
+    [[nodiscard]] FileUtils* getFileUtils() { return &m_fileUtils; }
+    [[nodiscard]] TextureCache* getTextureCache() { return m_textureCache.get(); }
+    /// Plugs in the audio player (not owned); null for none. Without one the
+    /// game's audio calls go to a player that plays nothing.
+    void setAudioPlayer(AudioPlayer* player) { m_audioPlayer = player; }
+    [[nodiscard]] AudioPlayer* getAudioPlayer();
+    /// Plugs in the bridge to the Java side (not owned); null when there is none.
+    void setJavaBridge(platform::JavaBridge* bridge) { m_javaBridge = bridge; }
+    [[nodiscard]] platform::JavaBridge* getJavaBridge() const { return m_javaBridge; }
+    /// Attaches a renderer (not owned); null for none.
+    void setRenderer(Renderer* renderer) { m_renderer = renderer; }
+    [[nodiscard]] Renderer* getRenderer() const { return m_renderer; }
+
+    /// Called by a transition scene when its time is up: `inScene`, which has
+    /// already entered, takes the transition's place.
+    void finishTransition(Scene* transition, Scene* inScene);
+
+private:
+    Director();
+    ~Director();
+    enum class PendingKind { None, Replace, Push, Pop };
+
+    void setPending(PendingKind kind, Scene* scene);
+    void applyPendingScene();
+    void enterScene(Scene* scene, bool alreadyEntered);
+    void exitScene(Scene* scene, bool cleanup);
+    void purge();
+
+    std::vector<RefPtr<Scene>> m_stack;
+    PendingKind m_pending = PendingKind::None;
+    RefPtr<Scene> m_pendingScene;
+    bool m_pendingAlreadyEntered = false;
+    bool m_endRequested = false;
+    bool m_ended = false;
+    bool m_paused = false;
+    bool m_animating = true;
+    bool m_displayStats = false;
+    float m_animationInterval = 1.0f / 60;
+    uint64_t m_frameCount = 0;
+    double m_totalTime = 0;
+
+    RefPtr<View> m_view;
+    Size m_hostFrameSize{1024, 768};
+    Renderer* m_renderer = nullptr;
+    AudioPlayer* m_audioPlayer = nullptr;
+    std::unique_ptr<AudioPlayer> m_silentPlayer;
+    platform::JavaBridge* m_javaBridge = nullptr;
+
+    Scheduler m_scheduler;
+    ActionManager m_actionManager;
+    EventDispatcher m_eventDispatcher;
+    FileUtils m_fileUtils;
+    std::unique_ptr<TextureCache> m_textureCache;
+};
+
+}  // namespace engine

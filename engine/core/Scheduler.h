@@ -1,0 +1,123 @@
+// Timed callbacks keyed by target and key, per-frame update callbacks, and tasks
+// posted from other threads.
+//
+// The game's input locks depend on the rule that a key has at most one pending
+// call per target: scheduling a pending key again replaces it and restarts its
+// wait with the new delay and interval. A callback may schedule itself again
+// while it runs and that new schedule survives the end of the call.
+#pragma once
+
+#include <climits>
+#include <cstdint>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+namespace engine {
+
+using ScheduleCallback = std::function<void(float seconds)>;
+
+/// Identifies one scheduled callback of a target: a member-function pointer's
+/// bytes, or a name given by the caller.
+using ScheduleKey = std::string;
+
+/// Builds the key of a member-function pointer, so that scheduling the same
+/// method twice on one target addresses the same entry.
+template <typename Method>
+ScheduleKey keyOfMethod(Method method) {
+    ScheduleKey key = "method:";
+    key.append(reinterpret_cast<const char*>(&method), sizeof(method));
+    return key;
+}
+
+class Scheduler {
+public:
+    Scheduler() = default;
+    Scheduler(const Scheduler&) = delete;
+    Scheduler& operator=(const Scheduler&) = delete;
+    ~Scheduler() { clear(); }
+
+    /// Repeat count meaning "until unscheduled".
+    static constexpr unsigned kRepeatForever = UINT_MAX - 1;
+    /// Time comparisons allow this much slack so that timings given in seconds
+    /// land on whole frames of 1/60 s despite float rounding.
+    static constexpr double kTimeTolerance = 1e-4;
+
+    /// Schedules `callback` for (target, key). It is called `repeat + 1` times:
+    /// first after `delay` seconds, then every `interval` seconds (an interval of
+    /// 0 means every frame). A delay of 0 means the next frame, never now.
+    /// Replaces a pending entry with the same target and key and restarts its wait.
+    void schedule(void* target, const ScheduleKey& key, ScheduleCallback callback, float interval,
+                  unsigned repeat = kRepeatForever, float delay = 0);
+    /// Removes the entry; safe from inside its own callback. Unknown keys are ignored.
+    void unschedule(void* target, const ScheduleKey& key);
+    /// Removes every timed entry and the per-frame update of the target.
+    void unscheduleAll(void* target);
+    [[nodiscard]] bool isScheduled(void* target, const ScheduleKey& key) const;
+
+    /// Calls `callback` every frame with the frame's seconds until unscheduled;
+    /// lower priority values run first, equal ones in the order they were added.
+    /// Replaces an earlier per-frame update of the same target.
+    void scheduleUpdate(void* target, ScheduleCallback callback, int priority = 0);
+    void unscheduleUpdate(void* target);
+
+    /// A paused target's callbacks do not run and their time does not count.
+    void pauseTarget(void* target);
+    void resumeTarget(void* target);
+    [[nodiscard]] bool isTargetPaused(void* target) const;
+
+    /// Queues a task to run on the main thread at the start of the next frame.
+    /// Safe to call from any thread.
+    void performInMainThread(std::function<void()> task);
+    /// Runs the tasks posted so far (the director calls it first in each frame).
+    void runPostedTasks();
+
+    /// Runs per-frame updates, then due timed callbacks.
+    void update(float seconds);
+
+    /// Drops every entry, update and posted task.
+    void clear();
+
+    [[nodiscard]] size_t timerCount() const;
+
+private:
+    struct Timer {
+        void* target = nullptr;
+        ScheduleKey key;
+        ScheduleCallback callback;
+        double interval = 0;
+        double delay = 0;
+        double elapsed = 0;
+        unsigned repeat = 0;
+        unsigned timesCalled = 0;
+        uint64_t generation = 0;
+        bool removed = false;
+        bool fresh = false;
+    };
+    struct Update {
+        void* target = nullptr;
+        ScheduleCallback callback;
+        int priority = 0;
+        uint64_t order = 0;
+        bool removed = false;
+        bool fresh = false;
+    };
+
+    Timer* findTimer(void* target, const ScheduleKey& key);
+    [[nodiscard]] const Timer* findTimer(void* target, const ScheduleKey& key) const;
+    void compact();
+
+    std::vector<Timer*> m_timers;
+    std::vector<Update> m_updates;
+    std::unordered_set<void*> m_pausedTargets;
+    uint64_t m_nextGeneration = 1;
+    uint64_t m_nextOrder = 1;
+    bool m_updating = false;
+
+    std::mutex m_taskMutex;
+    std::vector<std::function<void()>> m_tasks;
+};
+
+}  // namespace engine

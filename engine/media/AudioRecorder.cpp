@@ -1,0 +1,181 @@
+#include "engine/media/AudioRecorder.h"
+
+namespace engine {
+
+void AudioRecorder::record(const std::string& method, const std::string& file, unsigned id, float value, bool loop) {
+    m_calls.push_back({m_time, method, file, id, value, loop});
+}
+
+void AudioRecorder::playBackgroundMusic(const std::string& file, bool loop) {
+    record("playBackgroundMusic", file, 0, 0, loop);
+    if (file.empty()) {
+        return;
+    }
+    m_music = file;
+    m_musicLoop = loop;
+    m_musicPlaying = true;
+    m_musicPaused = false;
+}
+
+void AudioRecorder::stopBackgroundMusic() {
+    record("stopBackgroundMusic");
+    m_musicPlaying = false;
+    m_musicPaused = false;
+}
+
+void AudioRecorder::pauseBackgroundMusic() {
+    record("pauseBackgroundMusic");
+    if (m_musicPlaying) {
+        m_musicPaused = true;
+    }
+}
+
+void AudioRecorder::resumeBackgroundMusic() {
+    record("resumeBackgroundMusic");
+    m_musicPaused = false;
+}
+
+void AudioRecorder::setBackgroundMusicVolume(float volume) {
+    record("setBackgroundMusicVolume", {}, 0, volume);
+    m_musicVolume = volume;
+}
+
+void AudioRecorder::setEffectsVolume(float volume) {
+    record("setEffectsVolume", {}, 0, volume);
+    m_effectsVolume = volume;
+}
+
+unsigned AudioRecorder::playEffect(const std::string& file, bool loop, float /*pitch*/, float /*pan*/,
+                                   float /*gain*/) {
+    if (file.empty()) {
+        record("playEffect", file, 0, 0, loop);
+        return 0;
+    }
+    const unsigned id = m_nextId++;
+    Effect effect;
+    effect.file = file;
+    effect.loop = loop;
+    auto length = m_lengths.find(file);
+    if (length != m_lengths.end() && !loop) {
+        effect.remaining = length->second;
+    }
+    m_effects[id] = effect;
+    record("playEffect", file, id, 0, loop);
+    return id;
+}
+
+void AudioRecorder::pauseEffect(unsigned id) {
+    auto it = m_effects.find(id);
+    record("pauseEffect", it == m_effects.end() ? std::string() : it->second.file, id);
+    if (it != m_effects.end() && it->second.state == EffectState::Playing) {
+        it->second.state = EffectState::Paused;
+    }
+}
+
+void AudioRecorder::resumeEffect(unsigned id) {
+    auto it = m_effects.find(id);
+    record("resumeEffect", it == m_effects.end() ? std::string() : it->second.file, id);
+    if (it != m_effects.end() && it->second.state == EffectState::Paused) {
+        it->second.state = EffectState::Playing;
+    }
+}
+
+void AudioRecorder::stopEffect(unsigned id) {
+    auto it = m_effects.find(id);
+    record("stopEffect", it == m_effects.end() ? std::string() : it->second.file, id);
+    if (it != m_effects.end() && it->second.state != EffectState::Ended) {
+        it->second.state = EffectState::Stopped;
+    }
+}
+
+void AudioRecorder::pauseAllEffects() {
+    record("pauseAllEffects");
+    for (auto& [id, effect] : m_effects) {
+        if (effect.state == EffectState::Playing) {
+            effect.state = EffectState::Paused;
+        }
+    }
+}
+
+void AudioRecorder::resumeAllEffects() {
+    record("resumeAllEffects");
+    for (auto& [id, effect] : m_effects) {
+        if (effect.state == EffectState::Paused) {
+            effect.state = EffectState::Playing;
+        }
+    }
+}
+
+void AudioRecorder::stopAllEffects() {
+    record("stopAllEffects");
+    for (auto& [id, effect] : m_effects) {
+        if (effect.state == EffectState::Playing || effect.state == EffectState::Paused) {
+            effect.state = EffectState::Stopped;
+        }
+    }
+}
+
+void AudioRecorder::preloadEffect(const std::string& file) { record("preloadEffect", file); }
+
+void AudioRecorder::update(float seconds) {
+    m_time += seconds;
+    for (auto& [id, effect] : m_effects) {
+        if (effect.state == EffectState::Playing && effect.remaining >= 0) {
+            effect.remaining -= seconds;
+            if (effect.remaining <= 0) {
+                effect.state = EffectState::Ended;
+            }
+        }
+    }
+}
+
+std::vector<AudioRecorder::Call> AudioRecorder::callsOf(const std::string& method) const {
+    std::vector<Call> result;
+    for (const Call& call : m_calls) {
+        if (call.method == method) {
+            result.push_back(call);
+        }
+    }
+    return result;
+}
+
+std::vector<std::string> AudioRecorder::effectsPlayed() const {
+    std::vector<std::string> result;
+    for (const Call& call : m_calls) {
+        if (call.method == "playEffect") {
+            result.push_back(call.file);
+        }
+    }
+    return result;
+}
+
+std::vector<std::string> AudioRecorder::trace() const {
+    std::vector<std::string> result;
+    for (const Call& call : m_calls) {
+        result.push_back(call.file.empty() ? call.method : call.method + " " + call.file);
+    }
+    return result;
+}
+
+AudioRecorder::EffectState AudioRecorder::effectState(unsigned id) const {
+    auto it = m_effects.find(id);
+    return it == m_effects.end() ? EffectState::Stopped : it->second.state;
+}
+
+const std::string& AudioRecorder::effectFile(unsigned id) const {
+    static const std::string none;
+    auto it = m_effects.find(id);
+    return it == m_effects.end() ? none : it->second.file;
+}
+
+std::vector<unsigned> AudioRecorder::playingEffects() const {
+    std::vector<unsigned> result;
+    for (const auto& [id, effect] : m_effects) {
+        if (effect.state == EffectState::Playing) {
+            result.push_back(id);
+        }
+    }
+    return result;
+}
+
+}  // namespace engine

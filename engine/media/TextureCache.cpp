@@ -1,0 +1,45 @@
+#include "engine/media/TextureCache.h"
+
+#include "engine/core/Director.h"
+#include "engine/media/Texture.h"
+
+namespace engine {
+
+TextureCache::~TextureCache() = default;
+
+Texture* TextureCache::addImage(const std::string& name) {
+    auto it = m_textures.find(name);
+    if (it != m_textures.end()) {
+        return it->second.get();
+    }
+    FileUtils* files = Director::getInstance()->getFileUtils();
+    const std::string path = files->fullPathForFilename(name);
+    Texture* texture = nullptr;
+    if (path.empty()) {
+        files->reportMissing("texture", name);
+        texture = Texture::createPlaceholder(name);
+    } else {
+        texture = Texture::createFromFile(name, path);
+    }
+    m_textures[name] = texture;
+    return texture;
+}
+
+void TextureCache::addTexture(Texture* texture) {
+    if (texture != nullptr) {
+        m_textures[texture->getName()] = texture;
+    }
+}
+
+Texture* TextureCache::getTextureForKey(const std::string& name) const {
+    auto it = m_textures.find(name);
+    return it == m_textures.end() ? nullptr : it->second.get();
+}
+
+bool TextureCache::hasPicture(const std::string& name) { return !addImage(name)->isPlaceholder(); }
+
+void TextureCache::removeAllTextures() { m_textures.clear(); }
+
+void TextureCache::removeTextureForKey(const std::string& name) { m_textures.erase(name); }
+
+}  // namespace engine

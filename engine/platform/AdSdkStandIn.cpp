@@ -1,0 +1,55 @@
+#include "engine/platform/AdSdkStandIn.h"
+
+namespace engine::platform {
+
+AdSdkStandIn::AdSdkStandIn() {
+    m_answers["bannerHeight"] = "0";
+    m_answers["isIconLoaded"] = "NO";
+    m_answers["isAlertLoaded"] = "NO";
+}
+
+bool AdSdkStandIn::hasStaticMethod(const std::string& classPath, const std::string& method,
+                                   const std::string& signature) {
+    m_lookups.push_back(classPath + "." + method + " " + signature);
+    return m_missing.count(method) == 0;
+}
+
+void AdSdkStandIn::callStaticVoid(const std::string& /*classPath*/, const std::string& method,
+                                  const std::string& /*signature*/, const std::vector<int>& arguments) {
+    if (m_missing.count(method) != 0) {
+        return;
+    }
+    m_calls.push_back({method, arguments});
+    if (m_onCall) {
+        m_onCall(m_calls.back());
+    }
+}
+
+std::string AdSdkStandIn::callStaticString(const std::string& /*classPath*/, const std::string& method,
+                                           const std::string& /*signature*/) {
+    if (m_missing.count(method) != 0) {
+        return {};
+    }
+    m_calls.push_back({method, {}});
+    auto it = m_answers.find(method);
+    return it == m_answers.end() ? std::string() : it->second;
+}
+
+void AdSdkStandIn::setMissing(const std::string& method, bool missing) {
+    if (missing) {
+        m_missing.insert(method);
+    } else {
+        m_missing.erase(method);
+    }
+}
+
+std::vector<std::string> AdSdkStandIn::methodsCalled() const {
+    std::vector<std::string> result;
+    result.reserve(m_calls.size());
+    for (const Call& call : m_calls) {
+        result.push_back(call.method);
+    }
+    return result;
+}
+
+}  // namespace engine::platform
