@@ -1,0 +1,36 @@
+#include "game/levels/PlaceholderLevel.h"
+
+#include "engine/core/Director.h"
+#include "engine/nodes/Label.h"
+#include "engine/nodes/Scene.h"
+#include "game/ads/Vantiro.h"
+#include "game/shell/Exit_PopUp_Ad_View.h"
+#include "game/widgets/DesignSpace.h"
+#include "game/widgets/viewScale.h"
+
+engine::Scene* wrapInScene(engine::Layer* layer) {
+    engine::Scene* scene = engine::Scene::create();
+    if (layer != nullptr) {
+        scene->addChild(layer);
+    }
+    return scene;
+}
+
+bool PlaceholderLevel::init() {
+    if (!Layer::init()) {
+        return false;
+    }
+    Vantiro::removeVantiroRewardListener();
+    if (m_squeezed) {
+        viewScale(this);
+    }
+    engine::Label* title = engine::Label::createWithTTF(m_levelName, "arial.ttf", 48);
+    title->setPosition(design::point(512, 384));
+    addChild(title);
+    setKeypadEnabled(true);
+    return true;
+}
+
+void PlaceholderLevel::onKeyReleased(engine::KeyCode /*code*/, engine::Event* /*event*/) {
+    Exit_PopUp_Ad_View::open(this, Exit_PopUp_Ad_View::Placement::Z100);
+}

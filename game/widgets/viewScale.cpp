@@ -1,0 +1,81 @@
+#include "game/widgets/viewScale.h"
+
+#include "engine/actions/Actions.h"
+#include "engine/nodes/Sprite.h"
+#include "game/ads/Vantiro.h"
+#include "game/app/GameApp.h"
+#include "game/app/Globals.h"
+#include "game/widgets/DesignSpace.h"
+
+namespace {
+// An icon ad is requested only over a banner at least this high.
+constexpr int kMinimumBannerForIconAd = 21;
+}  // namespace
+
+void viewScale(engine::Node* node) {
+    if (node == nullptr) {
+        return;
+    }
+    GameApp::GetBannerHeight(node);
+    node->runAction(engine::RepeatForever::create(engine::Sequence::create(
+        engine::DelayTime::create(1.0f), engine::CallFunc::create([node] { GameApp::GetBannerHeight(node); }))));
+    Vantiro::hideIconAd();
+}
+
+int usableBannerHeight(int bannerHeight) {
+    if (Device_Resosultion_Height <= 0 || bannerHeight < 0 ||
+        static_cast<float>(bannerHeight) >= Device_Resosultion_Height) {
+        return 0;
+    }
+    return bannerHeight;
+}
+
+float iconAdY(float y, int bannerHeight) {
+    const int bh = usableBannerHeight(bannerHeight);
+    if (bh == 0) {
+        return y;
+    }
+    return y - y * static_cast<float>(bh) / Device_Resosultion_Height;
+}
+
+engine::Sprite* placeIconAd(engine::Node* layer, const IconAdPlacement& placement) {
+    const float s = design::spriteScale();
+    engine::Sprite* frame = engine::Sprite::create("ovu_Frame.png");
+    frame->setScale(s);
+    frame->setPosition(design::point(placement.restingSpot.x, placement.restingSpot.y));
+    layer->addChild(frame, placement.z);
+
+    auto startPulse = [frame, s, &placement] {
+        frame->runAction(engine::RepeatForever::create(engine::Sequence::create(
+            engine::ScaleTo::create(0.5f, placement.pulseFactor * s), engine::ScaleTo::create(0.5f, s))));
+    };
+    if (placement.pulse == IconAdPlacement::Pulse::FromStart) {
+        startPulse();
+    }
+
+    const engine::Vec2 ad = design::point(placement.adPoint.x, placement.adPoint.y);
+    bool shown = false;
+    if (!placement.requireLoadedAndTall) {
+        Vantiro::showIconAd(ad.x, iconAdY(ad.y, Vantiro::getBannerHeight()), 100, 100);
+        shown = true;
+    } else if (Vantiro::isIconADLoaded() && usableBannerHeight(Vantiro::getBannerHeight()) >= kMinimumBannerForIconAd) {
+        frame->setPosition(design::point(placement.adSpot.x, placement.adSpot.y));
+        if (placement.pulse == IconAdPlacement::Pulse::WhenShown) {
+            startPulse();
+        }
+        Vantiro::showIconAd(ad.x, iconAdY(ad.y, Vantiro::getBannerHeight()), 100, 100);
+        shown = true;
+    }
+    if (shown || !placement.storeOnlyWhenShown) {
+        StoreiconadX = placement.adPoint.x;
+        StoreiconadY = placement.adPoint.y;
+    }
+    return frame;
+}
+
+void showStoredIconAd() {
+    if (Vantiro::isIconADLoaded() && usableBannerHeight(Vantiro::getBannerHeight()) >= kMinimumBannerForIconAd) {
+        const engine::Vec2 ad = design::point(StoreiconadX, StoreiconadY);
+        Vantiro::showIconAd(ad.x, iconAdY(ad.y, Vantiro::getBannerHeight()), 100, 100);
+    }
+}

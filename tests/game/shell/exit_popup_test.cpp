@@ -1,0 +1,142 @@
+// The exit pop-up: opening it pauses everything and swaps the banners; yes,
+// no and more do their calls in order; its background swallows every touch.
+#include <gtest/gtest.h>
+
+#include "engine/input/EventDispatcher.h"
+#include "engine/media/AudioRecorder.h"
+#include "engine/nodes/Layer.h"
+#include "engine/nodes/Scene.h"
+#include "engine/platform/AdSdkStandIn.h"
+#include "game/app/Globals.h"
+#include "game/shell/Exit_PopUp_Ad_View.h"
+#include "game/shell/Level_Scene.h"
+#include "support/GameHost.h"
+
+namespace {
+
+std::vector<std::string> methodsOf(const engine::AudioRecorder& audio) {
+    std::vector<std::string> methods;
+    for (const auto& call : audio.calls()) {
+        methods.push_back(call.file.empty() ? call.method : call.method + " " + call.file);
+    }
+    return methods;
+}
+
+// A level-like scene: one layer with a listener that counts the touches it gets.
+struct ExitPopUpTest : ::testing::Test {
+    gametest::GameHost host{[] {
+        gametest::GameOptions options;
+        options.bannerHeight = "90";
+        options.iconLoaded = "YES";
+        options.host.frameSize = {2048, 1536};
+        return options;
+    }()};
+    engine::Layer* layer = nullptr;
+    int touchesBeneath = 0;
+
+    void SetUp() override {
+        host.show([this] {
+            engine::Scene* scene = engine::Scene::create();
+            layer = engine::Layer::create();
+            scene->addChild(layer);
+            auto* listener = engine::EventListenerTouchOneByOne::create();
+            listener->onTouchBegan = [this](engine::Touch*, engine::Event*) {
+                ++touchesBeneath;
+                return true;
+            };
+            layer->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, layer);
+            return scene;
+        });
+        StoreiconadX = 115;
+        StoreiconadY = 125;
+        host.sdk().clearCalls();
+        host.audio().clearCalls();
+    }
+
+    Exit_PopUp_Ad_View* open() { return Exit_PopUp_Ad_View::open(layer, Exit_PopUp_Ad_View::Placement::Z100); }
+};
+
+TEST_F(ExitPopUpTest, OpeningPausesTheGameAndSwapsTheBanners) {
+    Exit_PopUp_Ad_View* popUp = open();
+    ASSERT_NE(popUp, nullptr);
+    EXPECT_EQ(open_check, 1);
+    EXPECT_TRUE(host.director().isPaused());
+    EXPECT_EQ(methodsOf(host.audio()), (std::vector<std::string>{"pauseAllEffects", "pauseBackgroundMusic"}));
+    EXPECT_EQ(host.sdk().methodsCalled(), (std::vector<std::string>{"showIconAd", "hideBanner", "showRectangleBanner"}));
+    EXPECT_EQ(popUp->getLocalZOrder(), 100);
+    // A second opening while it is shown does nothing.
+    EXPECT_EQ(open(), nullptr);
+    EXPECT_EQ(layer->getChildrenCount(), 1u);
+}
+
+TEST_F(ExitPopUpTest, TheBackgroundSwallowsTouchesOutsideTheButtons) {
+    open();
+    host.tap({60, 60});
+    host.tap({300, 700});
+    EXPECT_EQ(touchesBeneath, 0);
+    EXPECT_EQ(open_check, 1);
+}
+
+TEST_F(ExitPopUpTest, NoResumesTheGameShowsTheIconAdAgainAndParksTheWidgets) {
+    Exit_PopUp_Ad_View* popUp = open();
+    host.sdk().clearCalls();
+    host.audio().clearCalls();
+    host.tap(popUp->no->getPosition());
+    EXPECT_EQ(host.sdk().methodsCalled(),
+              (std::vector<std::string>{"rectangleBannerHide", "bannerAdTop", "isIconLoaded", "bannerHeight",
+                                        "bannerHeight", "showIconAd", "rectangleBannerHide", "bannerAdTop"}));
+    // The stored point (115, 125) with a 90-pixel banner on a 1536-pixel device.
+    const auto& show = host.sdk().calls()[5];
+    EXPECT_EQ(show.arguments[0], 130);
+    EXPECT_EQ(open_check, 0);
+    EXPECT_FALSE(host.director().isPaused());
+    EXPECT_EQ(methodsOf(host.audio()), (std::vector<std::string>{"resumeAllEffects", "resumeBackgroundMusic",
+                                                                 "playEffect tapbutton.mp3"}));
+    for (engine::Node* widget : {static_cast<engine::Node*>(popUp->background), static_cast<engine::Node*>(popUp->yes),
+                                 static_cast<engine::Node*>(popUp->no), static_cast<engine::Node*>(popUp->more),
+                                 static_cast<engine::Node*>(popUp->panel)}) {
+        EXPECT_EQ(widget->getPosition(), engine::Vec2(10000, 10000));
+    }
+    // The parked pop-up takes no touches; a fresh one opens and works.
+    host.tap({60, 60});
+    EXPECT_EQ(touchesBeneath, 1);
+    Exit_PopUp_Ad_View* second = open();
+    ASSERT_NE(second, nullptr);
+    host.tap(second->no->getPosition());
+    EXPECT_EQ(open_check, 0);
+}
+
+TEST_F(ExitPopUpTest, YesStopsEffectsResumesAndOpensTheLevelSelect) {
+    Exit_PopUp_Ad_View* popUp = open();
+    host.sdk().clearCalls();
+    host.audio().clearCalls();
+    host.tap(popUp->yes->getPosition());
+    EXPECT_EQ(host.sdk().methodsCalled(),
+              (std::vector<std::string>{"rectangleBannerHide", "bannerAdTop", "showIconAd", "interstitialAd"}));
+    EXPECT_EQ(methodsOf(host.audio()), (std::vector<std::string>{"stopAllEffects", "resumeAllEffects",
+                                                                 "resumeBackgroundMusic", "playEffect tapbutton.mp3"}));
+    EXPECT_EQ(open_check, 0);
+    EXPECT_FALSE(host.director().isPaused());
+    host.frames(1);
+    engine::Scene* running = host.director().getRunningScene();
+    ASSERT_EQ(running->getChildrenCount(), 1u);
+    EXPECT_NE(dynamic_cast<Level_Scene*>(running->getChildren()[0]), nullptr);
+}
+
+TEST_F(ExitPopUpTest, MoreOpensTheMoreAppsPageAndStaysPaused) {
+    Exit_PopUp_Ad_View* popUp = open();
+    host.sdk().clearCalls();
+    host.tap(popUp->more->getPosition());
+    EXPECT_EQ(host.sdk().methodsCalled(), (std::vector<std::string>{"moreApps"}));
+    EXPECT_TRUE(host.director().isPaused());
+    EXPECT_EQ(open_check, 1);
+}
+
+TEST_F(ExitPopUpTest, GlobalOrderPlacementDrawsAboveEverything) {
+    Exit_PopUp_Ad_View* popUp = Exit_PopUp_Ad_View::open(layer, Exit_PopUp_Ad_View::Placement::GlobalOrder1000);
+    ASSERT_NE(popUp, nullptr);
+    EXPECT_EQ(popUp->getLocalZOrder(), 0);
+    EXPECT_FLOAT_EQ(popUp->getGlobalZOrder(), 1000);
+}
+
+}  // namespace

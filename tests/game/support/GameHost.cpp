@@ -1,0 +1,48 @@
+#include "support/GameHost.h"
+
+#include "engine/core/View.h"
+#include "engine/platform/AdSdkStandIn.h"
+#include "game/app/GameApp.h"
+#include "game/app/Globals.h"
+
+namespace gametest {
+
+GameHost::GameHost(GameOptions options)
+    : engine::testing::HeadlessHost(options.host), m_gameOptions(std::move(options)) {
+    resetGlobals();
+    sdk().setAnswer("bannerHeight", m_gameOptions.bannerHeight);
+    sdk().setAnswer("isIconLoaded", m_gameOptions.iconLoaded);
+    for (const std::string& method : m_gameOptions.missingMethods) {
+        sdk().setMissing(method);
+    }
+    if (m_gameOptions.hostMakesView) {
+        director().setView(engine::View::createWithFrameSize("host view", m_gameOptions.host.frameSize));
+    }
+}
+
+GameHost::~GameHost() {
+    // Scenes go before the application object, as when the process ends.
+    director().reset();
+    destroyGameApp();
+    resetGlobals();
+}
+
+void GameHost::launch() {
+    if (m_launched) {
+        return;
+    }
+    m_launched = true;
+    hotel_game_main();
+    GameApp* app = currentGameApp();
+    app->initGLContextAttrs();
+    app->applicationDidFinishLaunching();
+    frames(1);
+}
+
+void GameHost::show(const std::function<engine::Scene*()>& makeScene) {
+    launch();
+    director().replaceScene(makeScene());
+    frames(1);
+}
+
+}  // namespace gametest

@@ -1,0 +1,40 @@
+// Boots the game the way the phone does — the entry function, the surface
+// attributes, the launch hook — inside a headless host, and tears it down
+// again, so each test starts from a fresh process state.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/testing/HeadlessHost.h"
+
+namespace gametest {
+
+struct GameOptions {
+    engine::testing::HostOptions host;
+    std::string bannerHeight = "0";
+    std::string iconLoaded = "NO";
+    /// SDK methods to make missing before start-up.
+    std::vector<std::string> missingMethods;
+    /// When true the host makes the view itself before launch.
+    bool hostMakesView = false;
+};
+
+class GameHost : public engine::testing::HeadlessHost {
+public:
+    explicit GameHost(GameOptions options = {});
+    ~GameHost();
+
+    /// Runs the entry function and the launch hook (after resetting globals).
+    void launch();
+    /// Starts a scene directly, as if the game had walked to it: launches first
+    /// when needed, then replaces the running scene and steps one frame.
+    void show(const std::function<engine::Scene*()>& makeScene);
+
+private:
+    GameOptions m_gameOptions;
+    bool m_launched = false;
+};
+
+}  // namespace gametest
