@@ -222,7 +222,10 @@ void Director::mainLoop(float seconds) {
     ++m_frameCount;
     m_totalTime += seconds;
 
+    // Posted tasks stand for events that arrived between frames, so what they
+    // schedule counts this frame, like what a touch handler schedules.
     m_scheduler.runPostedTasks();
+    m_scheduler.beginFrame();
     getAudioPlayer()->update(seconds);
     if (!m_paused) {
         m_actionManager.update(seconds);
@@ -233,11 +236,13 @@ void Director::mainLoop(float seconds) {
         purge();
         m_ended = true;
         m_endRequested = false;
+        m_scheduler.endFrame();
         return;
     }
     if (m_renderer != nullptr && getRunningScene() != nullptr) {
         m_renderer->renderFrame(getRunningScene());
     }
+    m_scheduler.endFrame();
     AutoreleasePool::instance().drain();
 }
 

@@ -52,8 +52,8 @@ void Scheduler::schedule(void* target, const ScheduleKey& key, ScheduleCallback 
     timer->elapsed = 0;
     timer->timesCalled = 0;
     timer->generation = m_nextGeneration++;
-    // An entry made while callbacks run starts counting in the next frame.
-    timer->fresh = m_updating;
+    // An entry made while a frame runs starts counting in the next frame.
+    timer->fresh = inFrame();
 }
 
 void Scheduler::unschedule(void* target, const ScheduleKey& key) {
@@ -90,7 +90,7 @@ void Scheduler::scheduleUpdate(void* target, ScheduleCallback callback, int prio
     update.callback = std::move(callback);
     update.priority = priority;
     update.order = m_nextOrder++;
-    update.fresh = m_updating;
+    update.fresh = inFrame();
     // Keep the list ordered by priority, then by arrival.
     auto it = std::upper_bound(m_updates.begin(), m_updates.end(), update, [](const Update& a, const Update& b) {
         return a.priority != b.priority ? a.priority < b.priority : a.order < b.order;
@@ -156,7 +156,9 @@ void Scheduler::update(float seconds) {
         }
         timer->elapsed += dt;
         for (int calls = 0; calls < kMaxCallsPerFrame; ++calls) {
-            const double wait = timer->timesCalled == 0 ? timer->delay : timer->interval;
+            // Without a delay the first call waits one interval.
+            const double firstWait = timer->delay > 0 ? timer->delay : timer->interval;
+            const double wait = timer->timesCalled == 0 ? firstWait : timer->interval;
             if (timer->removed || timer->elapsed < wait - kTimeTolerance) {
                 break;
             }
@@ -182,13 +184,25 @@ void Scheduler::update(float seconds) {
     }
 
     m_updating = false;
+    // Without the director's frame brackets, a call of update is the frame.
+    if (!m_frameOpen) {
+        clearFresh();
+    }
+    compact();
+}
+
+void Scheduler::endFrame() {
+    m_frameOpen = false;
+    clearFresh();
+}
+
+void Scheduler::clearFresh() {
     for (Update& update : m_updates) {
         update.fresh = false;
     }
     for (Timer* timer : m_timers) {
         timer->fresh = false;
     }
-    compact();
 }
 
 void Scheduler::compact() {

@@ -47,8 +47,11 @@ public:
 
     /// Schedules `callback` for (target, key). It is called `repeat + 1` times:
     /// first after `delay` seconds, then every `interval` seconds (an interval of
-    /// 0 means every frame). A delay of 0 means the next frame, never now.
-    /// Replaces a pending entry with the same target and key and restarts its wait.
+    /// 0 means every frame). Without a delay the first call waits one interval
+    /// ("every 0.1 s" first runs at 0.1 s); a delay and an interval of 0 mean the
+    /// next frame, never now. Replaces a pending entry with the same target and
+    /// key and restarts its wait. An entry made while a frame runs starts
+    /// counting in the next frame.
     void schedule(void* target, const ScheduleKey& key, ScheduleCallback callback, float interval,
                   unsigned repeat = kRepeatForever, float delay = 0);
     /// Removes the entry; safe from inside its own callback. Unknown keys are ignored.
@@ -76,6 +79,11 @@ public:
 
     /// Runs per-frame updates, then due timed callbacks.
     void update(float seconds);
+    /// The director brackets each frame with these: whatever is scheduled
+    /// between them (by an action's callback, say) waits for the next frame,
+    /// so that it counts whole frames like an action started at the same time.
+    void beginFrame() { m_frameOpen = true; }
+    void endFrame();
 
     /// Drops every entry, update and posted task.
     void clear();
@@ -108,6 +116,8 @@ private:
     Timer* findTimer(void* target, const ScheduleKey& key);
     [[nodiscard]] const Timer* findTimer(void* target, const ScheduleKey& key) const;
     void compact();
+    [[nodiscard]] bool inFrame() const { return m_updating || m_frameOpen; }
+    void clearFresh();
 
     std::vector<Timer*> m_timers;
     std::vector<Update> m_updates;
@@ -115,6 +125,7 @@ private:
     uint64_t m_nextGeneration = 1;
     uint64_t m_nextOrder = 1;
     bool m_updating = false;
+    bool m_frameOpen = false;
 
     std::mutex m_taskMutex;
     std::vector<std::function<void()>> m_tasks;
