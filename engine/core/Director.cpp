@@ -109,17 +109,18 @@ void Director::end() { m_endRequested = true; }
 
 Scene* Director::getRunningScene() const { return m_stack.empty() ? nullptr : m_stack.back().get(); }
 
-void Director::finishTransition(Scene* transition, Scene* inScene) {
+bool Director::finishTransition(Scene* transition, Scene* inScene) {
     if (getRunningScene() != transition || inScene == nullptr) {
-        return;
+        return false;
     }
     // Something else asked for a scene while the fade ran: that request wins.
     if (m_pending != PendingKind::None) {
-        return;
+        return false;
     }
     m_pending = PendingKind::Replace;
     m_pendingScene = inScene;
     m_pendingAlreadyEntered = true;
+    return true;
 }
 
 void Director::enterScene(Scene* scene, bool alreadyEntered) {

@@ -128,8 +128,10 @@ public:
     [[nodiscard]] Renderer* getRenderer() const { return m_renderer; }
 
     /// Called by a transition scene when its time is up: `inScene`, which has
-    /// already entered, takes the transition's place.
-    void finishTransition(Scene* transition, Scene* inScene);
+    /// already entered, takes the transition's place. Returns false when it will
+    /// not (the transition is not on top, or another scene change is pending and
+    /// wins): the transition then still owns `inScene` and takes it down with it.
+    bool finishTransition(Scene* transition, Scene* inScene);
 
 private:
     Director();

@@ -13,8 +13,12 @@ TransitionFade* TransitionFade::create(float duration, Scene* scene, Color3B col
         log("TransitionFade: no scene to fade to");
         return nullptr;
     }
+    if (!std::isfinite(duration) || duration < 0) {
+        log("TransitionFade: duration %f refused; using 0", static_cast<double>(duration));
+        duration = 0;
+    }
     auto* transition = new TransitionFade();
-    transition->m_duration = std::isfinite(duration) && duration > 0 ? duration : 0;
+    transition->m_duration = duration;
     transition->m_inScene = scene;
     transition->m_fadeColor = color;
     transition->autorelease();
@@ -41,8 +45,9 @@ void TransitionFade::onEnter() {
 void TransitionFade::finish() {
     Director* director = Director::getInstance();
     director->getEventDispatcher()->setEnabled(true);
-    m_handedOver = true;
-    director->finishTransition(this, m_inScene.get());
+    // When the director does not take the new scene (another change asked in
+    // this frame wins), it stays ours and exits with us.
+    m_handedOver = director->finishTransition(this, m_inScene.get());
 }
 
 float TransitionFade::getProgress() const {
