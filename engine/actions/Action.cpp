@@ -15,9 +15,13 @@ Action* Action::reverse() const {
 void Action::startWithTarget(Node* target) {
     m_target = target;
     m_originalTarget = target;
+    ++m_runCount;
 }
 
-void Action::stop() { m_target = nullptr; }
+void Action::stop() {
+    m_target = nullptr;
+    ++m_runCount;
+}
 
 bool Action::isDone() const { return true; }
 
@@ -34,6 +38,14 @@ void FiniteTimeAction::setDuration(float seconds) {
         seconds = 0;
     }
     m_duration = seconds;
+}
+
+float FiniteTimeAction::finiteOr(float value, float fallback, const char* what) {
+    if (!std::isfinite(value)) {
+        log("Action: %s %f refused; using %g", what, static_cast<double>(value), static_cast<double>(fallback));
+        return fallback;
+    }
+    return value;
 }
 
 FiniteTimeAction* FiniteTimeAction::reverse() const {

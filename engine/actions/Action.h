@@ -5,8 +5,20 @@
 // left over once it is done, so sequences, repeats and delays stay exact when
 // one frame's time crosses several boundaries. Its `update(t)` applies the
 // change at progress t (0 at the start, 1 at the end, exactly).
+//
+// Writing an action of one's own (a sound that plays while the action runs, for
+// example): derive from ActionInterval, give it a `create()` that calls
+// `initWithDuration` and `autorelease`, and override what it needs:
+//   startWithTarget(node)  take the start values (call the base first),
+//   update(t)              apply the change at progress t,
+//   stop()                 end side effects (call the base last),
+//   clone(), reverse()     a fresh copy, the reversed action.
+// A container (sequence, repeat, spawn, easing) calls stop() exactly once for
+// every time it called startWithTarget(), also when the container itself is
+// stopped half-way.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/core/Ref.h"
@@ -19,7 +31,7 @@ class Action : public Ref {
 public:
     static constexpr int kInvalidTag = -1;
 
-    /// A fresh copy that has not started.
+    /// A fresh copy that has not started (the tag is not copied).
     [[nodiscard]] virtual Action* clone() const = 0;
     /// The reversed action, where one exists; otherwise a clone (and a log line).
     [[nodiscard]] virtual Action* reverse() const;
@@ -38,20 +50,30 @@ public:
 
     [[nodiscard]] Node* getTarget() const { return m_target; }
     [[nodiscard]] Node* getOriginalTarget() const { return m_originalTarget; }
-    /// Tag used by get/stop-by-tag. Default -1.
+    /// Sets the tag used by get/stop-by-tag; replaces the previous one. Default -1.
     void setTag(int tag) { m_tag = tag; }
     [[nodiscard]] int getTag() const { return m_tag; }
 
 protected:
     Action() = default;
+
+    /// Grows by one at every start and every stop. A container compares it
+    /// before and after calling out to its children: when it changed, a
+    /// callback stopped (or restarted) the container and the step must end.
+    [[nodiscard]] uint32_t runCount() const { return m_runCount; }
+
     Node* m_target = nullptr;
     Node* m_originalTarget = nullptr;
     int m_tag = kInvalidTag;
+
+private:
+    uint32_t m_runCount = 0;
 };
 
 /// An action with a duration in seconds.
 class FiniteTimeAction : public Action {
 public:
+    /// The duration in seconds (infinite for actions that never end).
     [[nodiscard]] float getDuration() const { return m_duration; }
     /// Replaces the duration. Negative or NaN durations become 0 with a log line.
     void setDuration(float seconds);
@@ -59,24 +81,30 @@ public:
     [[nodiscard]] FiniteTimeAction* reverse() const override;
 
 protected:
+    /// `value` when it is finite; otherwise `fallback`, with one log line naming `what`.
+    static float finiteOr(float value, float fallback, const char* what);
+
     float m_duration = 0;
 };
 
 /// An action that spreads its change over its duration.
 class ActionInterval : public FiniteTimeAction {
 public:
-    /// Time comparisons allow this much slack (see Scheduler::kTimeTolerance).
+    /// Time comparisons allow this much slack (see Scheduler::kTimeTolerance),
+    /// so that durations given in seconds end on whole frames of 1/60 s.
     static constexpr double kTimeTolerance = 1e-4;
 
     void startWithTarget(Node* target) override;
     [[nodiscard]] bool isDone() const override;
     float stepBy(float seconds) override;
+    /// Seconds this run has used so far.
     [[nodiscard]] float getElapsed() const { return static_cast<float>(m_elapsed); }
     [[nodiscard]] ActionInterval* clone() const override = 0;
     [[nodiscard]] ActionInterval* reverse() const override;
 
 protected:
-    /// Sets the duration, refusing bad values. Returns true when it was usable.
+    /// Sets the duration, refusing bad values (one log line, 0 instead).
+    /// Returns true when it was usable.
     bool initWithDuration(float seconds);
     double m_elapsed = 0;
     bool m_done = false;
@@ -89,6 +117,7 @@ public:
     [[nodiscard]] bool isDone() const override { return m_done; }
     float stepBy(float seconds) override;
     [[nodiscard]] ActionInstant* clone() const override = 0;
+    /// Instant actions that have no opposite reverse to a copy of themselves.
     [[nodiscard]] ActionInstant* reverse() const override;
 
 protected:

@@ -1,0 +1,18 @@
+#include "engine/actions/DelayTime.h"
+
+namespace engine {
+
+DelayTime* DelayTime::create(float duration) {
+    auto* action = new DelayTime();
+    action->initWithDuration(duration);
+    action->autorelease();
+    return action;
+}
+
+DelayTime* DelayTime::clone() const { return DelayTime::create(m_duration); }
+
+DelayTime* DelayTime::reverse() const { return clone(); }
+
+void DelayTime::update(float /*t*/) {}
+
+}  // namespace engine

@@ -1,0 +1,175 @@
+#include "engine/actions/Spawn.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/actions/DelayTime.h"
+#include "engine/actions/Sequence.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+
+Spawn* Spawn::build(std::vector<FiniteTimeAction*> actions, bool trailingNullEnds) {
+    if (trailingNullEnds && actions.size() > 1 && actions.back() == nullptr) {
+        actions.pop_back();
+    }
+    const auto nulls = std::count(actions.begin(), actions.end(), nullptr);
+    if (nulls > 0) {
+        log("Spawn: %ld null actions skipped", static_cast<long>(nulls));
+        actions.erase(std::remove(actions.begin(), actions.end(), nullptr), actions.end());
+    }
+    if (actions.empty() && nulls == 0) {
+        log("Spawn: no actions; it ends at once");
+    }
+    auto* spawn = new Spawn();
+    spawn->setActions(actions);
+    spawn->autorelease();
+    return spawn;
+}
+
+Spawn* Spawn::create(const std::vector<FiniteTimeAction*>& actions) { return build(actions, false); }
+
+void Spawn::setActions(const std::vector<FiniteTimeAction*>& actions) {
+    m_members.reserve(actions.size());
+    float longest = 0;
+    for (FiniteTimeAction* action : actions) {
+        m_members.push_back({action, false});
+        longest = std::max(longest, action->getDuration());
+    }
+    m_duration = longest;
+}
+
+FiniteTimeAction* Spawn::getActionAt(size_t index) const {
+    return index < m_members.size() ? m_members[index].action.get() : nullptr;
+}
+
+Spawn* Spawn::clone() const {
+    std::vector<FiniteTimeAction*> copies;
+    copies.reserve(m_members.size());
+    for (const Member& member : m_members) {
+        copies.push_back(member.action->clone());
+    }
+    auto* spawn = new Spawn();
+    spawn->setActions(copies);
+    spawn->autorelease();
+    return spawn;
+}
+
+Spawn* Spawn::reverse() const {
+    std::vector<FiniteTimeAction*> reversed;
+    reversed.reserve(m_members.size());
+    for (const Member& member : m_members) {
+        FiniteTimeAction* action = member.action.get();
+        FiniteTimeAction* back = action->reverse();
+        const float wait = m_duration - action->getDuration();
+        if (wait > 0 && std::isfinite(wait)) {
+            back = Sequence::create(DelayTime::create(wait), back);
+        }
+        reversed.push_back(back);
+    }
+    auto* spawn = new Spawn();
+    spawn->setActions(reversed);
+    spawn->autorelease();
+    return spawn;
+}
+
+void Spawn::startWithTarget(Node* target) {
+    stopMembers();
+    ActionInterval::startWithTarget(target);
+    const uint32_t run = runCount();
+    m_runningCount = m_members.size();
+    for (Member& member : m_members) {
+        member.running = true;
+    }
+    for (Member& member : m_members) {
+        member.action->startWithTarget(target);
+        if (run != runCount()) {
+            return;
+        }
+    }
+}
+
+void Spawn::stopMembers() {
+    for (Member& member : m_members) {
+        if (member.running) {
+            member.running = false;
+            --m_runningCount;
+            member.action->stop();
+        }
+    }
+}
+
+void Spawn::stop() {
+    stopMembers();
+    ActionInterval::stop();
+}
+
+bool Spawn::isDone() const { return m_runningCount == 0; }
+
+float Spawn::stepBy(float seconds) {
+    if (m_target == nullptr || isDone()) {
+        return seconds;
+    }
+    const uint32_t run = runCount();
+    const float given = std::max(0.0f, seconds);
+    m_elapsed += static_cast<double>(given);
+    // The leftover is what the longest member that ended in this step left.
+    float left = given;
+    for (Member& member : m_members) {
+        if (!member.running) {
+            continue;
+        }
+        const float rest = member.action->stepBy(given);
+        if (run != runCount()) {
+            return 0;
+        }
+        if (member.action->isDone()) {
+            member.running = false;
+            --m_runningCount;
+            member.action->stop();
+            if (run != runCount()) {
+                return 0;
+            }
+            left = std::min(left, rest);
+        }
+    }
+    return isDone() ? left : 0;
+}
+
+void Spawn::update(float t) {
+    if (m_target == nullptr || !std::isfinite(m_duration)) {
+        return;
+    }
+    const uint32_t run = runCount();
+    const bool finishing = t >= 1 || m_duration <= 0;
+    for (Member& member : m_members) {
+        if (!member.running) {
+            continue;
+        }
+        FiniteTimeAction* action = member.action.get();
+        const float duration = action->getDuration();
+        // Shorter members end at their own share of the time; the longest keeps
+        // whatever progress the easing gives it until the spawn's end.
+        const float progress = duration > 0 ? t * m_duration / duration : 1.0f;
+        if (finishing || (duration < m_duration && progress >= 1)) {
+            action->update(1);
+            if (run != runCount()) {
+                return;
+            }
+            member.running = false;
+            --m_runningCount;
+            action->stop();
+            if (run != runCount()) {
+                return;
+            }
+            continue;
+        }
+        action->update(progress);
+        if (run != runCount()) {
+            return;
+        }
+    }
+}
+
+}  // namespace engine
+
