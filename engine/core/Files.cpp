@@ -66,4 +66,12 @@ bool FileUtils::reportMissing(const std::string& kind, const std::string& name) 
     return first;
 }
 
+bool FileUtils::reportUnusable(const std::string& kind, const std::string& name, const std::string& reason) {
+    const bool first = m_missing.insert(name).second;
+    if (first) {
+        log("%s \"%s\" cannot be used (%s); a placeholder stands in", kind.c_str(), name.c_str(), reason.c_str());
+    }
+    return first;
+}
+
 }  // namespace engine

@@ -30,6 +30,10 @@ public:
     /// and it was missing. Returns true the first time for a name, so callers log
     /// one line per missing asset.
     bool reportMissing(const std::string& kind, const std::string& name);
+    /// Records that the game asked for `name` and found a file it cannot use
+    /// (damaged, cut short, empty); `reason` says what is wrong. It joins the
+    /// missing assets, with one log line the first time. Returns true then.
+    bool reportUnusable(const std::string& kind, const std::string& name, const std::string& reason);
     [[nodiscard]] const std::set<std::string>& missingAssets() const { return m_missing; }
     void clearMissing() { m_missing.clear(); }
 

@@ -2,16 +2,47 @@
 
 #include <stb/stb_image.h>
 
+#include <array>
+#include <cstring>
+#include <fstream>
+
+#include "engine/core/Director.h"
 #include "engine/core/Log.h"
 
 namespace engine {
+namespace {
+
+// A PNG file starts with this signature and, when whole, ends with its IEND
+// chunk. Reading the size only looks at the header, so the end is checked
+// too: a file cut short then counts as damaged, not as a picture of its size.
+constexpr std::array<unsigned char, 8> kPngSignature{0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+constexpr std::array<unsigned char, 12> kPngEnd{0, 0, 0, 0, 'I', 'E', 'N', 'D', 0xae, 0x42, 0x60, 0x82};
+
+bool isCutShortPng(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::array<unsigned char, 8> head{};
+    if (!in.read(reinterpret_cast<char*>(head.data()), head.size()) || head != kPngSignature) {
+        return false;
+    }
+    std::array<unsigned char, 12> tail{};
+    in.seekg(-static_cast<std::streamoff>(tail.size()), std::ios::end);
+    return !in.read(reinterpret_cast<char*>(tail.data()), tail.size()) || tail != kPngEnd;
+}
+
+}  // namespace
 
 Texture* Texture::createFromFile(const std::string& name, const std::string& path) {
     int width = 0;
     int height = 0;
     int channels = 0;
+    const char* problem = nullptr;
     if (stbi_info(path.c_str(), &width, &height, &channels) == 0 || width <= 0 || height <= 0) {
-        log("texture \"%s\" cannot be read; using a placeholder", name.c_str());
+        problem = "not a picture file";
+    } else if (isCutShortPng(path)) {
+        problem = "the file is cut short";
+    }
+    if (problem != nullptr) {
+        Director::getInstance()->getFileUtils()->reportUnusable("texture", name, problem);
         return createPlaceholder(name);
     }
     auto* texture = new Texture();

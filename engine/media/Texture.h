@@ -18,6 +18,9 @@ public:
     /// The size a placeholder texture has.
     static constexpr Size kPlaceholderSize{64, 64};
 
+    /// The picture file at `path`, known as `name`. A file that is not a whole
+    /// picture gives a placeholder and is reported once to
+    /// FileUtils::reportUnusable (one log line, and it joins the missing assets).
     static Texture* createFromFile(const std::string& name, const std::string& path);
     static Texture* createPlaceholder(const std::string& name);
     /// A texture from pixels already in memory (RGBA, row-major from the top).

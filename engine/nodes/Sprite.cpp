@@ -1,5 +1,7 @@
 #include "engine/nodes/Sprite.h"
 
+#include <cmath>
+
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
 #include "engine/media/Texture.h"
@@ -30,9 +32,10 @@ Sprite* Sprite::createWithTexture(Texture* texture) {
 }
 
 void Sprite::setTexture(const std::string& name) {
+    // The texture cache has logged the miss once (and recorded it); the sprite
+    // keeps the picture it has rather than turning into a placeholder.
     Texture* texture = Director::getInstance()->getTextureCache()->addImage(name);
     if (texture->isPlaceholder() && m_texture) {
-        log("Sprite: picture \"%s\" not found; keeping \"%s\"", name.c_str(), m_pictureName.c_str());
         return;
     }
     setTexture(texture);
@@ -53,6 +56,13 @@ void Sprite::setTexture(Texture* texture) {
 }
 
 void Sprite::setTextureRect(const Rect& rect) {
+    if (!rect.origin.isFinite() || !std::isfinite(rect.size.width) || !std::isfinite(rect.size.height) ||
+        rect.size.width < 0 || rect.size.height < 0) {
+        log("Sprite: texture rectangle %f, %f, %f x %f refused", static_cast<double>(rect.origin.x),
+            static_cast<double>(rect.origin.y), static_cast<double>(rect.size.width),
+            static_cast<double>(rect.size.height));
+        return;
+    }
     m_textureRect = rect;
     setContentSize(rect.size);
 }

@@ -38,8 +38,9 @@ public:
     [[nodiscard]] std::string pictureName() const override { return m_pictureName; }
 
     /// Gives the sprite the picture `name`: texture, rectangle and size become
-    /// the picture's. A name that cannot be found keeps the current picture
-    /// (with one log line), unless the sprite has none yet.
+    /// the picture's. A name that cannot be found (or a damaged file) keeps the
+    /// current picture, unless the sprite has none yet; the texture cache logs
+    /// the miss once and records it.
     void setTexture(const std::string& name);
     /// Gives the sprite `texture`, resetting rectangle and size. Null empties it.
     void setTexture(Texture* texture);
@@ -48,7 +49,8 @@ public:
     [[nodiscard]] const std::string& getPictureName() const { return m_pictureName; }
 
     /// Draws only `rect` of the picture (in picture pixels, origin top left) and
-    /// takes its size as the content size.
+    /// takes its size as the content size; replaces the previous rectangle. A
+    /// negative or non-finite rectangle is refused with a log line.
     void setTextureRect(const Rect& rect);
     [[nodiscard]] const Rect& getTextureRect() const { return m_textureRect; }
 
