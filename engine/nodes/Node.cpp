@@ -82,6 +82,10 @@ void Node::setContentSize(Size size) {
     if (!finite(size.width, "width") || !finite(size.height, "height")) {
         return;
     }
+    if (size.width < 0 || size.height < 0) {
+        log("Node: content size %f x %f refused", static_cast<double>(size.width), static_cast<double>(size.height));
+        return;
+    }
     m_contentSize = size;
     markTransformDirty();
 }
@@ -170,9 +174,11 @@ void Node::addChild(Node* child, int localZOrder) {
         log("Node: addChild of a node that already has a parent ignored");
         return;
     }
-    if (child == this) {
-        log("Node: a node cannot be its own child");
-        return;
+    for (const Node* ancestor = this; ancestor != nullptr; ancestor = ancestor->m_parent) {
+        if (ancestor == child) {
+            log("Node: a node cannot be its own child or the child of its descendant");
+            return;
+        }
     }
     insertChild(child, localZOrder);
 }

@@ -74,6 +74,7 @@ public:
     [[nodiscard]] Vec2 getAnchorPointInPoints() const;
 
     /// Sets the untransformed size; replaces the previous one. Default 0 x 0.
+    /// Negative or non-finite sizes are refused with a log line.
     virtual void setContentSize(Size size);
     [[nodiscard]] const Size& getContentSize() const { return m_contentSize; }
 
@@ -142,8 +143,9 @@ public:
     [[nodiscard]] void* getUserData() const { return m_userData; }
 
     // --- children --------------------------------------------------------------------
-    /// Adds a child (retaining it) at its current local z. A null child or one
-    /// that already has a parent is refused with a log line.
+    /// Adds a child (retaining it) at its current local z. A null child, one
+    /// that already has a parent, or this node or one of its ancestors is
+    /// refused with a log line.
     void addChild(Node* child);
     void addChild(Node* child, int localZOrder);
     void addChild(Node* child, int localZOrder, int tag);
