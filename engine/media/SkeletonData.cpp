@@ -1,0 +1,537 @@
+#include "engine/media/SkeletonData.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Director.h"
+#include "engine/core/Files.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+
+// Objects keep their file order, so animation names list the way the file
+// wrote them.
+using Json = nlohmann::ordered_json;
+
+const RegionAttachmentData* SkinData::find(int slot, std::string_view name) const {
+    if (slot < 0 || static_cast<size_t>(slot) >= slotAttachments.size()) {
+        return nullptr;
+    }
+    for (const RegionAttachmentData& attachment : slotAttachments[static_cast<size_t>(slot)]) {
+        if (attachment.name == name) {
+            return &attachment;
+        }
+    }
+    return nullptr;
+}
+
+/// Fills a SkeletonData from a parsed JSON document. Every value is checked for
+/// its type; a wrong one is counted and its default kept.
+class SkeletonJsonReader {
+public:
+    SkeletonJsonReader(SkeletonData& data, float scale) : m_data(data), m_scale(scale) {}
+
+    void read(const Json& root) {
+        readBounds(root);
+        readBones(root);
+        readSlots(root);
+        readSkins(root);
+        readAnimations(root);
+    }
+
+    void problem(std::string what) {
+        if (m_problemCount++ == 0) {
+            m_firstProblem = std::move(what);
+        }
+    }
+    [[nodiscard]] int problemCount() const { return m_problemCount; }
+    [[nodiscard]] const std::string& firstProblem() const { return m_firstProblem; }
+
+private:
+    // --- typed access ----------------------------------------------------------------
+    const Json* member(const Json& object, const char* key) {
+        if (!object.is_object()) {
+            return nullptr;
+        }
+        const auto it = object.find(key);
+        return it == object.end() ? nullptr : &*it;
+    }
+
+    float number(const Json& object, const char* key, float fallback, const std::string& where) {
+        const Json* value = member(object, key);
+        if (value == nullptr) {
+            return fallback;
+        }
+        if (!value->is_number()) {
+            problem(where + ": \"" + key + "\" is not a number");
+            return fallback;
+        }
+        const double read = value->get<double>();
+        if (!std::isfinite(read) || std::fabs(read) > 1e30) {
+            problem(where + ": \"" + key + "\" is out of range");
+            return fallback;
+        }
+        return static_cast<float>(read);
+    }
+
+    std::string text(const Json& object, const char* key, const std::string& where) {
+        const Json* value = member(object, key);
+        if (value == nullptr || value->is_null()) {
+            return {};
+        }
+        if (!value->is_string()) {
+            problem(where + ": \"" + key + "\" is not a string");
+            return {};
+        }
+        return value->get<std::string>();
+    }
+
+    /// The member `key` when it is an object (or absent: null); a member of
+    /// another type is counted.
+    const Json* objectMember(const Json& object, const char* key, const std::string& where) {
+        const Json* value = member(object, key);
+        if (value != nullptr && !value->is_object()) {
+            problem(where + ": \"" + key + "\" is not an object");
+            return nullptr;
+        }
+        return value;
+    }
+
+    const Json* arrayMember(const Json& object, const char* key, const std::string& where) {
+        const Json* value = member(object, key);
+        if (value != nullptr && !value->is_array()) {
+            problem(where + ": \"" + key + "\" is not a list");
+            return nullptr;
+        }
+        return value;
+    }
+
+    Color4F color(const Json& object, const char* key, const std::string& where) {
+        const std::string hex = text(object, key, where);
+        if (hex.empty()) {
+            return Color4F{};
+        }
+        Color4F parsed;
+        if (!parseColor(hex, parsed)) {
+            problem(where + ": bad colour \"" + hex + "\"");
+            return Color4F{};
+        }
+        return parsed;
+    }
+
+    /// "RRGGBBAA" or "RRGGBB" (opaque), hexadecimal.
+    static bool parseColor(const std::string& hex, Color4F& out) {
+        if (hex.size() != 8 && hex.size() != 6) {
+            return false;
+        }
+        float channels[4] = {1, 1, 1, 1};
+        for (size_t i = 0; i < hex.size() / 2; ++i) {
+            int value = 0;
+            for (size_t k = 0; k < 2; ++k) {
+                const char c = hex[i * 2 + k];
+                int digit = 0;
+                if (c >= '0' && c <= '9') {
+                    digit = c - '0';
+                } else if (c >= 'a' && c <= 'f') {
+                    digit = c - 'a' + 10;
+                } else if (c >= 'A' && c <= 'F') {
+                    digit = c - 'A' + 10;
+                } else {
+                    return false;
+                }
+                value = value * 16 + digit;
+            }
+            channels[i] = static_cast<float>(value) / 255.0f;
+        }
+        out = Color4F{channels[0], channels[1], channels[2], channels[3]};
+        return true;
+    }
+
+    // --- sections ----------------------------------------------------------------------
+    void readBounds(const Json& root) {
+        const Json* skeleton = objectMember(root, "skeleton", "skeleton");
+        if (skeleton == nullptr) {
+            return;
+        }
+        float width = number(*skeleton, "width", 0, "skeleton") * m_scale;
+        float height = number(*skeleton, "height", 0, "skeleton") * m_scale;
+        if (width < 0 || height < 0) {
+            problem("skeleton: negative size");
+            width = std::max(width, 0.0f);
+            height = std::max(height, 0.0f);
+        }
+        const float x = number(*skeleton, "x", -width / 2 / m_scale, "skeleton") * m_scale;
+        const float y = number(*skeleton, "y", 0, "skeleton") * m_scale;
+        m_data.m_bounds = Rect(x, y, width, height);
+    }
+
+    void readBones(const Json& root) {
+        const Json* bones = arrayMember(root, "bones", "bones");
+        if (bones == nullptr) {
+            return;
+        }
+        for (const Json& item : *bones) {
+            const std::string where = "bone " + std::to_string(m_data.m_bones.size());
+            if (!item.is_object()) {
+                problem(where + " is not an object");
+                continue;
+            }
+            BoneData bone;
+            bone.name = text(item, "name", where);
+            if (bone.name.empty() || m_data.m_boneByName.count(bone.name) != 0) {
+                problem(where + ": missing or repeated name");
+                continue;
+            }
+            const std::string parent = text(item, "parent", where);
+            if (!parent.empty()) {
+                const auto it = m_data.m_boneByName.find(parent);
+                if (it == m_data.m_boneByName.end()) {
+                    problem("bone \"" + bone.name + "\": parent \"" + parent + "\" is not an earlier bone");
+                } else {
+                    bone.parent = it->second;
+                }
+            }
+            bone.length = number(item, "length", 0, where) * m_scale;
+            bone.x = number(item, "x", 0, where) * m_scale;
+            bone.y = number(item, "y", 0, where) * m_scale;
+            bone.rotation = number(item, "rotation", 0, where);
+            bone.scaleX = number(item, "scaleX", 1, where);
+            bone.scaleY = number(item, "scaleY", 1, where);
+            m_data.m_boneByName.emplace(bone.name, static_cast<int>(m_data.m_bones.size()));
+            m_data.m_bones.push_back(std::move(bone));
+        }
+    }
+
+    void readSlots(const Json& root) {
+        const Json* slots = arrayMember(root, "slots", "slots");
+        if (slots == nullptr) {
+            return;
+        }
+        for (const Json& item : *slots) {
+            const std::string where = "slot " + std::to_string(m_data.m_slots.size());
+            if (!item.is_object()) {
+                problem(where + " is not an object");
+                continue;
+            }
+            SlotData slot;
+            slot.name = text(item, "name", where);
+            if (slot.name.empty() || m_data.m_slotByName.count(slot.name) != 0) {
+                problem(where + ": missing or repeated name");
+                continue;
+            }
+            const std::string bone = text(item, "bone", where);
+            const auto it = m_data.m_boneByName.find(bone);
+            if (it != m_data.m_boneByName.end()) {
+                slot.bone = it->second;
+            } else {
+                problem("slot \"" + slot.name + "\": unknown bone \"" + bone + "\"");
+                slot.bone = m_data.m_bones.empty() ? -1 : 0;
+            }
+            slot.color = color(item, "color", where);
+            slot.attachment = text(item, "attachment", where);
+            const std::string blend = text(item, "blend", where);
+            if (blend == "additive") {
+                slot.blend = SlotBlend::Additive;
+            } else if (blend == "multiply") {
+                slot.blend = SlotBlend::Multiply;
+            } else if (blend == "screen") {
+                slot.blend = SlotBlend::Screen;
+            }
+            m_data.m_slotByName.emplace(slot.name, static_cast<int>(m_data.m_slots.size()));
+            m_data.m_slots.push_back(std::move(slot));
+        }
+    }
+
+    void readSkins(const Json& root) {
+        const Json* skins = member(root, "skins");
+        if (skins == nullptr) {
+            return;
+        }
+        if (skins->is_object()) {
+            // {"default": {"<slot>": {"<attachment>": {...}}}}
+            for (const auto& [name, attachments] : skins->items()) {
+                readSkin(name, attachments);
+            }
+        } else if (skins->is_array()) {
+            // [{"name": "default", "attachments": {...}}]
+            for (const Json& item : *skins) {
+                if (!item.is_object()) {
+                    problem("a skin is not an object");
+                    continue;
+                }
+                static const Json kNoAttachments = Json::object();
+                const Json* attachments = member(item, "attachments");
+                readSkin(text(item, "name", "skin"), attachments != nullptr ? *attachments : kNoAttachments);
+            }
+        } else {
+            problem("\"skins\" is neither an object nor a list");
+        }
+    }
+
+    void readSkin(const std::string& name, const Json& slots) {
+        if (name.empty() || m_data.findSkin(name) != nullptr) {
+            problem("skin: missing or repeated name");
+            return;
+        }
+        SkinData skin;
+        skin.name = name;
+        skin.slotAttachments.resize(m_data.m_slots.size());
+        if (!slots.is_object()) {
+            problem("skin \"" + name + "\" is not an object");
+        } else {
+            for (const auto& [slotName, attachments] : slots.items()) {
+                const int slot = m_data.findSlot(slotName);
+                if (slot < 0 || !attachments.is_object()) {
+                    problem("skin \"" + name + "\": unknown slot \"" + slotName + "\"");
+                    continue;
+                }
+                for (const auto& [key, value] : attachments.items()) {
+                    readAttachment(skin.slotAttachments[static_cast<size_t>(slot)], key, value);
+                }
+            }
+        }
+        m_data.m_skins.push_back(std::move(skin));
+    }
+
+    void readAttachment(std::vector<RegionAttachmentData>& into, const std::string& key, const Json& item) {
+        const std::string where = "attachment \"" + key + "\"";
+        if (!item.is_object()) {
+            problem(where + " is not an object");
+            return;
+        }
+        const std::string type = text(item, "type", where);
+        if (!type.empty() && type != "region") {
+            problem(where + ": type \"" + type + "\" is not supported");
+            return;
+        }
+        RegionAttachmentData attachment;
+        attachment.name = key;
+        attachment.regionName = text(item, "path", where);
+        if (attachment.regionName.empty()) {
+            attachment.regionName = text(item, "name", where);
+        }
+        if (attachment.regionName.empty()) {
+            attachment.regionName = key;
+        }
+        attachment.x = number(item, "x", 0, where) * m_scale;
+        attachment.y = number(item, "y", 0, where) * m_scale;
+        attachment.rotation = number(item, "rotation", 0, where);
+        attachment.scaleX = number(item, "scaleX", 1, where);
+        attachment.scaleY = number(item, "scaleY", 1, where);
+        attachment.width = std::max(number(item, "width", 0, where), 0.0f) * m_scale;
+        attachment.height = std::max(number(item, "height", 0, where), 0.0f) * m_scale;
+        attachment.color = color(item, "color", where);
+        attachment.region = m_data.m_atlas.findRegionIndex(attachment.regionName);
+        if (attachment.region < 0) {
+            problem(where + ": region \"" + attachment.regionName + "\" is not in the atlas");
+        }
+        into.push_back(std::move(attachment));
+    }
+
+    // --- animations ----------------------------------------------------------------------
+    void readAnimations(const Json& root) {
+        const Json* animations = objectMember(root, "animations", "animations");
+        if (animations == nullptr) {
+            return;
+        }
+        for (const auto& [name, item] : animations->items()) {
+            if (name.empty() || m_data.m_animationByName.count(name) != 0 || !item.is_object()) {
+                problem("animation \"" + name + "\": empty, repeated or not an object");
+                continue;
+            }
+            AnimationData animation;
+            animation.name = name;
+            m_duration = 0;
+            readBoneTimelines(animation, item);
+            readSlotTimelines(animation, item);
+            animation.duration = m_duration;
+            m_data.m_animationByName.emplace(name, static_cast<int>(m_data.m_animations.size()));
+            m_data.m_animations.push_back(std::move(animation));
+        }
+    }
+
+    void readBoneTimelines(AnimationData& animation, const Json& item) {
+        const std::string where = "animation \"" + animation.name + "\"";
+        const Json* bones = objectMember(item, "bones", where);
+        if (bones == nullptr) {
+            return;
+        }
+        for (const auto& [boneName, timelines] : bones->items()) {
+            const int bone = m_data.findBone(boneName);
+            if (bone < 0 || !timelines.is_object()) {
+                problem(where + ": unknown bone \"" + boneName + "\"");
+                continue;
+            }
+            BoneTimelines out;
+            out.bone = bone;
+            const std::string at = where + " bone \"" + boneName + "\"";
+            out.rotate = readKeys<float>(timelines, "rotate", at, [&](const Json& key) {
+                const char* field = member(key, "angle") == nullptr && member(key, "value") != nullptr ? "value" : "angle";
+                return number(key, field, 0, at);
+            });
+            out.translate = readKeys<Vec2>(timelines, "translate", at, [&](const Json& key) {
+                return Vec2(number(key, "x", 0, at) * m_scale, number(key, "y", 0, at) * m_scale);
+            });
+            out.scale = readKeys<Vec2>(timelines, "scale", at, [&](const Json& key) {
+                return Vec2(number(key, "x", 1, at), number(key, "y", 1, at));
+            });
+            if (!out.rotate.empty() || !out.translate.empty() || !out.scale.empty()) {
+                animation.bones.push_back(std::move(out));
+            }
+        }
+    }
+
+    void readSlotTimelines(AnimationData& animation, const Json& item) {
+        const std::string where = "animation \"" + animation.name + "\"";
+        const Json* slots = objectMember(item, "slots", where);
+        if (slots == nullptr) {
+            return;
+        }
+        for (const auto& [slotName, timelines] : slots->items()) {
+            const int slot = m_data.findSlot(slotName);
+            if (slot < 0 || !timelines.is_object()) {
+                problem(where + ": unknown slot \"" + slotName + "\"");
+                continue;
+            }
+            SlotTimelines out;
+            out.slot = slot;
+            const std::string at = where + " slot \"" + slotName + "\"";
+            out.color = readKeys<Color4F>(timelines, "color", at, [&](const Json& key) { return color(key, "color", at); });
+            out.attachment = readKeys<std::optional<std::string>>(
+                timelines, "attachment", at, [&](const Json& key) -> std::optional<std::string> {
+                    const Json* name = member(key, "name");
+                    if (name == nullptr || name->is_null()) {
+                        return std::nullopt;
+                    }
+                    return text(key, "name", at);
+                });
+            for (auto& key : out.attachment) {
+                key.stepped = true;
+            }
+            if (!out.color.empty() || !out.attachment.empty()) {
+                animation.slots.push_back(std::move(out));
+            }
+        }
+    }
+
+    /// Reads the list `key` of keyframes, sorted by time; each key's value
+    /// comes from `value`. Raises the animation's duration to the last time.
+    template <typename Value, typename ReadValue>
+    std::vector<Keyframe<Value>> readKeys(const Json& timelines, const char* key, const std::string& where,
+                                          ReadValue value) {
+        std::vector<Keyframe<Value>> keys;
+        const Json* list = arrayMember(timelines, key, where);
+        if (list == nullptr) {
+            return keys;
+        }
+        for (const Json& item : *list) {
+            if (!item.is_object()) {
+                problem(where + ": a \"" + key + "\" key is not an object");
+                continue;
+            }
+            Keyframe<Value> frame;
+            frame.time = number(item, "time", 0, where);
+            if (frame.time < 0) {
+                problem(where + ": negative key time");
+                frame.time = 0;
+            }
+            const Json* curve = member(item, "curve");
+            frame.stepped = curve != nullptr && curve->is_string() && curve->get<std::string>() == "stepped";
+            frame.value = value(item);
+            m_duration = std::max(m_duration, frame.time);
+            keys.push_back(std::move(frame));
+        }
+        std::stable_sort(keys.begin(), keys.end(),
+                         [](const Keyframe<Value>& a, const Keyframe<Value>& b) { return a.time < b.time; });
+        return keys;
+    }
+
+    SkeletonData& m_data;
+    float m_scale = 1;
+    float m_duration = 0;
+    int m_problemCount = 0;
+    std::string m_firstProblem;
+};
+
+std::shared_ptr<const SkeletonData> SkeletonData::parse(std::string_view json, std::string_view atlasText, float scale,
+                                                        std::string_view sourceName) {
+    auto data = std::make_shared<SkeletonData>();
+    data->m_name = std::string(sourceName);
+    if (!std::isfinite(scale) || scale <= 0) {
+        log("skeleton \"%s\": load scale %g refused, using 1", data->m_name.c_str(), static_cast<double>(scale));
+        scale = 1;
+    }
+    data->m_scale = scale;
+
+    Json root = Json::parse(json.begin(), json.end(), nullptr, /*allow_exceptions=*/false);
+    if (root.is_discarded() || !root.is_object()) {
+        log("skeleton \"%s\": not a skeleton JSON object (%s); the skeleton is empty", data->m_name.c_str(),
+            json.empty() ? "empty file" : root.is_discarded() ? "truncated or malformed" : "wrong type");
+        return data;
+    }
+    data->m_atlas = Atlas::parse(atlasText);
+    data->m_loaded = true;
+
+    SkeletonJsonReader reader(*data, scale);
+    if (data->m_atlas.problemCount() > 0) {
+        reader.problem("atlas: " + data->m_atlas.firstProblem());
+    }
+    reader.read(root);
+    data->m_problemCount = reader.problemCount();
+    if (reader.problemCount() > 0) {
+        log("skeleton \"%s\": %d problem(s) read with defaults, first: %s", data->m_name.c_str(),
+            reader.problemCount(), reader.firstProblem().c_str());
+    }
+    return data;
+}
+
+std::shared_ptr<const SkeletonData> SkeletonData::loadFromFiles(const std::string& jsonName,
+                                                                const std::string& atlasName, float scale) {
+    FileUtils* files = Director::getInstance()->getFileUtils();
+    std::optional<std::string> json = files->getContents(jsonName);
+    std::optional<std::string> atlas = json ? files->getContents(atlasName) : std::nullopt;
+    if (!json || !atlas) {
+        // The missing-asset list logs the name the first time it is missed.
+        files->reportMissing("skeleton", json ? atlasName : jsonName);
+        auto empty = std::make_shared<SkeletonData>();
+        empty->m_name = jsonName;
+        empty->m_scale = std::isfinite(scale) && scale > 0 ? scale : 1;
+        return empty;
+    }
+    return parse(*json, *atlas, scale, jsonName);
+}
+
+int SkeletonData::findBone(std::string_view name) const {
+    const auto it = m_boneByName.find(std::string(name));
+    return it == m_boneByName.end() ? -1 : it->second;
+}
+
+int SkeletonData::findSlot(std::string_view name) const {
+    const auto it = m_slotByName.find(std::string(name));
+    return it == m_slotByName.end() ? -1 : it->second;
+}
+
+int SkeletonData::findAnimation(std::string_view name) const {
+    const auto it = m_animationByName.find(std::string(name));
+    return it == m_animationByName.end() ? -1 : it->second;
+}
+
+const SkinData* SkeletonData::defaultSkin() const {
+    if (const SkinData* skin = findSkin("default")) {
+        return skin;
+    }
+    return m_skins.empty() ? nullptr : &m_skins.front();
+}
+
+const SkinData* SkeletonData::findSkin(std::string_view name) const {
+    for (const SkinData& skin : m_skins) {
+        if (skin.name == name) {
+            return &skin;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace engine
