@@ -153,15 +153,23 @@ std::vector<RefPtr<EventListener>> EventDispatcher::orderedListeners(int type) c
 }
 
 void EventDispatcher::touchBegan(int id, Vec2 viewPoint, Vec2 designPoint) {
-    if (!m_enabled) {
-        return;
-    }
-    if (m_touches.count(id) != 0) {
-        log("EventDispatcher: touch %d began twice; the first is cancelled", id);
-        finishTouch(id, viewPoint, designPoint, true);
+    auto existing = m_touches.find(id);
+    if (existing != m_touches.end()) {
+        if (existing->second.orphaned) {
+            m_touches.erase(existing);
+        } else {
+            log("EventDispatcher: touch %d began twice; the first is cancelled", id);
+            finishTouch(id, viewPoint, designPoint, true);
+        }
     }
     LiveTouch live;
     live.touch = Touch::create(id, viewPoint, designPoint);
+    if (!m_enabled) {
+        // Kept, so that its moves and end are known and quietly dropped.
+        live.orphaned = true;
+        m_touches[id] = std::move(live);
+        return;
+    }
     Event event(Event::Type::Touch);
     for (const auto& listener : orderedListeners(static_cast<int>(EventListener::Type::TouchOneByOne))) {
         // An earlier listener may have removed this one.
@@ -250,7 +258,12 @@ void EventDispatcher::finishTouch(int id, Vec2 viewPoint, Vec2 designPoint, bool
     }
 }
 
-void EventDispatcher::cancelAllTouches() { m_touches.clear(); }
+void EventDispatcher::cancelAllTouches() {
+    for (auto& entry : m_touches) {
+        entry.second.claimers.clear();
+        entry.second.orphaned = true;
+    }
+}
 
 void EventDispatcher::keyPressed(KeyCode code) {
     if (!m_enabled) {

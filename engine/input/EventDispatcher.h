@@ -54,7 +54,9 @@ public:
     void keyPressed(KeyCode code);
     void keyReleased(KeyCode code);
 
-    /// Forgets live touches (when the scene changes under them).
+    /// Takes live touches away from their claimers (when the scene changes
+    /// under them): nobody hears of them again, and their remaining moves and
+    /// end are dropped without a log line.
     void cancelAllTouches();
 
     [[nodiscard]] size_t listenerCount() const;
@@ -64,6 +66,9 @@ private:
     struct LiveTouch {
         RefPtr<Touch> touch;
         std::vector<RefPtr<EventListener>> claimers;
+        // Began while delivery was off, or cut off by a scene change: the rest
+        // of the touch goes nowhere, and that is no fault.
+        bool orphaned = false;
     };
 
     void add(EventListener* listener);
