@@ -1,6 +1,7 @@
 #include "game/app/Globals.h"
 
 #include <algorithm>
+#include <iterator>
 
 engine::Size ResolutionSize;
 float Device_Resosultion_Height = 0;

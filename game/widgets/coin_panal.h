@@ -12,6 +12,7 @@
 #include "engine/nodes/Layer.h"
 
 namespace engine {
+class FiniteTimeAction;
 class Label;
 class Sprite;
 }  // namespace engine

@@ -6,6 +6,7 @@
 
 #include "engine/core/Storage.h"
 #include "engine/core/View.h"
+#include "engine/nodes/Scene.h"
 #include "engine/media/AudioRecorder.h"
 #include "engine/platform/AdSdkStandIn.h"
 #include "game/app/GameApp.h"

@@ -111,7 +111,10 @@ TEST_F(ExitPopUpTest, YesStopsEffectsResumesAndOpensTheLevelSelect) {
     host.sdk().clearCalls();
     host.audio().clearCalls();
     host.tap(popUp->yes->getPosition());
-    EXPECT_EQ(host.sdk().methodsCalled(),
+    // The level select's own set-up follows in the same handler.
+    const auto methods = host.sdk().methodsCalled();
+    ASSERT_GE(methods.size(), 4u);
+    EXPECT_EQ(std::vector<std::string>(methods.begin(), methods.begin() + 4),
               (std::vector<std::string>{"rectangleBannerHide", "bannerAdTop", "showIconAd", "interstitialAd"}));
     EXPECT_EQ(methodsOf(host.audio()), (std::vector<std::string>{"stopAllEffects", "resumeAllEffects",
                                                                  "resumeBackgroundMusic", "playEffect tapbutton.mp3"}));

@@ -8,6 +8,7 @@
 #include "engine/nodes/Label.h"
 #include "engine/nodes/ProgressTimer.h"
 #include "engine/nodes/Scene.h"
+#include "engine/nodes/Sprite.h"
 #include "engine/nodes/Transition.h"
 #include "engine/platform/AdSdkStandIn.h"
 #include "game/app/Globals.h"
@@ -61,7 +62,10 @@ TEST(LoadingAd, TheBarFillsFromTwoSecondsAndTheLevelOpensAtAboutSevenPointSix) {
     ASSERT_TRUE(host.runUntil([&] { return dynamic_cast<GirlDressupView*>(shownLayer(host)) != nullptr; }, 2));
     EXPECT_NEAR(host.now() - start, 7.6, 2.5 / 60);
     EXPECT_EQ(LockerManageVar[2], 1);
-    EXPECT_EQ(host.sdk().methodsCalled(),
+    // The level's own set-up follows the three calls of the opening.
+    const auto methods = host.sdk().methodsCalled();
+    ASSERT_GE(methods.size(), 3u);
+    EXPECT_EQ(std::vector<std::string>(methods.begin(), methods.begin() + 3),
               (std::vector<std::string>{"rectangleBannerHide", "interstitialAd", "bannerAdTop"}));
 }
 

@@ -1,6 +1,10 @@
 #include "support/GameHost.h"
 
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
 #include "engine/core/View.h"
+#include "engine/testing/AssetCheck.h"
 #include "engine/platform/AdSdkStandIn.h"
 #include "game/app/GameApp.h"
 #include "game/app/Globals.h"
@@ -21,6 +25,8 @@ GameHost::GameHost(GameOptions options)
 }
 
 GameHost::~GameHost() {
+    // Every asset the game asked for must be in the manifest and generated.
+    EXPECT_THAT(engine::testing::missingAssetReport(), ::testing::IsEmpty());
     // Scenes go before the application object, as when the process ends.
     director().reset();
     destroyGameApp();

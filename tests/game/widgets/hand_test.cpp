@@ -30,7 +30,7 @@ struct HandTest : ::testing::Test {
         host.audio().clearCalls();
     }
 
-    std::vector<std::string> voices() const {
+    std::vector<std::string> voices() {
         std::vector<std::string> played;
         for (const std::string& file : host.audio().effectsPlayed()) {
             for (const char* voice : TutorialHandLayer::kPraiseVoices) {
@@ -128,9 +128,9 @@ TEST_F(HandTest, HideArrow2LeavesAShowingArrowVisibleButParked) {
 }
 
 TEST_F(HandTest, TwoBurstsWithinTheFirstDelayRestartOnlyTheSecondSystem) {
-    hand->Particle({100, 100}, 1, 0.5f, "tool_complete.plist");
+    hand->Particle({100, 100}, 1, 0.5f, "engine_sparkle.plist");
     engine::ParticleSystem* first = hand->burstParticle;
-    hand->Particle({200, 200}, 1, 0.5f, "tool_complete.plist");
+    hand->Particle({200, 200}, 1, 0.5f, "engine_sparkle.plist");
     engine::ParticleSystem* second = hand->burstParticle;
     ASSERT_NE(first, second);
     host.advance(0.6f);
@@ -144,7 +144,7 @@ TEST_F(HandTest, TwoBurstsWithinTheFirstDelayRestartOnlyTheSecondSystem) {
 }
 
 TEST_F(HandTest, FullScreenBurstCheersOneSecondAfterItsDelay) {
-    hand->Full_Screen_Particle({512, 384}, 1, 0.5f, "tool_complete.plist");
+    hand->Full_Screen_Particle({512, 384}, 1, 0.5f, "engine_sparkle.plist");
     host.advance(0.5f);
     EXPECT_EQ(host.audio().effectsPlayed().front(), "ZQ_Full_Screen.mp3");
     host.advance(0.9f);

@@ -38,8 +38,8 @@ TEST_F(SoundActionTest, ALongEffectIsCutWhenTheDurationEnds) {
 }
 
 TEST_F(SoundActionTest, AShortEffectEndsByItselfAndTheLaterStopIsHarmless) {
-    host.audio().setEffectLength("click.mp3", 0.1f);
-    SoundAction* action = SoundAction::create("click.mp3", 0.5f);
+    host.audio().setEffectLength("engine_tap.mp3", 0.1f);
+    SoundAction* action = SoundAction::create("engine_tap.mp3", 0.5f);
     node->runAction(action);
     host.advance(0.3f);
     EXPECT_EQ(host.audio().effectState(action->getID()), State::Ended);
