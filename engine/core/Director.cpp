@@ -37,6 +37,11 @@ void Director::reset() {
     m_eventDispatcher.setEnabled(true);
     m_textureCache->removeAllTextures();
     m_fileUtils.clearMissing();
+    // Key-value store and random engine: what was set survives the director
+    // going away (as it does on the phone), and the next run starts fresh.
+    (void)m_keyValueStore.flush();
+    m_keyValueStore.reset();
+    m_randomEngine.seed(RandomEngine::kDefaultSeed);
     m_view = nullptr;
     m_renderer = nullptr;
     m_audioPlayer = nullptr;
@@ -197,6 +202,15 @@ AudioPlayer* Director::getAudioPlayer() {
         m_silentPlayer = std::make_unique<AudioRecorder>();
     }
     return m_silentPlayer.get();
+}
+
+// Key-value store and random engine.
+KeyValueStore* Director::getKeyValueStore() {
+    if (!m_keyValueStore.hasPath()) {
+        const std::string& folder = m_fileUtils.getWritablePath();
+        m_keyValueStore.setPath(folder.empty() ? std::string("UserDefault.json") : folder + "/UserDefault.json");
+    }
+    return &m_keyValueStore;
 }
 
 void Director::pause() { m_paused = true; }

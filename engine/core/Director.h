@@ -1,6 +1,6 @@
 // The one object that runs the game: the scene stack, the frame loop and the
 // services every node uses (scheduler, action manager, event dispatcher, file
-// search, texture cache).
+// search, texture cache, the key-value store and the random engine).
 //
 // One mainLoop(seconds) is one frame, in this order: tasks posted from other
 // threads; actions; per-frame updates; scheduled callbacks; the pending scene
@@ -18,8 +18,10 @@
 #include "engine/core/ActionManager.h"
 #include "engine/core/Files.h"
 #include "engine/core/Math.h"
+#include "engine/core/Random.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Scheduler.h"
+#include "engine/core/Storage.h"
 #include "engine/input/EventDispatcher.h"
 
 namespace engine {
@@ -116,6 +118,13 @@ public:
     [[nodiscard]] EventDispatcher* getEventDispatcher() { return &m_eventDispatcher; }
     [[nodiscard]] FileUtils* getFileUtils() { return &m_fileUtils; }
     [[nodiscard]] TextureCache* getTextureCache() { return m_textureCache.get(); }
+    // Key-value store and random engine.
+    /// The game's one key-value store. Its file is the path a host set with
+    /// KeyValueStore::setPath, or else FileUtils::getWritablePath()/"UserDefault.json"
+    /// as it is at the first call. reset() flushes it, then forgets it.
+    [[nodiscard]] KeyValueStore* getKeyValueStore();
+    /// The engine behind engine::random; reset() reseeds it with RandomEngine::kDefaultSeed.
+    [[nodiscard]] RandomEngine* getRandomEngine() { return &m_randomEngine; }
     /// Plugs in the audio player (not owned); null for none. Without one the
     /// game's audio calls go to a player that plays nothing.
     void setAudioPlayer(AudioPlayer* player) { m_audioPlayer = player; }
@@ -169,6 +178,9 @@ private:
     EventDispatcher m_eventDispatcher;
     FileUtils m_fileUtils;
     std::unique_ptr<TextureCache> m_textureCache;
+    // Key-value store and random engine.
+    KeyValueStore m_keyValueStore;
+    RandomEngine m_randomEngine;
 };
 
 }  // namespace engine

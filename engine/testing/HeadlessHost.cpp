@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/media/AudioRecorder.h"
 #include "engine/nodes/Node.h"
 #include "engine/nodes/Scene.h"
@@ -82,6 +83,9 @@ HeadlessHost::HeadlessHost(HostOptions options) : m_options(std::move(options)) 
     }
     director->getFileUtils()->setWritablePath(m_tempFolder.empty() ? "." : m_tempFolder);
     m_storePath = m_options.storePath.empty() ? (fs::path(m_tempFolder) / "store.json").string() : m_options.storePath;
+    // Key-value store and random engine: the store file and the seed the test asked for.
+    director->getKeyValueStore()->setPath(m_storePath);
+    engine::random::seed(m_options.seed);
 }
 
 HeadlessHost::~HeadlessHost() {

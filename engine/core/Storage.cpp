@@ -1,0 +1,267 @@
+#include "engine/core/Storage.h"
+
+#include <cerrno>
+#include <climits>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace fs = std::filesystem;
+namespace {
+
+using json = nlohmann::json;
+
+// True when `text` is valid UTF-8: the JSON writer refuses anything else.
+bool isUtf8(const std::string& text) {
+    try {
+        (void)json(text).dump();
+        return true;
+    } catch (const json::exception&) {
+        return false;
+    }
+}
+
+// The value as an int when it is a JSON integer within int's range.
+std::optional<int> asInt(const json& value) {
+    if (value.is_number_unsigned()) {
+        const auto number = value.get<uint64_t>();
+        return number <= static_cast<uint64_t>(INT_MAX) ? std::optional<int>(static_cast<int>(number)) : std::nullopt;
+    }
+    if (value.is_number_integer()) {
+        const auto number = value.get<int64_t>();
+        return number >= INT_MIN && number <= INT_MAX ? std::optional<int>(static_cast<int>(number)) : std::nullopt;
+    }
+    return std::nullopt;
+}
+
+// Writes all of `bytes` to `fd`, going on after short writes and interruptions.
+bool writeAll(int fd, const std::string& bytes) {
+    size_t written = 0;
+    while (written < bytes.size()) {
+        const ssize_t count = ::write(fd, bytes.data() + written, bytes.size() - written);
+        if (count < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return false;
+        }
+        written += static_cast<size_t>(count);
+    }
+    return true;
+}
+
+// Syncs the folder holding `path`, so that the rename itself survives a power cut.
+// Best effort: some file systems refuse to sync a folder.
+void syncFolderOf(const std::string& path) {
+    fs::path folder = fs::path(path).parent_path();
+    if (folder.empty()) {
+        folder = ".";
+    }
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        (void)::fsync(fd);
+        (void)::close(fd);
+    }
+}
+
+// Writes `bytes` to "<path>.tmp", syncs it and renames it over `path`. Answers
+// an empty string on success, else what went wrong.
+std::string writeAtomically(const std::string& path, const std::string& bytes) {
+    const std::string temporary = path + ".tmp";
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        return "cannot create \"" + temporary + "\": " + std::strerror(errno);
+    }
+    std::string failure;
+    if (!writeAll(fd, bytes)) {
+        failure = "cannot write \"" + temporary + "\": " + std::strerror(errno);
+    } else if (::fsync(fd) != 0) {
+        failure = "cannot sync \"" + temporary + "\": " + std::strerror(errno);
+    }
+    if (::close(fd) != 0 && failure.empty()) {
+        failure = "cannot close \"" + temporary + "\": " + std::strerror(errno);
+    }
+    if (failure.empty() && ::rename(temporary.c_str(), path.c_str()) != 0) {
+        failure = "cannot rename \"" + temporary + "\" to \"" + path + "\": " + std::strerror(errno);
+    }
+    if (!failure.empty()) {
+        (void)::unlink(temporary.c_str());
+        return failure;
+    }
+    syncFolderOf(path);
+    return {};
+}
+
+}  // namespace
+
+void KeyValueStore::setPath(std::string path) {
+    reset();
+    m_path = std::move(path);
+}
+
+void KeyValueStore::reset() {
+    m_path.clear();
+    m_values.clear();
+    m_loaded = false;
+    m_dirty = false;
+}
+
+void KeyValueStore::ensureLoaded() const {
+    if (!m_loaded) {
+        m_loaded = true;
+        load();
+    }
+}
+
+void KeyValueStore::load() const {
+    m_values.clear();
+    if (m_path.empty()) {
+        return;
+    }
+    std::error_code error;
+    const fs::file_status status = fs::status(m_path, error);
+    if (status.type() == fs::file_type::not_found) {
+        // The first run of the game: nothing saved yet.
+        return;
+    }
+    if (status.type() != fs::file_type::regular) {
+        log("KeyValueStore: \"%s\" is not a readable file; starting empty", m_path.c_str());
+        return;
+    }
+    std::ifstream in(m_path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    if (!in) {
+        log("KeyValueStore: cannot read \"%s\"; starting empty", m_path.c_str());
+        return;
+    }
+
+    const json document = json::parse(bytes.str(), nullptr, /*allow_exceptions=*/false);
+    if (document.is_discarded()) {
+        setAside(bytes.str().empty() ? "empty" : "not JSON");
+        return;
+    }
+    if (!document.is_object()) {
+        setAside("not a JSON object");
+        return;
+    }
+    std::map<std::string, Value> values;
+    for (const auto& [key, value] : document.items()) {
+        if (const std::optional<int> number = asInt(value)) {
+            values.emplace(key, *number);
+        } else if (value.is_string()) {
+            values.emplace(key, value.get<std::string>());
+        } else {
+            setAside("the value of \"" + key + "\" is neither an int nor a string");
+            return;
+        }
+    }
+    m_values = std::move(values);
+}
+
+void KeyValueStore::setAside(const std::string& reason) const {
+    const std::string asidePath = m_path + ".damaged";
+    // rename() replaces an older damaged file of the same name.
+    if (::rename(m_path.c_str(), asidePath.c_str()) == 0) {
+        log("KeyValueStore: \"%s\" is damaged (%s); moved to \"%s\", starting empty", m_path.c_str(), reason.c_str(),
+            asidePath.c_str());
+    } else {
+        log("KeyValueStore: \"%s\" is damaged (%s) and cannot be moved aside (%s); starting empty", m_path.c_str(),
+            reason.c_str(), std::strerror(errno));
+    }
+}
+
+int KeyValueStore::getIntegerForKey(const std::string& key, int defaultValue) const {
+    ensureLoaded();
+    const auto it = m_values.find(key);
+    if (it == m_values.end()) {
+        return defaultValue;
+    }
+    const int* value = std::get_if<int>(&it->second);
+    return value != nullptr ? *value : defaultValue;
+}
+
+std::string KeyValueStore::getStringForKey(const std::string& key, const std::string& defaultValue) const {
+    ensureLoaded();
+    const auto it = m_values.find(key);
+    if (it == m_values.end()) {
+        return defaultValue;
+    }
+    const std::string* value = std::get_if<std::string>(&it->second);
+    return value != nullptr ? *value : defaultValue;
+}
+
+void KeyValueStore::setIntegerForKey(const std::string& key, int value) {
+    if (!isUtf8(key)) {
+        log("KeyValueStore: a key that is not UTF-8 text was refused");
+        return;
+    }
+    ensureLoaded();
+    m_values[key] = value;
+    m_dirty = true;
+}
+
+void KeyValueStore::setStringForKey(const std::string& key, const std::string& value) {
+    if (!isUtf8(key) || !isUtf8(value)) {
+        log("KeyValueStore: a key or value that is not UTF-8 text was refused (key \"%s\")",
+            isUtf8(key) ? key.c_str() : "?");
+        return;
+    }
+    ensureLoaded();
+    m_values[key] = value;
+    m_dirty = true;
+}
+
+void KeyValueStore::deleteValueForKey(const std::string& key) {
+    ensureLoaded();
+    if (m_values.erase(key) > 0) {
+        m_dirty = true;
+    }
+}
+
+std::vector<std::string> KeyValueStore::getKeys() const {
+    ensureLoaded();
+    std::vector<std::string> keys;
+    keys.reserve(m_values.size());
+    for (const auto& entry : m_values) {
+        keys.push_back(entry.first);
+    }
+    return keys;
+}
+
+bool KeyValueStore::flush() {
+    if (!m_dirty) {
+        return true;
+    }
+    if (m_path.empty()) {
+        log("KeyValueStore: flush without a file path; values kept in memory only");
+        return false;
+    }
+    json document = json::object();
+    for (const auto& [key, value] : m_values) {
+        if (const int* number = std::get_if<int>(&value)) {
+            document[key] = *number;
+        } else {
+            document[key] = std::get<std::string>(value);
+        }
+    }
+    const std::string failure = writeAtomically(m_path, document.dump(2) + "\n");
+    if (!failure.empty()) {
+        log("KeyValueStore: flush failed, the previous file is kept: %s", failure.c_str());
+        return false;
+    }
+    m_dirty = false;
+    return true;
+}
+
+}  // namespace engine
