@@ -288,17 +288,35 @@ Vec2 Director::convertToUI(Vec2 designPoint) const {
 
 // --- input -----------------------------------------------------------------------------------
 
+namespace {
+bool usableTouchPoint(int id, Vec2 viewPoint, const char* phase) {
+    if (!viewPoint.isFinite()) {
+        log("Director: touch %d %s at a point that is not a number; ignored", id, phase);
+        return false;
+    }
+    return true;
+}
+}  // namespace
+
 void Director::handleTouchBegan(int id, Vec2 viewPoint) {
-    m_eventDispatcher.touchBegan(id, viewPoint, convertToGL(viewPoint));
+    if (usableTouchPoint(id, viewPoint, "began")) {
+        m_eventDispatcher.touchBegan(id, viewPoint, convertToGL(viewPoint));
+    }
 }
 void Director::handleTouchMoved(int id, Vec2 viewPoint) {
-    m_eventDispatcher.touchMoved(id, viewPoint, convertToGL(viewPoint));
+    if (usableTouchPoint(id, viewPoint, "moved")) {
+        m_eventDispatcher.touchMoved(id, viewPoint, convertToGL(viewPoint));
+    }
 }
 void Director::handleTouchEnded(int id, Vec2 viewPoint) {
-    m_eventDispatcher.touchEnded(id, viewPoint, convertToGL(viewPoint));
+    if (usableTouchPoint(id, viewPoint, "ended")) {
+        m_eventDispatcher.touchEnded(id, viewPoint, convertToGL(viewPoint));
+    }
 }
 void Director::handleTouchCancelled(int id, Vec2 viewPoint) {
-    m_eventDispatcher.touchCancelled(id, viewPoint, convertToGL(viewPoint));
+    if (usableTouchPoint(id, viewPoint, "cancelled")) {
+        m_eventDispatcher.touchCancelled(id, viewPoint, convertToGL(viewPoint));
+    }
 }
 
 void Director::handleKeyPressed(int code) {

@@ -104,6 +104,7 @@ public:
     [[nodiscard]] Vec2 convertToUI(Vec2 designPoint) const;
 
     // --- input from the host (view pixels) -------------------------------------------
+    /// Points that are not finite are dropped with a log line.
     void handleTouchBegan(int id, Vec2 viewPoint);
     void handleTouchMoved(int id, Vec2 viewPoint);
     void handleTouchEnded(int id, Vec2 viewPoint);

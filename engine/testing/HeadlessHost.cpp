@@ -106,14 +106,31 @@ void HeadlessHost::frames(int count) {
     }
 }
 
+namespace {
+// Longer waits than this are refused: they are a test's mistake, and the frame
+// count would not fit an int.
+constexpr float kLongestWait = 24 * 3600;
+
+bool usableWait(float seconds, const char* what) {
+    if (!std::isfinite(seconds) || seconds > kLongestWait) {
+        engine::log("HeadlessHost: %s of %f s refused", what, static_cast<double>(seconds));
+        return false;
+    }
+    return true;
+}
+}  // namespace
+
 void HeadlessHost::advance(float seconds) {
-    if (!(seconds > 0)) {
+    if (!usableWait(seconds, "advance") || !(seconds > 0)) {
         return;
     }
     frames(static_cast<int>(std::lround(seconds / kFrameSeconds)));
 }
 
 bool HeadlessHost::runUntil(const std::function<bool()>& done, float maxSeconds) {
+    if (!usableWait(maxSeconds, "runUntil") || !(maxSeconds > 0)) {
+        return done();
+    }
     const int limit = static_cast<int>(std::ceil(maxSeconds / kFrameSeconds));
     for (int i = 0; i < limit; ++i) {
         if (done()) {

@@ -48,8 +48,10 @@ public:
     /// Steps `count` frames of 1/60 s.
     void frames(int count);
     /// Steps whole frames covering `seconds` (rounded to the nearest frame).
+    /// Negative times step nothing; non-finite ones are refused with a log line.
     void advance(float seconds);
     /// Steps frames until `done()` holds or `maxSeconds` pass; returns done().
+    /// A non-finite or negative limit steps no frame (non-finite: a log line).
     bool runUntil(const std::function<bool()>& done, float maxSeconds);
     /// Simulated seconds since the host started.
     [[nodiscard]] double now() const;
