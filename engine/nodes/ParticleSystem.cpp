@@ -15,9 +15,11 @@ namespace {
 // Same bound as the plist reader's: more is a mistake, not an effect.
 constexpr int kMostParticles = 10000;
 
-float clamp01(float value) { return std::clamp(value, 0.0f, 1.0f); }
+// std::min/max compile to single instructions (fmin/fmax would add NaN
+// handling); this runs for every particle in every frame.
+inline float clamp01(float value) { return std::min(std::max(value, 0.0f), 1.0f); }
 
-Color4F clampColor(Color4F c) { return {clamp01(c.r), clamp01(c.g), clamp01(c.b), clamp01(c.a)}; }
+inline Color4F clampColor(Color4F c) { return {clamp01(c.r), clamp01(c.g), clamp01(c.b), clamp01(c.a)}; }
 
 // A stable seed from a name (FNV-1a), so that one file always gives the same
 // spread of particles.
@@ -233,16 +235,19 @@ void ParticleSystem::emitOne(Vec2 origin) {
 
 void ParticleSystem::step(Particle& p, float seconds) const {
     if (m_definition.mode == EmitterMode::Gravity) {
-        // Radial acceleration pushes away from where the particle was emitted,
-        // tangential acceleration turns it about that point.
-        Vec2 radial;
-        const float distance = p.position.length();
-        if (distance > 1e-6f) {
-            radial = p.position / distance;
+        Vec2 acceleration = m_definition.gravity;
+        // Most effects have no radial or tangential push: skip the square root.
+        if (p.radialAcceleration != 0 || p.tangentialAcceleration != 0) {
+            // Radial acceleration pushes away from where the particle was
+            // emitted, tangential acceleration turns it about that point.
+            Vec2 radial;
+            const float distance = p.position.length();
+            if (distance > 1e-6f) {
+                radial = p.position / distance;
+            }
+            const Vec2 tangential(-radial.y, radial.x);
+            acceleration += radial * p.radialAcceleration + tangential * p.tangentialAcceleration;
         }
-        const Vec2 tangential(-radial.y, radial.x);
-        const Vec2 acceleration =
-            radial * p.radialAcceleration + tangential * p.tangentialAcceleration + m_definition.gravity;
         p.velocity += acceleration * seconds;
         p.position += p.velocity * seconds;
     } else {
@@ -250,11 +255,8 @@ void ParticleSystem::step(Particle& p, float seconds) const {
         p.radius += p.deltaRadius * seconds;
         p.position = Vec2(std::cos(p.angle), std::sin(p.angle)) * p.radius;
     }
-    p.color.r += p.deltaColor.r * seconds;
-    p.color.g += p.deltaColor.g * seconds;
-    p.color.b += p.deltaColor.b * seconds;
-    p.color.a += p.deltaColor.a * seconds;
-    p.color = clampColor(p.color);
+    p.color = clampColor({p.color.r + p.deltaColor.r * seconds, p.color.g + p.deltaColor.g * seconds,
+                          p.color.b + p.deltaColor.b * seconds, p.color.a + p.deltaColor.a * seconds});
     p.size = std::max(0.0f, p.size + p.deltaSize * seconds);
     p.rotation += p.deltaRotation * seconds;
 }
