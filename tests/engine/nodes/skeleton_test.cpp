@@ -475,3 +475,26 @@ TEST_F(SkeletonNode, SkeletonsShareDataButNotPose) {
     EXPECT_EQ(kept->getAnimationName(), "walk");
     kept->release();
 }
+
+// The asset generator's placeholder skeletons are read without a problem.
+TEST(GeneratedSkeleton, LoadsCleanlyAndPlays) {
+    eng::testing::HeadlessHost host;
+    if (!host.director().getFileUtils()->isFileExist("engine_dancer.json")) {
+        GTEST_SKIP() << "no generated assets in " << eng::testing::defaultAssetRoot();
+    }
+    eng::Scene* scene = eng::Scene::create();
+    eng::Skeleton* dancer = eng::Skeleton::createWithFile("engine_dancer.json", "engine_dancer.atlas", 0.6f);
+    scene->addChild(dancer);
+    host.director().runWithScene(scene);
+    ASSERT_TRUE(dancer->isLoaded());
+    EXPECT_EQ(dancer->getData().problemCount(), 0);
+    EXPECT_EQ(dancer->getSlotNames(), (std::vector<std::string>{"body", "head", "arm"}));
+    EXPECT_FLOAT_EQ(dancer->getContentSize().width, 120);
+    EXPECT_FLOAT_EQ(dancer->getAnimationDuration("wave"), 0.5f);
+    EXPECT_EQ(dancer->computeDrawQuads().size(), 3u);
+    dancer->setAnimation(0, "idle", true);
+    dancer->addAnimation(0, "wave", false, 0);
+    host.frames(61);
+    EXPECT_EQ(dancer->getCurrentAnimationName(0), "wave");
+    EXPECT_TRUE(host.log().empty());
+}
