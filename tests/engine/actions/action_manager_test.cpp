@@ -1,0 +1,222 @@
+// The action manager seen through actions: counts drop as soon as an action is
+// done, tags, stopping everything, and re-entrancy (callbacks that stop their
+// own node's actions, start new ones, remove nodes or replace the scene).
+// Actions on nodes that are not in the running scene wait until they enter,
+// and callbacks due in one frame run in the order they were started.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "action_test_support.h"
+
+namespace {
+
+namespace eng = engine;
+using action_test::ProbeAction;
+using ActionManaging = action_test::RunningScene;
+
+eng::Sequence* later(float seconds, std::function<void()> call) {
+    return eng::Sequence::create(eng::DelayTime::create(seconds), eng::CallFunc::create(std::move(call)));
+}
+
+TEST_F(ActionManaging, TheCountDropsAsSoonAsAnActionIsDone) {
+    eng::Node* node = addNode();
+    size_t seenInCallback = 99;
+    node->runAction(eng::MoveBy::create(0.1f, {1, 0}));
+    node->runAction(later(0.1f, [&] { seenInCallback = node->getNumberOfRunningActions(); }));
+    EXPECT_EQ(node->getNumberOfRunningActions(), 2u);
+    host.frames(5);
+    EXPECT_EQ(node->getNumberOfRunningActions(), 2u);
+    host.frames(1);
+    // The move ended earlier in the same frame; the sequence is still running its call.
+    EXPECT_EQ(seenInCallback, 1u);
+    EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
+}
+
+TEST_F(ActionManaging, GetAndStopByTag) {
+    eng::Node* node = addNode();
+    auto* a = ProbeAction::create(1);
+    auto* b = ProbeAction::create(1);
+    auto* c = ProbeAction::create(1);
+    a->setTag(7);
+    b->setTag(7);
+    c->setTag(8);
+    node->runAction(a);
+    node->runAction(b);
+    node->runAction(c);
+    EXPECT_EQ(node->getActionByTag(7), a);
+    EXPECT_EQ(node->getActionByTag(9), nullptr);
+    node->stopActionByTag(7);
+    EXPECT_EQ(a->stops, 1);
+    EXPECT_EQ(node->getActionByTag(7), b);
+    node->runAction(ProbeAction::create(1))->setTag(8);
+    node->stopAllActionsByTag(8);
+    EXPECT_EQ(c->stops, 1);
+    EXPECT_EQ(node->getNumberOfRunningActions(), 1u);
+    node->stopAllActions();
+    EXPECT_EQ(b->stops, 1);
+    EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
+    // A finished action is no longer found by its tag.
+    node->runAction(eng::DelayTime::create(0.1f))->setTag(5);
+    host.frames(6);
+    EXPECT_EQ(node->getActionByTag(5), nullptr);
+}
+
+TEST_F(ActionManaging, ACallbackThatStopsItsNodesActionsCancelsTheirCallsInTheSameFrame) {
+    eng::Node* node = addNode();
+    eng::Node* other = addNode();
+    std::vector<std::string> calls;
+    std::vector<std::string> journal;
+    node->runAction(ProbeAction::create(5, &journal, "long"));
+    node->runAction(eng::Sequence::create(eng::DelayTime::create(0.5f), eng::CallFunc::create([&] {
+                                              calls.push_back("stopper");
+                                              node->stopAllActions();
+                                          }),
+                                          eng::CallFunc::create([&] { calls.push_back("after stopper"); })));
+    node->runAction(later(0.5f, [&] { calls.push_back("same node, same frame"); }));
+    other->runAction(later(0.5f, [&] { calls.push_back("other node"); }));
+    host.frames(30);
+    EXPECT_EQ(calls, (std::vector<std::string>{"stopper", "other node"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"long.start", "long.stop"}));
+    EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
+    host.frames(60);
+    EXPECT_EQ(calls.size(), 2u);
+}
+
+TEST_F(ActionManaging, ACallbackMayStartNewActionsWhichCountFromTheNextFrame) {
+    eng::Node* node = addNode();
+    std::vector<int> firedIn;
+    int frame = 0;
+    node->runAction(later(0.5f, [&] {
+        firedIn.push_back(frame);
+        node->runAction(eng::CallFunc::create([&] { firedIn.push_back(frame); }));
+        node->runAction(eng::MoveBy::create(0.5f, {30, 0}));
+        node->runAction(later(0.5f, [&] { firedIn.push_back(frame); }));
+    }));
+    for (frame = 1; frame <= 59; ++frame) {
+        host.frames(1);
+    }
+    EXPECT_EQ(firedIn, (std::vector<int>{30, 31}));
+    EXPECT_LT(node->getPositionX(), 30);
+    host.frames(1);
+    EXPECT_EQ(firedIn, (std::vector<int>{30, 31, 60}));
+    EXPECT_EQ(node->getPositionX(), 30);
+}
+
+TEST_F(ActionManaging, ACallbackMayRemoveItsOwnNodeOrAnotherOne) {
+    eng::Node* self = addNode();
+    eng::Node* victim = addNode();
+    bool selfAfter = false;
+    bool victimCalled = false;
+    self->runAction(eng::Sequence::create(eng::DelayTime::create(0.5f), eng::CallFunc::create([&] {
+                                              victim->removeFromParent();
+                                              self->removeFromParent();
+                                          }),
+                                          eng::CallFunc::create([&] { selfAfter = true; })));
+    victim->runAction(later(0.5f, [&] { victimCalled = true; }));
+    host.frames(30);
+    EXPECT_EQ(scene->getChildrenCount(), 0u);
+    EXPECT_FALSE(selfAfter);
+    EXPECT_FALSE(victimCalled);
+    host.frames(30);
+    EXPECT_FALSE(selfAfter);
+}
+
+TEST_F(ActionManaging, ACallbackMayReplaceTheSceneAndTheOldScenesPendingCallsNeverRun) {
+    eng::Node* node = addNode();
+    eng::Node* other = addNode();
+    // Made ahead of time, so it must be kept until the director takes it.
+    eng::Scene* next = eng::Scene::create();
+    next->retain();
+    eng::Node* inNext = eng::Node::create();
+    next->addChild(inNext);
+    std::vector<std::string> calls;
+    node->runAction(later(0.5f, [&] {
+        calls.push_back("replace");
+        host.director().replaceScene(next);
+    }));
+    // Due in the same frame: actions run before the frame's scene change.
+    other->runAction(later(0.5f, [&] { calls.push_back("same frame"); }));
+    other->runAction(later(1.0f, [&] { calls.push_back("old scene later"); }));
+    inNext->runAction(later(0.5f, [&] { calls.push_back("new scene"); }));
+    host.frames(30);
+    EXPECT_EQ(host.director().getRunningScene(), next);
+    host.frames(60);
+    EXPECT_EQ(calls, (std::vector<std::string>{"replace", "same frame", "new scene"}));
+    next->release();
+}
+
+TEST_F(ActionManaging, ActionsOnANodeOutsideTheRunningSceneWaitUntilItEnters) {
+    eng::Node* node = eng::Node::create();
+    node->retain();
+    int firedIn = 0;
+    int frame = 0;
+    node->runAction(later(0.5f, [&] { firedIn = frame; }));
+    node->runAction(eng::MoveBy::create(0.5f, {10, 0}));
+    for (frame = 1; frame <= 60; ++frame) {
+        host.frames(1);
+    }
+    EXPECT_EQ(firedIn, 0);
+    EXPECT_EQ(node->getPositionX(), 0);
+    scene->addChild(node);
+    node->release();
+    for (frame = 1; frame <= 40; ++frame) {
+        host.frames(1);
+    }
+    EXPECT_EQ(firedIn, 30);
+    EXPECT_EQ(node->getPositionX(), 10);
+}
+
+TEST_F(ActionManaging, CallbacksDueInOneFrameRunInTheOrderTheyWereStarted) {
+    eng::Node* a = addNode();
+    eng::Node* b = addNode();
+    eng::Node* c = addNode();
+    std::vector<std::string> calls;
+    c->runAction(later(0.5f, [&] { calls.push_back("c1"); }));
+    a->runAction(later(0.5f, [&] { calls.push_back("a1"); }));
+    b->runAction(later(0.5f, [&] { calls.push_back("b1"); }));
+    a->runAction(later(0.5f, [&] { calls.push_back("a2"); }));
+    c->runAction(eng::Sequence::create(eng::DelayTime::create(0.25f), later(0.25f, [&] { calls.push_back("c2"); })));
+    host.frames(30);
+    EXPECT_EQ(calls, (std::vector<std::string>{"c1", "a1", "b1", "a2", "c2"}));
+}
+
+TEST_F(ActionManaging, PausedNodesAndAPausedDirectorStandStill) {
+    eng::Node* node = addNode();
+    node->runAction(eng::MoveBy::create(1, {60, 0}));
+    host.frames(30);
+    node->pause();
+    host.frames(30);
+    EXPECT_NEAR(node->getPositionX(), 30, 1e-3);
+    node->resume();
+    host.director().pause();
+    host.frames(30);
+    EXPECT_NEAR(node->getPositionX(), 30, 1e-3);
+    host.director().resume();
+    host.frames(30);
+    EXPECT_EQ(node->getPositionX(), 60);
+}
+
+TEST_F(ActionManaging, ASubclassedActionRunsInsideEveryContainer) {
+    eng::Node* node = addNode();
+    std::vector<std::string> journal;
+    auto* probe = ProbeAction::create(0.2f, &journal, "p");
+    node->runAction(eng::Sequence::create(
+        eng::Spawn::create(eng::EaseIn::create(probe, 2), eng::Repeat::create(probe->clone(), 2)), probe->reverse()));
+    host.frames(60);
+    // Spawn members start together; at 0.2 s the eased probe ends, then the
+    // repeat's first loop ends and its second starts.
+    EXPECT_EQ(journal, (std::vector<std::string>{"p.start", "p.start", "p.stop", "p.stop", "p.start", "p.stop",
+                                                 "p~.start", "p~.stop"}));
+    EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
+}
+
+TEST_F(ActionManaging, RunningANullActionIsIgnoredWithALogLine) {
+    eng::Node* node = addNode();
+    EXPECT_EQ(node->runAction(nullptr), nullptr);
+    EXPECT_EQ(logLinesWith("runAction of a null action"), 1u);
+    EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
+}
+
+}  // namespace
