@@ -91,6 +91,14 @@ void Scheduler::scheduleUpdate(void* target, ScheduleCallback callback, int prio
     update.priority = priority;
     update.order = m_nextOrder++;
     update.fresh = inFrame();
+    if (m_updating) {
+        m_addedUpdates.push_back(std::move(update));
+        return;
+    }
+    insertUpdate(std::move(update));
+}
+
+void Scheduler::insertUpdate(Update update) {
     // Keep the list ordered by priority, then by arrival.
     auto it = std::upper_bound(m_updates.begin(), m_updates.end(), update, [](const Update& a, const Update& b) {
         return a.priority != b.priority ? a.priority < b.priority : a.order < b.order;
@@ -99,9 +107,11 @@ void Scheduler::scheduleUpdate(void* target, ScheduleCallback callback, int prio
 }
 
 void Scheduler::unscheduleUpdate(void* target) {
-    for (Update& update : m_updates) {
-        if (update.target == target) {
-            update.removed = true;
+    for (std::vector<Update>* list : {&m_updates, &m_addedUpdates}) {
+        for (Update& update : *list) {
+            if (update.target == target) {
+                update.removed = true;
+            }
         }
     }
     if (!m_updating) {
@@ -184,6 +194,13 @@ void Scheduler::update(float seconds) {
     }
 
     m_updating = false;
+    std::vector<Update> added;
+    added.swap(m_addedUpdates);
+    for (Update& update : added) {
+        if (!update.removed) {
+            insertUpdate(std::move(update));
+        }
+    }
     // Without the director's frame brackets, a call of update is the frame.
     if (!m_frameOpen) {
         clearFresh();
@@ -224,6 +241,7 @@ void Scheduler::clear() {
     }
     m_timers.clear();
     m_updates.clear();
+    m_addedUpdates.clear();
     m_pausedTargets.clear();
     std::lock_guard<std::mutex> lock(m_taskMutex);
     m_tasks.clear();

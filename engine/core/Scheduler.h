@@ -116,11 +116,15 @@ private:
     Timer* findTimer(void* target, const ScheduleKey& key);
     [[nodiscard]] const Timer* findTimer(void* target, const ScheduleKey& key) const;
     void compact();
+    void insertUpdate(Update update);
     [[nodiscard]] bool inFrame() const { return m_updating || m_frameOpen; }
     void clearFresh();
 
     std::vector<Timer*> m_timers;
     std::vector<Update> m_updates;
+    // Per-frame updates added while the list runs; they join it afterwards, so
+    // that inserting by priority never shifts the entries being walked.
+    std::vector<Update> m_addedUpdates;
     std::unordered_set<void*> m_pausedTargets;
     uint64_t m_nextGeneration = 1;
     uint64_t m_nextOrder = 1;

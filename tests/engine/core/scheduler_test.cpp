@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
 #include <vector>
 
 #include "engine/core/Director.h"
@@ -196,6 +197,35 @@ TEST_F(SchedulerTest, PerFrameUpdateOnAndOff) {
     node->scheduleUpdate();  // a second call replaces the first
     host.frames(5);
     EXPECT_EQ(counts->updates, 15);
+}
+
+TEST_F(SchedulerTest, PerFrameUpdatesRunByPriorityAndOncePerFrameWhateverIsAddedMeanwhile) {
+    eng::Scheduler* scheduler = host.director().getScheduler();
+    std::vector<std::string> order;
+    int a = 0;
+    int b = 0;
+    int c = 0;
+    int d = 0;
+    scheduler->scheduleUpdate(&b, [&](float) { order.push_back("b"); }, 5);
+    bool added = false;
+    scheduler->scheduleUpdate(&a, [&](float) {
+        order.push_back("a");
+        // Added in the middle of the list while it runs: waits for the next frame.
+        if (!added) {
+            added = true;
+            scheduler->scheduleUpdate(&c, [&](float) { order.push_back("c"); }, -10);
+            scheduler->scheduleUpdate(&d, [&](float) { order.push_back("d"); }, 0);
+        }
+    }, 0);
+    host.frames(1);
+    EXPECT_EQ(order, (std::vector<std::string>{"a", "b"}));
+    order.clear();
+    host.frames(1);
+    EXPECT_EQ(order, (std::vector<std::string>{"c", "a", "d", "b"}));
+    for (void* target : {static_cast<void*>(&a), static_cast<void*>(&b), static_cast<void*>(&c),
+                         static_cast<void*>(&d)}) {
+        scheduler->unscheduleUpdate(target);
+    }
 }
 
 TEST_F(SchedulerTest, MemberFunctionKeys) {
