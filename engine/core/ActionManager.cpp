@@ -15,7 +15,9 @@ void ActionManager::addAction(Action* action, Node* target) {
         log("ActionManager: an action needs an action and a target");
         return;
     }
-    auto existing = m_byTarget.find(target);
+    // A running action sits in the list of the node it was started on, which
+    // may be another node than `target`: one action cannot serve two nodes.
+    auto existing = m_byTarget.find(action->getOriginalTarget());
     if (existing != m_byTarget.end()) {
         for (const Entry* entry : existing->second) {
             if (entry->action.get() == action) {

@@ -25,7 +25,7 @@ public:
     ~ActionManager();
 
     /// Starts `action` on `target` (retaining it). A null action or target, or an
-    /// action already running, is refused with a log line.
+    /// action already running (on this node or another), is refused with a log line.
     void addAction(Action* action, Node* target);
     /// Stops and removes the action. Unknown actions are ignored.
     void removeAction(Action* action);
