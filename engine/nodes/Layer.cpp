@@ -24,14 +24,14 @@ void Layer::setKeypadEnabled(bool enabled) {
     }
     EventDispatcher* dispatcher = getEventDispatcher();
     if (!enabled) {
-        dispatcher->removeEventListener(m_keyboardListener);
+        dispatcher->removeEventListener(m_keyboardListener.get());
         m_keyboardListener = nullptr;
         return;
     }
     m_keyboardListener = EventListenerKeyboard::create();
     m_keyboardListener->onKeyPressed = [this](KeyCode code, Event* event) { onKeyPressed(code, event); };
     m_keyboardListener->onKeyReleased = [this](KeyCode code, Event* event) { onKeyReleased(code, event); };
-    dispatcher->addEventListenerWithSceneGraphPriority(m_keyboardListener, this);
+    dispatcher->addEventListenerWithSceneGraphPriority(m_keyboardListener.get(), this);
 }
 
 void Layer::onKeyPressed(KeyCode /*code*/, Event* /*event*/) {}

@@ -8,13 +8,11 @@
 // in its virtual onKeyPressed / onKeyReleased.
 #pragma once
 
+#include "engine/input/EventListener.h"
 #include "engine/input/KeyCode.h"
 #include "engine/nodes/Node.h"
 
 namespace engine {
-
-class Event;
-class EventListenerKeyboard;
 
 class Layer : public Node {
 public:
@@ -27,7 +25,9 @@ public:
     /// Turns key handling on or off (off by default). While on, key events reach
     /// onKeyPressed and onKeyReleased.
     void setKeypadEnabled(bool enabled);
-    [[nodiscard]] bool isKeypadEnabled() const { return m_keyboardListener != nullptr; }
+    /// True while the layer's key listener is registered (a cleanup of the
+    /// layer takes it away; switching on again makes a new one).
+    [[nodiscard]] bool isKeypadEnabled() const { return m_keyboardListener && m_keyboardListener->isRegistered(); }
     virtual void onKeyPressed(KeyCode code, Event* event);
     virtual void onKeyReleased(KeyCode code, Event* event);
 
@@ -35,7 +35,7 @@ protected:
     Layer();
 
 private:
-    EventListenerKeyboard* m_keyboardListener = nullptr;
+    RefPtr<EventListenerKeyboard> m_keyboardListener;
 };
 
 /// A layer filled with one colour (a dimming curtain, a plain background).

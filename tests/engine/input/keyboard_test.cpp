@@ -96,6 +96,23 @@ TEST_F(Keyboard, TheKeypadSwitchTurnsALayersKeyHandlingOnAndOff) {
     EXPECT_EQ(layer->released.size(), 2u);
 }
 
+TEST_F(Keyboard, AKeypadSwitchedOnAgainAfterACleanupWorks) {
+    layer->retain();
+    layer->setKeypadEnabled(true);
+    layer->removeFromParent();  // the cleanup takes the layer's listener away
+    EXPECT_FALSE(layer->isKeypadEnabled());
+    scene->addChild(layer);
+    layer->release();
+    host.keyRelease(eng::KeyCode::Back);
+    EXPECT_TRUE(layer->released.empty());
+    layer->setKeypadEnabled(true);
+    host.keyRelease(eng::KeyCode::Back);
+    EXPECT_EQ(layer->released.size(), 1u);
+    layer->setKeypadEnabled(false);
+    host.keyRelease(eng::KeyCode::Back);
+    EXPECT_EQ(layer->released.size(), 1u);
+}
+
 TEST_F(Keyboard, KeysReachOnlyTheRunningSceneAndStillArriveWhilePaused) {
     layer->setKeypadEnabled(true);
     host.director().pause();
