@@ -4,6 +4,8 @@
 // posted to the main thread, where the listener of that moment is called.
 #include <jni.h>
 
+#include "engine/core/Director.h"
+#include "engine/platform/JniBridge.h"
 #include "game/ads/Vantiro.h"
 #include "game/ads/VantiroJni.h"
 
@@ -20,6 +22,15 @@ JNIEXPORT void JNICALL Java_com_hotelgame_ads_RewardedVideo_nativeRewardAdFailed
 
 JNIEXPORT void JNICALL Java_com_hotelgame_ads_RewardedVideo_nativeUserEarnedReward(JNIEnv* /*env*/, jobject /*self*/) {
     Vantiro::postUserEarnedReward();
+}
+
+// The phone build loads this library into the app's Java VM: keep the VM and
+// give the director a bridge into it for the ad calls.
+JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void* /*reserved*/) {
+    engine::platform::JniBridge::setProcessJavaVM(vm);
+    static engine::platform::JniBridge bridge(vm);
+    engine::Director::getInstance()->setJavaBridge(&bridge);
+    return JNI_VERSION_1_6;
 }
 
 }  // extern "C"

@@ -130,3 +130,28 @@ TEST(Vantiro, CallbacksFromAnotherThreadRunOnTheMainThreadWithTheListenerOfThatM
 }
 
 }  // namespace
+
+#include "game/ads/VantiroJni.h"
+
+namespace {
+
+TEST(VantiroJni, TheExportedCallbacksPostToTheMainThread) {
+    gametest::GameHost host;
+    host.launch();
+    CountingListener listener;
+    Vantiro::setVantiroRewardListener(&listener);
+    std::thread javaThread([] {
+        Java_com_hotelgame_ads_RewardedVideo_nativeRewardAdLoaded(nullptr, nullptr);
+        Java_com_hotelgame_ads_RewardedVideo_nativeRewardAdFailedToLoad(nullptr, nullptr);
+        Java_com_hotelgame_ads_RewardedVideo_nativeUserEarnedReward(nullptr, nullptr);
+    });
+    javaThread.join();
+    EXPECT_EQ(listener.loaded + listener.failed + listener.earned, 0);
+    host.frames(1);
+    EXPECT_EQ(listener.loaded, 1);
+    EXPECT_EQ(listener.failed, 1);
+    EXPECT_EQ(listener.earned, 1);
+    Vantiro::removeVantiroRewardListener();
+}
+
+}  // namespace
