@@ -60,10 +60,12 @@ bool NodeGrid::useGrid(Size gridSize) {
     m_rows = static_cast<int>(gridSize.height);
     m_original.clear();
     m_original.reserve(static_cast<size_t>((m_columns + 1) * (m_rows + 1)));
+    const float columns = static_cast<float>(m_columns);
+    const float rows = static_cast<float>(m_rows);
     for (int row = 0; row <= m_rows; ++row) {
         for (int column = 0; column <= m_columns; ++column) {
-            const float x = area.origin.x + area.size.width * static_cast<float>(column) / static_cast<float>(m_columns);
-            const float y = area.origin.y + area.size.height * static_cast<float>(row) / static_cast<float>(m_rows);
+            const float x = area.origin.x + area.size.width * static_cast<float>(column) / columns;
+            const float y = area.origin.y + area.size.height * static_cast<float>(row) / rows;
             m_original.push_back({x, y, 0});
         }
     }

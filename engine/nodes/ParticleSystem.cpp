@@ -145,6 +145,102 @@ void ParticleSystem::setLifeVar(float seconds) {
     }
 }
 
+void ParticleSystem::setStartColor(Color4F color) {
+    if (accept(color, "setStartColor")) {
+        m_definition.startColor = color;
+    }
+}
+
+void ParticleSystem::setStartColorVar(Color4F spread) {
+    if (accept(spread, "setStartColorVar")) {
+        m_definition.startColorVariance = spread;
+    }
+}
+
+void ParticleSystem::setEndColor(Color4F color) {
+    if (accept(color, "setEndColor")) {
+        m_definition.endColor = color;
+    }
+}
+
+void ParticleSystem::setEndColorVar(Color4F spread) {
+    if (accept(spread, "setEndColorVar")) {
+        m_definition.endColorVariance = spread;
+    }
+}
+
+void ParticleSystem::setStartSize(float size) {
+    if (accept(size, "setStartSize")) {
+        m_definition.startSize = size;
+    }
+}
+
+void ParticleSystem::setStartSizeVar(float spread) {
+    if (accept(spread, "setStartSizeVar")) {
+        m_definition.startSizeVariance = spread;
+    }
+}
+
+void ParticleSystem::setEndSize(float size) {
+    if (accept(size, "setEndSize")) {
+        m_definition.endSize = size;
+    }
+}
+
+void ParticleSystem::setEndSizeVar(float spread) {
+    if (accept(spread, "setEndSizeVar")) {
+        m_definition.endSizeVariance = spread;
+    }
+}
+
+void ParticleSystem::setStartSpin(float degrees) {
+    if (accept(degrees, "setStartSpin")) {
+        m_definition.startSpin = degrees;
+    }
+}
+
+void ParticleSystem::setEndSpin(float degrees) {
+    if (accept(degrees, "setEndSpin")) {
+        m_definition.endSpin = degrees;
+    }
+}
+
+void ParticleSystem::setAngle(float degrees) {
+    if (accept(degrees, "setAngle")) {
+        m_definition.angle = degrees;
+    }
+}
+
+void ParticleSystem::setAngleVar(float degrees) {
+    if (accept(degrees, "setAngleVar")) {
+        m_definition.angleVariance = degrees;
+    }
+}
+
+void ParticleSystem::setSpeed(float pointsPerSecond) {
+    if (accept(pointsPerSecond, "setSpeed")) {
+        m_definition.speed = pointsPerSecond;
+    }
+}
+
+void ParticleSystem::setSpeedVar(float pointsPerSecond) {
+    if (accept(pointsPerSecond, "setSpeedVar")) {
+        m_definition.speedVariance = pointsPerSecond;
+    }
+}
+
+void ParticleSystem::setGravity(Vec2 gravity) {
+    if (accept(gravity, "setGravity")) {
+        m_definition.gravity = gravity;
+    }
+}
+
+void ParticleSystem::setPosVar(Vec2 spread) {
+    if (accept(spread, "setPosVar")) {
+        m_definition.sourcePositionVariance = spread;
+    }
+}
+
 void ParticleSystem::stopSystem() {
     m_active = false;
     m_emitAccumulator = 0;

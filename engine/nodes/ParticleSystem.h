@@ -157,10 +157,10 @@ public:
 
     /// Set the colour particles start and end with, and the spread of each
     /// channel (components 0..1).
-    void setStartColor(Color4F color) { if (accept(color, "setStartColor")) m_definition.startColor = color; }
-    void setStartColorVar(Color4F spread) { if (accept(spread, "setStartColorVar")) m_definition.startColorVariance = spread; }
-    void setEndColor(Color4F color) { if (accept(color, "setEndColor")) m_definition.endColor = color; }
-    void setEndColorVar(Color4F spread) { if (accept(spread, "setEndColorVar")) m_definition.endColorVariance = spread; }
+    void setStartColor(Color4F color);
+    void setStartColorVar(Color4F spread);
+    void setEndColor(Color4F color);
+    void setEndColorVar(Color4F spread);
     [[nodiscard]] const Color4F& getStartColor() const { return m_definition.startColor; }
     [[nodiscard]] const Color4F& getStartColorVar() const { return m_definition.startColorVariance; }
     [[nodiscard]] const Color4F& getEndColor() const { return m_definition.endColor; }
@@ -168,31 +168,31 @@ public:
 
     /// Set the size particles start and end with, in points, and spreads;
     /// replace the file's. An end size of -1 keeps the start size.
-    void setStartSize(float size) { if (accept(size, "setStartSize")) m_definition.startSize = size; }
-    void setStartSizeVar(float spread) { if (accept(spread, "setStartSizeVar")) m_definition.startSizeVariance = spread; }
-    void setEndSize(float size) { if (accept(size, "setEndSize")) m_definition.endSize = size; }
-    void setEndSizeVar(float spread) { if (accept(spread, "setEndSizeVar")) m_definition.endSizeVariance = spread; }
+    void setStartSize(float size);
+    void setStartSizeVar(float spread);
+    void setEndSize(float size);
+    void setEndSizeVar(float spread);
     [[nodiscard]] float getStartSize() const { return m_definition.startSize; }
     [[nodiscard]] float getEndSize() const { return m_definition.endSize; }
 
     /// Set the spin particles start and end with, in degrees clockwise.
-    void setStartSpin(float degrees) { if (accept(degrees, "setStartSpin")) m_definition.startSpin = degrees; }
-    void setEndSpin(float degrees) { if (accept(degrees, "setEndSpin")) m_definition.endSpin = degrees; }
+    void setStartSpin(float degrees);
+    void setEndSpin(float degrees);
 
     /// Sets the emission direction in degrees counter-clockwise from +x, and
     /// its spread; replace the file's.
-    void setAngle(float degrees) { if (accept(degrees, "setAngle")) m_definition.angle = degrees; }
-    void setAngleVar(float degrees) { if (accept(degrees, "setAngleVar")) m_definition.angleVariance = degrees; }
+    void setAngle(float degrees);
+    void setAngleVar(float degrees);
     [[nodiscard]] float getAngle() const { return m_definition.angle; }
     /// Sets the start speed in points per second (gravity mode) and its spread.
-    void setSpeed(float pointsPerSecond) { if (accept(pointsPerSecond, "setSpeed")) m_definition.speed = pointsPerSecond; }
-    void setSpeedVar(float pointsPerSecond) { if (accept(pointsPerSecond, "setSpeedVar")) m_definition.speedVariance = pointsPerSecond; }
+    void setSpeed(float pointsPerSecond);
+    void setSpeedVar(float pointsPerSecond);
     [[nodiscard]] float getSpeed() const { return m_definition.speed; }
     /// Sets gravity in points per second squared (gravity mode).
-    void setGravity(Vec2 gravity) { if (accept(gravity, "setGravity")) m_definition.gravity = gravity; }
+    void setGravity(Vec2 gravity);
     [[nodiscard]] const Vec2& getGravity() const { return m_definition.gravity; }
     /// Sets the spread of the emission point around the node, in points.
-    void setPosVar(Vec2 spread) { if (accept(spread, "setPosVar")) m_definition.sourcePositionVariance = spread; }
+    void setPosVar(Vec2 spread);
     [[nodiscard]] const Vec2& getPosVar() const { return m_definition.sourcePositionVariance; }
     void setEmitterMode(EmitterMode mode) { m_definition.mode = mode; }
     [[nodiscard]] EmitterMode getEmitterMode() const { return m_definition.mode; }

@@ -30,7 +30,9 @@ public:
     [[nodiscard]] std::string pictureName() const override;
 
     /// Replaces the sprite shown (retaining the new one); the content size
-    /// becomes the new sprite's. Null is refused with a log line.
+    /// becomes the new sprite's size at this moment (give the sprite another
+    /// picture later and call setSprite again to follow it). Null is refused
+    /// with a log line.
     void setSprite(Sprite* sprite);
     [[nodiscard]] Sprite* getSprite() const { return m_sprite.get(); }
 
