@@ -138,6 +138,8 @@ TEST_P(ActionEveryEase, EndsExactlyOnTheEndValue) {
 TEST_P(ActionEveryEase, HandsTheInnerActionTheEasedProgressAndStopsIt) {
     eng::Node* node = addNode();
     auto* probe = ProbeAction::create(1);
+    // Read after the easing has finished and been released.
+    const eng::RefPtr<ProbeAction> keep = probe;
     eng::ActionInterval* eased = GetParam().wrap(probe);
     auto* ease = dynamic_cast<eng::ActionEase*>(eased);
     ASSERT_NE(ease, nullptr);
@@ -198,6 +200,8 @@ TEST_F(ActionEase, AnEasedSequenceRunsEveryActionOnceAndEndsExactly) {
         eng::MoveBy::create(0.25f, {10, 0}), eng::CallFunc::create([&] { callFrames.push_back(frame); }),
         eng::MoveTo::create(0.25f, {20, 20}), eng::DelayTime::create(0),
         eng::CallFunc::create([&] { callFrames.push_back(frame); }), last);
+    // Read after the sequence has finished and been released.
+    const eng::RefPtr<eng::Sequence> keep = sequence;
     node->runAction(eng::EaseBackInOut::create(sequence));
     for (frame = 1; frame <= 50; ++frame) {
         host.frames(1);

@@ -54,7 +54,8 @@ TEST_F(ActionRepeat, RepeatsInstantActionsAllInOneFrame) {
 }
 
 TEST_F(ActionRepeat, MinusOneMeansPracticallyForever) {
-    auto* repeat = eng::Repeat::create(eng::DelayTime::create(1), static_cast<unsigned>(-1));
+    // Written the way game code writes it.
+    auto* repeat = eng::Repeat::create(eng::DelayTime::create(1), -1);
     EXPECT_EQ(repeat->getTimes(), UINT_MAX);
     eng::Node* node = addNode();
     node->runAction(repeat);

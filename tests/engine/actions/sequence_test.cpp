@@ -106,6 +106,8 @@ TEST_F(ActionSequence, StopsEachActionWhenMovingPastItAndTheCurrentOneWhenStoppe
     auto* first = ProbeAction::create(0.2f, &journal, "a");
     auto* second = ProbeAction::create(0.2f, &journal, "b");
     auto* third = ProbeAction::create(0.2f, &journal, "c");
+    // Read after the sequence has been stopped and released.
+    const eng::RefPtr<ProbeAction> keepThird = third;
     node->runAction(eng::Sequence::create(first, second, third));
     step(0.25f);
     EXPECT_EQ(journal, (std::vector<std::string>{"a.start", "a.stop", "b.start"}));
