@@ -137,6 +137,7 @@ TEST_F(Keyboard, KeysReachOnlyTheRunningSceneAndStillArriveWhilePaused) {
 }
 
 TEST_F(Keyboard, AKeyHandlerMaySwitchKeysOffAndReplaceTheScene) {
+    layer->retain();  // read after its scene is gone
     layer->setKeypadEnabled(true);
     auto* listener = eng::EventListenerKeyboard::create();
     int calls = 0;
@@ -152,6 +153,7 @@ TEST_F(Keyboard, AKeyHandlerMaySwitchKeysOffAndReplaceTheScene) {
     host.keyRelease(eng::KeyCode::Back);
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(layer->released.size(), 1u);
+    layer->release();
 }
 
 TEST_F(Keyboard, NoKeysDuringAFade) {
