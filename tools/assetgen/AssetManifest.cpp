@@ -1,0 +1,312 @@
+#include "tools/assetgen/AssetManifest.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+namespace assetgen {
+namespace fs = std::filesystem;
+namespace {
+
+// Sizes above this are surely a typing mistake (and would make the generator slow).
+constexpr int kLargestSide = 8192;
+
+std::vector<std::string_view> split(std::string_view text, char separator) {
+    std::vector<std::string_view> parts;
+    size_t start = 0;
+    while (true) {
+        const size_t end = text.find(separator, start);
+        if (end == std::string_view::npos) {
+            parts.push_back(text.substr(start));
+            return parts;
+        }
+        parts.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+}
+
+std::string_view trim(std::string_view text) {
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\r')) {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\r')) {
+        text.remove_suffix(1);
+    }
+    return text;
+}
+
+bool parseInt(std::string_view text, int& value) {
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() && end == text.data() + text.size();
+}
+
+bool parseFloat(std::string_view text, float& value) {
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() && end == text.data() + text.size() && std::isfinite(value);
+}
+
+bool parseKind(std::string_view text, AssetKind& kind) {
+    static const std::pair<std::string_view, AssetKind> kinds[] = {
+        {"png", AssetKind::Png},     {"plist", AssetKind::Plist}, {"skeleton", AssetKind::Skeleton},
+        {"sound", AssetKind::Sound}, {"font", AssetKind::Font},
+    };
+    for (const auto& [name, value] : kinds) {
+        if (text == name) {
+            kind = value;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool parseHexByte(std::string_view text, uint8_t& value) {
+    unsigned parsed = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), parsed, 16);
+    if (error != std::errc() || end != text.data() + text.size()) {
+        return false;
+    }
+    value = static_cast<uint8_t>(parsed);
+    return true;
+}
+
+bool parseColour(std::string_view text, AssetRow& row) {
+    if ((text.size() != 7 && text.size() != 9) || text.front() != '#') {
+        return false;
+    }
+    uint8_t alpha = 255;
+    if (!parseHexByte(text.substr(1, 2), row.red) || !parseHexByte(text.substr(3, 2), row.green) ||
+        !parseHexByte(text.substr(5, 2), row.blue) || (text.size() == 9 && !parseHexByte(text.substr(7, 2), alpha))) {
+        return false;
+    }
+    row.alpha = alpha;
+    return true;
+}
+
+bool endsWith(std::string_view text, std::string_view suffix) {
+    return text.size() >= suffix.size() && text.substr(text.size() - suffix.size()) == suffix;
+}
+
+std::string skeletonBase(const std::string& file) {
+    return endsWith(file, ".json") ? file.substr(0, file.size() - 5) : file;
+}
+
+}  // namespace
+
+const char* kindName(AssetKind kind) {
+    switch (kind) {
+        case AssetKind::Png: return "png";
+        case AssetKind::Plist: return "plist";
+        case AssetKind::Skeleton: return "skeleton";
+        case AssetKind::Sound: return "sound";
+        case AssetKind::Font: return "font";
+    }
+    return "?";
+}
+
+std::string particlePictureFor(const std::string& plistName) {
+    const std::string stem = endsWith(plistName, ".plist") ? plistName.substr(0, plistName.size() - 6) : plistName;
+    return stem + "_particle.png";
+}
+
+std::vector<std::string> AssetRow::outputs() const {
+    switch (kind) {
+        case AssetKind::Plist: return {file, particlePictureFor(file)};
+        case AssetKind::Skeleton: {
+            const std::string base = skeletonBase(file);
+            return {base + ".json", base + ".atlas", base + ".png"};
+        }
+        case AssetKind::Png:
+        case AssetKind::Sound:
+        case AssetKind::Font: break;
+    }
+    return {file};
+}
+
+AssetManifest AssetManifest::readFolder(const std::string& folder) {
+    AssetManifest manifest;
+    std::error_code error;
+    std::vector<fs::path> files;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
+        if (entry.is_regular_file() && entry.path().extension() == ".tsv") {
+            files.push_back(entry.path());
+        }
+    }
+    if (error) {
+        manifest.m_errors.push_back(folder + ": cannot read the manifest folder (" + error.message() + ")");
+        return manifest;
+    }
+    if (files.empty()) {
+        manifest.m_errors.push_back(folder + ": no .tsv manifest files");
+    }
+    std::sort(files.begin(), files.end());
+    for (const fs::path& path : files) {
+        std::ifstream in(path, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        if (!in) {
+            manifest.m_errors.push_back(path.string() + ": cannot be read");
+            continue;
+        }
+        manifest.addText(text.str(), path.filename().string());
+    }
+    return manifest;
+}
+
+AssetManifest AssetManifest::readText(std::string_view text, const std::string& source) {
+    AssetManifest manifest;
+    manifest.addText(text, source);
+    return manifest;
+}
+
+void AssetManifest::addText(std::string_view text, const std::string& source) {
+    std::map<std::string, size_t> columns;
+    bool haveHeader = false;
+    int lineNumber = 0;
+    for (std::string_view line : split(text, '\n')) {
+        ++lineNumber;
+        if (!line.empty() && line.back() == '\r') {
+            line.remove_suffix(1);
+        }
+        if (trim(line).empty() || line.front() == '#') {
+            continue;
+        }
+        const std::vector<std::string_view> fields = split(line, '\t');
+        const std::string where = source + ":" + std::to_string(lineNumber) + ": ";
+        if (!haveHeader) {
+            haveHeader = true;
+            for (size_t i = 0; i < fields.size(); ++i) {
+                columns[std::string(trim(fields[i]))] = i;
+            }
+            if (columns.count("file") == 0 || columns.count("kind") == 0) {
+                m_errors.push_back(where + "the header needs at least the columns file and kind");
+                return;
+            }
+            continue;
+        }
+        auto rawField = [&](const char* name) -> std::string_view {
+            auto it = columns.find(name);
+            return it == columns.end() || it->second >= fields.size() ? std::string_view() : fields[it->second];
+        };
+        auto field = [&](const char* name) { return trim(rawField(name)); };
+
+        AssetRow row;
+        row.source = source;
+        row.line = lineNumber;
+        // The file name keeps inner spaces; only a stray carriage return or
+        // padding at its ends is dropped.
+        row.file = std::string(field("file"));
+        if (row.file.empty()) {
+            m_errors.push_back(where + "empty file name");
+            continue;
+        }
+        if (row.file.find('/') != std::string::npos || row.file.find('\\') != std::string::npos) {
+            m_errors.push_back(where + "\"" + row.file + "\": file names are flat (no folders)");
+            continue;
+        }
+        if (!parseKind(field("kind"), row.kind)) {
+            m_errors.push_back(where + "\"" + row.file + "\": unknown kind \"" + std::string(field("kind")) +
+                               "\" (png, plist, skeleton, sound or font)");
+            continue;
+        }
+        const bool needsSize = row.kind == AssetKind::Png || row.kind == AssetKind::Skeleton;
+        const std::string_view width = field("width");
+        const std::string_view height = field("height");
+        if (row.kind == AssetKind::Plist && width.empty() && height.empty()) {
+            row.width = 32;
+            row.height = 32;
+        } else if (needsSize || row.kind == AssetKind::Plist) {
+            if (!parseInt(width, row.width) || !parseInt(height, row.height) || row.width <= 0 || row.height <= 0 ||
+                row.width > kLargestSide || row.height > kLargestSide) {
+                m_errors.push_back(where + "\"" + row.file + "\": width and height must be whole numbers from 1 to " +
+                                   std::to_string(kLargestSide));
+                continue;
+            }
+        }
+        const std::string_view colour = field("colour");
+        if (!colour.empty() && !parseColour(colour, row)) {
+            m_errors.push_back(where + "\"" + row.file + "\": colour \"" + std::string(colour) +
+                               "\" is not #RRGGBB or #RRGGBBAA");
+            continue;
+        }
+        // The label is kept as written: a label of only spaces draws no text.
+        row.label = std::string(rawField("label"));
+
+        const std::string_view slots = field("slots");
+        const std::string_view animations = field("animations");
+        if (row.kind != AssetKind::Skeleton && (!slots.empty() || !animations.empty())) {
+            m_errors.push_back(where + "\"" + row.file + "\": only skeletons have slots and animations");
+            continue;
+        }
+        bool good = true;
+        if (row.kind == AssetKind::Skeleton) {
+            for (std::string_view slot : split(slots, ',')) {
+                slot = trim(slot);
+                if (slot.empty()) {
+                    good = false;
+                    break;
+                }
+                row.slots.emplace_back(slot);
+            }
+            if (!good || row.slots.empty()) {
+                m_errors.push_back(where + "\"" + row.file + "\": a skeleton needs comma-separated slot names");
+                continue;
+            }
+            if (!animations.empty()) {
+                for (std::string_view entry : split(animations, ',')) {
+                    const size_t colon = entry.rfind(':');
+                    AnimationSpec spec;
+                    if (colon == std::string_view::npos || trim(entry.substr(0, colon)).empty() ||
+                        !parseFloat(trim(entry.substr(colon + 1)), spec.seconds) || spec.seconds <= 0) {
+                        good = false;
+                        break;
+                    }
+                    spec.name = std::string(trim(entry.substr(0, colon)));
+                    row.animations.push_back(std::move(spec));
+                }
+            }
+            if (!good) {
+                m_errors.push_back(where + "\"" + row.file + "\": animations are comma-separated name:seconds with seconds above 0");
+                continue;
+            }
+        }
+        addRow(std::move(row));
+    }
+    if (!haveHeader) {
+        m_errors.push_back(source + ": no header line");
+    }
+}
+
+void AssetManifest::addRow(AssetRow row) {
+    for (const std::string& output : row.outputs()) {
+        if (m_outputs.count(output) != 0) {
+            // Name the row that listed it first, so the clash is easy to find.
+            std::string first;
+            for (const AssetRow& other : m_rows) {
+                const std::vector<std::string> names = other.outputs();
+                if (std::find(names.begin(), names.end(), output) != names.end()) {
+                    first = other.source + ":" + std::to_string(other.line);
+                }
+            }
+            m_errors.push_back(row.source + ":" + std::to_string(row.line) + ": \"" + output +
+                               "\" is already listed at " + first);
+            return;
+        }
+    }
+    for (const std::string& output : row.outputs()) {
+        m_outputs.insert(output);
+    }
+    m_rows.push_back(std::move(row));
+}
+
+bool AssetManifest::lists(std::string_view name) const {
+    while (!name.empty() && name.front() == '/') {
+        name.remove_prefix(1);
+    }
+    return m_outputs.count(std::string(name)) != 0;
+}
+
+}  // namespace assetgen

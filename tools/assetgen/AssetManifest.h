@@ -1,0 +1,94 @@
+// The list of every asset file the game names, as written in
+// assets/manifest/*.tsv, one file per scene or area. The asset generator reads
+// it to build placeholders, and tests read it to tell a name the game asked for
+// that nobody listed (a manifest gap) from one that was listed but not found (a
+// generation or search-path fault).
+//
+// Each .tsv file has a header line naming its columns, then one row per asset:
+//   file        flat file name (spaces allowed, no folders); for a skeleton the
+//               base name X of "X.json" + "X.atlas" + "X.png"
+//   kind        png | plist | skeleton | sound | font
+//   width       pixels (for a plist: its particle picture; for a skeleton: the
+//   height      skeleton's size); required for png and skeleton
+//   colour      #RRGGBB or #RRGGBBAA; empty = grey
+//   label       text drawn on a placeholder; empty = the file name; a space = none
+//   slots       skeleton only: comma-separated slot names, in drawing order
+//   animations  skeleton only: comma-separated name:seconds
+// Lines starting with # and blank lines are skipped. Columns are found by the
+// header's names, so their order is free and trailing empty ones may be left out.
+//
+// This reader uses only the standard library: the generator builds it without
+// the engine, and the engine's test library links it for its asset checks.
+#pragma once
+
+#include <cstdint>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace assetgen {
+
+enum class AssetKind { Png, Plist, Skeleton, Sound, Font };
+
+struct AnimationSpec {
+    std::string name;
+    float seconds = 0;
+};
+
+struct AssetRow {
+    std::string file;
+    AssetKind kind = AssetKind::Png;
+    int width = 0;
+    int height = 0;
+    uint8_t red = 128;
+    uint8_t green = 128;
+    uint8_t blue = 128;
+    uint8_t alpha = 255;
+    std::string label;
+    std::vector<std::string> slots;
+    std::vector<AnimationSpec> animations;
+    // Where the row was written, for messages.
+    std::string source;
+    int line = 0;
+
+    /// The label to draw: the label column, or the file name when it is empty.
+    [[nodiscard]] const std::string& shownLabel() const { return label.empty() ? file : label; }
+    /// Every file the generator writes for this row: the file itself; a plist's
+    /// particle picture; a skeleton's "X.json", "X.atlas" and "X.png".
+    [[nodiscard]] std::vector<std::string> outputs() const;
+};
+
+/// The particle picture a generated plist names: "X_particle.png" for "X.plist".
+[[nodiscard]] std::string particlePictureFor(const std::string& plistName);
+
+class AssetManifest {
+public:
+    /// Reads every *.tsv file of `folder` in name order. Problems (an unreadable
+    /// folder, a bad row, a name listed twice) go to errors(); good rows are kept.
+    static AssetManifest readFolder(const std::string& folder);
+    /// Reads one manifest file's text; `source` names it in messages.
+    static AssetManifest readText(std::string_view text, const std::string& source);
+
+    [[nodiscard]] const std::vector<AssetRow>& rows() const { return m_rows; }
+    /// One line per problem, "source:line: what is wrong".
+    [[nodiscard]] const std::vector<std::string>& errors() const { return m_errors; }
+    /// True when some row produces a file of this name (see AssetRow::outputs).
+    /// A leading "/" is ignored, as the file search ignores it.
+    [[nodiscard]] bool lists(std::string_view name) const;
+    /// Every file name the rows produce.
+    [[nodiscard]] const std::set<std::string>& outputNames() const { return m_outputs; }
+
+private:
+    void addText(std::string_view text, const std::string& source);
+    void addRow(AssetRow row);
+
+    std::vector<AssetRow> m_rows;
+    std::vector<std::string> m_errors;
+    std::set<std::string> m_outputs;
+};
+
+/// The word used for a kind in the manifest ("png", "plist", ...).
+[[nodiscard]] const char* kindName(AssetKind kind);
+
+}  // namespace assetgen

@@ -1,0 +1,55 @@
+// Builds the game's placeholder assets from the manifest: PNG pictures, particle
+// plists with their particle picture, skeletons (JSON, atlas and page picture),
+// short WAV sounds under the manifest's names, and the TrueType font copied from
+// a metric-compatible free font. The same manifest always gives the same bytes.
+//
+// Files are written only when their bytes change, so a rebuild leaves the
+// output untouched when nothing changed; files that an earlier run wrote and
+// the manifest no longer lists are removed (the run keeps a list of what it
+// wrote in the output folder).
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "tools/assetgen/AssetManifest.h"
+#include "tools/assetgen/Canvas.h"
+
+namespace assetgen {
+
+
+/// The font "arial.ttf" is made from, and the one placeholder labels are drawn with.
+inline constexpr const char* kDefaultFontPath = "/usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf";
+/// The list of written files that the generator keeps in its output folder.
+inline constexpr const char* kWrittenListName = ".assetgen-files";
+
+struct GeneratedFile {
+    std::string name;
+    std::string bytes;
+};
+
+struct Options {
+    std::string manifestFolder;
+    std::string outputFolder;
+    std::string fontPath = kDefaultFontPath;
+    /// Worker threads; 0 = one per core.
+    unsigned threads = 0;
+};
+
+struct Report {
+    size_t rows = 0;
+    size_t files = 0;      // files the manifest asks for
+    size_t written = 0;    // of those, written because they were new or changed
+    size_t removed = 0;    // stale files of earlier runs taken away
+    std::vector<std::string> errors;
+    [[nodiscard]] bool ok() const { return errors.empty(); }
+};
+
+/// The files of one manifest row, in memory. `font` draws the labels, and font
+/// rows are a copy of its file.
+std::vector<GeneratedFile> generateRow(const AssetRow& row, const Font& font);
+
+/// Reads the manifest and writes every file it lists into the output folder.
+Report generate(const Options& options);
+
+}  // namespace assetgen
