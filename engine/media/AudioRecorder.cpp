@@ -1,6 +1,25 @@
 #include "engine/media/AudioRecorder.h"
 
+#include "engine/core/Director.h"
+#include "engine/core/Files.h"
+
 namespace engine {
+namespace {
+
+// A sound the file search cannot find goes to the list of missing assets (one
+// log line per name), so tests notice a name the asset manifest lacks. A name
+// with '*' is a pattern the game preloads with, not a file.
+void checkSoundExists(const std::string& file) {
+    if (file.empty() || file.find('*') != std::string::npos) {
+        return;
+    }
+    FileUtils* files = Director::getInstance()->getFileUtils();
+    if (!files->isFileExist(file)) {
+        files->reportMissing("sound", file);
+    }
+}
+
+}  // namespace
 
 void AudioRecorder::record(const std::string& method, const std::string& file, unsigned id, float value, bool loop) {
     m_calls.push_back({m_time, method, file, id, value, loop});
@@ -8,6 +27,7 @@ void AudioRecorder::record(const std::string& method, const std::string& file, u
 
 void AudioRecorder::playBackgroundMusic(const std::string& file, bool loop) {
     record("playBackgroundMusic", file, 0, 0, loop);
+    checkSoundExists(file);
     if (file.empty()) {
         return;
     }
@@ -51,6 +71,7 @@ unsigned AudioRecorder::playEffect(const std::string& file, bool loop, float /*p
         record("playEffect", file, 0, 0, loop);
         return 0;
     }
+    checkSoundExists(file);
     const unsigned id = m_nextId++;
     Effect effect;
     effect.file = file;
@@ -115,7 +136,10 @@ void AudioRecorder::stopAllEffects() {
     }
 }
 
-void AudioRecorder::preloadEffect(const std::string& file) { record("preloadEffect", file); }
+void AudioRecorder::preloadEffect(const std::string& file) {
+    record("preloadEffect", file);
+    checkSoundExists(file);
+}
 
 void AudioRecorder::update(float seconds) {
     m_time += seconds;

@@ -17,6 +17,9 @@
 #ifndef HOTEL_ASSET_ROOT
 #define HOTEL_ASSET_ROOT ""
 #endif
+#ifndef HOTEL_OVERRIDE_ROOT
+#define HOTEL_OVERRIDE_ROOT ""
+#endif
 
 namespace engine::testing {
 namespace fs = std::filesystem;
@@ -42,6 +45,15 @@ Scene* sceneShown(Director* director) {
     return scene;
 }
 
+// Real art dropped into the source tree's assets/override under a placeholder's
+// name wins over the generated placeholder.
+std::string overrideRoot() {
+    if (const char* env = std::getenv("HOTEL_OVERRIDE_ROOT")) {
+        return env;
+    }
+    return HOTEL_OVERRIDE_ROOT;
+}
+
 }  // namespace
 
 std::string defaultAssetRoot() {
@@ -64,6 +76,9 @@ HeadlessHost::HeadlessHost(HostOptions options) : m_options(std::move(options)) 
 
     const std::string assetRoot = m_options.assetRoot.empty() ? defaultAssetRoot() : m_options.assetRoot;
     std::vector<std::string> searchPaths;
+    if (const std::string overrides = overrideRoot(); !overrides.empty()) {
+        searchPaths.push_back(overrides);
+    }
     if (!assetRoot.empty()) {
         searchPaths.push_back(assetRoot);
     }
