@@ -299,6 +299,8 @@ TEST_F(SkeletonNode, ListenersHearStartCompleteAndEndAndMayChangeTracks) {
     hero->setEndListener([&](eng::TrackEntry* e) { heard.push_back("end " + e->getAnimationName()); });
 
     eng::TrackEntry* fade = hero->setAnimation(0, "fade", false);
+    // Kept past the frame it ends in, so it is retained.
+    fade->retain();
     // The entry's own listener is heard before the skeleton's; it switches the
     // track from inside the callback.
     fade->setCompleteListener([&](eng::TrackEntry*) {
@@ -308,6 +310,7 @@ TEST_F(SkeletonNode, ListenersHearStartCompleteAndEndAndMayChangeTracks) {
     host.frames(30);
     EXPECT_EQ(heard, (std::vector<std::string>{"start fade", "own complete", "complete fade", "end fade"}));
     EXPECT_TRUE(fade->hasEnded());
+    fade->release();
     EXPECT_EQ(hero->getCurrentAnimationName(0), "walk");
     host.frames(1);
     EXPECT_EQ(heard.back(), "start walk");
@@ -377,7 +380,8 @@ TEST_F(SkeletonNode, SlotColourAndAttachmentTimelines) {
     host.frames(6);  // 0.1 s
     EXPECT_EQ(hero->findSlot("hat")->attachmentName, "hat1");
     EXPECT_NEAR(hero->findSlot("body")->color.a, 0.8f, 1e-3);
-    const eng::SkeletonQuad* hatQuad = quadOf(hero->computeDrawQuads(), hat);
+    const std::vector<eng::SkeletonQuad> quads = hero->computeDrawQuads();
+    const eng::SkeletonQuad* hatQuad = quadOf(quads, hat);
     ASSERT_NE(hatQuad, nullptr);
     EXPECT_EQ(hatQuad->region->name, "hat1");
     EXPECT_EQ(hatQuad->page->pictureName, "hero2.png");
