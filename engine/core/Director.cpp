@@ -1,5 +1,6 @@
 #include "engine/core/Director.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Log.h"
@@ -73,7 +74,23 @@ void Director::purge() {
 
 void Director::setPending(PendingKind kind, Scene* scene) {
     if (m_pending != PendingKind::None && m_pendingScene && m_pendingScene.get() != scene) {
-        log("Director: two scene changes in one frame; the last one wins");
+        // A fade handing its scene over is no change the game asked for.
+        if (!m_pendingAlreadyEntered) {
+            log("Director: two scene changes in one frame; the last one wins");
+        }
+        // The dropped scene never enters, but its set-up may have started
+        // actions, timers and listeners: end them now, while its nodes are
+        // whole, rather than from inside their destructors.
+        // A fade's new scene that was being handed over has entered already:
+        // it leaves as a replaced scene would.
+        Scene* dropped = m_pendingScene.get();
+        const bool shown = std::any_of(m_stack.begin(), m_stack.end(),
+                                       [dropped](const RefPtr<Scene>& s) { return s.get() == dropped; });
+        if (m_pendingAlreadyEntered) {
+            exitScene(dropped, true);
+        } else if (!shown && !dropped->isRunning()) {
+            dropped->cleanup();
+        }
     }
     m_pending = kind;
     m_pendingScene = scene;

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/Director.h"
@@ -14,6 +15,7 @@
 #include "engine/input/EventListener.h"
 #include "engine/nodes/Node.h"
 #include "engine/nodes/Scene.h"
+#include "engine/nodes/Sprite.h"
 #include "engine/nodes/Transition.h"
 #include "engine/testing/HeadlessHost.h"
 #include "engine/testing/core_test_support.h"
@@ -71,6 +73,51 @@ TEST(Director, RunWithSceneEntersInTheFirstFrame) {
     EXPECT_EQ(counts->enters, 1);
     EXPECT_EQ(counts->enterFinished, 1);
     EXPECT_TRUE(scene->isRunning());
+}
+
+// A renderer that only writes down that it was asked to draw.
+class TraceRenderer : public eng::Renderer {
+public:
+    explicit TraceRenderer(std::vector<std::string>& trace) : m_trace(trace) {}
+    void renderFrame(eng::Scene*) override { m_trace.push_back("draw"); }
+
+private:
+    std::vector<std::string>& m_trace;
+};
+
+TEST(Director, OneFrameRunsItsStepsInOrder) {
+    eng::testing::HeadlessHost host;
+    std::vector<std::string> trace;
+    TraceRenderer renderer(trace);
+    host.director().setRenderer(&renderer);
+    auto sceneCounts = makeCounts();
+    ProbeScene* scene = ProbeScene::create(sceneCounts);
+    ProbeNode* node = ProbeNode::create(makeCounts());
+    scene->addChild(node);
+    host.director().runWithScene(scene);
+    host.frames(1);
+    trace.clear();
+
+    auto nextCounts = makeCounts();
+    node->runAction(coretest::CallAction::create([&] { trace.push_back("action"); }));
+    node->getScheduler()->scheduleUpdate(node, [&](float) { trace.push_back("update"); });
+    node->scheduleOnce(
+        [&](float) {
+            trace.push_back("timer");
+            host.director().replaceScene(ProbeScene::create(nextCounts));
+            trace.push_back(nextCounts->enters == 0 ? "not entered yet" : "entered too early");
+        },
+        0, "timer");
+    host.director().getScheduler()->performInMainThread([&] { trace.push_back("posted task"); });
+    // Something autoreleased during the frame goes at its very end.
+    auto looseCounts = makeCounts();
+    node->scheduleOnce([&](float) { ProbeNode::create(looseCounts); }, 0, "loose");
+    host.frames(1);
+    EXPECT_EQ(trace, (std::vector<std::string>{"posted task", "action", "update", "timer", "not entered yet", "draw"}));
+    EXPECT_EQ(nextCounts->enters, 1);
+    EXPECT_EQ(sceneCounts->exits, 1);
+    EXPECT_EQ(looseCounts->deletes, 1);
+    host.director().setRenderer(nullptr);
 }
 
 TEST(Director, ActionsStartedBeforeTheSceneRunsCountFromItsEntry) {
@@ -207,6 +254,36 @@ TEST(Director, AChangeAskedDuringAFadeWinsAndTheFadedToSceneExits) {
     EXPECT_TRUE(host.director().getEventDispatcher()->isEnabled());
 }
 
+TEST(Director, AChangeAskedJustAfterAFadeEndsWinsAndTheFadedToSceneExits) {
+    // As above, but the other request comes after the fade has handed its new
+    // scene over in the same frame.
+    eng::testing::HeadlessHost host;
+    host.director().runWithScene(eng::Scene::create());
+    host.frames(1);
+    auto midCounts = makeCounts();
+    ProbeScene* mid = ProbeScene::create(midCounts);
+    auto lastCounts = makeCounts();
+    ProbeScene* last = nullptr;
+    host.director().replaceScene(eng::TransitionFade::create(0.5f, mid));
+    host.frames(1);  // the fade starts; its own timer comes first from now on
+    mid->scheduleOnce(
+        [&](float) {
+            last = ProbeScene::create(lastCounts);
+            host.director().replaceScene(last);
+        },
+        0.5f, "leave");
+    const size_t logLines = host.log().size();
+    host.frames(60);
+    EXPECT_EQ(host.director().getRunningScene(), last);
+    EXPECT_EQ(midCounts->enters, 1);
+    EXPECT_EQ(midCounts->exits, 1);
+    EXPECT_GE(midCounts->cleanups, 1);
+    EXPECT_EQ(midCounts->deletes, 1);
+    EXPECT_EQ(lastCounts->enters, 1);
+    EXPECT_EQ(host.director().getSceneCount(), 1u);
+    EXPECT_EQ(host.log().size(), logLines) << "the game asked for one change only";
+}
+
 TEST(Director, PushedOverSceneStandsStillAndGoesOnWhereItStopped) {
     eng::testing::HeadlessHost host;
     Busy below;
@@ -304,6 +381,58 @@ TEST(Director, TwoChangesInOneFrameTheLastWinsAndTheFirstIsReleasedWithoutEnteri
     EXPECT_EQ(host.director().getSceneCount(), 1u);
     EXPECT_EQ(pushedCounts->enters, 0);
     EXPECT_EQ(pushedCounts->deletes, 1);
+}
+
+// Writes down what kind of node it was stopped on.
+class StopWitness final : public eng::ActionInterval {
+public:
+    static StopWitness* create(std::vector<eng::NodeKind>& kinds) {
+        auto* action = new StopWitness(kinds);
+        action->initWithDuration(10);
+        action->autorelease();
+        return action;
+    }
+    [[nodiscard]] StopWitness* clone() const override { return create(m_kinds); }
+    void stop() override {
+        if (getTarget() != nullptr) {
+            m_kinds.push_back(getTarget()->kind());
+        }
+        ActionInterval::stop();
+    }
+
+private:
+    explicit StopWitness(std::vector<eng::NodeKind>& kinds) : m_kinds(kinds) {}
+    std::vector<eng::NodeKind>& m_kinds;
+};
+
+TEST(Director, TheDroppedPendingSceneIsCleanedUpBeforeItGoes) {
+    // Its set-up already started actions, timers and listeners on its nodes;
+    // they end while the nodes are whole, not from inside their destructors.
+    eng::testing::HeadlessHost host;
+    host.director().runWithScene(eng::Scene::create());
+    host.frames(1);
+    std::vector<eng::NodeKind> stoppedOn;
+    auto droppedCounts = makeCounts();
+    ProbeScene* dropped = ProbeScene::create(droppedCounts);
+    eng::Sprite* sprite = eng::Sprite::create();
+    dropped->addChild(sprite);
+    sprite->runAction(StopWitness::create(stoppedOn));
+    int timerCalls = 0;
+    sprite->scheduleOnce([&](float) { ++timerCalls; }, 0, "never");
+    auto* listener = eng::EventListenerTouchOneByOne::create();
+    listener->onTouchBegan = [](eng::Touch*, eng::Event*) { return true; };
+    host.director().getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, sprite);
+    const size_t listeners = host.director().getEventDispatcher()->listenerCount();
+
+    host.director().replaceScene(dropped);
+    host.director().replaceScene(eng::Scene::create());
+    host.frames(2);
+    EXPECT_EQ(droppedCounts->enters, 0);
+    EXPECT_EQ(droppedCounts->deletes, 1);
+    EXPECT_EQ(stoppedOn, std::vector<eng::NodeKind>{eng::NodeKind::Sprite});
+    EXPECT_EQ(timerCalls, 0);
+    EXPECT_EQ(host.director().getEventDispatcher()->listenerCount(), listeners - 1);
+    EXPECT_EQ(host.director().getActionManager()->getNumberOfRunningActions(), 0u);
 }
 
 TEST(Director, TwoFadesAskedInOneFrameReleaseTheFirstAndItsScene) {
