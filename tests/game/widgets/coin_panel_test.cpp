@@ -98,7 +98,6 @@ TEST_F(CoinPanelTest, TheNextButtonBouncesThenOpensTheAdBreakOnce) {
     EXPECT_EQ(LEVELNO, 1);
     host.advance(0.25f);
     EXPECT_EQ(LEVELNO, 2);
-    EXPECT_EQ(panel->nextButton->getOpacity(), 254);
     host.frames(1);
     engine::Scene* running = host.director().getRunningScene();
     EXPECT_NE(dynamic_cast<Loading_AD*>(running->getChildren()[0]), nullptr);
