@@ -41,10 +41,12 @@ TEST_F(SoundActionTest, AShortEffectEndsByItselfAndTheLaterStopIsHarmless) {
     host.audio().setEffectLength("engine_tap.mp3", 0.1f);
     SoundAction* action = SoundAction::create("engine_tap.mp3", 0.5f);
     node->runAction(action);
+    // The action is released once it is done: keep its id, not the action.
+    const unsigned id = action->getID();
     host.advance(0.3f);
-    EXPECT_EQ(host.audio().effectState(action->getID()), State::Ended);
+    EXPECT_EQ(host.audio().effectState(id), State::Ended);
     host.advance(0.3f);
-    EXPECT_EQ(host.audio().effectState(action->getID()), State::Ended);
+    EXPECT_EQ(host.audio().effectState(id), State::Ended);
 }
 
 TEST_F(SoundActionTest, StoppingTheNodesActionsCutsTheEffectAtOnce) {
