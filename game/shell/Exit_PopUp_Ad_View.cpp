@@ -9,6 +9,7 @@
 #include "game/shell/Level_Scene.h"
 #include "game/widgets/DesignSpace.h"
 #include "game/widgets/viewScale.h"
+#include "game/widgets/SceneSupport.h"
 
 namespace {
 engine::AudioPlayer* audio() { return engine::Director::getInstance()->getAudioPlayer(); }
@@ -20,15 +21,7 @@ void resumeGame() {
 }
 }  // namespace
 
-Exit_PopUp_Ad_View* Exit_PopUp_Ad_View::create() {
-    auto* popUp = new Exit_PopUp_Ad_View();
-    if (!popUp->init()) {
-        delete popUp;
-        return nullptr;
-    }
-    popUp->autorelease();
-    return popUp;
-}
+Exit_PopUp_Ad_View* Exit_PopUp_Ad_View::create() { return initOrDelete(new Exit_PopUp_Ad_View()); }
 
 Exit_PopUp_Ad_View* Exit_PopUp_Ad_View::open(engine::Node* parent, Placement placement) {
     if (open_check != 0 || parent == nullptr) {

@@ -13,6 +13,7 @@
 #include "game/app/LevelTable.h"
 #include "game/shell/main_screen.h"
 #include "game/widgets/DesignSpace.h"
+#include "game/widgets/SceneSupport.h"
 #include "game/widgets/Hand_Indication.h"
 #include "game/widgets/viewScale.h"
 
@@ -59,23 +60,9 @@ engine::Sprite* addSprite(engine::Node* parent, const std::string& picture, engi
 }
 }  // namespace
 
-engine::Scene* Level_Scene::createScene() {
-    engine::Scene* scene = engine::Scene::create();
-    if (Level_Scene* layer = create()) {
-        scene->addChild(layer);
-    }
-    return scene;
-}
+engine::Scene* Level_Scene::createScene() { return sceneHolding(create()); }
 
-Level_Scene* Level_Scene::create() {
-    auto* layer = new Level_Scene();
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
-}
+Level_Scene* Level_Scene::create() { return initOrDelete(new Level_Scene()); }
 
 Level_Scene::~Level_Scene() {
     // A listener never outlives the screen that registered it.
@@ -147,22 +134,13 @@ bool Level_Scene::init() {
     close->addTouchEventListener(callback);
     rewardPopUp->addChild(close);
 
-    auto* listener = engine::EventListenerTouchOneByOne::create();
-    listener->setSwallowTouches(true);
-    listener->onTouchBegan = [this](engine::Touch* touch, engine::Event*) { return onTouchBegan(touch->getLocation()); };
-    listener->onTouchMoved = [this](engine::Touch* touch, engine::Event*) {
-        touchPoint = convertToNodeSpace(touch->getLocation());
-    };
-    listener->onTouchEnded = [this](engine::Touch* touch, engine::Event*) {
-        touchPoint = convertToNodeSpace(touch->getLocation());
-    };
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
+    listenToTouches(this, true, &touchPoint, [this](engine::Vec2 point) { return onTouchBegan(point); });
     setKeypadEnabled(true);
     return true;
 }
 
-bool Level_Scene::onTouchBegan(engine::Vec2 location) {
-    touchPoint = convertToNodeSpace(location);
+bool Level_Scene::onTouchBegan(engine::Vec2 point) {
+    touchPoint = point;
     for (int level = 1; level <= 9; ++level) {
         engine::Sprite* button = levelButtons[level - 1];
         if (!button->getBoundingBox().containsPoint(touchPoint) || button->getOpacity() != 255) {

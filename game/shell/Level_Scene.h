@@ -38,5 +38,6 @@ protected:
     Level_Scene() = default;
 
 private:
-    bool onTouchBegan(engine::Vec2 location);
+    /// The touch-began handler, with the point in the layer's space.
+    bool onTouchBegan(engine::Vec2 point);
 };

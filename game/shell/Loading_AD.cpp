@@ -15,25 +15,12 @@
 #include "game/app/Globals.h"
 #include "game/app/LevelTable.h"
 #include "game/widgets/DesignSpace.h"
+#include "game/widgets/SceneSupport.h"
 #include "game/widgets/viewScale.h"
 
-engine::Scene* Loading_AD::createScene() {
-    engine::Scene* scene = engine::Scene::create();
-    if (Loading_AD* layer = create()) {
-        scene->addChild(layer);
-    }
-    return scene;
-}
+engine::Scene* Loading_AD::createScene() { return sceneHolding(create()); }
 
-Loading_AD* Loading_AD::create() {
-    auto* layer = new Loading_AD();
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
-}
+Loading_AD* Loading_AD::create() { return initOrDelete(new Loading_AD()); }
 
 bool Loading_AD::init() {
     if (!Layer::init()) {
@@ -93,17 +80,13 @@ bool Loading_AD::init() {
     icon.requireLoadedAndTall = false;
     placeIconAd(this, icon);
 
-    auto* listener = engine::EventListenerTouchOneByOne::create();
-    listener->setSwallowTouches(false);
-    listener->onTouchBegan = [this](engine::Touch* touch, engine::Event*) {
-        const engine::Vec2 point = convertToNodeSpace(touch->getLocation());
+    listenToTouches(this, false, &touchPoint, [this](engine::Vec2 point) {
         if (moreGames->getBoundingBox().containsPoint(point)) {
             engine::Director::getInstance()->getAudioPlayer()->playEffect("tapbutton.mp3");
             Vantiro::showMoreApps();
         }
         return true;
-    };
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
+    });
     return true;
 }
 

@@ -29,6 +29,7 @@ public:
     engine::Sprite* moreGames = nullptr;
     engine::Label* percentLabel = nullptr;
     bool labelAnimationStarted = false;
+    engine::Vec2 touchPoint;
     /// The bar's fill, kept here too so the fill ends even without a bar picture.
     float fillPercent = 0;
 

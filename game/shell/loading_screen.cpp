@@ -8,25 +8,12 @@
 #include "engine/nodes/Scene.h"
 #include "engine/nodes/Sprite.h"
 #include "game/ads/Vantiro.h"
+#include "game/widgets/SceneSupport.h"
 #include "game/shell/main_screen.h"
 
-engine::Scene* loading_screen::createScene() {
-    engine::Scene* scene = engine::Scene::create();
-    if (loading_screen* layer = create()) {
-        scene->addChild(layer);
-    }
-    return scene;
-}
+engine::Scene* loading_screen::createScene() { return sceneHolding(create()); }
 
-loading_screen* loading_screen::create() {
-    auto* layer = new loading_screen();
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
-}
+loading_screen* loading_screen::create() { return initOrDelete(new loading_screen()); }
 
 bool loading_screen::init() {
     if (!Layer::init()) {

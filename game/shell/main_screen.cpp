@@ -11,6 +11,7 @@
 #include "game/ads/Vantiro.h"
 #include "game/shell/Level_Scene.h"
 #include "game/widgets/DesignSpace.h"
+#include "game/widgets/SceneSupport.h"
 #include "game/widgets/viewScale.h"
 
 namespace {
@@ -25,23 +26,9 @@ constexpr TitlePicture kTitlePictures[] = {
 };
 }  // namespace
 
-engine::Scene* main_screen::createScene() {
-    engine::Scene* scene = engine::Scene::create();
-    if (main_screen* layer = create()) {
-        scene->addChild(layer);
-    }
-    return scene;
-}
+engine::Scene* main_screen::createScene() { return sceneHolding(create()); }
 
-main_screen* main_screen::create() {
-    auto* layer = new main_screen();
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
-}
+main_screen* main_screen::create() { return initOrDelete(new main_screen()); }
 
 bool main_screen::init() {
     if (!Layer::init()) {
@@ -104,24 +91,20 @@ bool main_screen::init() {
     icon.storeOnlyWhenShown = true;
     iconFrame = placeIconAd(this, icon);
 
-    auto* listener = engine::EventListenerTouchOneByOne::create();
-    listener->setSwallowTouches(true);
-    listener->onTouchBegan = [this](engine::Touch* touch, engine::Event*) {
-        // The layer's own space undoes the banner squeeze.
-        touchPoint = convertToNodeSpace(touch->getLocation());
+    // The layer's own space undoes the banner squeeze.
+    listenToTouches(this, true, &touchPoint, [this](engine::Vec2 point) {
         engine::AudioPlayer* audio = engine::Director::getInstance()->getAudioPlayer();
-        if (playButton->getBoundingBox().containsPoint(touchPoint) && playButton->getOpacity() == 255) {
+        if (playButton->getBoundingBox().containsPoint(point) && playButton->getOpacity() == 255) {
             audio->playEffect("Button_Drop_Sound.mp3");
             playButton->setOpacity(253);
             engine::Director::getInstance()->replaceScene(Level_Scene::createScene());
         }
-        if (moreGamesButton->getBoundingBox().containsPoint(touchPoint)) {
+        if (moreGamesButton->getBoundingBox().containsPoint(point)) {
             audio->playEffect("Button_Drop_Sound.mp3");
             Vantiro::showMoreApps();
         }
         return true;
-    };
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
+    });
     setKeypadEnabled(true);
     return true;
 }

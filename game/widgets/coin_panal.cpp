@@ -18,6 +18,7 @@
 #include "game/shell/Exit_PopUp_Ad_View.h"
 #include "game/shell/Loading_AD.h"
 #include "game/widgets/DesignSpace.h"
+#include "game/widgets/SceneSupport.h"
 
 namespace {
 constexpr engine::Vec2 kNextButtonParked{955, -300};
@@ -35,15 +36,7 @@ engine::Sprite* addButton(engine::Node* parent, const char* picture, engine::Vec
 }
 }  // namespace
 
-coin_panal* coin_panal::create() {
-    auto* panel = new coin_panal();
-    if (!panel->init()) {
-        delete panel;
-        return nullptr;
-    }
-    panel->autorelease();
-    return panel;
-}
+coin_panal* coin_panal::create() { return initOrDelete(new coin_panal()); }
 
 coin_panal::~coin_panal() { settleFlyingCoins(); }
 
@@ -75,16 +68,7 @@ bool coin_panal::init() {
     moreGamesButton = addButton(this, "Moregames.png", {855, 704});
 
     // Not swallowing: the scene's own listener gets the same touches.
-    auto* listener = engine::EventListenerTouchOneByOne::create();
-    listener->setSwallowTouches(false);
-    listener->onTouchBegan = [this](engine::Touch* touch, engine::Event*) { return onTouchBegan(touch->getLocation()); };
-    listener->onTouchMoved = [this](engine::Touch* touch, engine::Event*) {
-        touchPoint = convertToNodeSpace(touch->getLocation());
-    };
-    listener->onTouchEnded = [this](engine::Touch* touch, engine::Event*) {
-        touchPoint = convertToNodeSpace(touch->getLocation());
-    };
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
+    listenToTouches(this, false, &touchPoint, [this](engine::Vec2 point) { return onTouchBegan(point); });
 
     Total_Coin = engine::Director::getInstance()->getKeyValueStore()->getIntegerForKey(GameApp::kCoinKey, 0);
     showTotal();
@@ -109,8 +93,8 @@ void coin_panal::showTotal() {
     }
 }
 
-bool coin_panal::onTouchBegan(engine::Vec2 location) {
-    touchPoint = convertToNodeSpace(location);
+bool coin_panal::onTouchBegan(engine::Vec2 point) {
+    touchPoint = point;
     auto hit = [this](engine::Sprite* button) {
         return button->getBoundingBox().containsPoint(touchPoint) && button->getNumberOfRunningActions() == 0;
     };

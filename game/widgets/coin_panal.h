@@ -37,7 +37,8 @@ public:
     void Enter_Next_Btn();
     void Exit_Next_Btn();
 
-    bool onTouchBegan(engine::Vec2 location);
+    /// The touch-began handler, with the point in the panel's space.
+    bool onTouchBegan(engine::Vec2 point);
 
     engine::Sprite* counterPanel = nullptr;
     engine::Label* counterLabel = nullptr;

@@ -3,6 +3,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/nodes/Sprite.h"
 #include "game/widgets/DesignSpace.h"
+#include "game/widgets/SceneSupport.h"
 
 namespace {
 constexpr TutorialHandLayer::Look kLook{"vimor_Hand_Indication.png", "vimor_Hand_Indication.png", {0.5f, 0.9f}, 0, 0,
@@ -11,15 +12,7 @@ constexpr TutorialHandLayer::Look kLook{"vimor_Hand_Indication.png", "vimor_Hand
 
 vimor_Hand_Indication::vimor_Hand_Indication() : TutorialHandLayer(kLook) {}
 
-vimor_Hand_Indication* vimor_Hand_Indication::create() {
-    auto* layer = new vimor_Hand_Indication();
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
-}
+vimor_Hand_Indication* vimor_Hand_Indication::create() { return initOrDelete(new vimor_Hand_Indication()); }
 
 void vimor_Hand_Indication::Arrow2Indi(engine::Vec2 point, float delay, float scale, int repeat, int arrowNumber) {
     if (engine::Sprite* marker = arrow(arrowNumber)) {

@@ -31,7 +31,8 @@ public:
     void Next_Move();
     void touchmanage(float seconds);
 
-    bool onTouchBegan(engine::Vec2 location);
+    /// The touch-began handler, with the point in the layer's space.
+    bool onTouchBegan(engine::Vec2 point);
 
     engine::Vec2 touchPoint;
     int busy = 0;

@@ -14,6 +14,7 @@
 #include "game/levels/dressup/GirlDressupView_data.h"
 #include "game/shell/Exit_PopUp_Ad_View.h"
 #include "game/widgets/DesignSpace.h"
+#include "game/widgets/SceneSupport.h"
 #include "game/widgets/Hand_Indication.h"
 #include "game/widgets/coin_panal.h"
 #include "game/widgets/viewScale.h"
@@ -34,23 +35,9 @@ engine::Sprite* addSprite(engine::Node* parent, const std::string& picture, engi
 }
 }  // namespace
 
-engine::Scene* GirlDressupView::createScene() {
-    engine::Scene* scene = engine::Scene::create();
-    if (GirlDressupView* layer = create()) {
-        scene->addChild(layer);
-    }
-    return scene;
-}
+engine::Scene* GirlDressupView::createScene() { return sceneHolding(create()); }
 
-GirlDressupView* GirlDressupView::create() {
-    auto* layer = new GirlDressupView();
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
-}
+GirlDressupView* GirlDressupView::create() { return initOrDelete(new GirlDressupView()); }
 
 bool GirlDressupView::init() {
     if (!Layer::init()) {
@@ -90,16 +77,7 @@ bool GirlDressupView::init() {
     viewScale(this);
     placeIconAd();
 
-    auto* listener = engine::EventListenerTouchOneByOne::create();
-    listener->setSwallowTouches(true);
-    listener->onTouchBegan = [this](engine::Touch* touch, engine::Event*) { return onTouchBegan(touch->getLocation()); };
-    listener->onTouchMoved = [this](engine::Touch* touch, engine::Event*) {
-        touchPoint = convertToNodeSpace(touch->getLocation());
-    };
-    listener->onTouchEnded = [this](engine::Touch* touch, engine::Event*) {
-        touchPoint = convertToNodeSpace(touch->getLocation());
-    };
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
+    listenToTouches(this, true, &touchPoint, [this](engine::Vec2 point) { return onTouchBegan(point); });
     setKeypadEnabled(true);
 
     coin_GirlDressupView_View->moreGamesButton->setPosition(design::point(58, 675));

@@ -46,8 +46,8 @@ void setArrow(engine::Sprite* arrow, dressup::ArrowState state) {
 }
 }  // namespace
 
-bool GirlDressupView::onTouchBegan(engine::Vec2 location) {
-    touchPoint = convertToNodeSpace(location);
+bool GirlDressupView::onTouchBegan(engine::Vec2 point) {
+    touchPoint = point;
     if (tapNextButton()) {
         return true;
     }
