@@ -131,7 +131,8 @@ TEST(GeneratedAssets, EveryListedFileWasGeneratedAndLoadsAtItsListedSize) {
                 EXPECT_EQ(definition.textureFileName, assetgen::particlePictureFor(row.file));
                 EXPECT_EQ(definition.blend, eng::BlendFunc::ADDITIVE);
                 EXPECT_GT(definition.maxParticles, 0);
-                EXPECT_FLOAT_EQ(definition.startColor.r, row.red / 255.0f);
+                // The plist keeps a few decimals of the colour, not every float bit.
+                EXPECT_NEAR(definition.startColor.r, row.red / 255.0f, 1e-4);
                 expectPicture(definition.textureFileName, row.width, row.height);
                 break;
             }
