@@ -1,0 +1,83 @@
+// Jobs 1 and 2: the fallen bottle is stood up on its shadow, then the wiper
+// rubs the spilled water away until the bar is full.
+#include "engine/actions/Actions.h"
+#include "engine/core/Director.h"
+#include "engine/media/AudioPlayer.h"
+#include "engine/nodes/ProgressTimer.h"
+#include "engine/nodes/Sprite.h"
+#include "game/levels/room_repair/RoomCleaningFixing.h"
+#include "game/levels/room_repair/RoomCleaningFixing_data.h"
+
+using namespace room_repair;
+
+namespace {
+void play(const char* file) { engine::Director::getInstance()->getAudioPlayer()->playEffect(file); }
+}  // namespace
+
+bool RoomCleaningFixing::bottleTapped() {
+    if (!fallenBottle->getBoundingBox().containsPoint(touchPoint)) {
+        return false;
+    }
+    hideHand();
+    play("button_touch123.mp3");
+    fallenBottle->setVisible(false);
+    bottle->setVisible(true);
+    bottleShadow->setVisible(true);
+    toolHome = bottle->getPosition();
+    busy = 1;
+    step = 1;
+    return true;
+}
+
+bool RoomCleaningFixing::bottleCarried() {
+    bottle->setPosition(touchPoint);
+    if (!bottle->getBoundingBox().intersectsRect(bottleShadow->getBoundingBox())) {
+        return false;
+    }
+    bottle->setPosition(bottleShadow->getPosition());
+    bottleShadow->setVisible(false);
+    play("starTouch.mp3");
+    burst("toolsParticle_3.plist", bottleShadow->getPosition(), 1);
+    praise();
+    ToolCome(1);
+    step = 2;
+    return true;
+}
+
+bool RoomCleaningFixing::wiperPicked() {
+    if (!wiper->getBoundingBox().containsPoint(touchPoint)) {
+        return false;
+    }
+    hideHand();
+    play("button_touch123.mp3");
+    startLoop("salting.mp3", true);
+    toolHome = wiper->getPosition();
+    applyBarRule();
+    step = 3;
+    busy = 1;
+    return true;
+}
+
+bool RoomCleaningFixing::waterRubbed() {
+    wiper->setPosition(touchPoint);
+    hotSpot->setPosition(touchPoint + kWiperHotSpotOffset);
+    if (!hotSpot->getBoundingBox().intersectsRect(water->getBoundingBox()) || water->getOpacity() <= kFadeDone) {
+        return false;
+    }
+    water->setOpacity(static_cast<uint8_t>(water->getOpacity() - 1));
+    addToBar(kWaterIncrement);
+    resumeLoop();
+    if (water->getOpacity() > kFadeDone) {
+        return true;
+    }
+    stopLoop();
+    water->setOpacity(0);
+    bar->setPercentage(100);
+    praise();
+    play("particles_sparkle12.mp3");
+    burst("activitySelection.plist", water->getPosition(), 0.8f);
+    sendHome(wiper, toolHome, false);
+    later(1.0f, [this] { ToolOut(1); });
+    step = 4;
+    return true;
+}

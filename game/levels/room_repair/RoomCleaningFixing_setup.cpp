@@ -1,0 +1,265 @@
+// Room repair's set-up: the widgets, every node of the level from the node
+// table, the guest, the progress bar, the touch listener, the delayed key
+// handling, the banner squeeze, the icon ad and the first hint; and the key
+// handler that opens the exit pop-up.
+#include <cstdio>
+#include <string>
+
+#include "engine/actions/Actions.h"
+#include "engine/core/Director.h"
+#include "engine/core/Log.h"
+#include "engine/input/EventDispatcher.h"
+#include "engine/nodes/ParticleSystem.h"
+#include "engine/nodes/ProgressTimer.h"
+#include "engine/nodes/Scene.h"
+#include "engine/nodes/Skeleton.h"
+#include "engine/nodes/Sprite.h"
+#include "game/ads/Vantiro.h"
+#include "game/app/Globals.h"
+#include "game/levels/room_repair/RoomCleaningFixing.h"
+#include "game/levels/room_repair/RoomCleaningFixing_data.h"
+#include "game/levels/room_repair/RoomCleaningFixing_nodes.h"
+#include "game/shell/Exit_PopUp_Ad_View.h"
+#include "game/widgets/DesignSpace.h"
+#include "game/widgets/Hand_Indication.h"
+#include "game/widgets/coin_panal.h"
+#include "game/widgets/viewScale.h"
+
+using namespace room_repair;
+
+namespace {
+std::string numbered(const char* pattern, int number) {
+    char name[64];
+    std::snprintf(name, sizeof name, pattern, number);
+    return name;
+}
+
+// The guest's parts that the level never shows.
+constexpr const char* kHiddenGuestSlots[] = {"Face_injari",     "Face_Cream_Drop", "left_hand_Dust",
+                                             "Right_hand_Dust", "Tap_Use",         "Patto_Use"};
+constexpr float kGuestLoadScale = 0.6f;
+constexpr float kGuestTimeScale = 0.5f;
+constexpr float kBlinkSeconds = 0.5f;
+constexpr float kKeysAfter = 1.5f;
+
+// A bee's flight as one endless sequence of legs, each a move, a hop on the
+// spot and an optional flip.
+engine::Action* beeFlight(std::span<const BeeLeg> legs) {
+    std::vector<engine::FiniteTimeAction*> actions;
+    for (const BeeLeg& leg : legs) {
+        const Vec2 to = design::point(leg.to.x, leg.to.y);
+        actions.push_back(engine::MoveTo::create(leg.seconds, to));
+        actions.push_back(engine::JumpTo::create(kBeeJumpSeconds, to, kBeeJumpHeight, 1));
+        if (leg.flip != Flip::None) {
+            actions.push_back(engine::FlipX::create(leg.flip == Flip::On));
+        }
+    }
+    return engine::RepeatForever::create(engine::Sequence::create(actions));
+}
+
+void applyStart(engine::Node* node, const NodeRow& row) {
+    const float s = design::spriteScale();
+    node->setScale(row.scaleX * s, row.scaleY * s);
+    if (row.start == Start::Hidden) {
+        node->setVisible(false);
+    } else if (row.start == Start::ScaleZero) {
+        node->setScale(0);
+    }
+}
+}  // namespace
+
+engine::Scene* RoomCleaningFixing::createScene() {
+    engine::Scene* scene = engine::Scene::create();
+    if (RoomCleaningFixing* layer = create()) {
+        scene->addChild(layer);
+    }
+    return scene;
+}
+
+RoomCleaningFixing* RoomCleaningFixing::create() {
+    auto* layer = new RoomCleaningFixing();
+    if (!layer->init()) {
+        delete layer;
+        return nullptr;
+    }
+    layer->autorelease();
+    return layer;
+}
+
+bool RoomCleaningFixing::init() {
+    if (!Layer::init()) {
+        return false;
+    }
+    Vantiro::removeVantiroRewardListener();
+
+    Hand_RoomCleaningFixing_View = Hand_Indication::create();
+    addChild(Hand_RoomCleaningFixing_View, 200);
+    coin_RoomCleaningFixing_View = coin_panal::create();
+    addChild(coin_RoomCleaningFixing_View, 100);
+    coin_RoomCleaningFixing_View->levelButton->setPosition(design::point(55, 709));
+    coin_RoomCleaningFixing_View->moreGamesButton->setPosition(design::point(165, 709));
+
+    buildNodes();
+
+    auto* listener = engine::EventListenerTouchOneByOne::create();
+    listener->setSwallowTouches(false);
+    listener->onTouchBegan = [this](engine::Touch* touch, engine::Event* event) { return onTouchBegan(touch, event); };
+    listener->onTouchMoved = [this](engine::Touch* touch, engine::Event* event) { onTouchMoved(touch, event); };
+    listener->onTouchEnded = [this](engine::Touch* touch, engine::Event* event) { onTouchEnded(touch, event); };
+    getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
+
+    scheduleOnce(&RoomCleaningFixing::EnabledKeyBack, kKeysAfter);
+    viewScale(this);
+    placeIconAd();
+    OneWayHand(1);
+    return true;
+}
+
+engine::Node* RoomCleaningFixing::parentNode(int parent) {
+    switch (static_cast<Parent>(parent)) {
+        case Parent::Room: return this;
+        case Parent::Wall: return wallLayer;
+        case Parent::FruitPopup: return fruitPopup;
+        case Parent::SofaPopup: return sofaPopup;
+        case Parent::WindowPopup: return windowPopup;
+        case Parent::LampPopup: return lampPopup;
+        case Parent::PillowPopup: return pillowPopup;
+        case Parent::Sponge: return sponge;
+        case Parent::Spray: return spray;
+    }
+    return this;
+}
+
+void RoomCleaningFixing::buildNodes() {
+    for (const NodeRow& row : kNodeRows) {
+        engine::Node* parent = parentNode(static_cast<int>(row.parent));
+        switch (row.kind) {
+            case NodeKind::Guest:
+                buildGuest();
+                break;
+            case NodeKind::Bar:
+                buildBar();
+                break;
+            case NodeKind::Layer: {
+                engine::Layer* layer = engine::Layer::create();
+                layer->setPosition(design::point(row.position.x, row.position.y));
+                applyStart(layer, row);
+                addChild(layer, row.z);
+                this->*row.layer = layer;
+                break;
+            }
+            case NodeKind::Particle: {
+                engine::ParticleSystem* system = engine::ParticleSystem::create(row.picture);
+                system->setPosition(design::point(row.position.x, row.position.y));
+                applyStart(system, row);
+                system->setDuration(-1);
+                // Inside a tool the system is drawn behind it: added at the
+                // tool's own z, then set one below.
+                if (parent != this) {
+                    parent->addChild(system, parent->getLocalZOrder());
+                    system->setLocalZOrder(parent->getLocalZOrder() - 1);
+                } else {
+                    parent->addChild(system, row.z);
+                }
+                this->*row.system = system;
+                break;
+            }
+            case NodeKind::Sprite: {
+                engine::Sprite* sprite = engine::Sprite::create(row.picture);
+                sprite->setPosition(design::point(row.position.x, row.position.y));
+                applyStart(sprite, row);
+                if (row.windowScale) {
+                    const engine::Size win = engine::Director::getInstance()->getWinSize();
+                    sprite->setScale(win.width / (win.width < win.height ? 768.0f : 1024.0f),
+                                     win.height / (win.width > win.height ? 768.0f : 1024.0f));
+                }
+                if (row.blinks) {
+                    sprite->runAction(engine::RepeatForever::create(engine::Animate::create(engine::Animation::create(
+                        {"RCFBlink_Lamp.png", "RCFOFF_Lamp.png"}, kBlinkSeconds))));
+                }
+                parent->addChild(sprite, row.z);
+                this->*row.sprite = sprite;
+                break;
+            }
+            case NodeKind::Family: {
+                std::vector<engine::Sprite*>& family = this->*row.family;
+                family.assign(1, nullptr);
+                for (int i = 1; i <= row.count; ++i) {
+                    const size_t k = static_cast<size_t>(i - 1);
+                    engine::Sprite* sprite = engine::Sprite::create(row.numbered ? numbered(row.picture, i) : row.picture);
+                    const Vec2 at = row.points.empty() ? row.position : row.points[k];
+                    sprite->setPosition(design::point(at.x, at.y));
+                    applyStart(sprite, row);
+                    if (!row.rotations.empty()) {
+                        sprite->setRotation(row.rotations[k]);
+                    }
+                    if (row.flipped == i) {
+                        sprite->setFlippedX(true);
+                    }
+                    parent->addChild(sprite, row.z);
+                    if (row.flights != nullptr) {
+                        sprite->runAction(beeFlight(row.flights[i]));
+                    }
+                    family.push_back(sprite);
+                }
+                break;
+            }
+        }
+    }
+}
+
+void RoomCleaningFixing::buildGuest() {
+    for (int i = 1; i <= 5; ++i) {
+        characterNames[i] = numbered("Character_%d", i);
+    }
+    const std::string& name = characterNames[whichCharacter >= 1 && whichCharacter <= 5 ? whichCharacter : 1];
+    Character = engine::Skeleton::createWithFile(name + ".json", name + ".atlas", kGuestLoadScale);
+    Character->setPosition(design::point(973, 135));
+    Character->setTimeScale(kGuestTimeScale);
+    Character->setAnimation(0, "normal", true);
+    const float s = design::spriteScale();
+    Character->setScale(-s, s);
+    addChild(Character);
+    for (const std::string& slot : Character->getSlotNames()) {
+        engine::log("Character->findSlot(%s)->color.a=0;", slot.c_str());
+    }
+    for (const char* slot : kHiddenGuestSlots) {
+        Character->findSlot(slot)->color.a = 0;
+    }
+}
+
+void RoomCleaningFixing::buildBar() {
+    barBack = engine::Sprite::create("ProgressBarBack.png");
+    barBack->setPosition(design::point(kBarParkedX, 468));
+    barBack->setScale(design::spriteScale());
+    addChild(barBack, 10);
+    bar = engine::ProgressTimer::create(engine::Sprite::create("ProgressBarUp.png"));
+    bar->setType(engine::ProgressTimer::Type::Bar);
+    bar->setMidpoint({1, 0});
+    bar->setBarChangeRate({0, 1});
+    bar->setPercentage(0);
+    bar->setAnchorPoint({0.1f, 0});
+    bar->setRotation(0);
+    bar->setPosition({12, 12});
+    barBack->addChild(bar);
+}
+
+void RoomCleaningFixing::placeIconAd() {
+    IconAdPlacement icon;
+    icon.adPoint = {950, 660};
+    icon.restingSpot = {2950, 650};
+    icon.adSpot = {950, 650};
+    icon.pulseFactor = 1.1f;
+    icon.pulse = IconAdPlacement::Pulse::WhenShown;
+    icon.z = 100;
+    iconFrame = ::placeIconAd(this, icon);
+}
+
+void RoomCleaningFixing::EnabledKeyBack(float /*seconds*/) { setKeypadEnabled(true); }
+
+void RoomCleaningFixing::onKeyReleased(engine::KeyCode code, engine::Event* /*event*/) {
+    if (code != engine::KeyCode::Back || open_check != 0) {
+        return;
+    }
+    Exit_PopUp_Ad_View::open(this, Exit_PopUp_Ad_View::Placement::Z100);
+}
