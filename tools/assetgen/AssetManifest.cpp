@@ -258,14 +258,14 @@ void AssetManifest::addText(std::string_view text, const std::string& source) {
             if (!animations.empty()) {
                 for (std::string_view entry : split(animations, ',')) {
                     const size_t colon = entry.rfind(':');
-                    AnimationSpec spec;
+                    AnimationLength animation;
                     if (colon == std::string_view::npos || trim(entry.substr(0, colon)).empty() ||
-                        !parseFloat(trim(entry.substr(colon + 1)), spec.seconds) || spec.seconds <= 0) {
+                        !parseFloat(trim(entry.substr(colon + 1)), animation.seconds) || animation.seconds <= 0) {
                         good = false;
                         break;
                     }
-                    spec.name = std::string(trim(entry.substr(0, colon)));
-                    row.animations.push_back(std::move(spec));
+                    animation.name = std::string(trim(entry.substr(0, colon)));
+                    row.animations.push_back(std::move(animation));
                 }
             }
             if (!good) {

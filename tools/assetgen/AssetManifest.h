@@ -31,7 +31,7 @@ namespace assetgen {
 
 enum class AssetKind { Png, Plist, Skeleton, Sound, Font };
 
-struct AnimationSpec {
+struct AnimationLength {
     std::string name;
     float seconds = 0;
 };
@@ -47,7 +47,7 @@ struct AssetRow {
     uint8_t alpha = 255;
     std::string label;
     std::vector<std::string> slots;
-    std::vector<AnimationSpec> animations;
+    std::vector<AnimationLength> animations;
     // Where the row was written, for messages.
     std::string source;
     int line = 0;
