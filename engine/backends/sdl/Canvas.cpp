@@ -1,0 +1,153 @@
+#include "engine/backends/sdl/Canvas.h"
+
+#include <cmath>
+
+namespace engine::sdl {
+namespace {
+
+constexpr float kRadiansToDegrees = 180.0f / 3.14159265358979323846f;
+
+float dot(Vec2 p, Vec2 q) { return p.x * q.x + p.y * q.y; }
+
+SDL_Color sdlColor(Color4B color) { return {color.r, color.g, color.b, color.a}; }
+
+bool near(float p, float q) { return std::fabs(p - q) < 1e-3f; }
+
+}  // namespace
+
+SDL_BlendMode Canvas::blendModeOf(BlendFunc blend) {
+    using F = BlendFunc;
+    if ((blend.src == F::SrcAlpha || blend.src == F::One) && blend.dst == F::One) {
+        return SDL_BLENDMODE_ADD;
+    }
+    if ((blend.src == F::DstColor && blend.dst == F::Zero) || (blend.src == F::Zero && blend.dst == F::SrcColor)) {
+        return SDL_BLENDMODE_MOD;
+    }
+    if (blend.src == F::DstColor && blend.dst == F::OneMinusSrcAlpha) {
+        return SDL_BLENDMODE_MUL;
+    }
+    if (blend.src == F::One && blend.dst == F::Zero) {
+        return SDL_BLENDMODE_NONE;
+    }
+    return SDL_BLENDMODE_BLEND;
+}
+
+void Canvas::drawImage(const GpuTexture& picture, const SDL_FRect& source, const Corners& corners, Color4B tint,
+                       SDL_BlendMode blend) {
+    if (picture.texture == nullptr || tint.a == 0 || source.w <= 0 || source.h <= 0) {
+        return;
+    }
+    SDL_SetTextureColorMod(picture.texture, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(picture.texture, tint.a);
+    SDL_SetTextureBlendMode(picture.texture, blend);
+    if (!tryCopy(picture, source, corners)) {
+        imageThroughTriangles(picture, source, corners, tint, blend);
+    }
+}
+
+bool Canvas::tryCopy(const GpuTexture& picture, const SDL_FRect& source, const Corners& corners) {
+    if (m_forceTriangles) {
+        return false;
+    }
+    const Vec2 topLeft = corners[0];
+    const Vec2 across = corners[1] - topLeft;
+    const Vec2 down = corners[3] - topLeft;
+    const float width = across.length();
+    const float height = down.length();
+    if (!(width >= 1e-3f && height >= 1e-3f) || !std::isfinite(width) || !std::isfinite(height)) {
+        // Nothing to see (a node scaled to 0), or a transform gone wrong.
+        return true;
+    }
+    // A copy can only make rectangles: the corners must close a
+    // parallelogram whose sides meet at a right angle.
+    const Vec2 gap = (corners[0] + corners[2]) - (corners[1] + corners[3]);
+    if (gap.length() > 0.01f * (width + height) + 0.05f || std::fabs(dot(across, down)) > 1e-3f * width * height) {
+        return false;
+    }
+    float radians = std::atan2(across.y, across.x);
+    const Vec2 normal(-std::sin(radians), std::cos(radians));
+    int flip = dot(down, normal) < 0 ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE;
+    float degrees = radians * kRadiansToDegrees;
+    // A half turn of a picture flipped top to bottom is the picture flipped
+    // left to right, which needs no rotation.
+    if (flip == SDL_FLIP_VERTICAL && std::fabs(std::fabs(degrees) - 180.0f) < 1e-3f) {
+        flip = SDL_FLIP_HORIZONTAL;
+        degrees = 0;
+    }
+    const Vec2 centre = (corners[0] + corners[2]) * 0.5f;
+    const SDL_FRect target{centre.x - width / 2, centre.y - height / 2, width, height};
+    const SDL_Rect from{static_cast<int>(std::lround(source.x)), static_cast<int>(std::lround(source.y)),
+                        static_cast<int>(std::lround(source.w)), static_cast<int>(std::lround(source.h))};
+    if (from.w <= 0 || from.h <= 0) {
+        return true;
+    }
+    ++m_copies;
+    if (std::fabs(degrees) < 1e-3f && flip == SDL_FLIP_NONE) {
+        SDL_RenderCopyF(m_renderer, picture.texture, &from, &target);
+    } else {
+        SDL_RenderCopyExF(m_renderer, picture.texture, &from, &target, static_cast<double>(degrees), nullptr,
+                          static_cast<SDL_RendererFlip>(flip));
+    }
+    return true;
+}
+
+void Canvas::imageThroughTriangles(const GpuTexture& picture, const SDL_FRect& source, const Corners& corners,
+                                   Color4B tint, SDL_BlendMode blend) {
+    const float w = static_cast<float>(picture.width > 0 ? picture.width : 1);
+    const float h = static_cast<float>(picture.height > 0 ? picture.height : 1);
+    const float u0 = source.x / w;
+    const float v0 = source.y / h;
+    const float u1 = (source.x + source.w) / w;
+    const float v1 = (source.y + source.h) / h;
+    const SDL_FPoint uvs[4] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
+    m_scratchVertices.clear();
+    for (size_t k = 0; k < 4; ++k) {
+        m_scratchVertices.push_back({{corners[k].x, corners[k].y}, sdlColor(tint), uvs[k]});
+    }
+    m_scratchIndices.assign({0, 1, 2, 0, 2, 3});
+    // The vertices carry the tint, so the texture's own must not add to it.
+    SDL_SetTextureColorMod(picture.texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(picture.texture, 255);
+    drawTriangles(picture, m_scratchVertices, m_scratchIndices, blend);
+}
+
+void Canvas::drawTriangles(const GpuTexture& picture, const std::vector<SDL_Vertex>& vertices,
+                           const std::vector<int>& indices, SDL_BlendMode blend) {
+    if (vertices.empty() || indices.size() < 3) {
+        return;
+    }
+    if (picture.texture != nullptr) {
+        SDL_SetTextureBlendMode(picture.texture, blend);
+    } else {
+        SDL_SetRenderDrawBlendMode(m_renderer, blend);
+    }
+    ++m_triangleBatches;
+    SDL_RenderGeometry(m_renderer, picture.texture, vertices.data(), static_cast<int>(vertices.size()),
+                       indices.data(), static_cast<int>(indices.size()));
+}
+
+void Canvas::fillQuad(const Corners& corners, Color4B color, SDL_BlendMode blend) {
+    if (color.a == 0 && blend != SDL_BLENDMODE_NONE) {
+        return;
+    }
+    const bool upright = near(corners[0].y, corners[1].y) && near(corners[3].y, corners[2].y) &&
+                         near(corners[0].x, corners[3].x) && near(corners[1].x, corners[2].x);
+    if (upright && !m_forceTriangles) {
+        const float left = std::fmin(corners[0].x, corners[1].x);
+        const float top = std::fmin(corners[0].y, corners[3].y);
+        const SDL_FRect rect{left, top, std::fabs(corners[1].x - corners[0].x), std::fabs(corners[3].y - corners[0].y)};
+        SDL_SetRenderDrawBlendMode(m_renderer, blend);
+        SDL_SetRenderDrawColor(m_renderer, color.r, color.g, color.b, color.a);
+        ++m_fills;
+        SDL_RenderFillRectF(m_renderer, &rect);
+        return;
+    }
+    m_scratchVertices.clear();
+    for (const Vec2& corner : corners) {
+        m_scratchVertices.push_back({{corner.x, corner.y}, sdlColor(color), {0, 0}});
+    }
+    m_scratchIndices.assign({0, 1, 2, 0, 2, 3});
+    drawTriangles(GpuTexture{}, m_scratchVertices, m_scratchIndices, blend);
+}
+
+}  // namespace engine::sdl

@@ -1,0 +1,83 @@
+// The drawing primitives every node kind is drawn with, over one SDL
+// renderer (a window's accelerated renderer or the software renderer of a
+// screenshot surface): a picture stretched over four corners, a batch of
+// textured or plain triangles, and a filled quad.
+//
+// A picture whose corners form a rectangle (any rotation, scale and flip, but
+// no skew) goes through SDL's rotated copy; anything else through triangles.
+// On the software renderer a copy is several times faster than two
+// triangles, and on a GPU the two cost the same, so the choice is made the
+// same way everywhere. The canvas owns nothing but its counters.
+#pragma once
+
+#include <SDL.h>
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/nodes/Sprite.h"
+
+namespace engine::sdl {
+
+/// A picture the renderer can draw from, with its size in pixels.
+struct GpuTexture {
+    SDL_Texture* texture = nullptr;
+    int width = 0;
+    int height = 0;
+};
+
+/// Corners of a drawn picture in output pixels, in the order top left, top
+/// right, bottom right, bottom left of the picture as it is stored.
+using Corners = std::array<Vec2, 4>;
+
+class Canvas {
+public:
+    explicit Canvas(SDL_Renderer* renderer) : m_renderer(renderer) {}
+
+    [[nodiscard]] SDL_Renderer* renderer() const { return m_renderer; }
+
+    /// The SDL blend mode closest to the engine's blend factors: the usual
+    /// alpha blends blend, (src alpha | one, one) adds, (dst colour, zero)
+    /// modulates, (dst colour, one minus src alpha) multiplies, (one, zero)
+    /// copies. Other pairs blend.
+    [[nodiscard]] static SDL_BlendMode blendModeOf(BlendFunc blend);
+
+    /// Draws the `source` rectangle of `picture` (in picture pixels, origin
+    /// top left) over `corners`, tinted by `tint` (colour times the picture,
+    /// alpha times its alpha).
+    void drawImage(const GpuTexture& picture, const SDL_FRect& source, const Corners& corners, Color4B tint,
+                   SDL_BlendMode blend);
+    /// Draws triangles (three indices each) of textured vertices, or plain
+    /// coloured ones when `picture` has no texture.
+    void drawTriangles(const GpuTexture& picture, const std::vector<SDL_Vertex>& vertices,
+                       const std::vector<int>& indices, SDL_BlendMode blend);
+    /// Fills the quad `corners` with `color`.
+    void fillQuad(const Corners& corners, Color4B color, SDL_BlendMode blend);
+
+    /// When on, every picture goes through triangles (to measure the
+    /// difference). Default off.
+    void setForceTriangles(bool force) { m_forceTriangles = force; }
+
+    /// Draw calls since the last resetCounters(): rotated copies, triangle batches, fills.
+    [[nodiscard]] uint64_t getCopyCount() const { return m_copies; }
+    [[nodiscard]] uint64_t getTriangleBatchCount() const { return m_triangleBatches; }
+    [[nodiscard]] uint64_t getFillCount() const { return m_fills; }
+    void resetCounters() { m_copies = m_triangleBatches = m_fills = 0; }
+
+private:
+    bool tryCopy(const GpuTexture& picture, const SDL_FRect& source, const Corners& corners);
+    void imageThroughTriangles(const GpuTexture& picture, const SDL_FRect& source, const Corners& corners,
+                               Color4B tint, SDL_BlendMode blend);
+
+    SDL_Renderer* m_renderer = nullptr;
+    bool m_forceTriangles = false;
+    uint64_t m_copies = 0;
+    uint64_t m_triangleBatches = 0;
+    uint64_t m_fills = 0;
+    std::vector<SDL_Vertex> m_scratchVertices;
+    std::vector<int> m_scratchIndices;
+};
+
+}  // namespace engine::sdl

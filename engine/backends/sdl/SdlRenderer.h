@@ -1,0 +1,115 @@
+// Draws the engine's scene tree with SDL2, into a window's renderer or the
+// software renderer of a screenshot surface.
+//
+// Order: nodes are taken in the tree's order (children with a negative local
+// z before their parent, the rest after it, siblings by local z then arrival)
+// and then stably sorted by global z. Invisible nodes are skipped with their
+// whole subtree. Every node kind the engine has is drawn: sprites and buttons
+// with their full transform, displayed colour and opacity, flips and blend;
+// labels (through LabelPainter); bar and radial progress timers; particle
+// systems as one batch each; grid nodes as a deformed mesh of their
+// children's picture; skeletons as their region quads; coloured layers; and a
+// fade transition as its outgoing and incoming scenes under the fade colour.
+//
+// The design area (director's window size, stretched over the device frame as
+// exact fit does) is letterboxed into the output: the frame keeps its aspect
+// and the rest is black. The renderer owns its texture store and label
+// painter; it does not own the SDL renderer and never presents: the host
+// draws what goes on top (the ad placeholders) and presents.
+#pragma once
+
+#include <SDL.h>
+
+#include <optional>
+#include <vector>
+
+#include "engine/backends/sdl/Canvas.h"
+#include "engine/backends/sdl/LabelPainter.h"
+#include "engine/backends/sdl/Letterbox.h"
+#include "engine/backends/sdl/TextureStore.h"
+#include "engine/core/Director.h"
+
+namespace engine {
+class Label;
+class LayerColor;
+class NodeGrid;
+class ParticleSystem;
+class ProgressTimer;
+class Skeleton;
+class Sprite;
+class TransitionFade;
+}  // namespace engine
+
+namespace engine::sdl {
+
+class SdlRenderer : public Renderer {
+public:
+    explicit SdlRenderer(SDL_Renderer* renderer);
+    ~SdlRenderer() override;
+    SdlRenderer(const SdlRenderer&) = delete;
+    SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+    /// Clears the output and draws `runningScene` (null draws only the
+    /// bars). Does not present.
+    void renderFrame(Scene* runningScene) override;
+
+    /// Sets the device frame the game thinks it draws, in pixels; replaces the
+    /// previous one. By default the director's view frame size (the design
+    /// size when there is no view).
+    void setFrameSize(Size frameSize) { m_frameSize = frameSize; }
+    /// Where the frame lands in the output as it is now.
+    [[nodiscard]] Letterbox letterbox() const;
+    /// Output size in pixels.
+    [[nodiscard]] Size outputSize() const;
+
+    [[nodiscard]] Canvas& canvas() { return m_canvas; }
+    [[nodiscard]] TextureStore& textures() { return m_textures; }
+    [[nodiscard]] LabelPainter& labels() { return m_labels; }
+    [[nodiscard]] uint64_t framesDrawn() const { return m_framesDrawn; }
+
+private:
+    struct DrawItem {
+        Node* node = nullptr;
+        AffineTransform world;
+        float globalZ = 0;
+        // Grid items: the grid node, and the one child drawn through it (null: all).
+        bool grid = false;
+        Node* gridChild = nullptr;
+    };
+    struct GridTarget {
+        SDL_Texture* texture = nullptr;
+        int width = 0;
+        int height = 0;
+        bool inUse = false;
+    };
+
+    void drawScene(Scene* scene, const AffineTransform& base);
+    void drawTree(const std::vector<Node*>& roots, const AffineTransform& base);
+    void collect(Node* node, const AffineTransform& parentWorld, std::vector<DrawItem>& out);
+    void drawItem(const DrawItem& item);
+
+    void drawSprite(Sprite& sprite, const AffineTransform& world);
+    void drawButton(Node& button, const AffineTransform& world);
+    void drawLabel(Label& label, const AffineTransform& world);
+    void drawProgressTimer(ProgressTimer& timer, const AffineTransform& world);
+    void drawParticles(ParticleSystem& system, const AffineTransform& world);
+    void drawSkeleton(Skeleton& skeleton, const AffineTransform& world);
+    void drawLayerColor(Node& layer, const AffineTransform& world);
+    void drawGrid(NodeGrid& grid, Node* onlyChild, const AffineTransform& world);
+    void drawTransition(TransitionFade& fade, const AffineTransform& base);
+
+    GridTarget* gridTarget(int width, int height);
+
+    SDL_Renderer* m_renderer = nullptr;
+    Canvas m_canvas;
+    TextureStore m_textures;
+    LabelPainter m_labels;
+    std::optional<Size> m_frameSize;
+    Letterbox m_letterbox;
+    std::vector<GridTarget> m_gridTargets;
+    std::vector<SDL_Vertex> m_vertices;
+    std::vector<int> m_indices;
+    uint64_t m_framesDrawn = 0;
+};
+
+}  // namespace engine::sdl
