@@ -1,0 +1,95 @@
+#include <cmath>
+#include <cstdlib>
+
+#include "Autoplay.h"
+
+namespace autoplay {
+namespace {
+
+bool readNumber(const std::string& text, double& out) {
+    if (text.empty()) {
+        return false;
+    }
+    char* end = nullptr;
+    out = std::strtod(text.c_str(), &end);
+    return end != nullptr && *end == '\0' && std::isfinite(out);
+}
+
+bool readSize(const std::string& text, engine::Size& out) {
+    const size_t x = text.find('x');
+    double width = 0;
+    double height = 0;
+    if (x == std::string::npos || !readNumber(text.substr(0, x), width) || !readNumber(text.substr(x + 1), height) ||
+        width < 1 || height < 1 || width > 16384 || height > 16384) {
+        return false;
+    }
+    out = {static_cast<float>(std::floor(width)), static_cast<float>(std::floor(height))};
+    return true;
+}
+
+}  // namespace
+
+const char* usage() {
+    return "usage: autoplay [--level N] [--stay SECONDS] [--screens FOLDER]\n"
+           "                [--screenshot FILE --after SECONDS]... [--size WxH] [--frame WxH]\n"
+           "                [--banner PX] [--seed N] [--limit SECONDS]\n"
+           "  Walks loading screen -> title -> level select -> level N (0: stop at the level select),\n"
+           "  writing a PNG of every screen into --screens and each --screenshot at its game time.\n";
+}
+
+std::optional<AutoplayOptions> parseOptions(const std::vector<std::string>& arguments, std::string& error) {
+    AutoplayOptions options;
+    std::string pendingShot;
+    for (size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& name = arguments[i];
+        if (name == "--help" || name == "-h") {
+            options.help = true;
+            continue;
+        }
+        if (i + 1 >= arguments.size()) {
+            error = name + " needs a value (or is unknown)";
+            return std::nullopt;
+        }
+        const std::string text = arguments[++i];
+        double number = 0;
+        const bool isNumber = readNumber(text, number);
+        if (name == "--level" && isNumber && number >= 0 && number <= 9) {
+            options.level = static_cast<int>(number);
+        } else if (name == "--stay" && isNumber && number >= 0) {
+            options.stay = number;
+        } else if (name == "--screens") {
+            options.screensFolder = text;
+        } else if (name == "--screenshot") {
+            if (!pendingShot.empty()) {
+                error = "--screenshot " + pendingShot + " has no --after";
+                return std::nullopt;
+            }
+            pendingShot = text;
+        } else if (name == "--after" && isNumber && number >= 0) {
+            if (pendingShot.empty()) {
+                error = "--after comes after a --screenshot FILE";
+                return std::nullopt;
+            }
+            options.shots.push_back({pendingShot, number});
+            pendingShot.clear();
+        } else if (name == "--size" && readSize(text, options.pictureSize)) {
+        } else if (name == "--frame" && readSize(text, options.frameSize)) {
+        } else if (name == "--banner" && isNumber && number >= 0 && number <= 4096) {
+            options.bannerHeight = static_cast<int>(number);
+        } else if (name == "--seed" && isNumber && number >= 0 && number <= 4294967295.0) {
+            options.seed = static_cast<uint32_t>(number);
+        } else if (name == "--limit" && isNumber && number > 0 && number <= 24 * 3600) {
+            options.limit = number;
+        } else {
+            error = "cannot use " + name + " " + text;
+            return std::nullopt;
+        }
+    }
+    if (!pendingShot.empty()) {
+        error = "--screenshot " + pendingShot + " has no --after";
+        return std::nullopt;
+    }
+    return options;
+}
+
+}  // namespace autoplay
