@@ -21,6 +21,9 @@
 #include "engine/core/Math.h"
 #include "engine/nodes/Layer.h"
 
+namespace room_repair {
+struct NodeRow;
+}
 namespace engine {
 class Event;
 class Node;
@@ -224,16 +227,22 @@ private:
     struct StepBlock {
         int step;
         bool (RoomCleaningFixing::*block)();
+        bool triesNextBlock = false;  // an acting tap is tried at once against the new value's block
     };
     static const StepBlock kBeganBlocks[];
     static const StepBlock kMovedBlocks[];
 
     // Set-up.
     void buildNodes();
+    void buildLayer(const room_repair::NodeRow& row);
+    void buildParticle(const room_repair::NodeRow& row);
+    void buildSprite(const room_repair::NodeRow& row);
+    void buildFamily(const room_repair::NodeRow& row);
     void buildGuest();
     void buildBar();
     void placeIconAd();
-    engine::Node* parentNode(int parent);
+    engine::Node* parentOf(const room_repair::NodeRow& row);
+    bool runBeganBlock(int value);
 
     // Shared helpers.
     void later(float seconds, std::function<void()> callback);

@@ -115,8 +115,8 @@ bool RoomCleaningFixing::init() {
     return true;
 }
 
-engine::Node* RoomCleaningFixing::parentNode(int parent) {
-    switch (static_cast<Parent>(parent)) {
+engine::Node* RoomCleaningFixing::parentOf(const NodeRow& row) {
+    switch (row.parent) {
         case Parent::Room: return this;
         case Parent::Wall: return wallLayer;
         case Parent::FruitPopup: return fruitPopup;
@@ -132,79 +132,80 @@ engine::Node* RoomCleaningFixing::parentNode(int parent) {
 
 void RoomCleaningFixing::buildNodes() {
     for (const NodeRow& row : kNodeRows) {
-        engine::Node* parent = parentNode(static_cast<int>(row.parent));
         switch (row.kind) {
-            case NodeKind::Guest:
-                buildGuest();
-                break;
-            case NodeKind::Bar:
-                buildBar();
-                break;
-            case NodeKind::Layer: {
-                engine::Layer* layer = engine::Layer::create();
-                layer->setPosition(design::point(row.position.x, row.position.y));
-                applyStart(layer, row);
-                addChild(layer, row.z);
-                this->*row.layer = layer;
-                break;
-            }
-            case NodeKind::Particle: {
-                engine::ParticleSystem* system = engine::ParticleSystem::create(row.picture);
-                system->setPosition(design::point(row.position.x, row.position.y));
-                applyStart(system, row);
-                system->setDuration(-1);
-                // Inside a tool the system is drawn behind it: added at the
-                // tool's own z, then set one below.
-                if (parent != this) {
-                    parent->addChild(system, parent->getLocalZOrder());
-                    system->setLocalZOrder(parent->getLocalZOrder() - 1);
-                } else {
-                    parent->addChild(system, row.z);
-                }
-                this->*row.system = system;
-                break;
-            }
-            case NodeKind::Sprite: {
-                engine::Sprite* sprite = engine::Sprite::create(row.picture);
-                sprite->setPosition(design::point(row.position.x, row.position.y));
-                applyStart(sprite, row);
-                if (row.windowScale) {
-                    const engine::Size win = engine::Director::getInstance()->getWinSize();
-                    sprite->setScale(win.width / (win.width < win.height ? 768.0f : 1024.0f),
-                                     win.height / (win.width > win.height ? 768.0f : 1024.0f));
-                }
-                if (row.blinks) {
-                    sprite->runAction(engine::RepeatForever::create(engine::Animate::create(engine::Animation::create(
-                        {"RCFBlink_Lamp.png", "RCFOFF_Lamp.png"}, kBlinkSeconds))));
-                }
-                parent->addChild(sprite, row.z);
-                this->*row.sprite = sprite;
-                break;
-            }
-            case NodeKind::Family: {
-                std::vector<engine::Sprite*>& family = this->*row.family;
-                family.assign(1, nullptr);
-                for (int i = 1; i <= row.count; ++i) {
-                    const size_t k = static_cast<size_t>(i - 1);
-                    engine::Sprite* sprite = engine::Sprite::create(row.numbered ? numbered(row.picture, i) : row.picture);
-                    const Vec2 at = row.points.empty() ? row.position : row.points[k];
-                    sprite->setPosition(design::point(at.x, at.y));
-                    applyStart(sprite, row);
-                    if (!row.rotations.empty()) {
-                        sprite->setRotation(row.rotations[k]);
-                    }
-                    if (row.flipped == i) {
-                        sprite->setFlippedX(true);
-                    }
-                    parent->addChild(sprite, row.z);
-                    if (row.flights != nullptr) {
-                        sprite->runAction(beeFlight(row.flights[i]));
-                    }
-                    family.push_back(sprite);
-                }
-                break;
-            }
+            case NodeKind::Guest: buildGuest(); break;
+            case NodeKind::Bar: buildBar(); break;
+            case NodeKind::Layer: buildLayer(row); break;
+            case NodeKind::Particle: buildParticle(row); break;
+            case NodeKind::Sprite: buildSprite(row); break;
+            case NodeKind::Family: buildFamily(row); break;
         }
+    }
+}
+
+void RoomCleaningFixing::buildLayer(const NodeRow& row) {
+    engine::Layer* layer = engine::Layer::create();
+    layer->setPosition(design::point(row.position.x, row.position.y));
+    applyStart(layer, row);
+    addChild(layer, row.z);
+    this->*row.layer = layer;
+}
+
+void RoomCleaningFixing::buildParticle(const NodeRow& row) {
+    engine::Node* parent = parentOf(row);
+    engine::ParticleSystem* system = engine::ParticleSystem::create(row.picture);
+    system->setPosition(design::point(row.position.x, row.position.y));
+    applyStart(system, row);
+    system->setDuration(-1);
+    if (parent != this) {
+        // Inside a tool the system is drawn behind it: added at the tool's own
+        // z, then set one below.
+        parent->addChild(system, parent->getLocalZOrder());
+        system->setLocalZOrder(parent->getLocalZOrder() - 1);
+    } else {
+        parent->addChild(system, row.z);
+    }
+    this->*row.system = system;
+}
+
+void RoomCleaningFixing::buildSprite(const NodeRow& row) {
+    engine::Sprite* sprite = engine::Sprite::create(row.picture);
+    sprite->setPosition(design::point(row.position.x, row.position.y));
+    applyStart(sprite, row);
+    if (row.windowScale) {
+        const engine::Size win = engine::Director::getInstance()->getWinSize();
+        sprite->setScale(win.width / (win.width < win.height ? 768.0f : 1024.0f),
+                         win.height / (win.width > win.height ? 768.0f : 1024.0f));
+    }
+    if (row.blinks) {
+        sprite->runAction(engine::RepeatForever::create(
+            engine::Animate::create(engine::Animation::create({"RCFBlink_Lamp.png", "RCFOFF_Lamp.png"}, kBlinkSeconds))));
+    }
+    parentOf(row)->addChild(sprite, row.z);
+    this->*row.sprite = sprite;
+}
+
+void RoomCleaningFixing::buildFamily(const NodeRow& row) {
+    engine::Node* parent = parentOf(row);
+    std::vector<engine::Sprite*>& family = this->*row.family;
+    family.assign(1, nullptr);
+    for (int i = 1; i <= row.count; ++i) {
+        const size_t k = static_cast<size_t>(i - 1);
+        engine::Sprite* sprite = engine::Sprite::create(row.numbered ? numbered(row.picture, i) : row.picture);
+        const Vec2 at = row.points.empty() ? row.position : row.points[k];
+        sprite->setPosition(design::point(at.x, at.y));
+        applyStart(sprite, row);
+        if (!row.rotations.empty()) {
+            sprite->setRotation(row.rotations[k]);
+        }
+        if (row.flipped == i) {
+            sprite->setFlippedX(true);
+        }
+        parent->addChild(sprite, row.z);
+        if (row.flights != nullptr) {
+            sprite->runAction(beeFlight(row.flights[i]));
+        }
+        family.push_back(sprite);
     }
 }
 

@@ -31,7 +31,7 @@ const RoomCleaningFixing::StepBlock RoomCleaningFixing::kBeganBlocks[] = {
     {0, &RCF::bottleTapped},         {2, &RCF::wiperPicked},         {4, &RCF::wallWindowTapped},
     {5, &RCF::detergentPicked},      {7, &RCF::spongePickedForDip},  {9, &RCF::spongePickedForWall},
     {11, &RCF::sprayPicked},         {13, &RCF::napkinPicked},       {15, &RCF::pictureTapped},
-    {17, &RCF::fruitBasketTapped},   {18, &RCF::beeTapped},          {20, &RCF::dirtyFruitPicked},
+    {17, &RCF::fruitBasketTapped, true},   {18, &RCF::beeTapped},          {20, &RCF::dirtyFruitPicked},
     {23, &RCF::cleanFruitTaken},     {26, &RCF::sofaTapped},         {27, &RCF::stuffingTapped},
     {29, &RCF::sofaThreadTapped},    {31, &RCF::springTapped},       {33, &RCF::vacuumPicked},
     {35, &RCF::repairWindowTapped},  {36, &RCF::paneThumbTapped},    {39, &RCF::lampTapped},
@@ -89,22 +89,30 @@ bool RoomCleaningFixing::onTouchBegan(engine::Touch* touch, engine::Event* /*eve
     if (busy != 0) {
         return true;
     }
-    if (stepKind(step) == StepKind::Waiting) {
-        for (const StepBlock& row : kBeganBlocks) {
-            if (row.step != step) {
-                continue;
-            }
-            const int before = step;
-            // The tap that opens the fruit close-up is tried at once against the
-            // bees of the next value; any other tap acts on one block only.
-            if ((this->*row.block)() && before == 17 && step == 18) {
-                beeTapped();
-            }
-            break;
-        }
-    }
+    runBeganBlock(step);
     lampTopTapped();
     return true;
+}
+
+// One tap acts on one block, but for the tap that opens the fruit close-up,
+// which is tried at once against the bees of the value it sets.
+bool RoomCleaningFixing::runBeganBlock(int value) {
+    if (stepKind(value) != StepKind::Waiting) {
+        return false;
+    }
+    for (const StepBlock& row : kBeganBlocks) {
+        if (row.step != value) {
+            continue;
+        }
+        if (!(this->*row.block)()) {
+            return false;
+        }
+        if (row.triesNextBlock) {
+            runBeganBlock(step);
+        }
+        return true;
+    }
+    return false;
 }
 
 void RoomCleaningFixing::onTouchMoved(engine::Touch* touch, engine::Event* /*event*/) {
