@@ -80,6 +80,10 @@ public:
             << "step " << view().step << " busy " << view().busy << " waiting for " << value;
     }
 
+    // Where a point of the room (the design space the level lays itself out
+    // in) is drawn on the screen, which the banner squeeze lowers.
+    eng::Vec2 screenOf(eng::Vec2 roomPoint) const { return view().convertToWorldSpace(roomPoint); }
+
     void tap(const std::string& picture) { m_host.tap(where(picture)); }
     void press(const std::string& picture) {
         m_finger = where(picture);
@@ -114,7 +118,7 @@ public:
         RoomCleaningFixing& v = view();
         ASSERT_EQ(v.step, 0);
         // Touching the fallen bottle stands it up in the finger; it is carried to its shadow.
-        carry("RCF01_Broken_bottol.png", v.bottleShadow->getPosition());
+        carry("RCF01_Broken_bottol.png", screenOf(v.bottleShadow->getPosition()));
         EXPECT_EQ(v.step, 2);
         release();
         waitFor(2);
@@ -122,7 +126,7 @@ public:
         // The hot spot rides 130 below the finger: rub with the finger above the water.
         press("RCFWiper.png");
         ASSERT_EQ(v.step, 3);
-        const eng::Vec2 over = v.water->getPosition() + eng::Vec2(0, 130);
+        const eng::Vec2 over = screenOf(v.water->getPosition() + eng::Vec2(0, 130));
         rub(over, 244);
         EXPECT_EQ(v.step, 3);
         EXPECT_EQ(v.water->getOpacity(), 11);
@@ -141,11 +145,11 @@ public:
         ASSERT_EQ(v.step, 5);
         waitFor(5);
 
-        carry("RCFDetergent_Use.png", kOverBucket);
+        carry("RCFDetergent_Use.png", screenOf(kOverBucket));
         EXPECT_EQ(v.step, 7);
         release();
         waitFor(7);
-        carry("RCFSponge.png", kOverBucket);
+        carry("RCFSponge.png", screenOf(kOverBucket));
         EXPECT_EQ(v.step, 9);
         release();
         waitFor(9);
@@ -308,7 +312,8 @@ public:
         for (int i = 1; i <= 6; ++i) {
             char heap[32];
             std::snprintf(heap, sizeof heap, "RCFDust_%d.png", i);
-            moveTo(where(heap) + eng::Vec2(90, 50));
+            where(heap);
+            moveTo(screenOf(v.dust[static_cast<size_t>(i)]->getPosition() + eng::Vec2(90, 50)));
             if (heapsTogether && i == 5) {
                 EXPECT_EQ(v.dust[6]->getOpacity(), 254);
                 break;
@@ -373,7 +378,7 @@ public:
         EXPECT_EQ(v.blinkLamp->getPictureName(), "RCFRepaired_lamp.png");
 
         // The lamp top goes back on the lamp.
-        carry("RCFLamp_TOp.png", {602, 475});
+        carry("RCFLamp_TOp.png", screenOf({602, 475}));
         EXPECT_EQ(v.lampTop->getOpacity(), 250);
         release();
         m_host.advance(0.6f);
@@ -395,19 +400,19 @@ public:
         EXPECT_EQ(v.step, 54);
         release();
         waitFor(54);
-        carry("RCFMaterial_Thumb.png", {254, 556});
+        carry("RCFMaterial_Thumb.png", screenOf({254, 556}));
         EXPECT_EQ(v.step, 56);
         release();
         waitFor(56);
         tap("RCFMaterialUsw.png");
         ASSERT_EQ(v.step, 57);
         waitFor(57);
-        carry("RCFScissor_Thumb.png", {259, 292});
+        carry("RCFScissor_Thumb.png", screenOf({259, 292}));
         EXPECT_EQ(v.step, 59);
         release();
         waitFor(59);
         EXPECT_TRUE(v.pillowStich->isVisible());
-        carry("RCFThread_THumb.png", {739, 535});
+        carry("RCFThread_THumb.png", screenOf({739, 535}));
         EXPECT_EQ(v.step, 61);
         release();
         waitFor(61);
@@ -415,13 +420,13 @@ public:
         for (int handful = 1; handful <= 3; ++handful) {
             char bowl[32];
             std::snprintf(bowl, sizeof bowl, "RCFCotton_Bowl%d.png", handful);
-            carry(bowl, {493, 421});
+            carry(bowl, screenOf({493, 421}));
             EXPECT_EQ(v.step, handful < 3 ? 63 : 64);
             release();
             waitFor(handful < 3 ? 61 : 64);
         }
         EXPECT_EQ(v.cottonFills, 3);
-        carry("RCFThread_THumb.png", {717, 549});
+        carry("RCFThread_THumb.png", screenOf({717, 549}));
         EXPECT_EQ(v.step, 66);
         release();
         // The cover sews itself; 8.9 s later the level ends.
@@ -458,9 +463,13 @@ struct Timing {
     }
 };
 
+// On a tablet with a 90-pixel banner, so every touch goes through the squeeze.
 TEST(RoomRepairPlaythrough, AChildRepairsTheRoomAndTheReceptionTakesOver) {
     Timing timing;
-    gametest::GameHost host;
+    gametest::GameOptions options;
+    options.host.frameSize = {2048, 1536};
+    options.bannerHeight = "90";
+    gametest::GameHost host(options);
     host.launch();
     LEVELNO = 1;
     host.show([] { return createLevelScene(1); });
