@@ -11,7 +11,10 @@
 // handler (_setup), the touch handlers, release rule and lamp-top side track
 // (_touch), hints, tool flights, bar and fruit pop-up (_hints), and one file per
 // job or pair of jobs (_jobs12, _wall, _fruit, _sofa, _window_lamp, _pillow).
-// The tables they loop over are in RoomCleaningFixing_data.h and _nodes.h.
+// The tables they loop over are in RoomCleaningFixing_data.h (step values,
+// hints, flights, the automatic runs' points and times) and _nodes.h (every
+// node); the tables that name private handlers (the tap and drag blocks by step
+// value, the release rule) are static members defined in _touch.cpp.
 #pragma once
 
 #include <functional>

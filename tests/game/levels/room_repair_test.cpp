@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/Director.h"
+#include "engine/media/SkeletonData.h"
 #include "engine/media/AudioRecorder.h"
 #include "engine/nodes/Layer.h"
 #include "engine/nodes/ParticleSystem.h"
@@ -100,15 +101,20 @@ TEST_F(RoomRepairTest, SetUpBuildsEveryNodeAndWaitsForTheBottle) {
 
 TEST_F(RoomRepairTest, TheGuestIsTheChosenCharacter) {
     for (int character : {3, 5}) {
-        options = {};
-        start();
         whichCharacter = character;
-        eng::Scene* scene = RoomCleaningFixing::createScene();
-        auto* room = static_cast<RoomCleaningFixing*>(scene->getChildren()[0]);
-        EXPECT_EQ(room->characterNames[character], "Character_" + std::to_string(character));
-        EXPECT_TRUE(room->Character->isLoaded());
-        EXPECT_TRUE(room->characterNames[0].empty());
-        EXPECT_TRUE(room->characterNames[6].empty());
+        host->show([this] {
+            eng::Scene* scene = RoomCleaningFixing::createScene();
+            view = static_cast<RoomCleaningFixing*>(scene->getChildren()[0]);
+            return scene;
+        });
+        EXPECT_EQ(view->characterNames[character], "Character_" + std::to_string(character));
+        EXPECT_TRUE(view->Character->isLoaded());
+        EXPECT_EQ(view->Character->getSharedData()->getName(), "Character_" + std::to_string(character) + ".json");
+        EXPECT_FLOAT_EQ(view->Character->getSharedData()->getScale(), 0.6f);
+        EXPECT_EQ(view->Character->getCurrentAnimationName(0), "normal");
+        EXPECT_FLOAT_EQ(view->Character->getTimeScale(), 0.5f);
+        EXPECT_TRUE(view->characterNames[0].empty());
+        EXPECT_TRUE(view->characterNames[6].empty());
     }
 }
 
