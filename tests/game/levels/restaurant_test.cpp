@@ -186,6 +186,58 @@ TEST_F(RestaurantTest, AGrowingBubbleNeverSetsOffASadExit) {
     EXPECT_EQ(view->bubbles[1]->getName(), kLeftSeat);
 }
 
+TEST_F(RestaurantTest, APresentGuestOrAFullCounterCostsARetryAndChangesNothingElse) {
+    quietWaves();
+    for (int c = 1; c <= kGuests; ++c) {
+        view->guest_present[c] = 1;
+    }
+    view->guests_to_come = 2;
+    view->Enter_Custmor(0);
+    EXPECT_FALSE(view->seat_taken[1]);
+    EXPECT_EQ(view->guests_to_come, 2);
+    EXPECT_TRUE(view->isScheduled(&Restaurant_View::Enter_Custmor));
+
+    for (int c = 1; c <= kGuests; ++c) {
+        view->guest_present[c] = 0;
+    }
+    for (int i = 1; i <= kSeats; ++i) {
+        view->seat_taken[i] = true;
+    }
+    view->Enter_Custmor(0);
+    EXPECT_EQ(view->guests_to_come, 2);
+    for (int c = 1; c <= kGuests; ++c) {
+        EXPECT_EQ(view->guest_present[c], 0) << "a guest with no seat is not marked present";
+    }
+    view->seat_taken[2] = false;
+    host.advance(1.0f + 2 * kFrame);
+    EXPECT_TRUE(view->seat_taken[2]);
+    EXPECT_EQ(view->guests_to_come, 1);
+}
+
+TEST_F(RestaurantTest, AGuestWhoseBarEmptiesJustAfterTheServeLeavesSadYetPays) {
+    quietWaves();
+    seatGuest(1, 4, 2);
+    tap(view->thumbnails[CoffeeThumb]);
+    host.advance(2.0f + kFrame);
+    tap(view->coffeeCup);
+    ASSERT_EQ(view->coffee_state, 3);
+    view->patienceBars[1]->stopAllActions();
+    view->patienceBars[1]->setPercentage(0);
+    host.advance(0.2f);
+    EXPECT_EQ(view->bubbles[1]->getName(), kLeftSeat);
+    EXPECT_FLOAT_EQ(view->bubbles[1]->getScale(), 0);
+    host.advance(0.9f);
+    EXPECT_EQ(view->served_count, 1);
+    EXPECT_EQ(view->coffee_state, 0);
+    host.advance(1.0f);
+    EXPECT_EQ(Total_Coin, 30);
+    // Only the sad exit's call frees the seat, 5 s after the guest left.
+    host.advance(2.7f);
+    EXPECT_TRUE(view->seat_taken[1]);
+    host.advance(0.4f);
+    EXPECT_FALSE(view->seat_taken[1]);
+}
+
 TEST_F(RestaurantTest, AServedGuestPaysThirtyAndLeavesHappy) {
     quietWaves();
     seatGuest(1, 3, 2);
