@@ -62,8 +62,9 @@ SdlAudioPlayer::~SdlAudioPlayer() {
 std::string SdlAudioPlayer::resolve(const std::string& file) {
     FileUtils* files = Director::getInstance()->getFileUtils();
     std::string path = files->fullPathForFilename(file);
-    if (path.empty() && files->reportMissing("sound", file)) {
-        log("audio: sound \"%s\" not found; playing nothing", file.c_str());
+    if (path.empty()) {
+        // Logs one line the first time the name is missed.
+        files->reportMissing("sound", file);
     }
     return path;
 }
@@ -245,6 +246,14 @@ unsigned SdlAudioPlayer::playEffect(const std::string& file, bool loop, float /*
 bool SdlAudioPlayer::isEffectPlaying(unsigned id) const {
     auto it = m_effects.find(id);
     return it != m_effects.end() && m_open && Mix_Playing(it->second.channel) != 0;
+}
+
+float SdlAudioPlayer::playedVolume(unsigned id) const {
+    auto it = m_effects.find(id);
+    if (it == m_effects.end() || !m_open) {
+        return 0;
+    }
+    return static_cast<float>(Mix_Volume(it->second.channel, -1)) / MIX_MAX_VOLUME;
 }
 
 void SdlAudioPlayer::pauseEffect(unsigned id) {

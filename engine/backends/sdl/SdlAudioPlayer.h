@@ -63,6 +63,9 @@ public:
 
     /// True while the effect `id` plays (paused ones included).
     [[nodiscard]] bool isEffectPlaying(unsigned id) const;
+    /// The volume the mixer plays effect `id` at, 0..1 (effects volume times
+    /// gain, clamped); 0 for an effect that is not playing.
+    [[nodiscard]] float playedVolume(unsigned id) const;
     /// Effects started and not yet ended or stopped.
     [[nodiscard]] size_t activeEffectCount() const { return m_effects.size(); }
 

@@ -1,0 +1,152 @@
+// Sprites through the software renderer: the full transform (rotation, scale,
+// skew), flips, tint and opacity land where the node's own transform says,
+// and pictures that stay rectangles take the fast copy path.
+#include <gtest/gtest.h>
+
+#include "RenderFixture.h"
+#include "engine/nodes/Layer.h"
+#include "engine/nodes/NodeGrid.h"
+#include "engine/nodes/Sprite.h"
+
+namespace rendertest {
+namespace {
+
+// A 40 x 20 picture in quarters: white and blue on top, green and red below.
+constexpr eng::Color4B kTopLeft{255, 255, 255, 255};
+constexpr eng::Color4B kTopRight{0, 0, 255, 255};
+constexpr eng::Color4B kBottomLeft{0, 255, 0, 255};
+constexpr eng::Color4B kBottomRight{255, 0, 0, 255};
+
+eng::Texture* quarters() {
+    return makeTexture("quarters.png", 40, 20, [](int x, int y) {
+        if (y < 10) {
+            return x < 20 ? kTopLeft : kTopRight;
+        }
+        return x < 20 ? kBottomLeft : kBottomRight;
+    });
+}
+
+eng::Color4B shade(eng::Color4B texel, eng::Color3B tint, uint8_t opacity) {
+    auto channel = [&](uint8_t t, uint8_t c) { return static_cast<uint8_t>(t * c / 255 * opacity / 255); };
+    return {channel(texel.r, tint.r), channel(texel.g, tint.g), channel(texel.b, tint.b), 255};
+}
+
+struct SpriteCase {
+    const char* name;
+    float rotation;
+    float scaleX;
+    float scaleY;
+    float skewX;
+    bool flipX;
+    uint8_t opacity;
+    eng::Color3B tint;
+    bool drawnByCopy;
+};
+
+void PrintTo(const SpriteCase& c, std::ostream* out) { *out << c.name; }
+
+class SpritePixels : public RenderFixture, public ::testing::WithParamInterface<SpriteCase> {};
+
+TEST_P(SpritePixels, QuartersLandWhereTheTransformPutsThem) {
+    const SpriteCase& c = GetParam();
+    eng::Sprite* sprite = eng::Sprite::createWithTexture(quarters());
+    sprite->setPosition(128, 96);
+    sprite->setRotation(c.rotation);
+    sprite->setScale(c.scaleX, c.scaleY);
+    sprite->setSkewX(c.skewX);
+    sprite->setFlippedX(c.flipX);
+    sprite->setOpacity(c.opacity);
+    sprite->setColor(c.tint);
+    m_scene->addChild(sprite);
+    draw();
+
+    // Probes in the node's own space (y up), one per quarter.
+    struct Probe {
+        eng::Vec2 local;
+        eng::Color4B texel;
+        eng::Color4B flipped;
+        const char* where;
+    };
+    const Probe probes[] = {{{8, 15}, kTopLeft, kTopRight, "top left"},
+                            {{32, 15}, kTopRight, kTopLeft, "top right"},
+                            {{8, 5}, kBottomLeft, kBottomRight, "bottom left"},
+                            {{32, 5}, kBottomRight, kBottomLeft, "bottom right"}};
+    for (const Probe& probe : probes) {
+        const eng::Color4B expected = shade(c.flipX ? probe.flipped : probe.texel, c.tint, c.opacity);
+        EXPECT_TRUE(colourNear(at(sprite->convertToWorldSpace(probe.local)), expected)) << probe.where;
+    }
+    EXPECT_TRUE(colourNear(at(sprite->convertToWorldSpace({-10, 10})), {0, 0, 0, 255})) << "left of the picture";
+    EXPECT_TRUE(colourNear(at(sprite->convertToWorldSpace({20, 30})), {0, 0, 0, 255})) << "above the picture";
+    EXPECT_EQ(m_renderer.canvas().getCopyCount() > 0, c.drawnByCopy);
+    EXPECT_EQ(m_renderer.canvas().getTriangleBatchCount() > 0, !c.drawnByCopy);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Transforms, SpritePixels,
+    ::testing::Values(SpriteCase{"upright", 0, 1, 1, 0, false, 255, {255, 255, 255}, true},
+                      SpriteCase{"quarter_turn_doubled", 90, 2, 2, 0, false, 255, {255, 255, 255}, true},
+                      SpriteCase{"turned_tinted_uneven_scale", 30, 1.5f, 2.5f, 0, false, 255, {255, 128, 255}, true},
+                      SpriteCase{"upside_down_flipped", 180, 2, -1.5f, 0, true, 255, {255, 255, 255}, true},
+                      SpriteCase{"half_transparent_flipped", -45, 2, 2, 0, true, 128, {255, 255, 255}, true},
+                      SpriteCase{"skewed_needs_triangles", 10, 2, 2, 25, false, 255, {128, 255, 255}, false}),
+    [](const ::testing::TestParamInfo<SpriteCase>& info) { return info.param.name; });
+
+// Drawing order: children with a negative z go under their parent, global z
+// beats tree order, and an invisible node hides its whole subtree.
+TEST_F(RenderFixture, OrderAndVisibility) {
+    auto solid = [](const char* name, eng::Color4B colour) {
+        return eng::Sprite::createWithTexture(makeTexture(name, 20, 20, [colour](int, int) { return colour; }));
+    };
+    eng::Sprite* parent = solid("red.png", {255, 0, 0, 255});
+    parent->setPosition(60, 96);
+    m_scene->addChild(parent);
+    eng::Sprite* under = solid("green.png", {0, 255, 0, 255});
+    under->setPosition(20, 20);
+    parent->addChild(under, -1);
+
+    eng::Sprite* lifted = solid("blue.png", {0, 0, 255, 255});
+    lifted->setPosition(140, 96);
+    lifted->setGlobalZOrder(1);
+    m_scene->addChild(lifted);
+    eng::Sprite* later = solid("red2.png", {255, 0, 0, 255});
+    later->setPosition(140, 96);
+    m_scene->addChild(later);
+
+    eng::Node* hidden = eng::Node::create();
+    hidden->setVisible(false);
+    m_scene->addChild(hidden);
+    eng::Sprite* inside = solid("white.png", {255, 255, 255, 255});
+    inside->setPosition(200, 96);
+    hidden->addChild(inside);
+    draw();
+
+    EXPECT_TRUE(colourNear(at({65, 101}), {255, 0, 0, 255})) << "the parent covers its negative-z child";
+    EXPECT_TRUE(colourNear(at({75, 111}), {0, 255, 0, 255})) << "the child shows beside its parent";
+    EXPECT_TRUE(colourNear(at({140, 96}), {0, 0, 255, 255})) << "global z draws last";
+    EXPECT_TRUE(colourNear(at({200, 96}), {0, 0, 0, 255})) << "an invisible parent hides its children";
+}
+
+// A coloured layer fills its box; a grid node with a grid at rest draws its
+// children through the mesh where they would be anyway.
+TEST_F(RenderFixture, ColouredLayerAndGridAtRest) {
+    eng::LayerColor* layer = eng::LayerColor::create({0, 128, 0, 255}, 100, 50);
+    layer->setPosition(10, 10);
+    m_scene->addChild(layer);
+    eng::NodeGrid* grid = eng::NodeGrid::create();
+    m_scene->addChild(grid);
+    eng::Sprite* sprite = eng::Sprite::createWithTexture(quarters());
+    sprite->setPosition(180, 120);
+    sprite->setScale(2);
+    grid->addChild(sprite);
+    ASSERT_TRUE(grid->useGrid({8, 6}));
+    draw();
+
+    EXPECT_TRUE(colourNear(at({50, 30}), {0, 128, 0, 255}));
+    EXPECT_TRUE(colourNear(at({120, 70}), {0, 0, 0, 255}));
+    EXPECT_TRUE(colourNear(at(sprite->convertToWorldSpace({8, 15})), kTopLeft, 20));
+    EXPECT_TRUE(colourNear(at(sprite->convertToWorldSpace({32, 5})), kBottomRight, 20));
+    EXPECT_TRUE(colourNear(at(sprite->convertToWorldSpace({20, 40})), {0, 0, 0, 255}, 20));
+}
+
+}  // namespace
+}  // namespace rendertest
