@@ -10,9 +10,10 @@
 #include "game/widgets/DesignSpace.h"
 #include "game/widgets/viewScale.h"
 #include "game/widgets/SceneSupport.h"
+#include "game/widgets/Sound.h"
 
 namespace {
-engine::AudioPlayer* audio() { return engine::Director::getInstance()->getAudioPlayer(); }
+using sound::audio;
 
 void resumeGame() {
     engine::Director::getInstance()->resume();

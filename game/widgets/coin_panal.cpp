@@ -19,13 +19,14 @@
 #include "game/shell/Loading_AD.h"
 #include "game/widgets/DesignSpace.h"
 #include "game/widgets/SceneSupport.h"
+#include "game/widgets/Sound.h"
 
 namespace {
 constexpr engine::Vec2 kNextButtonParked{955, -300};
 constexpr engine::Vec2 kNextButtonShown{955, 704};
 constexpr float kCoinStepSeconds = 0.15f;
 
-engine::AudioPlayer* audio() { return engine::Director::getInstance()->getAudioPlayer(); }
+using sound::audio;
 
 engine::Sprite* addButton(engine::Node* parent, const char* picture, engine::Vec2 position) {
     engine::Sprite* sprite = engine::Sprite::create(picture);

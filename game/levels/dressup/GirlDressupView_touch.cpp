@@ -16,11 +16,12 @@
 #include "game/widgets/DesignSpace.h"
 #include "game/widgets/Hand_Indication.h"
 #include "game/widgets/SoundAction.h"
+#include "game/widgets/Sound.h"
 
 namespace {
 constexpr engine::Vec2 kPanelOpen{945, 365};
 
-void play(const char* file) { engine::Director::getInstance()->getAudioPlayer()->playEffect(file); }
+using sound::play;
 
 bool hit(const engine::Sprite* node, engine::Vec2 point) { return node->getBoundingBox().containsPoint(point); }
 

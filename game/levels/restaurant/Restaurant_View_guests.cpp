@@ -11,11 +11,12 @@
 #include "engine/nodes/Sprite.h"
 #include "game/levels/restaurant/Restaurant_View.h"
 #include "game/widgets/DesignSpace.h"
+#include "game/widgets/Sound.h"
 
 using namespace restaurant;
 
 namespace {
-void play(const char* file) { engine::Director::getInstance()->getAudioPlayer()->playEffect(file); }
+using sound::play;
 
 bool scaleIsExactly(const engine::Node* node, float scale) {
     return node->getScaleX() == scale && node->getScaleY() == scale;

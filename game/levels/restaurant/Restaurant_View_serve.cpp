@@ -15,11 +15,12 @@
 #include "game/widgets/DesignSpace.h"
 #include "game/widgets/Hand_Indication.h"
 #include "game/widgets/coin_panal.h"
+#include "game/widgets/Sound.h"
 
 using namespace restaurant;
 
 namespace {
-void play(const char* file) { engine::Director::getInstance()->getAudioPlayer()->playEffect(file); }
+using sound::play;
 
 engine::Vec2 at(engine::Vec2 p) { return design::point(p.x, p.y); }
 

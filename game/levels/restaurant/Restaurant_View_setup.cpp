@@ -24,6 +24,8 @@
 #include "game/widgets/Hand_Indication.h"
 #include "game/widgets/coin_panal.h"
 #include "game/widgets/viewScale.h"
+#include "game/widgets/Sound.h"
+#include "game/widgets/SceneSupport.h"
 
 using namespace restaurant;
 
@@ -69,30 +71,16 @@ engine::ProgressTimer* addRadial(engine::Node* parent, const char* picture, engi
     return timer;
 }
 
-engine::AudioPlayer* audio() { return engine::Director::getInstance()->getAudioPlayer(); }
+using sound::audio;
 
 // Where the coin panel's buttons go in this scene: the design's x less 700,
 // scaled with the window width.
 float panelX(float x) { return x * engine::Director::getInstance()->getWinSize().width / 1024 - 700; }
 }  // namespace
 
-engine::Scene* Restaurant_View::createScene() {
-    engine::Scene* scene = engine::Scene::create();
-    if (Restaurant_View* layer = create()) {
-        scene->addChild(layer);
-    }
-    return scene;
-}
+engine::Scene* Restaurant_View::createScene() { return sceneHolding(create()); }
 
-Restaurant_View* Restaurant_View::create() {
-    auto* layer = new Restaurant_View();
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
-}
+Restaurant_View* Restaurant_View::create() { return initOrDelete(new Restaurant_View()); }
 
 bool Restaurant_View::init() {
     if (!Layer::init()) {

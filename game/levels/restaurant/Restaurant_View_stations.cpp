@@ -18,12 +18,13 @@
 #include "game/levels/restaurant/Restaurant_View.h"
 #include "game/widgets/DesignSpace.h"
 #include "game/widgets/Hand_Indication.h"
+#include "game/widgets/Sound.h"
 
 using namespace restaurant;
 
 namespace {
-engine::AudioPlayer* audio() { return engine::Director::getInstance()->getAudioPlayer(); }
-void play(const char* file) { audio()->playEffect(file); }
+using sound::audio;
+using sound::play;
 unsigned playLoop(const char* file) { return audio()->playEffect(file, true); }
 
 bool has(IngredientRow row) { return *kIngredientTable[row].counter >= 1; }

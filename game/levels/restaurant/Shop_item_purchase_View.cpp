@@ -19,11 +19,13 @@
 #include "game/widgets/Hand_Indication.h"
 #include "game/widgets/coin_panal.h"
 #include "game/widgets/viewScale.h"
+#include "game/widgets/Sound.h"
+#include "game/widgets/SceneSupport.h"
 
 using namespace restaurant;
 
 namespace {
-void play(const char* file) { engine::Director::getInstance()->getAudioPlayer()->playEffect(file); }
+using sound::play;
 
 engine::Vec2 at(engine::Vec2 p) { return design::point(p.x, p.y); }
 
@@ -40,23 +42,9 @@ bool scaleIsExactly(const engine::Node* node, float scale) {
 }
 }  // namespace
 
-engine::Scene* Shop_item_purchase_View::createScene() {
-    engine::Scene* scene = engine::Scene::create();
-    if (Shop_item_purchase_View* layer = create()) {
-        scene->addChild(layer);
-    }
-    return scene;
-}
+engine::Scene* Shop_item_purchase_View::createScene() { return sceneHolding(create()); }
 
-Shop_item_purchase_View* Shop_item_purchase_View::create() {
-    auto* layer = new Shop_item_purchase_View();
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
-}
+Shop_item_purchase_View* Shop_item_purchase_View::create() { return initOrDelete(new Shop_item_purchase_View()); }
 
 // The shop holds nothing of its own beyond its nodes, which the tree releases.
 Shop_item_purchase_View::~Shop_item_purchase_View() = default;

@@ -12,11 +12,12 @@
 #include "game/levels/room_repair/RoomCleaningFixing_data.h"
 #include "game/widgets/DesignSpace.h"
 #include "game/widgets/Hand_Indication.h"
+#include "game/widgets/Sound.h"
 
 using namespace room_repair;
 
 namespace {
-void play(const char* file) { engine::Director::getInstance()->getAudioPlayer()->playEffect(file); }
+using sound::play;
 
 engine::Sprite* member(const std::vector<engine::Sprite*>& family, int number) {
     return family[static_cast<size_t>(number)];

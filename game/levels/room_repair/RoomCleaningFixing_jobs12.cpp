@@ -7,11 +7,12 @@
 #include "engine/nodes/Sprite.h"
 #include "game/levels/room_repair/RoomCleaningFixing.h"
 #include "game/levels/room_repair/RoomCleaningFixing_data.h"
+#include "game/widgets/Sound.h"
 
 using namespace room_repair;
 
 namespace {
-void play(const char* file) { engine::Director::getInstance()->getAudioPlayer()->playEffect(file); }
+using sound::play;
 }  // namespace
 
 bool RoomCleaningFixing::bottleTapped() {

@@ -24,6 +24,7 @@
 #include "game/widgets/Hand_Indication.h"
 #include "game/widgets/coin_panal.h"
 #include "game/widgets/viewScale.h"
+#include "game/widgets/SceneSupport.h"
 
 using namespace room_repair;
 
@@ -68,23 +69,9 @@ void applyStart(engine::Node* node, const NodeRow& row) {
 }
 }  // namespace
 
-engine::Scene* RoomCleaningFixing::createScene() {
-    engine::Scene* scene = engine::Scene::create();
-    if (RoomCleaningFixing* layer = create()) {
-        scene->addChild(layer);
-    }
-    return scene;
-}
+engine::Scene* RoomCleaningFixing::createScene() { return sceneHolding(create()); }
 
-RoomCleaningFixing* RoomCleaningFixing::create() {
-    auto* layer = new RoomCleaningFixing();
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
-}
+RoomCleaningFixing* RoomCleaningFixing::create() { return initOrDelete(new RoomCleaningFixing()); }
 
 bool RoomCleaningFixing::init() {
     if (!Layer::init()) {

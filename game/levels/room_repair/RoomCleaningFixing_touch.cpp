@@ -18,12 +18,13 @@
 #include "game/widgets/DesignSpace.h"
 #include "game/widgets/Hand_Indication.h"
 #include "game/widgets/coin_panal.h"
+#include "game/widgets/Sound.h"
 
 using namespace room_repair;
 
 namespace {
-engine::AudioPlayer* audio() { return engine::Director::getInstance()->getAudioPlayer(); }
-void play(const char* file) { audio()->playEffect(file); }
+using sound::audio;
+using sound::play;
 }  // namespace
 
 // Taps, by waiting value in ascending order.

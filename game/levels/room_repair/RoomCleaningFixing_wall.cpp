@@ -16,11 +16,12 @@
 #include "game/levels/room_repair/RoomCleaningFixing_data.h"
 #include "game/widgets/DesignSpace.h"
 #include "game/widgets/Hand_Indication.h"
+#include "game/widgets/Sound.h"
 
 using namespace room_repair;
 
 namespace {
-void play(const char* file) { engine::Director::getInstance()->getAudioPlayer()->playEffect(file); }
+using sound::play;
 
 // One fading move on a spot or footprint; true when it is now done.
 bool fadeOnce(engine::Sprite* dirt) {

@@ -10,11 +10,12 @@
 #include "game/levels/room_repair/RoomCleaningFixing.h"
 #include "game/levels/room_repair/RoomCleaningFixing_data.h"
 #include "game/widgets/DesignSpace.h"
+#include "game/widgets/Sound.h"
 
 using namespace room_repair;
 
 namespace {
-void play(const char* file) { engine::Director::getInstance()->getAudioPlayer()->playEffect(file); }
+using sound::play;
 
 engine::Vec2 at(Vec2 p) { return design::point(p.x, p.y); }
 }  // namespace
