@@ -40,13 +40,14 @@ bool isBackKey(SDL_Keycode key) { return key == SDLK_ESCAPE || key == SDLK_BACKS
 }  // namespace
 
 DesktopHost::DesktopHost(DesktopOptions options) : m_options(std::move(options)) {
-    std::stable_sort(m_options.taps.begin(), m_options.taps.end(),
-                     [](const Tap& a, const Tap& b) { return a.seconds < b.seconds; });
+    auto byTime = [](const Tap& a, const Tap& b) { return a.seconds < b.seconds; };
+    std::stable_sort(m_options.taps.begin(), m_options.taps.end(), byTime);
+    std::stable_sort(m_options.clicks.begin(), m_options.clicks.end(), byTime);
 }
 
 DesktopHost::~DesktopHost() { shutDown(); }
 
-void DesktopHost::setUpEngine() {
+void DesktopHost::setUpEngine(bool sound) {
     engine::Director* director = engine::Director::getInstance();
     director->setHostFrameSize(m_options.frameSize);
 
@@ -82,7 +83,7 @@ void DesktopHost::setUpEngine() {
     engine::log("desktop: random seed %u", seed);
 
     director->setJavaBridge(&m_sdk);
-    m_audio = std::make_unique<engine::sdl::SdlAudioPlayer>(!m_options.mute && !m_options.headless);
+    m_audio = std::make_unique<engine::sdl::SdlAudioPlayer>(sound);
     director->setAudioPlayer(m_audio.get());
 }
 
@@ -145,13 +146,19 @@ int DesktopHost::run() {
         std::fputs(usage(), stdout);
         return 0;
     }
-    setUpEngine();
+    // With no display to show a window on, a screenshot or a timed run is
+    // drawn straight into a surface by the software renderer.
+    const bool display = std::getenv("DISPLAY") != nullptr || std::getenv("WAYLAND_DISPLAY") != nullptr ||
+                         std::getenv("SDL_VIDEODRIVER") != nullptr;
+    const bool wantWindow =
+        !m_options.headless && (display || (m_options.screenshot.empty() && !m_options.exitAfter));
+    setUpEngine(wantWindow && !m_options.mute);
     // The same start as on the phone: the entry function, the surface
     // attributes, the surface, then the launch hook.
     hotel_game_main();
     m_app = currentGameApp();
     m_app->initGLContextAttrs();
-    const bool windowed = !m_options.headless && openWindow();
+    const bool windowed = wantWindow && openWindow();
     if (!windowed) {
         if (m_options.screenshot.empty() && !m_options.exitAfter) {
             std::fputs("desktop: no window could be opened; off screen the game needs --screenshot or --exit-after\n",
@@ -167,6 +174,16 @@ int DesktopHost::run() {
     m_gameRenderer->setFrameSize(m_options.frameSize);
     m_overlay = std::make_unique<engine::sdl::AdOverlay>(m_renderer);
     m_overlay->attach(m_sdk, m_options.bannerHeight);
+    if (m_options.logAds) {
+        m_sdk.setOnCall([this](const engine::platform::AdSdkStandIn::Call& call) {
+            std::string arguments;
+            for (int argument : call.arguments) {
+                arguments += (arguments.empty() ? "" : ", ") + std::to_string(argument);
+            }
+            std::fprintf(stderr, "desktop: ad call %s(%s)\n", call.method.c_str(), arguments.c_str());
+            m_overlay->onCall(call);
+        });
+    }
     // The rewarded video's "reward earned" comes back the way the SDK sends it.
     m_overlay->setOnRewardFinished([] { Vantiro::postUserEarnedReward(); });
     if (windowed) {
@@ -181,6 +198,7 @@ int DesktopHost::run() {
     int exitCode = 0;
     while (m_running) {
         if (windowed) {
+            clickDue(static_cast<double>(m_frames) * kFrameSeconds);
             SDL_Event event;
             while (SDL_PollEvent(&event) != 0) {
                 handleEvent(event);
@@ -242,6 +260,25 @@ void DesktopHost::tapDue(double seconds) {
         director->handleTouchBegan(0, at);
         director->handleTouchEnded(0, at);
         ++m_nextTap;
+    }
+}
+
+void DesktopHost::clickDue(double seconds) {
+    while (m_nextClick < m_options.clicks.size() && m_options.clicks[m_nextClick].seconds <= seconds + 1e-9) {
+        const engine::Vec2 at = m_options.clicks[m_nextClick].point;
+        for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+            SDL_Event event{};
+            event.button.type = type;
+            event.button.windowID = SDL_GetWindowID(m_window);
+            event.button.which = 0;
+            event.button.button = SDL_BUTTON_LEFT;
+            event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+            event.button.clicks = 1;
+            event.button.x = static_cast<Sint32>(at.x);
+            event.button.y = static_cast<Sint32>(at.y);
+            SDL_PushEvent(&event);
+        }
+        ++m_nextClick;
     }
 }
 

@@ -41,7 +41,8 @@ public:
 private:
     enum class Phase { Began, Moved, Ended };
 
-    void setUpEngine();
+    /// The director's services; `sound` opens the audio device.
+    void setUpEngine(bool sound);
     bool openWindow();
     bool openOffscreen();
     void handleEvent(const SDL_Event& event);
@@ -49,6 +50,7 @@ private:
     /// A point in window coordinates in output pixels (they differ on high-density screens).
     [[nodiscard]] engine::Vec2 windowToOutput(float x, float y) const;
     void tapDue(double seconds);
+    void clickDue(double seconds);
     void setBackground(bool background);
     void drawFrame(bool directorDrew);
     void shutDown();
@@ -72,6 +74,7 @@ private:
     std::map<SDL_FingerID, int> m_fingers;
     int m_nextFingerId = 1;
     size_t m_nextTap = 0;
+    size_t m_nextClick = 0;
     uint64_t m_frames = 0;
 };
 

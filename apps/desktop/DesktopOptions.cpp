@@ -71,6 +71,8 @@ std::optional<DesktopOptions> parseOptions(const std::vector<std::string>& argum
             options.headless = true;
         } else if (name == "--mute") {
             options.mute = true;
+        } else if (name == "--log-ads") {
+            options.logAds = true;
         } else if (name == "--fullscreen") {
             options.fullscreen = true;
         } else if (name == "--window" || name == "--frame") {
@@ -116,16 +118,16 @@ std::optional<DesktopOptions> parseOptions(const std::vector<std::string>& argum
             } else {
                 options.exitAfter = number;
             }
-        } else if (name == "--tap") {
+        } else if (name == "--tap" || name == "--click") {
             Tap tap;
             if (!value(text)) {
                 return std::nullopt;
             }
             if (!readTap(text, tap)) {
-                error = "--tap wants X,Y@SECONDS, not \"" + text + "\"";
+                error = name + " wants X,Y@SECONDS, not \"" + text + "\"";
                 return std::nullopt;
             }
-            options.taps.push_back(tap);
+            (name == "--tap" ? options.taps : options.clicks).push_back(tap);
         } else {
             error = "unknown option " + name;
             return std::nullopt;

@@ -10,6 +10,9 @@
 //   --after SECONDS     when the screenshot is taken                 10
 //   --exit-after SECONDS  quit after this much game time
 //   --tap X,Y@SECONDS   tap the design point (X, Y) at that game time (repeatable)
+//   --click X,Y@SECONDS click the window at pixel (X, Y) at that game time, through
+//                       the window's own event queue (repeatable)
+//   --log-ads           print every call the game makes to the ad SDK
 //   --mute              no sound device
 //   --fullscreen        a full-screen window
 //
@@ -41,6 +44,9 @@ struct DesktopOptions {
     double screenshotAfter = 10;
     std::optional<double> exitAfter;
     std::vector<Tap> taps;
+    /// Window clicks: `point` is in window pixels from the top left.
+    std::vector<Tap> clicks;
+    bool logAds = false;
     bool mute = false;
     bool fullscreen = false;
     bool help = false;
