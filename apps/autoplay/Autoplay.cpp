@@ -163,6 +163,8 @@ int Autoplay::run() {
     }
     m_renderer = std::make_unique<engine::sdl::SdlRenderer>(m_picture->renderer());
     m_renderer->setFrameSize(m_options.frameSize);
+    // Pictures are drawn one at a time, so smooth sampling costs nothing that matters.
+    m_renderer->setSmoothScaling(true);
     m_overlay = std::make_unique<engine::sdl::AdOverlay>(m_picture->renderer());
     m_overlay->attach(m_host->sdk(), m_options.bannerHeight);
     if (!m_options.screensFolder.empty()) {

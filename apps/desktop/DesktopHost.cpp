@@ -172,6 +172,10 @@ int DesktopHost::run() {
     engine::Director* director = engine::Director::getInstance();
     m_gameRenderer = std::make_unique<engine::sdl::SdlRenderer>(m_renderer);
     m_gameRenderer->setFrameSize(m_options.frameSize);
+    if (!windowed) {
+        // Off screen only the screenshot's frame is drawn: smooth sampling is affordable.
+        m_gameRenderer->setSmoothScaling(true);
+    }
     m_overlay = std::make_unique<engine::sdl::AdOverlay>(m_renderer);
     m_overlay->attach(m_sdk, m_options.bannerHeight);
     if (m_options.logAds) {

@@ -90,7 +90,12 @@ Corners cornersOf(const AffineTransform& world, Rect box) {
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer)
-    : m_renderer(renderer), m_canvas(renderer), m_textures(renderer), m_labels(renderer) {}
+    : m_renderer(renderer), m_canvas(renderer), m_textures(renderer), m_labels(renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0) {
+        m_textures.setSmooth(false);
+    }
+}
 
 SdlRenderer::~SdlRenderer() {
     for (GridTarget& target : m_gridTargets) {

@@ -11,6 +11,9 @@
 // children's picture; skeletons as their region quads; coloured layers; and a
 // fade transition as its outgoing and incoming scenes under the fade colour.
 //
+// The renderer samples pictures smoothly on a GPU and by nearest pixel on
+// SDL's software renderer (twice as fast for turned sprites there).
+//
 // The design area (director's window size, stretched over the device frame as
 // exact fit does) is letterboxed into the output: the frame keeps its aspect
 // and the rest is black. The renderer owns its texture store and label
@@ -61,6 +64,12 @@ public:
     [[nodiscard]] Letterbox letterbox() const;
     /// Output size in pixels.
     [[nodiscard]] Size outputSize() const;
+
+    /// Sets whether scaled and turned pictures are sampled smoothly; replaces
+    /// the previous choice. Default: smooth on a GPU, nearest pixel on the
+    /// software renderer, where smooth rotated copies cost twice as much.
+    void setSmoothScaling(bool smooth) { m_textures.setSmooth(smooth); }
+    [[nodiscard]] bool isSmoothScaling() const { return m_textures.isSmooth(); }
 
     [[nodiscard]] Canvas& canvas() { return m_canvas; }
     [[nodiscard]] TextureStore& textures() { return m_textures; }

@@ -28,7 +28,7 @@ const GpuTexture& TextureStore::get(Texture* texture) {
         entry->gpu.texture = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
         if (entry->gpu.texture != nullptr) {
             SDL_UpdateTexture(entry->gpu.texture, nullptr, pixels.data(), width * 4);
-            SDL_SetTextureScaleMode(entry->gpu.texture, SDL_ScaleModeLinear);
+            SDL_SetTextureScaleMode(entry->gpu.texture, m_smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
             entry->gpu.width = width;
             entry->gpu.height = height;
         }
@@ -52,6 +52,15 @@ void TextureStore::destroy(Entry& entry) {
     }
     if (entry.keep && entry.keep->getBackendHandle() == &entry) {
         entry.keep->setBackendHandle(nullptr);
+    }
+}
+
+void TextureStore::setSmooth(bool smooth) {
+    m_smooth = smooth;
+    for (auto& [texture, entry] : m_entries) {
+        if (entry->gpu.texture != nullptr) {
+            SDL_SetTextureScaleMode(entry->gpu.texture, smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+        }
     }
 }
 

@@ -30,6 +30,11 @@ public:
     /// texture, or one the renderer cannot take, gives an empty GpuTexture
     /// (with one log line per texture).
     [[nodiscard]] const GpuTexture& get(Texture* texture);
+    /// Sets whether pictures are sampled smoothly (linear) or by nearest pixel
+    /// when they are scaled or turned; applies to every copy, now and later.
+    /// Default smooth.
+    void setSmooth(bool smooth);
+    [[nodiscard]] bool isSmooth() const { return m_smooth; }
     /// Drops the copies of textures that only the store still holds.
     void sweep();
     /// Drops every copy.
@@ -47,6 +52,7 @@ private:
     SDL_Renderer* m_renderer = nullptr;
     std::unordered_map<Texture*, std::unique_ptr<Entry>> m_entries;
     GpuTexture m_none;
+    bool m_smooth = true;
 };
 
 }  // namespace engine::sdl

@@ -1,0 +1,201 @@
+// Frames per second of the game's screens at 1024 x 768, drawn four ways:
+// through a window's own renderer (OpenGL on Mesa under Xvfb); through SDL's
+// software renderer as the renderer sets it up (nearest-pixel sampling,
+// rotated copies where the transform allows); the same with smooth sampling
+// (what the one-frame screenshots use); and with every picture forced through
+// triangles (what the rotated-copy path saves). The screens are the level select, the busiest scene the game has
+// so far (the one with the most nodes drawn), and a plain stress scene of a
+// background, ten panels and 300 turning sprites.
+//
+// Run under a display for the window figures: xvfb-run -a build/<dir>/render_bench
+// Options: --frames N (frames timed per figure, default 240).
+#define SDL_MAIN_HANDLED
+#include <SDL.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/actions/Actions.h"
+#include "engine/backends/sdl/OffscreenTarget.h"
+#include "engine/backends/sdl/SdlRenderer.h"
+#include "engine/core/Director.h"
+#include "engine/core/Log.h"
+#include "engine/nodes/Scene.h"
+#include "engine/nodes/Sprite.h"
+#include "engine/testing/HeadlessHost.h"
+#include "game/app/GameApp.h"
+#include "game/app/LevelTable.h"
+#include "game/shell/Level_Scene.h"
+#include "game/shell/main_screen.h"
+
+namespace {
+
+namespace eng = engine;
+
+constexpr int kWidth = 1024;
+constexpr int kHeight = 768;
+
+struct Screen {
+    std::string name;
+    std::function<eng::Scene*()> make;
+    size_t nodes = 0;
+};
+
+// A background, ten panels and 300 small sprites that keep turning.
+eng::Scene* stressScene() {
+    eng::Scene* scene = eng::Scene::create();
+    eng::Sprite* background = eng::Sprite::create("newlevel_Screen2_bg.png");
+    background->setPosition(512, 384);
+    background->setScale(1024 / background->getContentSize().width, 768 / background->getContentSize().height);
+    scene->addChild(background);
+    for (int i = 0; i < 10; ++i) {
+        eng::Sprite* panel = eng::Sprite::create("Text_Room_text_1.png");
+        panel->setPosition(110 + (i % 5) * 200, 250 + (i / 5) * 300);
+        scene->addChild(panel);
+    }
+    for (int i = 0; i < 300; ++i) {
+        eng::Sprite* sprite = eng::Sprite::create("lock.png");
+        sprite->setPosition(20 + (i % 20) * 50, 40 + (i / 20) * 48);
+        sprite->setScale(0.5f);
+        sprite->setRotation(static_cast<float>(i * 7));
+        sprite->runAction(eng::RepeatForever::create(eng::RotateBy::create(1, 90)));
+        scene->addChild(sprite);
+    }
+    return scene;
+}
+
+struct Figure {
+    double fps = 0;
+    uint64_t drawCalls = 0;
+};
+
+// Times `frames` frames of the running scene: one director frame (actions
+// and drawing), then `present`.
+Figure measure(eng::testing::HeadlessHost& host, eng::sdl::SdlRenderer& renderer, int frames,
+               const std::function<void()>& present) {
+    eng::Director& director = host.director();
+    director.setRenderer(&renderer);
+    for (int i = 0; i < 20; ++i) {
+        host.frames(1);
+        present();
+    }
+    renderer.canvas().resetCounters();
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < frames; ++i) {
+        host.frames(1);
+        present();
+    }
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const eng::sdl::Canvas& canvas = renderer.canvas();
+    director.setRenderer(nullptr);
+    return {frames / seconds,
+            (canvas.getCopyCount() + canvas.getTriangleBatchCount() + canvas.getFillCount()) / static_cast<uint64_t>(frames)};
+}
+
+void show(eng::testing::HeadlessHost& host, const Screen& screen) {
+    host.director().replaceScene(screen.make());
+    // Let the screen settle: wipes, slides and the banner squeeze.
+    host.advance(3);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    int frames = 240;
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (std::string(argv[i]) == "--frames") {
+            frames = std::max(10, std::atoi(argv[i + 1]));
+        }
+    }
+    eng::testing::HostOptions options;
+    options.frameSize = {kWidth, kHeight};
+    eng::testing::HeadlessHost host(options);
+    eng::setLogSink([](const std::string&) {});
+    hotel_game_main();
+    currentGameApp()->initGLContextAttrs();
+    currentGameApp()->applicationDidFinishLaunching();
+    host.frames(1);
+
+    // The busiest scene so far: the one that draws the most nodes once settled.
+    std::vector<Screen> candidates{{"title", [] { return main_screen::createScene(); }}};
+    for (int level = 1; level <= 9; ++level) {
+        candidates.push_back({"level " + std::to_string(level), [level] { return createLevelScene(level); }});
+    }
+    Screen busiest;
+    for (Screen& candidate : candidates) {
+        show(host, candidate);
+        candidate.nodes = host.allNodes().size();
+        if (candidate.nodes > busiest.nodes) {
+            busiest = candidate;
+        }
+    }
+    busiest.name += " (busiest)";
+    std::vector<Screen> screens{{"level select", [] { return Level_Scene::createScene(); }}, busiest,
+                                {"300 turning sprites", stressScene}};
+
+    // The window's own renderer, when there is a display.
+    SDL_Window* window = nullptr;
+    SDL_Renderer* windowRenderer = nullptr;
+    std::string windowDriver = "none";
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
+        window = SDL_CreateWindow("render bench", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth, kHeight, 0);
+        if (window != nullptr) {
+            windowRenderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+        }
+        if (windowRenderer != nullptr) {
+            SDL_RendererInfo info{};
+            SDL_GetRendererInfo(windowRenderer, &info);
+            windowDriver = info.name;
+        }
+    }
+    if (windowRenderer == nullptr) {
+        std::fprintf(stderr, "no display: the window figures are left out (run under xvfb-run -a)\n");
+    }
+
+    std::printf("%d frames per figure at %d x %d; window renderer: %s\n", frames, kWidth, kHeight, windowDriver.c_str());
+    std::printf("frames per second (draw calls per frame)\n");
+    std::printf("%-22s %5s | %-16s | %-16s | %-16s | %-16s\n", "screen", "nodes", "window", "software",
+                "software smooth", "software triangles");
+    for (Screen& screen : screens) {
+        show(host, screen);
+        screen.nodes = host.allNodes().size();
+        Figure onWindow;
+        if (windowRenderer != nullptr) {
+            eng::sdl::SdlRenderer renderer(windowRenderer);
+            onWindow = measure(host, renderer, frames, [windowRenderer] { SDL_RenderPresent(windowRenderer); });
+        }
+        eng::sdl::OffscreenTarget target(kWidth, kHeight);
+        auto onSoftware = [&](bool smooth, bool forceTriangles) {
+            eng::sdl::SdlRenderer renderer(target.renderer());
+            renderer.setSmoothScaling(smooth);
+            renderer.canvas().setForceTriangles(forceTriangles);
+            return measure(host, renderer, std::max(10, frames / 4), [&target] { SDL_RenderFlush(target.renderer()); });
+        };
+        const Figure software = onSoftware(false, false);
+        const Figure smooth = onSoftware(true, false);
+        const Figure triangles = onSoftware(false, true);
+        auto cell = [](const Figure& f) {
+            char text[32];
+            std::snprintf(text, sizeof(text), "%7.1f (%3llu dc)", f.fps, static_cast<unsigned long long>(f.drawCalls));
+            return std::string(text);
+        };
+        std::printf("%-22s %5zu | %s | %s | %s | %s\n", screen.name.c_str(), screen.nodes, cell(onWindow).c_str(),
+                    cell(software).c_str(), cell(smooth).c_str(), cell(triangles).c_str());
+    }
+
+    if (windowRenderer != nullptr) {
+        SDL_DestroyRenderer(windowRenderer);
+    }
+    if (window != nullptr) {
+        SDL_DestroyWindow(window);
+    }
+    host.director().reset();
+    destroyGameApp();
+    SDL_Quit();
+    return 0;
+}
