@@ -6,6 +6,7 @@
 #include "RenderFixture.h"
 #include "engine/nodes/Layer.h"
 #include "engine/nodes/NodeGrid.h"
+#include "engine/nodes/Skeleton.h"
 #include "engine/nodes/Sprite.h"
 
 namespace rendertest {
@@ -127,8 +128,9 @@ TEST_F(RenderFixture, OrderAndVisibility) {
 }
 
 // A coloured layer fills its box; a grid node with a grid at rest draws its
-// children through the mesh where they would be anyway.
-TEST_F(RenderFixture, ColouredLayerAndGridAtRest) {
+// children through the mesh where they would be anyway, and a moved mesh
+// moves them.
+TEST_F(RenderFixture, ColouredLayerAndGridMesh) {
     eng::LayerColor* layer = eng::LayerColor::create({0, 128, 0, 255}, 100, 50);
     layer->setPosition(10, 10);
     m_scene->addChild(layer);
@@ -146,6 +148,43 @@ TEST_F(RenderFixture, ColouredLayerAndGridAtRest) {
     EXPECT_TRUE(colourNear(at(sprite->convertToWorldSpace({8, 15})), kTopLeft, 20));
     EXPECT_TRUE(colourNear(at(sprite->convertToWorldSpace({32, 5})), kBottomRight, 20));
     EXPECT_TRUE(colourNear(at(sprite->convertToWorldSpace({20, 40})), {0, 0, 0, 255}, 20));
+
+    // Moving every vertex of the mesh 30 points to the left moves the picture with it.
+    for (int row = 0; row <= 6; ++row) {
+        for (int column = 0; column <= 8; ++column) {
+            eng::GridVertex vertex = grid->getVertex(column, row);
+            vertex.x -= 30;
+            grid->setVertex(column, row, vertex);
+        }
+    }
+    draw();
+    const eng::Vec2 shift(-30, 0);
+    EXPECT_TRUE(colourNear(at(sprite->convertToWorldSpace({8, 15}) + shift), kTopLeft, 20));
+    EXPECT_TRUE(colourNear(at(sprite->convertToWorldSpace({32, 5}) + shift), kBottomRight, 20));
+    EXPECT_TRUE(colourNear(at(sprite->convertToWorldSpace({36, 5}) + eng::Vec2(8, 0)), {0, 0, 0, 255}, 20));
+}
+
+// A skeleton draws its region pictures where its bones put them.
+TEST_F(RenderFixture, SkeletonDrawsItsRegions) {
+    eng::Skeleton* skeleton = eng::Skeleton::createWithFile("engine_dancer.json", "engine_dancer.atlas", 0.5f);
+    ASSERT_TRUE(skeleton->isLoaded());
+    skeleton->setPosition(128, 20);
+    m_scene->addChild(skeleton);
+    const std::vector<eng::SkeletonQuad> quads = skeleton->computeDrawQuads();
+    ASSERT_FALSE(quads.empty());
+    draw();
+    for (const eng::SkeletonQuad& quad : quads) {
+        const eng::Vec2 middle = (quad.corners[0] + quad.corners[2]) * 0.5f;
+        const SDL_Color c = at(skeleton->convertToWorldSpace(middle));
+        EXPECT_TRUE(c.r > 30 || c.g > 30 || c.b > 30) << "slot " << quad.slot << " is drawn";
+    }
+    // Hiding every slot by its alpha leaves nothing.
+    for (const std::string& name : skeleton->getSlotNames()) {
+        skeleton->findSlot(name)->color.a = 0;
+    }
+    draw();
+    const eng::Vec2 middle = (quads[0].corners[0] + quads[0].corners[2]) * 0.5f;
+    EXPECT_TRUE(colourNear(at(skeleton->convertToWorldSpace(middle)), {0, 0, 0, 255}));
 }
 
 }  // namespace
