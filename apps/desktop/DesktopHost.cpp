@@ -399,14 +399,20 @@ void DesktopHost::handleEvent(const SDL_Event& event) {
         case SDL_KEYDOWN:
             if (isBackKey(event.key.keysym.sym) && event.key.repeat == 0) {
                 // The back key closes a full-screen ad, as it does on the phone.
-                if (!m_overlay->handleClick({})) {
+                if (m_overlay->handleClick({})) {
+                    m_backTakenByAd = true;
+                } else {
                     director->handleKeyPressed(kBackKey);
                 }
             }
             break;
         case SDL_KEYUP:
             if (isBackKey(event.key.keysym.sym)) {
-                director->handleKeyReleased(kBackKey);
+                if (m_backTakenByAd) {
+                    m_backTakenByAd = false;
+                } else {
+                    director->handleKeyReleased(kBackKey);
+                }
             }
             break;
         default:

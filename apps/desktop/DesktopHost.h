@@ -71,6 +71,7 @@ private:
     bool m_mouseDown = false;
     // A press an ad took: its release goes no further either.
     bool m_mouseTakenByAd = false;
+    bool m_backTakenByAd = false;
     std::map<SDL_FingerID, int> m_fingers;
     int m_nextFingerId = 1;
     size_t m_nextTap = 0;
