@@ -3,29 +3,13 @@
 
 #include "Autoplay.h"
 
+#include "apps/common/CommandLine.h"
+
 namespace autoplay {
 namespace {
 
-bool readNumber(const std::string& text, double& out) {
-    if (text.empty()) {
-        return false;
-    }
-    char* end = nullptr;
-    out = std::strtod(text.c_str(), &end);
-    return end != nullptr && *end == '\0' && std::isfinite(out);
-}
-
-bool readSize(const std::string& text, engine::Size& out) {
-    const size_t x = text.find('x');
-    double width = 0;
-    double height = 0;
-    if (x == std::string::npos || !readNumber(text.substr(0, x), width) || !readNumber(text.substr(x + 1), height) ||
-        width < 1 || height < 1 || width > 16384 || height > 16384) {
-        return false;
-    }
-    out = {static_cast<float>(std::floor(width)), static_cast<float>(std::floor(height))};
-    return true;
-}
+using apps::readNumber;
+using apps::readSize;
 
 }  // namespace
 
