@@ -10,6 +10,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/JniBridge.h"
+#include "TestJvm.h"
 
 namespace {
 
@@ -18,41 +19,12 @@ using engine::platform::JniBridge;
 constexpr const char* kClass = "com/hotelgame/testing/AdSdkStandIn";
 constexpr const char* kStringQuery = "()Ljava/lang/String;";
 
-std::string classFolder() {
-    if (const char* env = std::getenv("HOTEL_JNI_CLASS_DIR")) {
-        return env;
-    }
-    return HOTEL_JNI_CLASS_DIR;
-}
-
 class JniBridgeTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        if (s_vm != nullptr) {
-            return;
-        }
-        std::string classPath = "-Djava.class.path=" + classFolder();
-        std::vector<JavaVMOption> options(4);
-        options[0].optionString = classPath.data();
-        // A small heap and no signal handlers beyond what the JVM needs: the
-        // test process stays light when CTest runs many at once.
-        options[1].optionString = const_cast<char*>("-Xmx64m");
-        options[2].optionString = const_cast<char*>("-XX:+UseSerialGC");
-        options[3].optionString = const_cast<char*>("-Xrs");
-        JavaVMInitArgs arguments{};
-        arguments.version = JNI_VERSION_1_8;
-        arguments.nOptions = static_cast<jint>(options.size());
-        arguments.options = options.data();
-        arguments.ignoreUnrecognized = JNI_FALSE;
-        JNIEnv* env = nullptr;
-        const jint status = JNI_CreateJavaVM(&s_vm, reinterpret_cast<void**>(&env), &arguments);
-        if (status != JNI_OK) {
-            s_vm = nullptr;
-        }
-    }
+    static void SetUpTestSuite() { s_vm = jnitest::testJvm(); }
 
     void SetUp() override {
-        ASSERT_NE(s_vm, nullptr) << "JNI_CreateJavaVM failed; class folder " << classFolder();
+        ASSERT_NE(s_vm, nullptr) << "the JVM did not start; class folder " << jnitest::classFolder();
         engine::setLogSink([this](const std::string& line) { m_log.push_back(line); });
         m_bridge.callStaticVoid(kClass, "clearLog", "()V", {});
         ASSERT_TRUE(m_log.empty()) << "the stand-in class is not on the class path: " << m_log.front();
