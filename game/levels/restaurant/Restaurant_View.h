@@ -36,7 +36,8 @@ public:
     void onKeyReleased(engine::KeyCode code, engine::Event* event) override;
     /// The per-frame callback, on from `openview` until 0.5 s after the shop.
     void update(float seconds) override;
-    bool onTouchBegan(engine::Vec2 location);
+    /// The touch-began handler, with the point in the layer's space.
+    bool onTouchBegan(engine::Vec2 point);
 
     // Guests.
     void Custmor_Gernarate(float seconds);

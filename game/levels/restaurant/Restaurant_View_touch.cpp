@@ -4,8 +4,8 @@
 #include "engine/nodes/Layer.h"
 #include "game/levels/restaurant/Restaurant_View.h"
 
-bool Restaurant_View::onTouchBegan(engine::Vec2 location) {
-    touchPoint = convertToNodeSpace(location);
+bool Restaurant_View::onTouchBegan(engine::Vec2 point) {
+    touchPoint = point;
     // Only a help pop-up that is closed and not moving lets the kitchen work.
     if (helpPopup->getScaleX() == 0 && helpPopup->getScaleY() == 0) {
         tapIcecream();

@@ -79,16 +79,7 @@ bool Shop_item_purchase_View::init() {
     icon.z = 100;
     iconFrame = placeIconAd(this, icon);
 
-    auto* listener = engine::EventListenerTouchOneByOne::create();
-    listener->setSwallowTouches(true);
-    listener->onTouchBegan = [this](engine::Touch* touch, engine::Event*) { return onTouchBegan(touch->getLocation()); };
-    listener->onTouchMoved = [this](engine::Touch* touch, engine::Event*) {
-        touchPoint = convertToNodeSpace(touch->getLocation());
-    };
-    listener->onTouchEnded = [this](engine::Touch* touch, engine::Event*) {
-        touchPoint = convertToNodeSpace(touch->getLocation());
-    };
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
+    listenToTouches(this, true, &touchPoint, [this](engine::Vec2 point) { return onTouchBegan(point); });
     setKeypadEnabled(true);
     return true;
 }
@@ -126,8 +117,8 @@ void Shop_item_purchase_View::onKeyReleased(engine::KeyCode /*code*/, engine::Ev
 
 void Shop_item_purchase_View::touchmanage(float /*seconds*/) { busy = 0; }
 
-bool Shop_item_purchase_View::onTouchBegan(engine::Vec2 location) {
-    touchPoint = convertToNodeSpace(location);
+bool Shop_item_purchase_View::onTouchBegan(engine::Vec2 point) {
+    touchPoint = point;
     if (busy == 0) {
         tapDone();
         tapItems();

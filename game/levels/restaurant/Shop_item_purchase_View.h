@@ -25,7 +25,8 @@ public:
     ~Shop_item_purchase_View() override;
     bool init() override;
     void onKeyReleased(engine::KeyCode code, engine::Event* event) override;
-    bool onTouchBegan(engine::Vec2 location);
+    /// The touch-began handler, with the point in the layer's space.
+    bool onTouchBegan(engine::Vec2 point);
 
     /// Lets items take taps again.
     void touchmanage(float seconds);

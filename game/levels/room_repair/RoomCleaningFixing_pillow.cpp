@@ -32,11 +32,6 @@ bool coversEither(const engine::Sprite* tool, std::span<const Vec2> points) {
     return false;
 }
 
-engine::Action* repeatedSound(const char* sound, int count, float gap) {
-    return engine::Repeat::create(
-        engine::Sequence::create(engine::CallFunc::create([sound] { play(sound); }), engine::DelayTime::create(gap)),
-        static_cast<unsigned>(count));
-}
 }  // namespace
 
 bool RoomCleaningFixing::pillowTapped() {
@@ -246,7 +241,7 @@ bool RoomCleaningFixing::needleToPillow() {
     sewing.push_back(engine::DelayTime::create(1.0f));
     sewing.push_back(engine::CallFunc::create([this] { ToolCome(15); }));
     needle->runAction(engine::Sequence::create(sewing));
-    runAction(repeatedSound("taka_levena.mp3", kSewingSounds, kSewingSoundGap));
+    runAction(sound::repeated("taka_levena.mp3", kSewingSounds, kSewingSoundGap));
     later(kSewingDone, [this] { praise(); });
     later(kSewingDone, [this] {
         for (int k = 1; k <= 39; ++k) {
@@ -314,7 +309,7 @@ bool RoomCleaningFixing::needleToCover() {
         return false;
     }
     needle->setPosition(at(kCoverStart));
-    runAction(repeatedSound("taka_levena.mp3", kCoverSounds, kCoverSoundGap));
+    runAction(sound::repeated("taka_levena.mp3", kCoverSounds, kCoverSoundGap));
     std::vector<engine::FiniteTimeAction*> sewing;
     for (int k = 1; k <= 11; ++k) {
         const SeamRow& row = kCoverPath[k - 1];

@@ -22,12 +22,6 @@ using sound::play;
 
 engine::Vec2 at(Vec2 p) { return design::point(p.x, p.y); }
 
-// `count` times: play `sound`, wait `gap`.
-engine::Action* repeatedSound(const char* sound, int count, float gap) {
-    return engine::Repeat::create(
-        engine::Sequence::create(engine::CallFunc::create([sound] { play(sound); }), engine::DelayTime::create(gap)),
-        static_cast<unsigned>(count));
-}
 }  // namespace
 
 bool RoomCleaningFixing::sofaTapped() {
@@ -122,7 +116,7 @@ bool RoomCleaningFixing::needleToStuffing() {
     seam.push_back(engine::DelayTime::create(0.5f));
     seam.push_back(engine::CallFunc::create([this] { ToolOut(8); }));
     needle->runAction(engine::Sequence::create(seam));
-    runAction(repeatedSound("taka_levena.mp3", kSeamSounds, kSeamSoundGap));
+    runAction(sound::repeated("taka_levena.mp3", kSeamSounds, kSeamSoundGap));
     later(kSeamPraise, [this] { praise(); });
     later(kSeamHint, [this] { OneWayHand(15); });
     step = 31;
