@@ -55,23 +55,29 @@ const Fixture& dressupFixture() {
         for (size_t i = 0; i < names.size(); ++i) {
             const std::string& name = names[i];
             const std::string bone = name + "_bone";
-            bones.push_back({{"name", bone}, {"parent", "spine"}, {"x", static_cast<int>(i % 5) * 10 - 20},
-                             {"y", static_cast<int>(i) * 6}, {"rotation", static_cast<int>(i % 7) * 5},
+            bones.push_back({{"name", bone},
+                             {"parent", "spine"},
+                             {"x", static_cast<int>(i % 5) * 10 - 20},
+                             {"y", static_cast<int>(i) * 6},
+                             {"rotation", static_cast<int>(i % 7) * 5},
                              {"length", 40}});
-            slots.push_back({{"name", name}, {"bone", bone}, {"color", i < 16 ? "FFFFFFFF" : "FFFFFF00"},
-                             {"attachment", name}});
+            slots.push_back(
+                {{"name", name}, {"bone", bone}, {"color", i < 16 ? "FFFFFFFF" : "FFFFFF00"}, {"attachment", name}});
             skin[name] = {{name, {{"x", 0}, {"y", 10}, {"width", 80}, {"height", 60}}}};
             atlas << name << "\n  rotate: false\n  xy: " << (i % 12) * 84 << ", " << (i / 12) * 64
                   << "\n  size: 80, 60\n  orig: 80, 60\n  offset: 0, 0\n  index: -1\n";
         }
 
         nlohmann::ordered_json animations = nlohmann::ordered_json::object();
-        for (const auto& [animation, seconds] : {std::pair{"normal_animation", 2.0}, {"dress_change_animation", 0.84}}) {
+        for (const auto& [animation, seconds] :
+             {std::pair{"normal_animation", 2.0}, {"dress_change_animation", 0.84}}) {
             nlohmann::ordered_json boneTimelines = nlohmann::ordered_json::object();
-            boneTimelines["spine"] = {{"translate", {{{"time", 0}}, {{"time", seconds / 2}, {"y", 6}}, {{"time", seconds}}}}};
+            boneTimelines["spine"] = {
+                {"translate", {{{"time", 0}}, {{"time", seconds / 2}, {"y", 6}}, {{"time", seconds}}}}};
             for (size_t i = 0; i < names.size(); ++i) {
                 boneTimelines[names[i] + "_bone"] = {
-                    {"rotate", {{{"time", 0}}, {{"time", seconds / 2}, {"angle", i % 2 == 0 ? 8 : -8}}, {{"time", seconds}}}},
+                    {"rotate",
+                     {{{"time", 0}}, {{"time", seconds / 2}, {"angle", i % 2 == 0 ? 8 : -8}}, {{"time", seconds}}}},
                     {"scale", {{{"time", 0}}, {{"time", seconds}, {"x", 1.05}, {"y", 1.05}}}}};
             }
             nlohmann::ordered_json slotTimelines = nlohmann::ordered_json::object();

@@ -32,9 +32,20 @@ void checkUsable(const engine::ParticleDefinition& d) {
     check(std::isfinite(d.life) && d.life >= 0);
     check(std::isfinite(d.duration) && (d.duration >= 0 || d.duration == engine::ParticleDefinition::kEndless));
     check(std::isfinite(d.effectiveEmissionRate()) && d.effectiveEmissionRate() >= 0);
-    const float numbers[] = {d.angle, d.angleVariance, d.speed, d.speedVariance, d.radialAcceleration,
-                             d.tangentialAcceleration, d.maxRadius, d.minRadius, d.rotatePerSecond, d.startSize,
-                             d.endSize, d.startSpin, d.endSpin, d.lifeVariance};
+    const float numbers[] = {d.angle,
+                             d.angleVariance,
+                             d.speed,
+                             d.speedVariance,
+                             d.radialAcceleration,
+                             d.tangentialAcceleration,
+                             d.maxRadius,
+                             d.minRadius,
+                             d.rotatePerSecond,
+                             d.startSize,
+                             d.endSize,
+                             d.startSpin,
+                             d.endSpin,
+                             d.lifeVariance};
     for (const float number : numbers) {
         check(std::isfinite(number));
     }

@@ -106,8 +106,8 @@ bool DesktopHost::openWindow() {
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, attrs.multisamplingCount > 0 ? 1 : 0);
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, attrs.multisamplingCount);
 
-    const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
-                         (m_options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    const Uint32 flags =
+        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (m_options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     m_window = SDL_CreateWindow("Hotel", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                 static_cast<int>(m_options.windowSize.width),
                                 static_cast<int>(m_options.windowSize.height), flags);
@@ -150,8 +150,7 @@ int DesktopHost::run() {
     // drawn straight into a surface by the software renderer.
     const bool display = std::getenv("DISPLAY") != nullptr || std::getenv("WAYLAND_DISPLAY") != nullptr ||
                          std::getenv("SDL_VIDEODRIVER") != nullptr;
-    const bool wantWindow =
-        !m_options.headless && (display || (m_options.screenshot.empty() && !m_options.exitAfter));
+    const bool wantWindow = !m_options.headless && (display || (m_options.screenshot.empty() && !m_options.exitAfter));
     setUpEngine(wantWindow && !m_options.mute);
     // The same start as on the phone: the entry function, the surface
     // attributes, the surface, then the launch hook.
@@ -344,7 +343,8 @@ void DesktopHost::handleEvent(const SDL_Event& event) {
         // dropped: the finger itself arrives as a touch.
         case SDL_MOUSEBUTTONDOWN:
             if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT) {
-                const engine::Vec2 at = windowToOutput(static_cast<float>(event.button.x), static_cast<float>(event.button.y));
+                const engine::Vec2 at =
+                    windowToOutput(static_cast<float>(event.button.x), static_cast<float>(event.button.y));
                 if (m_overlay->handleClick(at)) {
                     m_mouseTakenByAd = true;
                 } else if (!m_mouseDown) {
@@ -355,7 +355,8 @@ void DesktopHost::handleEvent(const SDL_Event& event) {
             break;
         case SDL_MOUSEMOTION:
             if (event.motion.which != SDL_TOUCH_MOUSEID && m_mouseDown) {
-                touch(Phase::Moved, 0, windowToOutput(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)));
+                touch(Phase::Moved, 0,
+                      windowToOutput(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)));
             }
             break;
         case SDL_MOUSEBUTTONUP:
@@ -364,7 +365,8 @@ void DesktopHost::handleEvent(const SDL_Event& event) {
                     m_mouseTakenByAd = false;
                 } else if (m_mouseDown) {
                     m_mouseDown = false;
-                    touch(Phase::Ended, 0, windowToOutput(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
+                    touch(Phase::Ended, 0,
+                          windowToOutput(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
                 }
             }
             break;

@@ -18,9 +18,9 @@ bool readTap(const std::string& text, Tap& out) {
     double x = 0;
     double y = 0;
     double seconds = 0;
-    if (comma == std::string::npos || at == std::string::npos || at < comma ||
-        !readNumber(text.substr(0, comma), x) || !readNumber(text.substr(comma + 1, at - comma - 1), y) ||
-        !readNumber(text.substr(at + 1), seconds) || seconds < 0) {
+    if (comma == std::string::npos || at == std::string::npos || at < comma || !readNumber(text.substr(0, comma), x) ||
+        !readNumber(text.substr(comma + 1, at - comma - 1), y) || !readNumber(text.substr(at + 1), seconds) ||
+        seconds < 0) {
         return false;
     }
     out = {{static_cast<float>(x), static_cast<float>(y)}, seconds};

@@ -93,8 +93,8 @@ Figure measure(eng::testing::HeadlessHost& host, eng::sdl::SdlRenderer& renderer
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     const eng::sdl::Canvas& canvas = renderer.canvas();
     director.setRenderer(nullptr);
-    return {frames / seconds,
-            (canvas.getCopyCount() + canvas.getTriangleBatchCount() + canvas.getFillCount()) / static_cast<uint64_t>(frames)};
+    return {frames / seconds, (canvas.getCopyCount() + canvas.getTriangleBatchCount() + canvas.getFillCount()) /
+                                  static_cast<uint64_t>(frames)};
 }
 
 void show(eng::testing::HeadlessHost& host, const Screen& screen) {
@@ -135,8 +135,8 @@ int main(int argc, char** argv) {
         }
     }
     busiest.name += " (busiest)";
-    std::vector<Screen> screens{{"level select", [] { return Level_Scene::createScene(); }}, busiest,
-                                {"300 turning sprites", stressScene}};
+    std::vector<Screen> screens{
+        {"level select", [] { return Level_Scene::createScene(); }}, busiest, {"300 turning sprites", stressScene}};
 
     // The window's own renderer, when there is a display.
     SDL_Window* window = nullptr;
@@ -157,7 +157,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "no display: the window figures are left out (run under xvfb-run -a)\n");
     }
 
-    std::printf("%d frames per figure at %d x %d; window renderer: %s\n", frames, kWidth, kHeight, windowDriver.c_str());
+    std::printf("%d frames per figure at %d x %d; window renderer: %s\n", frames, kWidth, kHeight,
+                windowDriver.c_str());
     std::printf("frames per second (draw calls per frame)\n");
     std::printf("%-22s %5s | %-16s | %-16s | %-16s | %-16s\n", "screen", "nodes", "window", "software",
                 "software smooth", "software triangles");

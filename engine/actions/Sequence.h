@@ -24,8 +24,8 @@ public:
     /// skipped with a log line. With no action at all the sequence ends at once
     /// (with a log line).
     template <typename... More>
-        requires(std::is_convertible_v<More, FiniteTimeAction*> && ...)
-    static Sequence* create(FiniteTimeAction* first, More... more) {
+    requires(std::is_convertible_v<More, FiniteTimeAction*>&&...) static Sequence* create(FiniteTimeAction* first,
+                                                                                          More... more) {
         return build({first, static_cast<FiniteTimeAction*>(more)...}, true);
     }
     /// Runs the actions of the list in order; null entries are skipped with a log line.

@@ -172,4 +172,3 @@ void Spawn::update(float t) {
 }
 
 }  // namespace engine
-

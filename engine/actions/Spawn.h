@@ -17,8 +17,8 @@ public:
     /// (`Spawn::create(a, b, nullptr)`); other null arguments are skipped with a
     /// log line. With no action at all the spawn ends at once (with a log line).
     template <typename... More>
-        requires(std::is_convertible_v<More, FiniteTimeAction*> && ...)
-    static Spawn* create(FiniteTimeAction* first, More... more) {
+    requires(std::is_convertible_v<More, FiniteTimeAction*>&&...) static Spawn* create(FiniteTimeAction* first,
+                                                                                       More... more) {
         return build({first, static_cast<FiniteTimeAction*>(more)...}, true);
     }
     /// Runs the actions of the list together; null entries are skipped with a log line.

@@ -60,10 +60,14 @@ template <typename T>
 class RefPtr {
 public:
     RefPtr() = default;
-    RefPtr(T* object) : m_object(object) { if (m_object) m_object->retain(); }  // NOLINT(google-explicit-constructor)
+    RefPtr(T* object) : m_object(object) {
+        if (m_object) m_object->retain();
+    }  // NOLINT(google-explicit-constructor)
     RefPtr(const RefPtr& other) : RefPtr(other.m_object) {}
     RefPtr(RefPtr&& other) noexcept : m_object(std::exchange(other.m_object, nullptr)) {}
-    ~RefPtr() { if (m_object) m_object->release(); }
+    ~RefPtr() {
+        if (m_object) m_object->release();
+    }
 
     RefPtr& operator=(RefPtr other) noexcept {
         std::swap(m_object, other.m_object);

@@ -65,8 +65,7 @@ void AudioRecorder::setEffectsVolume(float volume) {
     m_effectsVolume = volume;
 }
 
-unsigned AudioRecorder::playEffect(const std::string& file, bool loop, float /*pitch*/, float /*pan*/,
-                                   float /*gain*/) {
+unsigned AudioRecorder::playEffect(const std::string& file, bool loop, float /*pitch*/, float /*pan*/, float /*gain*/) {
     if (file.empty()) {
         record("playEffect", file, 0, 0, loop);
         return 0;

@@ -18,11 +18,11 @@ namespace engine {
 class AudioRecorder : public AudioPlayer {
 public:
     struct Call {
-        double time = 0;       // seconds since the recorder started
-        std::string method;    // e.g. "playEffect"
-        std::string file;      // the file name, when the call has one
-        unsigned id = 0;       // the effect id, when the call has one
-        float value = 0;       // volume, when the call sets one
+        double time = 0;     // seconds since the recorder started
+        std::string method;  // e.g. "playEffect"
+        std::string file;    // the file name, when the call has one
+        unsigned id = 0;     // the effect id, when the call has one
+        float value = 0;     // volume, when the call sets one
         bool loop = false;
     };
     enum class EffectState { Playing, Paused, Stopped, Ended };

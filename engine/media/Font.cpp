@@ -34,8 +34,7 @@ std::shared_ptr<const Font> Font::fromBytes(std::string bytes) {
     if (offset < 0 || stbtt_InitFont(&font->m_data->info, data, offset) == 0) {
         return nullptr;
     }
-    stbtt_GetFontVMetrics(&font->m_data->info, &font->m_data->ascent, &font->m_data->descent,
-                          &font->m_data->lineGap);
+    stbtt_GetFontVMetrics(&font->m_data->info, &font->m_data->ascent, &font->m_data->descent, &font->m_data->lineGap);
     return font;
 }
 

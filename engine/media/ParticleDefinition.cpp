@@ -224,17 +224,28 @@ float ParticleDefinition::effectiveEmissionRate() const {
 
 std::optional<BlendFunc::Factor> ParticleDefinition::blendFactorFromGL(int glEnum) {
     switch (glEnum) {
-        case 0: return BlendFunc::Zero;
-        case 1: return BlendFunc::One;
-        case 0x300: return BlendFunc::SrcColor;
-        case 0x301: return BlendFunc::OneMinusSrcColor;
-        case 0x302: return BlendFunc::SrcAlpha;
-        case 0x303: return BlendFunc::OneMinusSrcAlpha;
-        case 0x304: return BlendFunc::DstAlpha;
-        case 0x305: return BlendFunc::OneMinusDstAlpha;
-        case 0x306: return BlendFunc::DstColor;
-        case 0x307: return BlendFunc::OneMinusDstColor;
-        default: return std::nullopt;
+        case 0:
+            return BlendFunc::Zero;
+        case 1:
+            return BlendFunc::One;
+        case 0x300:
+            return BlendFunc::SrcColor;
+        case 0x301:
+            return BlendFunc::OneMinusSrcColor;
+        case 0x302:
+            return BlendFunc::SrcAlpha;
+        case 0x303:
+            return BlendFunc::OneMinusSrcAlpha;
+        case 0x304:
+            return BlendFunc::DstAlpha;
+        case 0x305:
+            return BlendFunc::OneMinusDstAlpha;
+        case 0x306:
+            return BlendFunc::DstColor;
+        case 0x307:
+            return BlendFunc::OneMinusDstColor;
+        default:
+            return std::nullopt;
     }
 }
 

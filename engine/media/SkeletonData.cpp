@@ -368,7 +368,8 @@ private:
             out.bone = bone;
             const std::string at = where + " bone \"" + boneName + "\"";
             out.rotate = readKeys<float>(timelines, "rotate", at, [&](const Json& key) {
-                const char* field = member(key, "angle") == nullptr && member(key, "value") != nullptr ? "value" : "angle";
+                const char* field =
+                    member(key, "angle") == nullptr && member(key, "value") != nullptr ? "value" : "angle";
                 return number(key, field, 0, at);
             });
             out.translate = readKeys<Vec2>(timelines, "translate", at, [&](const Json& key) {
@@ -398,15 +399,16 @@ private:
             SlotTimelines out;
             out.slot = slot;
             const std::string at = where + " slot \"" + slotName + "\"";
-            out.color = readKeys<Color4F>(timelines, "color", at, [&](const Json& key) { return color(key, "color", at); });
-            out.attachment = readKeys<std::optional<std::string>>(
-                timelines, "attachment", at, [&](const Json& key) -> std::optional<std::string> {
-                    const Json* name = member(key, "name");
-                    if (name == nullptr || name->is_null()) {
-                        return std::nullopt;
-                    }
-                    return text(key, "name", at);
-                });
+            out.color =
+                readKeys<Color4F>(timelines, "color", at, [&](const Json& key) { return color(key, "color", at); });
+            out.attachment = readKeys<std::optional<std::string>>(timelines, "attachment", at,
+                                                                  [&](const Json& key) -> std::optional<std::string> {
+                                                                      const Json* name = member(key, "name");
+                                                                      if (name == nullptr || name->is_null()) {
+                                                                          return std::nullopt;
+                                                                      }
+                                                                      return text(key, "name", at);
+                                                                  });
             for (auto& key : out.attachment) {
                 key.stepped = true;
             }
@@ -468,7 +470,9 @@ std::shared_ptr<const SkeletonData> SkeletonData::parse(std::string_view json, s
     Json root = Json::parse(json.begin(), json.end(), nullptr, /*allow_exceptions=*/false);
     if (root.is_discarded() || !root.is_object()) {
         log("skeleton \"%s\": not a skeleton JSON object (%s); the skeleton is empty", data->m_name.c_str(),
-            json.empty() ? "empty file" : root.is_discarded() ? "truncated or malformed" : "wrong type");
+            json.empty()          ? "empty file"
+            : root.is_discarded() ? "truncated or malformed"
+                                  : "wrong type");
         return data;
     }
     data->m_atlas = Atlas::parse(atlasText);
@@ -481,8 +485,8 @@ std::shared_ptr<const SkeletonData> SkeletonData::parse(std::string_view json, s
     reader.read(root);
     data->m_problemCount = reader.problemCount();
     if (reader.problemCount() > 0) {
-        log("skeleton \"%s\": %d problem(s) read with defaults, first: %s", data->m_name.c_str(),
-            reader.problemCount(), reader.firstProblem().c_str());
+        log("skeleton \"%s\": %d problem(s) read with defaults, first: %s", data->m_name.c_str(), reader.problemCount(),
+            reader.firstProblem().c_str());
     }
     return data;
 }

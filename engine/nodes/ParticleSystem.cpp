@@ -270,9 +270,12 @@ float ParticleSystem::spread() {
 
 Vec2 ParticleSystem::currentOrigin() const {
     switch (m_positionType) {
-        case PositionType::Free: return convertToWorldSpace(Vec2());
-        case PositionType::Relative: return getPosition();
-        case PositionType::Grouped: break;
+        case PositionType::Free:
+            return convertToWorldSpace(Vec2());
+        case PositionType::Relative:
+            return getPosition();
+        case PositionType::Grouped:
+            break;
     }
     return {};
 }
@@ -289,14 +292,12 @@ void ParticleSystem::emitOne(Vec2 origin) {
     p.position = {d.sourcePositionVariance.x * spread(), d.sourcePositionVariance.y * spread()};
     p.emittedFrom = origin;
 
-    const Color4F start = clampColor({d.startColor.r + d.startColorVariance.r * spread(),
-                                      d.startColor.g + d.startColorVariance.g * spread(),
-                                      d.startColor.b + d.startColorVariance.b * spread(),
-                                      d.startColor.a + d.startColorVariance.a * spread()});
-    const Color4F end = clampColor({d.endColor.r + d.endColorVariance.r * spread(),
-                                    d.endColor.g + d.endColorVariance.g * spread(),
-                                    d.endColor.b + d.endColorVariance.b * spread(),
-                                    d.endColor.a + d.endColorVariance.a * spread()});
+    const Color4F start = clampColor(
+        {d.startColor.r + d.startColorVariance.r * spread(), d.startColor.g + d.startColorVariance.g * spread(),
+         d.startColor.b + d.startColorVariance.b * spread(), d.startColor.a + d.startColorVariance.a * spread()});
+    const Color4F end =
+        clampColor({d.endColor.r + d.endColorVariance.r * spread(), d.endColor.g + d.endColorVariance.g * spread(),
+                    d.endColor.b + d.endColorVariance.b * spread(), d.endColor.a + d.endColorVariance.a * spread()});
     p.color = start;
     p.deltaColor = {(end.r - start.r) / life, (end.g - start.g) / life, (end.b - start.b) / life,
                     (end.a - start.a) / life};

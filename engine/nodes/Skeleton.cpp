@@ -417,18 +417,18 @@ void Skeleton::fireEvents() {
         TrackEntryListener own;
         TrackEntryListener shared;
         switch (event.kind) {
-        case EventKind::Start:
-            own = entry->m_onStart;
-            shared = m_onStart;
-            break;
-        case EventKind::Complete:
-            own = entry->m_onComplete;
-            shared = m_onComplete;
-            break;
-        case EventKind::End:
-            own = entry->m_onEnd;
-            shared = m_onEnd;
-            break;
+            case EventKind::Start:
+                own = entry->m_onStart;
+                shared = m_onStart;
+                break;
+            case EventKind::Complete:
+                own = entry->m_onComplete;
+                shared = m_onComplete;
+                break;
+            case EventKind::End:
+                own = entry->m_onEnd;
+                shared = m_onEnd;
+                break;
         }
         if (own) {
             own(entry);
@@ -485,8 +485,8 @@ void Skeleton::updateWorldTransform() {
         const float radians = bone.rotation * kDegreesToRadians;
         const float cosine = std::cos(radians);
         const float sine = std::sin(radians);
-        const AffineTransform local{cosine * bone.scaleX, sine * bone.scaleX, -sine * bone.scaleY,
-                                    cosine * bone.scaleY, bone.x, bone.y};
+        const AffineTransform local{
+            cosine * bone.scaleX, sine * bone.scaleX, -sine * bone.scaleY, cosine * bone.scaleY, bone.x, bone.y};
         const int parent = bone.data->parent;
         // Parents come before their children, so the parent's transform is fresh.
         bone.world = parent >= 0 ? local.then(m_bones[static_cast<size_t>(parent)].world) : local;
@@ -502,8 +502,7 @@ SkeletonSlot* Skeleton::findSlot(const std::string& name) {
     }
     // An empty skeleton already said its file was missing.
     if (m_data->isLoaded() && m_loggedMissing.insert("slot:" + name).second) {
-        log("Skeleton \"%s\" has no slot \"%s\"; changes to it are ignored", m_data->getName().c_str(),
-            name.c_str());
+        log("Skeleton \"%s\" has no slot \"%s\"; changes to it are ignored", m_data->getName().c_str(), name.c_str());
     }
     m_missingSlot.color = Color4F{};
     m_missingSlot.attachment = nullptr;
@@ -590,10 +589,10 @@ std::vector<SkeletonQuad> Skeleton::computeDrawQuads() {
         const float top = bottom + static_cast<float>(region.height) * unitY;
 
         const float radians = attachment->rotation * kDegreesToRadians;
-        const AffineTransform placement{std::cos(radians), std::sin(radians), -std::sin(radians), std::cos(radians),
-                                        attachment->x, attachment->y};
-        const AffineTransform bone = slot.data->bone >= 0 ? m_bones[static_cast<size_t>(slot.data->bone)].world
-                                                          : AffineTransform::identity();
+        const AffineTransform placement{std::cos(radians), std::sin(radians), -std::sin(radians),
+                                        std::cos(radians), attachment->x,     attachment->y};
+        const AffineTransform bone =
+            slot.data->bone >= 0 ? m_bones[static_cast<size_t>(slot.data->bone)].world : AffineTransform::identity();
         const AffineTransform toNode = placement.then(bone);
         const Vec2 local[4] = {{left, bottom}, {right, bottom}, {right, top}, {left, top}};
         for (size_t k = 0; k < 4; ++k) {

@@ -15,7 +15,18 @@ class Texture;
 
 /// How a drawn pixel mixes with what is beneath: source and destination factors.
 struct BlendFunc {
-    enum Factor { Zero, One, SrcAlpha, OneMinusSrcAlpha, DstColor, OneMinusSrcColor, SrcColor, DstAlpha, OneMinusDstAlpha, OneMinusDstColor };
+    enum Factor {
+        Zero,
+        One,
+        SrcAlpha,
+        OneMinusSrcAlpha,
+        DstColor,
+        OneMinusSrcColor,
+        SrcColor,
+        DstAlpha,
+        OneMinusDstAlpha,
+        OneMinusDstColor
+    };
     Factor src = One;
     Factor dst = OneMinusSrcAlpha;
     constexpr bool operator==(const BlendFunc& o) const { return src == o.src && dst == o.dst; }

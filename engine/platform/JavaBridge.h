@@ -16,8 +16,8 @@ public:
     [[nodiscard]] virtual bool hasStaticMethod(const std::string& classPath, const std::string& method,
                                                const std::string& signature) = 0;
     /// Calls a static void method with int arguments; a missing method is a no-op.
-    virtual void callStaticVoid(const std::string& classPath, const std::string& method,
-                                const std::string& signature, const std::vector<int>& arguments) = 0;
+    virtual void callStaticVoid(const std::string& classPath, const std::string& method, const std::string& signature,
+                                const std::vector<int>& arguments) = 0;
     /// Calls a static method that takes nothing and returns a string; a missing
     /// method answers an empty string.
     [[nodiscard]] virtual std::string callStaticString(const std::string& classPath, const std::string& method,

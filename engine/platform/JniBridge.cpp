@@ -159,8 +159,7 @@ JNIEnv* JniBridge::environment() const {
     return env;
 }
 
-bool JniBridge::hasStaticMethod(const std::string& classPath, const std::string& method,
-                                const std::string& signature) {
+bool JniBridge::hasStaticMethod(const std::string& classPath, const std::string& method, const std::string& signature) {
     JNIEnv* env = environment();
     if (env == nullptr) {
         return false;

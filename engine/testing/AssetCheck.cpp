@@ -36,7 +36,8 @@ std::vector<std::string> missingAssetReport() {
     }
     for (const std::string& name : Director::getInstance()->getFileUtils()->missingAssets()) {
         if (manifest.lists(name)) {
-            report.push_back("\"" + name + "\" is in the manifest but was not found: is the generated asset folder "
+            report.push_back("\"" + name +
+                             "\" is in the manifest but was not found: is the generated asset folder "
                              "on the search path and up to date?");
         } else {
             report.push_back("\"" + name + "\" was asked for but is not in assets/manifest: add a row for it");

@@ -88,9 +88,9 @@ HeadlessHost::HeadlessHost(HostOptions options) : m_options(std::move(options)) 
     std::error_code error;
     fs::path folder = fs::temp_directory_path(error);
     for (int attempt = 0; attempt < 1000; ++attempt) {
-        fs::path candidate = folder / ("hotel-host-" + std::to_string(::getpid()) + "-" +
-                                       std::to_string(reinterpret_cast<uintptr_t>(this) % 100000) + "-" +
-                                       std::to_string(attempt));
+        fs::path candidate =
+            folder / ("hotel-host-" + std::to_string(::getpid()) + "-" +
+                      std::to_string(reinterpret_cast<uintptr_t>(this) % 100000) + "-" + std::to_string(attempt));
         if (fs::create_directory(candidate, error)) {
             m_tempFolder = candidate.string();
             break;

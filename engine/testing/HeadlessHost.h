@@ -65,7 +65,7 @@ public:
     /// Press, `moves` move events along the line (one frame after each), release.
     void drag(Vec2 from, Vec2 to, int moves);
     void keyPress(KeyCode code);
-    void keyRelease(KeyCode code);              // KeyCode::Back == 6
+    void keyRelease(KeyCode code);  // KeyCode::Back == 6
 
     /// Nodes of the running scene that show `picture`, in drawing order.
     [[nodiscard]] std::vector<Node*> findByPicture(std::string_view picture) const;

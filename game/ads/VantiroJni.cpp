@@ -16,7 +16,7 @@ JNIEXPORT void JNICALL Java_com_hotelgame_ads_RewardedVideo_nativeRewardAdLoaded
 }
 
 JNIEXPORT void JNICALL Java_com_hotelgame_ads_RewardedVideo_nativeRewardAdFailedToLoad(JNIEnv* /*env*/,
-                                                                                        jobject /*self*/) {
+                                                                                       jobject /*self*/) {
     Vantiro::postRewardAdFailedToLoad();
 }
 

@@ -8,9 +8,9 @@
 #include "game/app/Globals.h"
 #include "game/shell/Level_Scene.h"
 #include "game/widgets/DesignSpace.h"
-#include "game/widgets/viewScale.h"
 #include "game/widgets/SceneSupport.h"
 #include "game/widgets/Sound.h"
+#include "game/widgets/viewScale.h"
 
 namespace {
 using sound::audio;
@@ -79,8 +79,9 @@ bool Exit_PopUp_Ad_View::init() {
         button->setPosition(row.position);
         if (row.callback != nullptr) {
             const Callback callback = row.callback;
-            button->addTouchEventListener(
-                [this, callback](engine::Ref* sender, Button::TouchEventType type) { (this->*callback)(sender, type); });
+            button->addTouchEventListener([this, callback](engine::Ref* sender, Button::TouchEventType type) {
+                (this->*callback)(sender, type);
+            });
         }
         addChild(button);
         button->setGlobalZOrder(1);

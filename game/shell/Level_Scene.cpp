@@ -13,8 +13,8 @@
 #include "game/app/LevelTable.h"
 #include "game/shell/main_screen.h"
 #include "game/widgets/DesignSpace.h"
-#include "game/widgets/SceneSupport.h"
 #include "game/widgets/Hand_Indication.h"
+#include "game/widgets/SceneSupport.h"
 #include "game/widgets/viewScale.h"
 
 namespace {
@@ -25,7 +25,7 @@ struct LevelSlot {
 // Index k - 1 is level k.
 constexpr LevelSlot kLevelSlots[9] = {
     {{75.718147f, 517.200378f}, {91.042068f, 663.600403f}},   {{270.422455f, 514.800354f}, {283.042175f, 664.800415f}},
-    {{512.901428f, 577.200439f}, {510.197174f, 673.2005f}},    {{747.2677f, 517.200378f}, {756.281799f, 670.800476f}},
+    {{512.901428f, 577.200439f}, {510.197174f, 673.2005f}},   {{747.2677f, 517.200378f}, {756.281799f, 670.800476f}},
     {{970.817139f, 511.200348f}, {943.774902f, 667.200439f}}, {{51.380085f, 250.800247f}, {63.098427f, 380.40033f}},
     {{277.633698f, 243.600266f}, {291.154846f, 372.000305f}}, {{514.704224f, 218.400223f}, {514.704224f, 348.000305f}},
     {{858.140991f, 265.200256f}, {852.732605f, 402.000336f}},
@@ -90,7 +90,8 @@ bool Level_Scene::init() {
     levelButtons[2] = addSprite(this, "Text_Room_text_3.png", kLevelSlots[2].button);
     background = addSprite(this, "newlevel_Screen2_bg.png", {512, 384});
     for (int level : kLaterButtons) {
-        levelButtons[level - 1] = addSprite(this, numbered("Text_Room_text_%d.png", level), kLevelSlots[level - 1].button);
+        levelButtons[level - 1] =
+            addSprite(this, numbered("Text_Room_text_%d.png", level), kLevelSlots[level - 1].button);
     }
     for (const Decoration& decoration : kDecorations) {
         addSprite(this, decoration.picture, decoration.position);

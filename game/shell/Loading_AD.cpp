@@ -58,8 +58,9 @@ bool Loading_AD::init() {
     moreGames = engine::Sprite::create("Moregames.png");
     moreGames->setPosition(design::point(-200, 100));
     addChild(moreGames, 0);
-    moreGames->runAction(engine::Sequence::create(
-        engine::DelayTime::create(1.0f), engine::EaseBackInOut::create(engine::MoveTo::create(1.0f, design::point(120, 100)))));
+    moreGames->runAction(
+        engine::Sequence::create(engine::DelayTime::create(1.0f),
+                                 engine::EaseBackInOut::create(engine::MoveTo::create(1.0f, design::point(120, 100)))));
 
     percentLabel = engine::Label::createWithTTF("0%", "arial.ttf", 40);
     percentLabel->setPosition(design::point(512, 210));
@@ -98,10 +99,10 @@ void Loading_AD::progressbar_fill_start(float /*seconds*/) {
 void Loading_AD::progress_done(float /*seconds*/) {
     if (!labelAnimationStarted) {
         labelAnimationStarted = true;
-        engine::Animation* animation = engine::Animation::create(
-            {"LaodingLabel_Animation_1.png", "LaodingLabel_Animation_2.png", "LaodingLabel_Animation_3.png",
-             "LaodingLabel_Animation_4.png"},
-            0.2f);
+        engine::Animation* animation =
+            engine::Animation::create({"LaodingLabel_Animation_1.png", "LaodingLabel_Animation_2.png",
+                                       "LaodingLabel_Animation_3.png", "LaodingLabel_Animation_4.png"},
+                                      0.2f);
         labelAnimation->runAction(engine::RepeatForever::create(engine::Animate::create(animation)));
     }
     if (fillPercent < 100) {

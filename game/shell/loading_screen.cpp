@@ -8,8 +8,8 @@
 #include "engine/nodes/Scene.h"
 #include "engine/nodes/Sprite.h"
 #include "game/ads/Vantiro.h"
-#include "game/widgets/SceneSupport.h"
 #include "game/shell/main_screen.h"
+#include "game/widgets/SceneSupport.h"
 
 engine::Scene* loading_screen::createScene() { return sceneHolding(create()); }
 
@@ -47,17 +47,18 @@ bool loading_screen::init() {
     title->setPosition(at(763, 446));
     title->setScale(0, m_sy);
     addChild(title, 0);
-    title->runAction(engine::Sequence::create(
-        engine::DelayTime::create(1.0f), engine::ScaleTo::create(0.5f, m_sx, m_sy), engine::ScaleTo::create(0.5f, 0, m_sy),
-        engine::ScaleTo::create(0.5f, m_sx, m_sy), engine::CallFunc::create([this] { startFill(); })));
+    title->runAction(
+        engine::Sequence::create(engine::DelayTime::create(1.0f), engine::ScaleTo::create(0.5f, m_sx, m_sy),
+                                 engine::ScaleTo::create(0.5f, 0, m_sy), engine::ScaleTo::create(0.5f, m_sx, m_sy),
+                                 engine::CallFunc::create([this] { startFill(); })));
 
     const float mean = (m_sx + m_sy) / 2;
     moreGamesButton = engine::Sprite::create("Loading_Screen_More_Games_Button.png");
     moreGamesButton->setPosition(at(900, -120));
     moreGamesButton->setScale(m_sx, m_sy);
     addChild(moreGamesButton, 0);
-    moreGamesButton->runAction(engine::RepeatForever::create(engine::Sequence::create(
-        engine::ScaleTo::create(0.5f, 1.02f * mean), engine::ScaleTo::create(0.5f, mean))));
+    moreGamesButton->runAction(engine::RepeatForever::create(
+        engine::Sequence::create(engine::ScaleTo::create(0.5f, 1.02f * mean), engine::ScaleTo::create(0.5f, mean))));
 
     playButton = engine::Sprite::create("Loading_Screen_play_button.png");
     playButton->setPosition(at(674, -200));

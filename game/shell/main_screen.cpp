@@ -1,10 +1,10 @@
 #include "game/shell/main_screen.h"
 
 #include "engine/actions/Actions.h"
+#include "engine/actions/ProgressActions.h"
 #include "engine/core/Director.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/media/AudioPlayer.h"
-#include "engine/actions/ProgressActions.h"
 #include "engine/nodes/ProgressTimer.h"
 #include "engine/nodes/Scene.h"
 #include "engine/nodes/Sprite.h"
@@ -59,11 +59,12 @@ bool main_screen::init() {
             wipe->runAction(engine::Sequence::create(
                 engine::DelayTime::create(0.5f), engine::ProgressTo::create(2.0f, 100),
                 engine::CallFunc::create([wipe] {
-                    wipe->runAction(engine::RepeatForever::create(
-                        engine::Sequence::create(engine::FadeTo::create(0.5f, 200), engine::FadeTo::create(0.5f, 255))));
+                    wipe->runAction(engine::RepeatForever::create(engine::Sequence::create(
+                        engine::FadeTo::create(0.5f, 200), engine::FadeTo::create(0.5f, 255))));
                 })));
         } else {
-            wipe->runAction(engine::Sequence::create(engine::DelayTime::create(0.5f), engine::ProgressTo::create(2.0f, 100)));
+            wipe->runAction(
+                engine::Sequence::create(engine::DelayTime::create(0.5f), engine::ProgressTo::create(2.0f, 100)));
         }
     }
 

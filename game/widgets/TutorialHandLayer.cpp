@@ -22,9 +22,15 @@ constexpr float kPraiseCoolDown = 1.6f;
 }  // namespace
 
 const char* const TutorialHandLayer::kPraiseVoices[10] = {
-    "amazing.mp3", "awesome.mp3",   "perfect.mp3",
-    "fantastic.mp3", "great.mp3",   "welldone.mp3",
-    "wonderful.mp3", "you_are_very_telented.mp3", "you_have_got_skills.mp3",
+    "amazing.mp3",
+    "awesome.mp3",
+    "perfect.mp3",
+    "fantastic.mp3",
+    "great.mp3",
+    "welldone.mp3",
+    "wonderful.mp3",
+    "you_are_very_telented.mp3",
+    "you_have_got_skills.mp3",
     "excellent.mp3",
 };
 
@@ -80,9 +86,10 @@ void TutorialHandLayer::OneWayMove(engine::Vec2 from, engine::Vec2 to, int rotat
     hand->setScale(scale, scale);
     hand->runAction(engine::Sequence::create(
         engine::DelayTime::create(delay),
-        engine::Repeat::create(engine::Sequence::create(engine::FadeTo::create(0, 255), engine::MoveTo::create(1.0f, to),
-                                                        engine::FadeTo::create(0.5f, 0), engine::MoveTo::create(0, from)),
-                               repeatCount(repeat)),
+        engine::Repeat::create(
+            engine::Sequence::create(engine::FadeTo::create(0, 255), engine::MoveTo::create(1.0f, to),
+                                     engine::FadeTo::create(0.5f, 0), engine::MoveTo::create(0, from)),
+            repeatCount(repeat)),
         engine::FadeTo::create(0, 0), engine::MoveTo::create(0, design::kParked)));
 }
 
@@ -94,8 +101,9 @@ void TutorialHandLayer::Blink(engine::Vec2 point, int rotation, float delay, flo
     hand->setOpacity(255);
     hand->runAction(engine::Sequence::create(
         engine::DelayTime::create(delay),
-        engine::Repeat::create(engine::Sequence::create(engine::ScaleTo::create(1.0f, 0.9f), engine::ScaleTo::create(1.0f, 1.0f)),
-                               repeatCount(repeat))));
+        engine::Repeat::create(
+            engine::Sequence::create(engine::ScaleTo::create(1.0f, 0.9f), engine::ScaleTo::create(1.0f, 1.0f)),
+            repeatCount(repeat))));
 }
 
 void TutorialHandLayer::HideHand() {
@@ -109,8 +117,8 @@ void TutorialHandLayer::hop(engine::Sprite* marker, engine::Vec2 point, float de
     marker->setPosition(point);
     marker->runAction(engine::Sequence::create(
         engine::DelayTime::create(delay), engine::Show::create(),
-        engine::Repeat::create(engine::JumpBy::create(0.4f, {0, 0}, 10, 1), repeatCount(repeat)), engine::Hide::create(),
-        engine::MoveTo::create(0, design::kParked)));
+        engine::Repeat::create(engine::JumpBy::create(0.4f, {0, 0}, 10, 1), repeatCount(repeat)),
+        engine::Hide::create(), engine::MoveTo::create(0, design::kParked)));
 }
 
 void TutorialHandLayer::Arrow1Indi(engine::Vec2 point, float delay, float scale, int repeat) {

@@ -49,7 +49,7 @@ bool coin_panal::init() {
 
     counterPanel = addButton(this, "Coin_panelrest.png", {465, 734.4f});
     counterLabel = engine::Label::createWithTTF(std::to_string(Total_Coin), "arial.ttf", 25, {0, 0},
-                                               engine::TextHAlignment::Left, engine::TextVAlignment::Top);
+                                                engine::TextHAlignment::Left, engine::TextVAlignment::Top);
     counterLabel->setTextColor({255, 255, 255, 255});
     counterLabel->setPosition({100, 43});
     counterPanel->addChild(counterLabel);
@@ -118,7 +118,8 @@ bool coin_panal::onTouchBegan(engine::Vec2 point) {
 
 void coin_panal::bounce(engine::Sprite* button, engine::FiniteTimeAction* followUp) {
     button->runAction(engine::Sequence::create(engine::EaseBackOut::create(engine::ScaleTo::create(0.2f, 1.1f)),
-                                               engine::EaseBackOut::create(engine::ScaleTo::create(0.2f, 1.0f)), followUp));
+                                               engine::EaseBackOut::create(engine::ScaleTo::create(0.2f, 1.0f)),
+                                               followUp));
 }
 
 void coin_panal::Replace_Next() {

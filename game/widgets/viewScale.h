@@ -27,14 +27,14 @@ float iconAdY(float y, int bannerHeight);
 /// How a scene places its icon ad and the pulsing frame picture under it.
 struct IconAdPlacement {
     enum class Pulse { FromStart, WhenShown, None };
-    engine::Vec2 adPoint;                // the ad's centre in design units
-    engine::Vec2 restingSpot;            // the frame's spot when no ad shows
-    engine::Vec2 adSpot;                 // the frame's spot when the ad shows
-    float pulseFactor = 1.1f;            // the frame pulses to this scale and back
+    engine::Vec2 adPoint;      // the ad's centre in design units
+    engine::Vec2 restingSpot;  // the frame's spot when no ad shows
+    engine::Vec2 adSpot;       // the frame's spot when the ad shows
+    float pulseFactor = 1.1f;  // the frame pulses to this scale and back
     Pulse pulse = Pulse::FromStart;
-    int z = 50;                          // the frame's local z
-    bool requireLoadedAndTall = true;    // false: request the ad without any test
-    bool storeOnlyWhenShown = false;     // true: StoreiconadX/Y only when shown
+    int z = 50;                        // the frame's local z
+    bool requireLoadedAndTall = true;  // false: request the ad without any test
+    bool storeOnlyWhenShown = false;   // true: StoreiconadX/Y only when shown
 };
 
 /// Adds "ovu_Frame.png" to `layer`, pulses it, asks for the icon ad by the

@@ -6,8 +6,8 @@
 #include "game/widgets/SceneSupport.h"
 
 namespace {
-constexpr TutorialHandLayer::Look kLook{"vimor_Hand_Indication.png", "vimor_Hand_Indication.png", {0.5f, 0.9f}, 0, 0,
-                                        20};
+constexpr TutorialHandLayer::Look kLook{
+    "vimor_Hand_Indication.png", "vimor_Hand_Indication.png", {0.5f, 0.9f}, 0, 0, 20};
 }
 
 vimor_Hand_Indication::vimor_Hand_Indication() : TutorialHandLayer(kLook) {}

@@ -8,9 +8,9 @@
 #include <thread>
 #include <vector>
 
+#include "TestJvm.h"
 #include "engine/core/Log.h"
 #include "engine/platform/JniBridge.h"
-#include "TestJvm.h"
 
 namespace {
 
@@ -94,8 +94,8 @@ TEST_F(JniBridgeTest, LookupsReportMissingClassesMethodsAndSignaturesWithoutAPen
         {kClass, "placeBanner", "(IIII)V", true},
         {kClass, "bannerHeight", kStringQuery, true},
         {kClass, "noSuchMethod", "()V", false},
-        {kClass, "placeBanner", "(I)V", false},           // right name, wrong signature
-        {kClass, "bannerWidth", kStringQuery, false},     // answers an int, not a string
+        {kClass, "placeBanner", "(I)V", false},        // right name, wrong signature
+        {kClass, "bannerWidth", kStringQuery, false},  // answers an int, not a string
         {"com/hotelgame/testing/NoSuchClass", "showBanner", "()V", false},
         {"", "showBanner", "()V", false},
     };

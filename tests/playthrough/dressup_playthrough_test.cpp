@@ -31,7 +31,9 @@ public:
     }
 
     // Waits, as a child waits for the panel to settle, until taps are taken again.
-    void waitUntilFree() { ASSERT_TRUE(m_host.runUntil([this] { return scene()->busy == 0; }, 5)); }
+    void waitUntilFree() {
+        ASSERT_TRUE(m_host.runUntil([this] { return scene()->busy == 0; }, 5));
+    }
 
     void tapPicture(const std::string& picture) {
         const auto nodes = m_host.findByPicture(picture);
@@ -130,8 +132,7 @@ TEST(DressupPlaythrough, AChildDressesTheReceptionistAndMovesOn) {
     expectOnlyWorn(bot.scene(), "earering_%d", 3);
     expectOnlyWorn(bot.scene(), "shoue_%d", 8);
 
-    const double wall =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     std::printf("dress-up playthrough: %.1f simulated s, %.3f wall s\n", host.now() - simStart, wall);
 }
 

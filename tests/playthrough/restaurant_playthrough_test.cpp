@@ -99,8 +99,7 @@ private:
             if (order.empty() || order == kLeftSeat || m_view->bubbles[i]->getScale() == 0) {
                 continue;
             }
-            if (best == 0 ||
-                m_view->patienceBars[i]->getPercentage() < m_view->patienceBars[best]->getPercentage()) {
+            if (best == 0 || m_view->patienceBars[i]->getPercentage() < m_view->patienceBars[best]->getPercentage()) {
                 best = i;
             }
         }
@@ -205,7 +204,8 @@ private:
             IngredientRow row;
             Thumb thumb;
         };
-        for (const Step& step : {Step{0, DonutRow, DonutThumb}, Step{1, CoffeeCreamRow, Ice4}, Step{2, SprinkleRow, Ice7}}) {
+        for (const Step& step :
+             {Step{0, DonutRow, DonutThumb}, Step{1, CoffeeCreamRow, Ice4}, Step{2, SprinkleRow, Ice7}}) {
             if (m_view->donut_state != step.state) {
                 continue;
             }
@@ -325,16 +325,15 @@ TEST(RestaurantPlaythrough, AChildServesTenGuestsShopsForIngredientsAndMovesOn) 
     const int served = view->served_count;
     host.tap(host.centreOnScreen(panel->nextButton));
     ASSERT_TRUE(host.runUntil(
-        [&host] {
-            return dynamic_cast<Loading_AD*>(host.director().getRunningScene()->getChildren()[0]) != nullptr;
-        },
+        [&host] { return dynamic_cast<Loading_AD*>(host.director().getRunningScene()->getChildren()[0]) != nullptr; },
         1));
     EXPECT_EQ(LEVELNO, 4);
 
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
-    std::printf("restaurant playthrough (seed %u): %d serves, %d shop trips, %d videos, %d items bought, "
-                "%.1f simulated s, %.3f wall s\n",
-                kSeed, served, bot.shopTrips, bot.videos, bot.purchases, host.now() - simStart, wall);
+    std::printf(
+        "restaurant playthrough (seed %u): %d serves, %d shop trips, %d videos, %d items bought, "
+        "%.1f simulated s, %.3f wall s\n",
+        kSeed, served, bot.shopTrips, bot.videos, bot.purchases, host.now() - simStart, wall);
 }
 
 }  // namespace

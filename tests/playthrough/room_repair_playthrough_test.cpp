@@ -514,9 +514,9 @@ TEST(RoomRepairPlaythrough, OneTouchFinishingTwoPartsStillEndsTheLevel) {
 
     host.advance(1.0f);
     host.tap(host.centreOnScreen(coin_RoomCleaningFixing_View->nextButton));
-    ASSERT_TRUE(host.runUntil([&host] { return dynamic_cast<Loading_AD*>(
-                                                   host.director().getRunningScene()->getChildren()[0]) != nullptr; },
-                              1));
+    ASSERT_TRUE(host.runUntil(
+        [&host] { return dynamic_cast<Loading_AD*>(host.director().getRunningScene()->getChildren()[0]) != nullptr; },
+        1));
     EXPECT_EQ(LEVELNO, 2);
     // The hand-over to the reception never comes.
     host.advance(3.0f);

@@ -144,7 +144,7 @@ TEST_F(DesktopSmoke, ReachesTheTitleScreenInAWindowUnderXvfb) {
         << m_output;
     EXPECT_NE(m_output.find("renderer"), std::string::npos) << m_output;
     EXPECT_NE(m_output.find("ad call ShowAlertAD()"), std::string::npos) << "the click reached the play button\n"
-                                                                          << m_output;
+                                                                         << m_output;
     EXPECT_NE(m_output.find(", 200, 200)"), std::string::npos) << "the title screen showed its icon ad\n" << m_output;
     checkPicture(shot, 1200, 768, 88);
 }

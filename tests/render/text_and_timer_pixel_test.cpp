@@ -4,11 +4,11 @@
 #include "RenderFixture.h"
 #include "engine/media/ParticleDefinition.h"
 #include "engine/nodes/Label.h"
+#include "engine/nodes/Layer.h"
 #include "engine/nodes/ParticleSystem.h"
 #include "engine/nodes/ProgressTimer.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/nodes/Transition.h"
-#include "engine/nodes/Layer.h"
 
 namespace rendertest {
 namespace {
@@ -52,8 +52,9 @@ TEST_F(RenderFixture, LabelDrawsItsLettersWithOutlineAndLetterColours) {
 class TimerPixels : public RenderFixture {
 protected:
     eng::ProgressTimer* timer(eng::ProgressTimer::Type type, float percentage) {
-        eng::Sprite* sprite = eng::Sprite::createWithTexture(
-            makeTexture("white100.png", 100, 100, [](int, int) { return eng::Color4B{255, 255, 255, 255}; }));
+        eng::Sprite* sprite = eng::Sprite::createWithTexture(makeTexture("white100.png", 100, 100, [](int, int) {
+            return eng::Color4B{255, 255, 255, 255};
+        }));
         eng::ProgressTimer* made = eng::ProgressTimer::create(sprite);
         made->setType(type);
         made->setPercentage(percentage);

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/View.h"
-#include "engine/testing/AssetCheck.h"
 #include "engine/platform/AdSdkStandIn.h"
+#include "engine/testing/AssetCheck.h"
 #include "game/app/GameApp.h"
 #include "game/app/Globals.h"
 

@@ -98,11 +98,16 @@ std::string skeletonBase(const std::string& file) {
 
 const char* kindName(AssetKind kind) {
     switch (kind) {
-        case AssetKind::Png: return "png";
-        case AssetKind::Plist: return "plist";
-        case AssetKind::Skeleton: return "skeleton";
-        case AssetKind::Sound: return "sound";
-        case AssetKind::Font: return "font";
+        case AssetKind::Png:
+            return "png";
+        case AssetKind::Plist:
+            return "plist";
+        case AssetKind::Skeleton:
+            return "skeleton";
+        case AssetKind::Sound:
+            return "sound";
+        case AssetKind::Font:
+            return "font";
     }
     return "?";
 }
@@ -114,14 +119,16 @@ std::string particlePictureFor(const std::string& plistName) {
 
 std::vector<std::string> AssetRow::outputs() const {
     switch (kind) {
-        case AssetKind::Plist: return {file, particlePictureFor(file)};
+        case AssetKind::Plist:
+            return {file, particlePictureFor(file)};
         case AssetKind::Skeleton: {
             const std::string base = skeletonBase(file);
             return {base + ".json", base + ".atlas", base + ".png"};
         }
         case AssetKind::Png:
         case AssetKind::Sound:
-        case AssetKind::Font: break;
+        case AssetKind::Font:
+            break;
     }
     return {file};
 }
@@ -269,7 +276,8 @@ void AssetManifest::addText(std::string_view text, const std::string& source) {
                 }
             }
             if (!good) {
-                m_errors.push_back(where + "\"" + row.file + "\": animations are comma-separated name:seconds with seconds above 0");
+                m_errors.push_back(where + "\"" + row.file +
+                                   "\": animations are comma-separated name:seconds with seconds above 0");
                 continue;
             }
         }

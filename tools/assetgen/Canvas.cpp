@@ -119,7 +119,8 @@ void Canvas::blend(int x, int y, Rgba colour, float coverage) {
     const float below = static_cast<float>(p[3]) / 255.0f;
     const float out = source + below * (1 - source);
     auto mix = [&](uint8_t top, uint8_t bottom) {
-        const float value = (static_cast<float>(top) * source + static_cast<float>(bottom) * below * (1 - source)) / out;
+        const float value =
+            (static_cast<float>(top) * source + static_cast<float>(bottom) * below * (1 - source)) / out;
         return static_cast<uint8_t>(std::clamp(value, 0.0f, 255.0f) + 0.5f);
     };
     p[0] = mix(colour.r, p[0]);
@@ -156,9 +157,8 @@ void Canvas::roundedBox(int x, int y, int w, int h, Rgba fill, Rgba border) {
             const float qx = std::fabs(static_cast<float>(px) + 0.5f - centreX) - (halfW - radius);
             const float qy = std::fabs(static_cast<float>(py) + 0.5f - centreY) - (halfH - radius);
             // Away from the corners the distance is a plain difference.
-            const float distance = (qx <= 0 || qy <= 0)
-                                       ? std::max(qx, qy) - radius
-                                       : std::sqrt(qx * qx + qy * qy) - radius;
+            const float distance =
+                (qx <= 0 || qy <= 0) ? std::max(qx, qy) - radius : std::sqrt(qx * qx + qy * qy) - radius;
             const float coverage = clamp01(0.5f - distance);
             if (coverage <= 0) {
                 continue;
@@ -175,8 +175,9 @@ void Canvas::roundedBox(int x, int y, int w, int h, Rgba fill, Rgba border) {
             auto towards = [inner](uint8_t from, uint8_t to) {
                 return static_cast<uint8_t>(static_cast<float>(from) + (static_cast<float>(to) - from) * inner + 0.5f);
             };
-            blend(px, py, {towards(border.r, fill.r), towards(border.g, fill.g), towards(border.b, fill.b),
-                           towards(border.a, fill.a)},
+            blend(px, py,
+                  {towards(border.r, fill.r), towards(border.g, fill.g), towards(border.b, fill.b),
+                   towards(border.a, fill.a)},
                   coverage);
         }
     }
@@ -302,13 +303,14 @@ bool Canvas::fitText(const Font& font, const std::string& text, int x, int y, in
 
     const float scale = stbtt_ScaleForPixelHeight(&font.info(), bestHeight);
     const float lineGap = static_cast<float>(gap) * scale;
-    const float total = static_cast<float>(bestLines.size()) * bestHeight +
-                        static_cast<float>(bestLines.size() - 1) * lineGap;
+    const float total =
+        static_cast<float>(bestLines.size()) * bestHeight + static_cast<float>(bestLines.size() - 1) * lineGap;
     const float top = static_cast<float>(y) + (static_cast<float>(h) - total) / 2;
     for (size_t i = 0; i < bestLines.size(); ++i) {
         const float lineWidth = font.measure(bestLines[i], bestHeight);
         const float left = static_cast<float>(x) + (static_cast<float>(w) - lineWidth) / 2;
-        const float baseline = top + static_cast<float>(i) * (bestHeight + lineGap) + static_cast<float>(ascent) * scale;
+        const float baseline =
+            top + static_cast<float>(i) * (bestHeight + lineGap) + static_cast<float>(ascent) * scale;
         drawLine(font, bestLines[i], left, baseline, bestHeight, colour);
     }
     return true;

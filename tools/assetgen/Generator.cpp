@@ -12,8 +12,8 @@
 #include <sstream>
 #include <thread>
 
-#include <nlohmann/json.hpp>
 #include <stb/stb_image_write.h>
+#include <nlohmann/json.hpp>
 
 namespace assetgen {
 namespace fs = std::filesystem;
@@ -69,10 +69,17 @@ std::string xmlEscaped(const std::string& text) {
     std::string out;
     for (char c : text) {
         switch (c) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            default: out += c;
+            case '&':
+                out += "&amp;";
+                break;
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
+            default:
+                out += c;
         }
     }
     return out;
@@ -139,7 +146,8 @@ std::string particlePlist(const AssetRow& row) {
     };
     std::ostringstream out;
     out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-           "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" \"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n"
+           "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" "
+           "\"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n"
            "<plist version=\"1.0\">\n<dict>\n";
     for (const auto& [key, value] : numbers) {
         const bool whole = std::string_view(key) == "maxParticles" || std::string_view(key) == "emitterType" ||
@@ -152,8 +160,7 @@ std::string particlePlist(const AssetRow& row) {
         }
     }
     out << "\t<key>configName</key>\n\t<string>" << xmlEscaped(row.shownLabel()) << "</string>\n";
-    out << "\t<key>textureFileName</key>\n\t<string>" << xmlEscaped(particlePictureFor(row.file))
-        << "</string>\n";
+    out << "\t<key>textureFileName</key>\n\t<string>" << xmlEscaped(particlePictureFor(row.file)) << "</string>\n";
     out << "</dict>\n</plist>\n";
     return out.str();
 }
@@ -221,11 +228,10 @@ std::vector<GeneratedFile> skeletonFiles(const AssetRow& row, const Font& font) 
                                {{"time", seconds}, {"x", 0}, {"y", 0}}}}};
         for (int i = 0; i < count; ++i) {
             const double swing = (i % 2 == 0 ? 1 : -1) * (5.0 + 5.0 * static_cast<double>(k % 3));
-            timelines[row.slots[static_cast<size_t>(i)] + "_bone"] = {
-                {"rotate",
-                 {{{"time", 0}, {"angle", 0}},
-                  {{"time", tidy(seconds / 2)}, {"angle", swing}},
-                  {{"time", seconds}, {"angle", 0}}}}};
+            timelines[row.slots[static_cast<size_t>(i)] + "_bone"] = {{"rotate",
+                                                                       {{{"time", 0}, {"angle", 0}},
+                                                                        {{"time", tidy(seconds / 2)}, {"angle", swing}},
+                                                                        {{"time", seconds}, {"angle", 0}}}}};
         }
         animations[row.animations[k].name] = {{"bones", timelines}};
     }
@@ -237,7 +243,8 @@ std::vector<GeneratedFile> skeletonFiles(const AssetRow& row, const Font& font) 
                      {"animations", animations}};
 
     std::ostringstream atlas;
-    atlas << "\n" << base << ".png\n"
+    atlas << "\n"
+          << base << ".png\n"
           << "size: " << pageWidth << "," << pageHeight << "\n"
           << "format: RGBA8888\nfilter: Linear,Linear\nrepeat: none\n";
     for (const Region& region : regions) {
@@ -256,11 +263,12 @@ std::vector<GeneratedFile> skeletonFiles(const AssetRow& row, const Font& font) 
         const Rgba colour = shade(rowColour(row), 0.8f + 0.4f * static_cast<float>(i % 3) / 2.0f);
         page.roundedBox(region.x, region.y, region.width, region.height, colour, shade(colour, 0.55f));
         const int pad = std::max(1, std::min(region.width, region.height) / 10);
-        page.fitText(font, region.name, region.x + pad, region.y + pad, region.width - 2 * pad,
-                     region.height - 2 * pad, textColourOn(colour), 32);
+        page.fitText(font, region.name, region.x + pad, region.y + pad, region.width - 2 * pad, region.height - 2 * pad,
+                     textColourOn(colour), 32);
     }
 
-    return {{base + ".json", skeleton.dump(2) + "\n"}, {base + ".atlas", atlas.str()}, {base + ".png", page.encodePng()}};
+    return {
+        {base + ".json", skeleton.dump(2) + "\n"}, {base + ".atlas", atlas.str()}, {base + ".png", page.encodePng()}};
 }
 
 void putLittleEndian(std::string& out, uint32_t value, int bytes) {
@@ -288,13 +296,13 @@ std::string beepWav(const std::string& name) {
     std::string wav = "RIFF";
     putLittleEndian(wav, static_cast<uint32_t>(36 + data.size()), 4);
     wav += "WAVEfmt ";
-    putLittleEndian(wav, 16, 4);                    // format chunk size
-    putLittleEndian(wav, 1, 2);                     // PCM
-    putLittleEndian(wav, 1, 2);                     // mono
-    putLittleEndian(wav, kSampleRate, 4);           // samples per second
-    putLittleEndian(wav, kSampleRate * 2, 4);       // bytes per second
-    putLittleEndian(wav, 2, 2);                     // bytes per frame
-    putLittleEndian(wav, 16, 2);                    // bits per sample
+    putLittleEndian(wav, 16, 4);               // format chunk size
+    putLittleEndian(wav, 1, 2);                // PCM
+    putLittleEndian(wav, 1, 2);                // mono
+    putLittleEndian(wav, kSampleRate, 4);      // samples per second
+    putLittleEndian(wav, kSampleRate * 2, 4);  // bytes per second
+    putLittleEndian(wav, 2, 2);                // bytes per frame
+    putLittleEndian(wav, 16, 2);               // bits per sample
     wav += "data";
     putLittleEndian(wav, static_cast<uint32_t>(data.size()), 4);
     return wav + data;
@@ -341,8 +349,10 @@ std::vector<GeneratedFile> generateRow(const AssetRow& row, const Font& font) {
             return {{row.file, placeholderPng(row.width, row.height, rowColour(row), row.shownLabel(), font)}};
         case AssetKind::Plist:
             return {{row.file, particlePlist(row)}, {particlePictureFor(row.file), particlePicture(row)}};
-        case AssetKind::Skeleton: return skeletonFiles(row, font);
-        case AssetKind::Sound: return {{row.file, beepWav(row.file)}};
+        case AssetKind::Skeleton:
+            return skeletonFiles(row, font);
+        case AssetKind::Sound:
+            return {{row.file, beepWav(row.file)}};
         case AssetKind::Font:
             return {{row.file, std::string(font.bytes().begin(), font.bytes().end())}};
     }

@@ -17,7 +17,6 @@
 
 namespace assetgen {
 
-
 /// The font "arial.ttf" is made from, and the one placeholder labels are drawn with.
 inline constexpr const char* kDefaultFontPath = "/usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf";
 /// The list of written files that the generator keeps in its output folder.
@@ -38,9 +37,9 @@ struct Options {
 
 struct Report {
     size_t rows = 0;
-    size_t files = 0;      // files the manifest asks for
-    size_t written = 0;    // of those, written because they were new or changed
-    size_t removed = 0;    // stale files of earlier runs taken away
+    size_t files = 0;    // files the manifest asks for
+    size_t written = 0;  // of those, written because they were new or changed
+    size_t removed = 0;  // stale files of earlier runs taken away
     std::vector<std::string> errors;
     [[nodiscard]] bool ok() const { return errors.empty(); }
 };

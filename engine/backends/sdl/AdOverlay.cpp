@@ -131,7 +131,8 @@ void AdOverlay::drawBox(const Rect& box, Color4B fill, Color4B edge, const std::
         width *= std::max(0.0f, fit);
         height *= std::max(0.0f, fit);
         const Rect at(box.getMidX() - width / 2, box.getMidY() - height / 2, width, height);
-        const SDL_FRect source{0, 0, static_cast<float>(shown->picture.width), static_cast<float>(shown->picture.height)};
+        const SDL_FRect source{0, 0, static_cast<float>(shown->picture.width),
+                               static_cast<float>(shown->picture.height)};
         m_canvas.drawImage(shown->picture, source, cornersOfBox(at), {255, 255, 255, 255}, SDL_BLENDMODE_BLEND);
     }
 }
@@ -141,13 +142,15 @@ void AdOverlay::draw(const Letterbox& letterbox) {
     const Size device = letterbox.getFrameSize();
     const float scale = letterbox.getScale();
     const SDL_Rect clip{static_cast<int>(std::lround(frame.origin.x)), static_cast<int>(std::lround(frame.origin.y)),
-                        static_cast<int>(std::lround(frame.size.width)), static_cast<int>(std::lround(frame.size.height))};
+                        static_cast<int>(std::lround(frame.size.width)),
+                        static_cast<int>(std::lround(frame.size.height))};
     SDL_RenderSetClipRect(m_renderer, &clip);
     const float banner = static_cast<float>(m_bannerHeight) * scale;
     const Color4B bannerFill{34, 40, 64, 235};
     const Color4B bannerEdge{250, 200, 60, 255};
     if (m_topBanner && banner > 0) {
-        drawBox(Rect(frame.origin.x, frame.origin.y, frame.size.width, banner), bannerFill, bannerEdge, "Ad banner", 0.5f);
+        drawBox(Rect(frame.origin.x, frame.origin.y, frame.size.width, banner), bannerFill, bannerEdge, "Ad banner",
+                0.5f);
     }
     if (m_bottomBanner && banner > 0) {
         drawBox(Rect(frame.origin.x, frame.getMaxY() - banner, frame.size.width, banner), bannerFill, bannerEdge,
@@ -160,10 +163,10 @@ void AdOverlay::draw(const Letterbox& letterbox) {
                 bannerEdge, "Rectangle ad", 0.15f);
     }
     if (m_iconBox.w > 0 && m_iconBox.h > 0) {
-        const Vec2 corner = letterbox.frameToOutput(
-            {static_cast<float>(m_iconBox.x), static_cast<float>(m_iconBox.y)});
-        drawBox(Rect(corner.x, corner.y, static_cast<float>(m_iconBox.w) * scale, static_cast<float>(m_iconBox.h) * scale),
-                {230, 90, 40, 245}, {255, 255, 255, 255}, "AD", 0.4f);
+        const Vec2 corner = letterbox.frameToOutput({static_cast<float>(m_iconBox.x), static_cast<float>(m_iconBox.y)});
+        drawBox(
+            Rect(corner.x, corner.y, static_cast<float>(m_iconBox.w) * scale, static_cast<float>(m_iconBox.h) * scale),
+            {230, 90, 40, 245}, {255, 255, 255, 255}, "AD", 0.4f);
     }
     switch (m_fullScreen) {
         case FullScreen::Interstitial:

@@ -122,8 +122,8 @@ void Canvas::drawTriangles(const GpuTexture& picture, const std::vector<SDL_Vert
         SDL_SetRenderDrawBlendMode(m_renderer, blend);
     }
     ++m_triangleBatches;
-    SDL_RenderGeometry(m_renderer, picture.texture, vertices.data(), static_cast<int>(vertices.size()),
-                       indices.data(), static_cast<int>(indices.size()));
+    SDL_RenderGeometry(m_renderer, picture.texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                       static_cast<int>(indices.size()));
 }
 
 void Canvas::fillQuad(const Corners& corners, Color4B color, SDL_BlendMode blend) {

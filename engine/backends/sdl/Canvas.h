@@ -68,8 +68,8 @@ public:
 
 private:
     bool tryCopy(const GpuTexture& picture, const SDL_FRect& source, const Corners& corners);
-    void imageThroughTriangles(const GpuTexture& picture, const SDL_FRect& source, const Corners& corners,
-                               Color4B tint, SDL_BlendMode blend);
+    void imageThroughTriangles(const GpuTexture& picture, const SDL_FRect& source, const Corners& corners, Color4B tint,
+                               SDL_BlendMode blend);
 
     SDL_Renderer* m_renderer = nullptr;
     bool m_forceTriangles = false;

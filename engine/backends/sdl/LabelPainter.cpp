@@ -115,7 +115,9 @@ const LabelPainter::Painted* LabelPainter::paint(const Label& label, float raste
     }
     const int pixels = std::max(1, static_cast<int>(std::lround(label.getFontSize() * rasterScale)));
     const int outline =
-        label.hasOutline() ? std::max(1, static_cast<int>(std::lround(static_cast<float>(label.getOutlineSize()) * rasterScale))) : 0;
+        label.hasOutline()
+            ? std::max(1, static_cast<int>(std::lround(static_cast<float>(label.getOutlineSize()) * rasterScale)))
+            : 0;
 
     // Everything the picture depends on.
     std::string key = label.getFontPath();
@@ -150,7 +152,7 @@ const LabelPainter::Painted* LabelPainter::paint(const Label& label, float raste
 }
 
 std::unique_ptr<LabelPainter::Entry> LabelPainter::rasterise(const Label& label, float rasterScale, int pixels,
-                                                               int outline) {
+                                                             int outline) {
     FontFace* fill = face(label.getFontPath(), pixels, 0);
     FontFace* edge = outline > 0 ? face(label.getFontPath(), pixels, outline) : nullptr;
     if (fill == nullptr) {
@@ -174,7 +176,8 @@ std::unique_ptr<LabelPainter::Entry> LabelPainter::rasterise(const Label& label,
             if (oy < 0 || oy >= height) {
                 continue;
             }
-            const auto* row = reinterpret_cast<const Uint32*>(static_cast<const uint8_t*>(mask->pixels) + y * mask->pitch);
+            const auto* row =
+                reinterpret_cast<const Uint32*>(static_cast<const uint8_t*>(mask->pixels) + y * mask->pitch);
             for (int x = 0; x < mask->w; ++x) {
                 const int ox = left + x;
                 if (ox < 0 || ox >= width) {
@@ -182,8 +185,9 @@ std::unique_ptr<LabelPainter::Entry> LabelPainter::rasterise(const Label& label,
                 }
                 const auto coverage = static_cast<uint8_t>((row[x] & format->Amask) >> format->Ashift);
                 if (coverage != 0) {
-                    blendOver(&rgba[(static_cast<size_t>(oy) * static_cast<size_t>(width) + static_cast<size_t>(ox)) * 4],
-                              color, coverage);
+                    blendOver(
+                        &rgba[(static_cast<size_t>(oy) * static_cast<size_t>(width) + static_cast<size_t>(ox)) * 4],
+                        color, coverage);
                 }
             }
         }
@@ -204,8 +208,8 @@ std::unique_ptr<LabelPainter::Entry> LabelPainter::rasterise(const Label& label,
                 continue;
             }
             const Rect& box = letter.getBox();
-            const int left = pad + static_cast<int>(std::lround(box.origin.x * rasterScale)) + g->minX -
-                             (pass == 0 ? outline : 0);
+            const int left =
+                pad + static_cast<int>(std::lround(box.origin.x * rasterScale)) + g->minX - (pass == 0 ? outline : 0);
             const int top = pad + static_cast<int>(std::lround((size.height - box.getMaxY()) * rasterScale)) -
                             (pass == 0 ? outline : 0);
             Color4B color;
@@ -220,7 +224,8 @@ std::unique_ptr<LabelPainter::Entry> LabelPainter::rasterise(const Label& label,
     }
 
     auto entry = std::make_unique<Entry>();
-    SDL_Texture* texture = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
+    SDL_Texture* texture =
+        SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
     if (texture == nullptr) {
         log("renderer: label picture could not be made: %s", SDL_GetError());
         return entry;

@@ -129,9 +129,9 @@ void SdlRenderer::renderFrame(Scene* runningScene) {
     SDL_RenderClear(m_renderer);
     if (runningScene != nullptr) {
         const Rect& content = m_letterbox.getContentRect();
-        const SDL_Rect clip{static_cast<int>(std::lround(content.origin.x)), static_cast<int>(std::lround(content.origin.y)),
-                            static_cast<int>(std::lround(content.size.width)),
-                            static_cast<int>(std::lround(content.size.height))};
+        const SDL_Rect clip{
+            static_cast<int>(std::lround(content.origin.x)), static_cast<int>(std::lround(content.origin.y)),
+            static_cast<int>(std::lround(content.size.width)), static_cast<int>(std::lround(content.size.height))};
         SDL_RenderSetClipRect(m_renderer, &clip);
         drawScene(runningScene, m_letterbox.designToOutput(Director::getInstance()->getWinSize()));
         SDL_RenderSetClipRect(m_renderer, nullptr);
@@ -300,7 +300,8 @@ void SdlRenderer::drawLabel(Label& label, const AffineTransform& world) {
     // parents add by cascading is left to apply.
     const uint8_t own = label.getOpacity();
     const uint8_t alpha = own == 0 ? 0 : static_cast<uint8_t>(std::min(255, label.getDisplayedOpacity() * 255 / own));
-    const SDL_FRect source{0, 0, static_cast<float>(painted->picture.width), static_cast<float>(painted->picture.height)};
+    const SDL_FRect source{0, 0, static_cast<float>(painted->picture.width),
+                           static_cast<float>(painted->picture.height)};
     m_canvas.drawImage(painted->picture, source, cornersOf(world, painted->box), {255, 255, 255, alpha},
                        SDL_BLENDMODE_BLEND);
 }
@@ -338,7 +339,8 @@ void SdlRenderer::drawProgressTimer(ProgressTimer& timer, const AffineTransform&
         const float xr = (flipX ? shown.getMinX() : shown.getMaxX()) * size.width;
         const float yt = (flipY ? shown.getMinY() : shown.getMaxY()) * size.height;
         const float yb = (flipY ? shown.getMaxY() : shown.getMinY()) * size.height;
-        const Corners corners{world.apply({xl, yt}), world.apply({xr, yt}), world.apply({xr, yb}), world.apply({xl, yb})};
+        const Corners corners{world.apply({xl, yt}), world.apply({xr, yt}), world.apply({xr, yb}),
+                              world.apply({xl, yb})};
         m_canvas.drawImage(picture, source, corners, tint, blend);
         return;
     }
@@ -386,9 +388,10 @@ void SdlRenderer::drawProgressTimer(ProgressTimer& timer, const AffineTransform&
         const float tx = flipX ? 1 - fx : fx;
         const float ty = flipY ? fy : 1 - fy;
         const Vec2 at = world.apply(point);
-        return SDL_Vertex{{at.x, at.y},
-                          sdlColor(tint),
-                          {(rect.origin.x + tx * rect.size.width) / texW, (rect.origin.y + ty * rect.size.height) / texH}};
+        return SDL_Vertex{
+            {at.x, at.y},
+            sdlColor(tint),
+            {(rect.origin.x + tx * rect.size.width) / texW, (rect.origin.y + ty * rect.size.height) / texH}};
     };
     m_vertices.clear();
     m_indices.clear();
@@ -476,9 +479,10 @@ void SdlRenderer::drawSkeleton(Skeleton& skeleton, const AffineTransform& world)
         const float texW = static_cast<float>(picture.width);
         const float texH = static_cast<float>(picture.height);
         if (upright) {
-            const SDL_FRect source{uv[3].x * texW, uv[3].y * texH, (uv[2].x - uv[3].x) * texW, (uv[0].y - uv[3].y) * texH};
-            const Corners corners{world.apply(quad.corners[3]), world.apply(quad.corners[2]), world.apply(quad.corners[1]),
-                                  world.apply(quad.corners[0])};
+            const SDL_FRect source{uv[3].x * texW, uv[3].y * texH, (uv[2].x - uv[3].x) * texW,
+                                   (uv[0].y - uv[3].y) * texH};
+            const Corners corners{world.apply(quad.corners[3]), world.apply(quad.corners[2]),
+                                  world.apply(quad.corners[1]), world.apply(quad.corners[0])};
             m_canvas.drawImage(picture, source, corners, color, blend);
             continue;
         }
@@ -510,7 +514,8 @@ SdlRenderer::GridTarget* SdlRenderer::gridTarget(int width, int height) {
             return &target;
         }
     }
-    SDL_Texture* texture = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+    SDL_Texture* texture =
+        SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
     if (texture == nullptr) {
         return nullptr;
     }
@@ -557,9 +562,9 @@ void SdlRenderer::drawGrid(NodeGrid& grid, Node* onlyChild, const AffineTransfor
     SDL_SetRenderTarget(m_renderer, previous);
     if (previous == nullptr) {
         const Rect& content = m_letterbox.getContentRect();
-        const SDL_Rect clip{static_cast<int>(std::lround(content.origin.x)), static_cast<int>(std::lround(content.origin.y)),
-                            static_cast<int>(std::lround(content.size.width)),
-                            static_cast<int>(std::lround(content.size.height))};
+        const SDL_Rect clip{
+            static_cast<int>(std::lround(content.origin.x)), static_cast<int>(std::lround(content.origin.y)),
+            static_cast<int>(std::lround(content.size.width)), static_cast<int>(std::lround(content.size.height))};
         SDL_RenderSetClipRect(m_renderer, &clip);
     }
 

@@ -25,7 +25,8 @@ const GpuTexture& TextureStore::get(Texture* texture) {
     const int width = texture->getPixelsWide();
     const int height = texture->getPixelsHigh();
     if (width > 0 && height > 0 && pixels.size() == static_cast<size_t>(width) * static_cast<size_t>(height) * 4) {
-        entry->gpu.texture = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
+        entry->gpu.texture =
+            SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
         if (entry->gpu.texture != nullptr) {
             SDL_UpdateTexture(entry->gpu.texture, nullptr, pixels.data(), width * 4);
             SDL_SetTextureScaleMode(entry->gpu.texture, m_smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);

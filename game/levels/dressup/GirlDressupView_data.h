@@ -59,7 +59,7 @@ constexpr ArrowState shownAfter(float seconds) { return {ArrowState::ShownAfter,
 struct PageTurn {
     int direction;  // +1 down arrow, -1 up arrow
     int family;
-    int page;       // the new page
+    int page;  // the new page
     ArrowState down;
     ArrowState up;
     int firstItem;
@@ -68,22 +68,14 @@ struct PageTurn {
 };
 
 constexpr PageTurn kPageTurns[] = {
-    {+1, 1, 1, kVisible, shownAfter(1.0f), 5, 4, 1.0f},
-    {+1, 1, 2, kHidden, kVisible, 9, 2, 0.5f},
-    {+1, 2, 1, kHidden, shownAfter(1.2f), 6, 5, 1.2f},
-    {+1, 4, 1, kHidden, shownAfter(1.2f), 6, 5, 1.2f},
-    {+1, 3, 1, kVisible, shownAfter(0.5f), 3, 2, 0.5f},
-    {+1, 3, 2, kVisible, kVisible, 5, 2, 0.5f},
-    {+1, 3, 3, kVisible, kVisible, 7, 2, 0.5f},
-    {+1, 3, 4, kHidden, kVisible, 9, 2, 0.5f},
-    {-1, 1, 1, shownAfter(1.0f), kVisible, 5, 4, 1.0f},
-    {-1, 1, 0, kVisible, kHidden, 1, 4, 1.0f},
-    {-1, 2, 0, shownAfter(1.2f), kHidden, 1, 5, 1.2f},
-    {-1, 4, 0, shownAfter(1.2f), kHidden, 1, 5, 1.2f},
-    {-1, 3, 3, shownAfter(0.5f), kVisible, 7, 2, 0.5f},
-    {-1, 3, 2, kVisible, kVisible, 5, 2, 0.5f},
-    {-1, 3, 1, kVisible, kVisible, 3, 2, 0.5f},
-    {-1, 3, 0, kVisible, kHidden, 1, 2, 0.5f},
+    {+1, 1, 1, kVisible, shownAfter(1.0f), 5, 4, 1.0f}, {+1, 1, 2, kHidden, kVisible, 9, 2, 0.5f},
+    {+1, 2, 1, kHidden, shownAfter(1.2f), 6, 5, 1.2f},  {+1, 4, 1, kHidden, shownAfter(1.2f), 6, 5, 1.2f},
+    {+1, 3, 1, kVisible, shownAfter(0.5f), 3, 2, 0.5f}, {+1, 3, 2, kVisible, kVisible, 5, 2, 0.5f},
+    {+1, 3, 3, kVisible, kVisible, 7, 2, 0.5f},         {+1, 3, 4, kHidden, kVisible, 9, 2, 0.5f},
+    {-1, 1, 1, shownAfter(1.0f), kVisible, 5, 4, 1.0f}, {-1, 1, 0, kVisible, kHidden, 1, 4, 1.0f},
+    {-1, 2, 0, shownAfter(1.2f), kHidden, 1, 5, 1.2f},  {-1, 4, 0, shownAfter(1.2f), kHidden, 1, 5, 1.2f},
+    {-1, 3, 3, shownAfter(0.5f), kVisible, 7, 2, 0.5f}, {-1, 3, 2, kVisible, kVisible, 5, 2, 0.5f},
+    {-1, 3, 1, kVisible, kVisible, 3, 2, 0.5f},         {-1, 3, 0, kVisible, kHidden, 1, 2, 0.5f},
 };
 
 // A choice's change animation lasts this long; so does the lock after it.

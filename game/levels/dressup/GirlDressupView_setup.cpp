@@ -14,8 +14,8 @@
 #include "game/levels/dressup/GirlDressupView_data.h"
 #include "game/shell/Exit_PopUp_Ad_View.h"
 #include "game/widgets/DesignSpace.h"
-#include "game/widgets/SceneSupport.h"
 #include "game/widgets/Hand_Indication.h"
+#include "game/widgets/SceneSupport.h"
 #include "game/widgets/coin_panal.h"
 #include "game/widgets/viewScale.h"
 
@@ -93,8 +93,8 @@ bool GirlDressupView::init() {
 void GirlDressupView::buildThumbnails() {
     for (int f : dressup::kThumbnailOrder) {
         for (int item = 1; item <= kItems; ++item) {
-            engine::Sprite* thumbnail =
-                addSprite(this, numbered(dressup::kFamilies[f].thumbnailPattern, item), dressup::thumbnailSpot(f, item));
+            engine::Sprite* thumbnail = addSprite(this, numbered(dressup::kFamilies[f].thumbnailPattern, item),
+                                                  dressup::thumbnailSpot(f, item));
             thumbnail->setScale(0);
             thumbnails[f][item] = thumbnail;
         }

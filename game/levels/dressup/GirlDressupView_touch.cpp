@@ -15,8 +15,8 @@
 #include "game/shell/Loading_AD.h"
 #include "game/widgets/DesignSpace.h"
 #include "game/widgets/Hand_Indication.h"
-#include "game/widgets/SoundAction.h"
 #include "game/widgets/Sound.h"
+#include "game/widgets/SoundAction.h"
 
 namespace {
 constexpr engine::Vec2 kPanelOpen{945, 365};
@@ -105,8 +105,8 @@ void GirlDressupView::openPanel(int newFamily) {
     page = 0;
     for (int f = 1; f <= kFamilies; ++f) {
         const engine::Vec2 home = dressup::kIconPositions[f];
-        icons[f]->runAction(engine::Sequence::create(engine::DelayTime::create(0.6f),
-                                                     engine::MoveTo::create(0.4f, design::point(home.x - 120, home.y))));
+        icons[f]->runAction(engine::Sequence::create(
+            engine::DelayTime::create(0.6f), engine::MoveTo::create(0.4f, design::point(home.x - 120, home.y))));
     }
     panel->runAction(panelCome());
     downArrow->runAction(engine::Sequence::create(engine::DelayTime::create(1.0f), engine::Show::create()));
@@ -135,9 +135,10 @@ void GirlDressupView::switchFamily(int newFamily) {
 void GirlDressupView::popFirstPage() {
     const dressup::FamilyInfo& info = dressup::kFamilies[family];
     for (int k = 0; k < info.itemsOnFirstPage; ++k) {
-        thumbnails[family][k + 1]->runAction(engine::Sequence::create(
-            engine::DelayTime::create(1.0f + 0.2f * static_cast<float>(k)),
-            engine::EaseBackOut::create(engine::ScaleTo::create(0.3f, 1.0f)), SoundAction::create("Entry_SFX.mp3", 0.26f)));
+        thumbnails[family][k + 1]->runAction(
+            engine::Sequence::create(engine::DelayTime::create(1.0f + 0.2f * static_cast<float>(k)),
+                                     engine::EaseBackOut::create(engine::ScaleTo::create(0.3f, 1.0f)),
+                                     SoundAction::create("Entry_SFX.mp3", 0.26f)));
     }
     scheduleOnce(&GirlDressupView::touchmanage, info.firstPageUnlock);
 }

@@ -32,12 +32,12 @@ struct GuestSide {
     float leaveX;  // where the guest walks out to
 };
 // Index by guest 1..5; 0 unused. Guests 1..3 come from the right, 4 and 5 from the left.
-constexpr GuestSide kGuestSides[kGuests + 1] = {{}, {1500, -500}, {1500, -500}, {1500, -500}, {-500, 1500},
-                                                {-500, 1500}};
+constexpr GuestSide kGuestSides[kGuests + 1] = {{},           {1500, -500}, {1500, -500},
+                                                {1500, -500}, {-500, 1500}, {-500, 1500}};
 
 // The skeleton slots no guest shows in the restaurant.
-constexpr const char* kHiddenGuestSlots[] = {"Face_Cream_Drop", "Patto_Use",        "Tap_Use",
-                                             "Face_injari",     "left_hand_Dust",   "Right_hand_Dust"};
+constexpr const char* kHiddenGuestSlots[] = {"Face_Cream_Drop", "Patto_Use",      "Tap_Use",
+                                             "Face_injari",     "left_hand_Dust", "Right_hand_Dust"};
 
 // Index by order 1..5: the bubble's picture and the dish name the bubble carries.
 struct Order {
@@ -174,17 +174,17 @@ constexpr engine::Vec2 kBreadBowl{640, 128};
 constexpr engine::Vec2 kSausageBowl{105, 202};
 
 // Ice-cream topping k (1..6): the ingredient it uses; 0 unused.
-constexpr IngredientRow kIcecreamToppings[7] = {CupRow,    CupRow,     CreamRow, PinkCreamRow,
+constexpr IngredientRow kIcecreamToppings[7] = {CupRow,         CupRow,    CreamRow, PinkCreamRow,
                                                 CoffeeCreamRow, CherryRow, StickRow};
 
 // The order in which a tap on an empty thumbnail is looked for.
-constexpr IngredientRow kShopOpenOrder[kIngredients] = {CupRow,     CreamRow,    PinkCreamRow, CoffeeCreamRow,
-                                                        CherryRow,  StickRow,    CoffeeRow,    DonutRow,
+constexpr IngredientRow kShopOpenOrder[kIngredients] = {CupRow,      CreamRow,   PinkCreamRow, CoffeeCreamRow,
+                                                        CherryRow,   StickRow,   CoffeeRow,    DonutRow,
                                                         SprinkleRow, ChickenRow, BreadRow,     SausageRow};
 // The order in which thumbnails get their normal picture back after the shop.
-constexpr IngredientRow kUnlockOrder[kIngredients] = {CoffeeRow,   CupRow,      CreamRow,   PinkCreamRow,
-                                                      CoffeeCreamRow, CherryRow, StickRow,  SprinkleRow,
-                                                      DonutRow,    BreadRow,    ChickenRow, SausageRow};
+constexpr IngredientRow kUnlockOrder[kIngredients] = {CoffeeRow,      CupRow,    CreamRow,   PinkCreamRow,
+                                                      CoffeeCreamRow, CherryRow, StickRow,   SprinkleRow,
+                                                      DonutRow,       BreadRow,  ChickenRow, SausageRow};
 
 // --- the shop ---------------------------------------------------------------------
 

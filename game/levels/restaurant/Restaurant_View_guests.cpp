@@ -92,9 +92,9 @@ void Restaurant_View::leaveSad(int seat) {
         play("Sad.mp3");
     }
     guest->setAnimation(0, "sad", true);
-    guest->runAction(engine::Sequence::create(engine::DelayTime::create(kSadFaceSeconds), engine::CallFunc::create([guest] {
-                                                  guest->setAnimation(0, "normal", true);
-                                              })));
+    guest->runAction(
+        engine::Sequence::create(engine::DelayTime::create(kSadFaceSeconds),
+                                 engine::CallFunc::create([guest] { guest->setAnimation(0, "normal", true); })));
     freeSeatLater(seat, c);
     scheduleOnce(&Restaurant_View::Custmor_Gernarate, seat == 1 ? 6.0f : 5.0f);
     walkOut(c);

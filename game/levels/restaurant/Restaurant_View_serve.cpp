@@ -14,8 +14,8 @@
 #include "game/levels/restaurant/Shop_item_purchase_View.h"
 #include "game/widgets/DesignSpace.h"
 #include "game/widgets/Hand_Indication.h"
-#include "game/widgets/coin_panal.h"
 #include "game/widgets/Sound.h"
+#include "game/widgets/coin_panal.h"
 
 using namespace restaurant;
 
@@ -71,14 +71,13 @@ bool Restaurant_View::serve(int dishIndex) {
         coffeeShadow->setVisible(false);
     }
     const engine::Vec2 target = at(kSeatTable[seat].bubble);
-    node->runAction(engine::Sequence::create(
-        engine::Spawn::create(engine::MoveTo::create(kServeFlightSeconds, target),
-                              engine::CallFunc::create([] { play("woosh.mp3"); })),
-        engine::Hide::create()));
+    node->runAction(engine::Sequence::create(engine::Spawn::create(engine::MoveTo::create(kServeFlightSeconds, target),
+                                                                   engine::CallFunc::create([] { play("woosh.mp3"); })),
+                                             engine::Hide::create()));
     if (node == donut) {
         for (engine::Sprite* topping : {chocoCream, sprinkles}) {
-            topping->runAction(engine::Sequence::create(engine::MoveTo::create(kServeFlightSeconds, target),
-                                                        engine::Hide::create()));
+            topping->runAction(
+                engine::Sequence::create(engine::MoveTo::create(kServeFlightSeconds, target), engine::Hide::create()));
         }
     }
     after(kServeFlightSeconds, [this, seat] {
@@ -207,7 +206,8 @@ void Restaurant_View::tapHelp() {
         helpButton->setOpacity(254);
         closeButton->setOpacity(255);
         play("arrow_tap.mp3");
-        helpPopup->runAction(engine::Spawn::create(engine::ScaleTo::create(0.5f, 1), engine::MoveTo::create(0.5f, {0, 0}),
+        helpPopup->runAction(engine::Spawn::create(engine::ScaleTo::create(0.5f, 1),
+                                                   engine::MoveTo::create(0.5f, {0, 0}),
                                                    engine::CallFunc::create([] { play("pop_up_open.mp3"); })));
     }
     const engine::Vec2 inPopup = helpPopup->convertToNodeSpace(convertToWorldSpace(touchPoint));

@@ -22,10 +22,10 @@
 #include "game/shell/Exit_PopUp_Ad_View.h"
 #include "game/widgets/DesignSpace.h"
 #include "game/widgets/Hand_Indication.h"
+#include "game/widgets/SceneSupport.h"
+#include "game/widgets/Sound.h"
 #include "game/widgets/coin_panal.h"
 #include "game/widgets/viewScale.h"
-#include "game/widgets/Sound.h"
-#include "game/widgets/SceneSupport.h"
 
 using namespace restaurant;
 
@@ -133,8 +133,8 @@ bool Restaurant_View::init() {
 
 void Restaurant_View::buildGuests() {
     for (int c = 1; c <= kGuests; ++c) {
-        engine::Skeleton* guest = engine::Skeleton::createWithFile(numbered("Character_%d.json", c),
-                                                                   numbered("Character_%d.atlas", c), 1);
+        engine::Skeleton* guest =
+            engine::Skeleton::createWithFile(numbered("Character_%d.json", c), numbered("Character_%d.atlas", c), 1);
         guest->setPosition(design::point(kGuestSides[c].waitX, kGuestY));
         guest->setScale(design::spriteScale());
         guest->setTimeScale(0.2f);

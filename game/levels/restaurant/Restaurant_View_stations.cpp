@@ -245,8 +245,8 @@ bool Restaurant_View::tapHotdog() {
         takeUnit(BreadRow);
         tapped = true;
     }
-    if (thumbnails[SausageBowl]->getBoundingBox().containsPoint(touchPoint) && hotdog_state == 0 &&
-        has(SausageRow) && !sausage->isVisible()) {
+    if (thumbnails[SausageBowl]->getBoundingBox().containsPoint(touchPoint) && hotdog_state == 0 && has(SausageRow) &&
+        !sausage->isVisible()) {
         wobble(thumbnails[SausageBowl]);
         sausageSmoke->setVisible(true);
         sausage->setTexture("Dog_originalwqk.png");

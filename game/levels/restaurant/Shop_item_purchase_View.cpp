@@ -17,10 +17,10 @@
 #include "game/shell/Exit_PopUp_Ad_View.h"
 #include "game/widgets/DesignSpace.h"
 #include "game/widgets/Hand_Indication.h"
+#include "game/widgets/SceneSupport.h"
+#include "game/widgets/Sound.h"
 #include "game/widgets/coin_panal.h"
 #include "game/widgets/viewScale.h"
-#include "game/widgets/Sound.h"
-#include "game/widgets/SceneSupport.h"
 
 using namespace restaurant;
 
@@ -181,9 +181,9 @@ void Shop_item_purchase_View::tapVideoButton() {
     coin_panal* panel = coin_Shop_item_purchase_View_View;
     runAction(engine::CallFunc::create([panel, from] { panel->Coin_Add(from.x, from.y); }));
     coinPopupState = 2;
-    coinPopup->runAction(engine::Sequence::create(
-        engine::DelayTime::create(kVideoPopupCloseDelay),
-        engine::Spawn::create(engine::ScaleTo::create(kPopupOpenSeconds, 0),
-                              engine::CallFunc::create([] { play("popup_close.mp3"); }))));
+    coinPopup->runAction(
+        engine::Sequence::create(engine::DelayTime::create(kVideoPopupCloseDelay),
+                                 engine::Spawn::create(engine::ScaleTo::create(kPopupOpenSeconds, 0),
+                                                       engine::CallFunc::create([] { play("popup_close.mp3"); }))));
     scheduleOnce(&Shop_item_purchase_View::touchmanage, kVideoUnlockSeconds);
 }

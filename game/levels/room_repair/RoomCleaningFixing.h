@@ -215,10 +215,10 @@ public:
         int hint;                  // 0: none
         bool hintOnlyWhileNoPart;  // the hint shows only while partCount is 0
         engine::Sprite* (RoomCleaningFixing::*carried)();
-        bool hides;                // hidden when it is home
+        bool hides;                                            // hidden when it is home
         engine::Sprite* (RoomCleaningFixing::*restingCopy)();  // shown again 0.5 s after; or null
-        bool toItemHome;           // home is itemHome, not toolHome
-        void (RoomCleaningFixing::*extra)();  // or null
+        bool toItemHome;                                       // home is itemHome, not toolHome
+        void (RoomCleaningFixing::*extra)();                   // or null
         int stepAfter;
     };
     static const ReleaseRule kReleaseRules[22];

@@ -52,14 +52,10 @@ inline constexpr int kInUse8[] = {50, 53, 55, 58, 60, 62, 65};
 inline constexpr int kTransit8[] = {51, 63, 66};
 
 inline constexpr JobSteps kJobSteps[] = {
-    {1, 0, 1, kWaiting1, kInUse1, {}},
-    {2, 2, 3, kWaiting2, kInUse2, {}},
-    {3, 4, 16, kWaiting3, kInUse3, kTransit3},
-    {4, 17, 25, kWaiting4, kInUse4, kTransit4},
-    {5, 26, 34, kWaiting5, kInUse5, kTransit5},
-    {6, 35, 38, kWaiting6, kInUse6, kTransit6},
-    {7, 39, 47, kWaiting7, kInUse7, {}},
-    {8, 48, 66, kWaiting8, kInUse8, kTransit8},
+    {1, 0, 1, kWaiting1, kInUse1, {}},          {2, 2, 3, kWaiting2, kInUse2, {}},
+    {3, 4, 16, kWaiting3, kInUse3, kTransit3},  {4, 17, 25, kWaiting4, kInUse4, kTransit4},
+    {5, 26, 34, kWaiting5, kInUse5, kTransit5}, {6, 35, 38, kWaiting6, kInUse6, kTransit6},
+    {7, 39, 47, kWaiting7, kInUse7, {}},        {8, 48, 66, kWaiting8, kInUse8, kTransit8},
 };
 
 /// The kind of a step value by the table above (None for values no job uses).
@@ -149,8 +145,8 @@ inline constexpr int kKeepZ = INT_MIN;
 /// One sprite (or particle system) of a flight: where it goes, after what wait,
 /// and the local z order it gets first.
 struct FlightMove {
-    engine::Sprite* RCF::* sprite = nullptr;
-    engine::ParticleSystem* RCF::* system = nullptr;
+    engine::Sprite* RCF::*sprite = nullptr;
+    engine::ParticleSystem* RCF::*system = nullptr;
     Vec2 to{};
     float delay = 0;
     int zFirst = kKeepZ;
@@ -173,7 +169,9 @@ inline constexpr ToolComeRow kToolCome[] = {
      {{{&RCF::bucket, nullptr, {125, 106}},
        {&RCF::bucketFront, nullptr, {125, 106}},
        {&RCF::detergent, nullptr, {383, 98}, 0.5f}}},
-     4, 0, 1.6f},
+     4,
+     0,
+     1.6f},
     {3, {{{&RCF::sponge, nullptr, {383, 98}}}}, 5, 0, 1.1f},
     {4, {{{&RCF::spray, nullptr, {109, 142}}}}, 7, 0, 1.1f},
     {5, {{{&RCF::napkin, nullptr, {109, 142}}}}, 8, 0, 1.1f},
@@ -183,7 +181,9 @@ inline constexpr ToolComeRow kToolCome[] = {
     {9, {{{&RCF::vacuumThumb, nullptr, {813, 130}}, {&RCF::vacuum, nullptr, {813, 130}}}}, 16, 0, 1.1f},
     {10,
      {{{&RCF::dustbinBack, nullptr, {850, 176}, 0, 5}, {&RCF::dustbinFront, nullptr, {850, 176}, 0, 7}}},
-     21, 25, 1.1f},
+     21,
+     25,
+     1.1f},
     {11, {{{&RCF::lampThumb, nullptr, {793, 140}}, {&RCF::roomLamp, nullptr, {793, 140}}}}, 22, 0, 1.1f},
     {12, {{{&RCF::materialThumb, nullptr, {800, 141}}, {&RCF::material, nullptr, {800, 141}}}}, 27, 0, 1.1f},
     {13, {{{&RCF::scissorsThumb, nullptr, {828, 122}}, {&RCF::scissors, nullptr, {830, 132}}}}, 29, 0, 1.1f},
@@ -214,23 +214,57 @@ inline constexpr ToolOutRow kToolOut[] = {
        {&RCF::bucketFront, nullptr, {-375, 106}},
        {nullptr, &RCF::brushParticle, {-375, 188}},
        {&RCF::sponge, nullptr, {-117, 98}}}},
-     true, 0, OutExtra::None, OutNext::Nothing, 0},
+     true,
+     0,
+     OutExtra::None,
+     OutNext::Nothing,
+     0},
     {4, {{{&RCF::spray, nullptr, {-391, 142}}}}, true, 0, OutExtra::None, OutNext::Nothing, 0},
     {5, {{{&RCF::napkin, nullptr, {-391, 142}}}}, false, 0, OutExtra::WallClosed, OutNext::TouchManage, 1.6f},
-    {6, {{{&RCF::dustbinBack, nullptr, {1350, 176}}, {&RCF::dustbinFront, nullptr, {1350, 176}}}}, false, 0,
-     OutExtra::None, OutNext::Nothing, 0},
+    {6,
+     {{{&RCF::dustbinBack, nullptr, {1350, 176}}, {&RCF::dustbinFront, nullptr, {1350, 176}}}},
+     false,
+     0,
+     OutExtra::None,
+     OutNext::Nothing,
+     0},
     {7, {{{&RCF::emptyBasket, nullptr, {1350, 176}}}}, false, 0, OutExtra::None, OutNext::FruitPopupClose, 0.6f},
-    {8, {{{&RCF::thread, nullptr, {1344, 183}}, {&RCF::needle, nullptr, {1344, 183}}}}, false, 0, OutExtra::None,
-     OutNext::TouchManage, 0.6f},
-    {9, {{{&RCF::vacuumThumb, nullptr, {1313, 130}}, {&RCF::vacuum, nullptr, {1313, 130}}}}, false, 0,
-     OutExtra::SofaClosed, OutNext::TouchManage, 1.6f},
+    {8,
+     {{{&RCF::thread, nullptr, {1344, 183}}, {&RCF::needle, nullptr, {1344, 183}}}},
+     false,
+     0,
+     OutExtra::None,
+     OutNext::TouchManage,
+     0.6f},
+    {9,
+     {{{&RCF::vacuumThumb, nullptr, {1313, 130}}, {&RCF::vacuum, nullptr, {1313, 130}}}},
+     false,
+     0,
+     OutExtra::SofaClosed,
+     OutNext::TouchManage,
+     1.6f},
     {10, {}, false, 0, OutExtra::LampClosed, OutNext::TouchManage, 0.6f},
-    {11, {{{&RCF::scissorsThumb, nullptr, {1328, 122}}, {&RCF::scissors, nullptr, {1330, 132}}}}, false, 0,
-     OutExtra::None, OutNext::Nothing, 0},
-    {12, {{{&RCF::thread, nullptr, {1344, 183}}, {&RCF::needle, nullptr, {1344, 183}}}}, false, 0, OutExtra::None,
-     OutNext::Nothing, 0},
-    {13, {{{&RCF::cottonBowl, nullptr, {1318, 170}}, {&RCF::cotton, nullptr, {1319, 222}}}}, false, 0,
-     OutExtra::None, OutNext::Nothing, 0},
+    {11,
+     {{{&RCF::scissorsThumb, nullptr, {1328, 122}}, {&RCF::scissors, nullptr, {1330, 132}}}},
+     false,
+     0,
+     OutExtra::None,
+     OutNext::Nothing,
+     0},
+    {12,
+     {{{&RCF::thread, nullptr, {1344, 183}}, {&RCF::needle, nullptr, {1344, 183}}}},
+     false,
+     0,
+     OutExtra::None,
+     OutNext::Nothing,
+     0},
+    {13,
+     {{{&RCF::cottonBowl, nullptr, {1318, 170}}, {&RCF::cotton, nullptr, {1319, 222}}}},
+     false,
+     0,
+     OutExtra::None,
+     OutNext::Nothing,
+     0},
     {14, {}, false, 0, OutExtra::PillowClosed, OutNext::ViewEnd, 0.6f},
 };
 
@@ -320,13 +354,13 @@ struct TapStage {
     int waiting;
     int transit;
     int after;
-    engine::Sprite* RCF::* sprite;
+    engine::Sprite* RCF::*sprite;
     const char* sound;
     const char* pictureFamily;
     int hintBetweenTaps;
     int lastCount;
-    engine::Sprite* RCF::* shownAtEnd;  // shown in the sprite's place after the last tap; or null
-    int comeAtEnd;                      // ToolCome number 0.5 s after the last tap
+    engine::Sprite* RCF::*shownAtEnd;  // shown in the sprite's place after the last tap; or null
+    int comeAtEnd;                     // ToolCome number 0.5 s after the last tap
 };
 
 inline constexpr TapStage kTapStages[] = {
@@ -344,12 +378,24 @@ inline constexpr Vec2 kSeamStart{740, 505};
 inline constexpr float kSeamMoveSeconds = 0.3f;
 inline constexpr SeamRow kSeamPath[20] = {
     {{{{739, 490}}}, 1},
-    {{{{731, 504}, {730, 490}}}, 2}, {{{{724, 507}, {722, 492}}}, 2}, {{{{720, 512}, {714, 493}}}, 2},
-    {{{{708, 511}, {704, 496}}}, 2}, {{{{696, 511}, {691, 495}}}, 2}, {{{{688, 513}, {685, 499}}}, 2},
-    {{{{680, 516}, {676, 501}}}, 2}, {{{{669, 517}, {666, 501}}}, 2}, {{{{657, 518}, {655, 506}}}, 2},
-    {{{{647, 520}, {643, 507}}}, 2}, {{{{636, 524}, {632, 510}}}, 2}, {{{{626, 528}, {623, 511}}}, 2},
-    {{{{617, 530}, {612, 513}}}, 2}, {{{{606, 531}, {604, 516}}}, 2}, {{{{597, 532}, {594, 516}}}, 2},
-    {{{{584, 534}, {584, 522}}}, 2}, {{{{574, 536}, {571, 523}}}, 2}, {{{{565, 538}, {563, 525}}}, 2},
+    {{{{731, 504}, {730, 490}}}, 2},
+    {{{{724, 507}, {722, 492}}}, 2},
+    {{{{720, 512}, {714, 493}}}, 2},
+    {{{{708, 511}, {704, 496}}}, 2},
+    {{{{696, 511}, {691, 495}}}, 2},
+    {{{{688, 513}, {685, 499}}}, 2},
+    {{{{680, 516}, {676, 501}}}, 2},
+    {{{{669, 517}, {666, 501}}}, 2},
+    {{{{657, 518}, {655, 506}}}, 2},
+    {{{{647, 520}, {643, 507}}}, 2},
+    {{{{636, 524}, {632, 510}}}, 2},
+    {{{{626, 528}, {623, 511}}}, 2},
+    {{{{617, 530}, {612, 513}}}, 2},
+    {{{{606, 531}, {604, 516}}}, 2},
+    {{{{597, 532}, {594, 516}}}, 2},
+    {{{{584, 534}, {584, 522}}}, 2},
+    {{{{574, 536}, {571, 523}}}, 2},
+    {{{{565, 538}, {563, 525}}}, 2},
     {{{{555, 542}, {551, 528}}}, 2},
 };
 
@@ -412,13 +458,11 @@ inline constexpr float kCutToolOut = 6.5f;
 
 // The first sewing: the needle's point before pillow stitch k shows, k = 1..39.
 inline constexpr Vec2 kSewingPoints[40] = {
-    {},
-    {794, 566}, {766, 565}, {730, 567}, {699, 567}, {667, 565}, {634, 565}, {603, 566}, {572, 566},
-    {539, 566}, {504, 564}, {474, 568}, {438, 567}, {403, 565}, {376, 567}, {341, 566},
+    {},         {794, 566}, {766, 565}, {730, 567}, {699, 567}, {667, 565}, {634, 565}, {603, 566},
+    {572, 566}, {539, 566}, {504, 564}, {474, 568}, {438, 567}, {403, 565}, {376, 567}, {341, 566},
     {340, 540}, {338, 512}, {340, 478}, {342, 447}, {342, 418}, {342, 386}, {342, 354}, {342, 324},
-    {342, 296},
-    {362, 295}, {393, 295}, {421, 296}, {455, 292}, {490, 295}, {524, 294}, {556, 295}, {589, 294},
-    {621, 292}, {652, 292}, {685, 295}, {718, 294}, {749, 294}, {779, 291}, {809, 292},
+    {342, 296}, {362, 295}, {393, 295}, {421, 296}, {455, 292}, {490, 295}, {524, 294}, {556, 295},
+    {589, 294}, {621, 292}, {652, 292}, {685, 295}, {718, 294}, {749, 294}, {779, 291}, {809, 292},
 };
 inline constexpr float kSewingMoveSeconds = 0.2f;
 inline constexpr int kSewingSounds = 36;
@@ -428,9 +472,15 @@ inline constexpr float kSewingDone = 7.8f;
 // The cover sewing: the moves before cover stitch k shows.
 inline constexpr SeamRow kCoverPath[11] = {
     {{{{777, 559}}}, 1},
-    {{{{777, 548}, {776, 535}}}, 2}, {{{{778, 525}, {777, 510}}}, 2}, {{{{778, 498}, {777, 483}}}, 2},
-    {{{{777, 469}, {777, 458}}}, 2}, {{{{776, 442}, {776, 430}}}, 2}, {{{{775, 416}, {774, 399}}}, 2},
-    {{{{774, 387}, {772, 375}}}, 2}, {{{{771, 364}, {771, 349}}}, 2}, {{{{771, 338}, {770, 326}}}, 2},
+    {{{{777, 548}, {776, 535}}}, 2},
+    {{{{778, 525}, {777, 510}}}, 2},
+    {{{{778, 498}, {777, 483}}}, 2},
+    {{{{777, 469}, {777, 458}}}, 2},
+    {{{{776, 442}, {776, 430}}}, 2},
+    {{{{775, 416}, {774, 399}}}, 2},
+    {{{{774, 387}, {772, 375}}}, 2},
+    {{{{771, 364}, {771, 349}}}, 2},
+    {{{{771, 338}, {770, 326}}}, 2},
     {{{{767, 321}, {762, 310}}}, 2},
 };
 inline constexpr float kCoverMoveSeconds = 0.3f;

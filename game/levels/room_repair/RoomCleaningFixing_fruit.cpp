@@ -117,9 +117,9 @@ bool RoomCleaningFixing::dirtyFruitCarried() {
     } else {
         // No praise for the fifth fruit.
         partCount = 0;
-        runAction(engine::Sequence::create(engine::DelayTime::create(1.5f), engine::CallFunc::create([this] { ToolOut(6); }),
-                                           engine::DelayTime::create(1.0f),
-                                           engine::CallFunc::create([this] { ToolCome(7); })));
+        runAction(engine::Sequence::create(
+            engine::DelayTime::create(1.5f), engine::CallFunc::create([this] { ToolOut(6); }),
+            engine::DelayTime::create(1.0f), engine::CallFunc::create([this] { ToolCome(7); })));
         step = 23;
     }
     return true;

@@ -80,7 +80,8 @@ void RoomCleaningFixing::ToolCome(int n) {
             if (move.zFirst != kKeepZ) {
                 node->setLocalZOrder(move.zFirst);
             }
-            engine::FiniteTimeAction* flight = engine::EaseBackInOut::create(engine::MoveTo::create(kComeSeconds, at(move.to)));
+            engine::FiniteTimeAction* flight =
+                engine::EaseBackInOut::create(engine::MoveTo::create(kComeSeconds, at(move.to)));
             node->runAction(move.delay > 0 ? engine::Sequence::create(engine::DelayTime::create(move.delay), flight)
                                            : flight);
         }
@@ -109,17 +110,33 @@ void RoomCleaningFixing::ToolOut(int n) {
             OneWayHand(row.hint);
         }
         switch (row.extra) {
-            case OutExtra::None: break;
-            case OutExtra::WallClosed: wallClosed(); break;
-            case OutExtra::SofaClosed: sofaClosed(); break;
-            case OutExtra::LampClosed: lampClosed(); break;
-            case OutExtra::PillowClosed: pillowClosed(); break;
+            case OutExtra::None:
+                break;
+            case OutExtra::WallClosed:
+                wallClosed();
+                break;
+            case OutExtra::SofaClosed:
+                sofaClosed();
+                break;
+            case OutExtra::LampClosed:
+                lampClosed();
+                break;
+            case OutExtra::PillowClosed:
+                pillowClosed();
+                break;
         }
         switch (row.next) {
-            case OutNext::Nothing: break;
-            case OutNext::TouchManage: scheduleOnce(&RCF::touch_manage, row.nextDelay); break;
-            case OutNext::FruitPopupClose: scheduleOnce(&RCF::FruitPopupClose, row.nextDelay); break;
-            case OutNext::ViewEnd: scheduleOnce(&RCF::View_End_Method, row.nextDelay); break;
+            case OutNext::Nothing:
+                break;
+            case OutNext::TouchManage:
+                scheduleOnce(&RCF::touch_manage, row.nextDelay);
+                break;
+            case OutNext::FruitPopupClose:
+                scheduleOnce(&RCF::FruitPopupClose, row.nextDelay);
+                break;
+            case OutNext::ViewEnd:
+                scheduleOnce(&RCF::View_End_Method, row.nextDelay);
+                break;
         }
         return;
     }

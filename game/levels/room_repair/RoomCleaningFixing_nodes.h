@@ -22,22 +22,22 @@ struct NodeRow {
     const char* picture = nullptr;  // picture, numbered pattern, or plist
     Parent parent = Parent::Room;
     int z = 0;
-    Vec2 position{};                // a single node, or every member of a family without points
+    Vec2 position{};  // a single node, or every member of a family without points
     Start start = Start::Shown;
     float scaleX = 1;
     float scaleY = 1;
-    engine::Sprite* RCF::* sprite = nullptr;
-    std::vector<engine::Sprite*> RCF::* family = nullptr;
-    engine::Layer* RCF::* layer = nullptr;
-    engine::ParticleSystem* RCF::* system = nullptr;
-    int count = 0;                    // family size
-    std::span<const Vec2> points{};   // family points, from member 1
+    engine::Sprite* RCF::*sprite = nullptr;
+    std::vector<engine::Sprite*> RCF::*family = nullptr;
+    engine::Layer* RCF::*layer = nullptr;
+    engine::ParticleSystem* RCF::*system = nullptr;
+    int count = 0;                   // family size
+    std::span<const Vec2> points{};  // family points, from member 1
     bool numbered = false;
-    std::span<const float> rotations{}; // family rotations, from member 1
-    int flipped = 0;                  // the family member flipped in x
+    std::span<const float> rotations{};                // family rotations, from member 1
+    int flipped = 0;                                   // the family member flipped in x
     std::span<const BeeLeg> const* flights = nullptr;  // per member, flown for ever
-    bool windowScale = false;         // scaled by the design mapping's own x and y factors
-    bool blinks = false;              // the room lamp's endless two-picture blink
+    bool windowScale = false;                          // scaled by the design mapping's own x and y factors
+    bool blinks = false;                               // the room lamp's endless two-picture blink
 };
 
 inline constexpr Vec2 kFramePoints[] = {{672, 601}, {809, 612}, {686, 489}, {814, 504}};
@@ -48,25 +48,59 @@ inline constexpr float kFootprintTurns[] = {-10, 10, 0, 0, -10, 0, -10, 0, 10};
 inline constexpr Vec2 kDirtPoints[] = {{404, 684}, {877, 183}, {278, 261}, {418, 154}, {122, 352}, {338, 498}};
 inline constexpr Vec2 kCleanFruitPoints[] = {{395, 314}, {466, 320}, {435, 302}, {446, 290}, {493, 283}};
 inline constexpr Vec2 kDustPoints[] = {{565, 172}, {760, 342}, {367, 174}, {363, 369}, {296, 526}, {565, 466}};
-inline constexpr Vec2 kSofaStitchPoints[] = {
-    {682, 444}, {674, 446}, {666, 448}, {659, 450}, {647, 451}, {637, 452}, {629, 453}, {620, 457}, {609, 457},
-    {598, 460}, {588, 460}, {577, 465}, {568, 468}, {557, 470}, {548, 471}, {538, 472}, {526, 475}, {515, 477},
-    {506, 480}, {496, 482}};
+inline constexpr Vec2 kSofaStitchPoints[] = {{682, 444}, {674, 446}, {666, 448}, {659, 450}, {647, 451},
+                                             {637, 452}, {629, 453}, {620, 457}, {609, 457}, {598, 460},
+                                             {588, 460}, {577, 465}, {568, 468}, {557, 470}, {548, 471},
+                                             {538, 472}, {526, 475}, {515, 477}, {506, 480}, {496, 482}};
 inline constexpr Vec2 kPaneThumbPoints[] = {{912, 530}, {914, 415}, {916, 307}, {915, 205}};
 inline constexpr Vec2 kPanePlacePoints[] = {{554, 474}, {542, 369}, {585, 391}, {485, 402}};
 inline constexpr Vec2 kLumpPoints[] = {{447, 398}, {512, 388}, {575, 388}};
 inline constexpr Vec2 kPillowStitchPoints[] = {
     // Top, right to left.
-    {744, 514}, {715, 514}, {683, 516}, {651, 516}, {620, 516}, {586, 514}, {556, 514}, {524, 514}, {491, 516},
-    {458, 514}, {425, 516}, {389, 514}, {357, 516}, {329, 516}, {296, 516},
+    {744, 514},
+    {715, 514},
+    {683, 516},
+    {651, 516},
+    {620, 516},
+    {586, 514},
+    {556, 514},
+    {524, 514},
+    {491, 516},
+    {458, 514},
+    {425, 516},
+    {389, 514},
+    {357, 516},
+    {329, 516},
+    {296, 516},
     // Left, top to bottom.
-    {284, 496}, {284, 468}, {284, 438}, {285, 405}, {285, 373}, {285, 342}, {285, 313}, {285, 283}, {285, 253},
+    {284, 496},
+    {284, 468},
+    {284, 438},
+    {285, 405},
+    {285, 373},
+    {285, 342},
+    {285, 313},
+    {285, 283},
+    {285, 253},
     // Bottom, left to right.
-    {296, 243}, {329, 243}, {357, 243}, {389, 241}, {425, 243}, {458, 241}, {491, 243}, {524, 241}, {556, 241},
-    {586, 241}, {620, 243}, {651, 243}, {683, 243}, {715, 241}, {744, 241}};
-inline constexpr float kPillowStitchTurns[] = {70,  70,  70,  70,  70,  70,  70,  70,  70,  70, 70, 70, 70,
-                                               70,  70,  -15, -15, -15, -15, -15, -15, -15, -15, -15, 70, 70,
-                                               70,  70,  70,  70,  70,  70,  70,  70,  70,  70,  70,  70, 70};
+    {296, 243},
+    {329, 243},
+    {357, 243},
+    {389, 241},
+    {425, 243},
+    {458, 241},
+    {491, 243},
+    {524, 241},
+    {556, 241},
+    {586, 241},
+    {620, 243},
+    {651, 243},
+    {683, 243},
+    {715, 241},
+    {744, 241}};
+inline constexpr float kPillowStitchTurns[] = {70, 70, 70,  70,  70,  70,  70,  70,  70,  70,  70,  70, 70,
+                                               70, 70, -15, -15, -15, -15, -15, -15, -15, -15, -15, 70, 70,
+                                               70, 70, 70,  70,  70,  70,  70,  70,  70,  70,  70,  70, 70};
 inline constexpr Vec2 kCoverStitchPoints[] = {{721, 514}, {719, 490}, {720, 466}, {719, 439}, {718, 411}, {718, 385},
                                               {717, 357}, {715, 330}, {714, 304}, {713, 280}, {709, 264}};
 inline constexpr float kCoverStitchTurns[] = {0, -10, -10, -10, -10, -10, -10, -10, -10, -10, 0};

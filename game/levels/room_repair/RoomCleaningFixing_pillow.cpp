@@ -111,8 +111,9 @@ bool RoomCleaningFixing::oldPillowCarried() {
         return false;
     }
     praise();
-    runAction(engine::Sequence::create(engine::DelayTime::create(1.0f), engine::CallFunc::create([this] { ToolOut(6); }),
-                                       engine::DelayTime::create(1.0f), engine::CallFunc::create([this] { ToolCome(12); })));
+    runAction(
+        engine::Sequence::create(engine::DelayTime::create(1.0f), engine::CallFunc::create([this] { ToolOut(6); }),
+                                 engine::DelayTime::create(1.0f), engine::CallFunc::create([this] { ToolCome(12); })));
     step = 54;
     return true;
 }
@@ -203,9 +204,11 @@ bool RoomCleaningFixing::scissorsCarried() {
     }));
     cut.push_back(engine::Hide::create());
     scissors->runAction(engine::Sequence::create(cut));
-    scissorsThumb->runAction(engine::Sequence::create(engine::DelayTime::create(kCutThumbBack), engine::Show::create()));
-    runAction(engine::Sequence::create(engine::DelayTime::create(kCutToolOut), engine::CallFunc::create([this] { ToolOut(11); }),
-                                       engine::DelayTime::create(1.0f), engine::CallFunc::create([this] { ToolCome(14); })));
+    scissorsThumb->runAction(
+        engine::Sequence::create(engine::DelayTime::create(kCutThumbBack), engine::Show::create()));
+    runAction(engine::Sequence::create(
+        engine::DelayTime::create(kCutToolOut), engine::CallFunc::create([this] { ToolOut(11); }),
+        engine::DelayTime::create(1.0f), engine::CallFunc::create([this] { ToolCome(14); })));
     step = 59;
     return true;
 }
@@ -232,7 +235,8 @@ bool RoomCleaningFixing::needleToPillow() {
     std::vector<engine::FiniteTimeAction*> sewing;
     for (int k = 1; k <= 39; ++k) {
         sewing.push_back(engine::MoveTo::create(kSewingMoveSeconds, at(kSewingPoints[k])));
-        sewing.push_back(engine::CallFunc::create([this, k] { pillowStitches[static_cast<size_t>(k)]->setVisible(true); }));
+        sewing.push_back(
+            engine::CallFunc::create([this, k] { pillowStitches[static_cast<size_t>(k)]->setVisible(true); }));
     }
     sewing.push_back(engine::EaseBackInOut::create(engine::MoveTo::create(kHomeSeconds, toolHome)));
     sewing.push_back(engine::Hide::create());
@@ -285,8 +289,8 @@ bool RoomCleaningFixing::cottonCarried() {
     cottonFills += 1;
     cotton->setPosition(at(kCottonDropPlace));
     cotton->setLocalZOrder(pillowCover->getLocalZOrder() - 1);
-    cotton->runAction(engine::Spawn::create(engine::MoveTo::create(0.5f, at(kCottonSinkPoint)),
-                                            engine::ScaleTo::create(0.5f, 0)));
+    cotton->runAction(
+        engine::Spawn::create(engine::MoveTo::create(0.5f, at(kCottonSinkPoint)), engine::ScaleTo::create(0.5f, 0)));
     play("chair_slide.mp3");
     runAction(engine::CallFunc::create([this] { praise(); }));
     if (cottonFills < kHandfuls) {
@@ -297,8 +301,9 @@ bool RoomCleaningFixing::cottonCarried() {
     }
     coverStich->runAction(engine::Sequence::create(engine::DelayTime::create(0.5f), engine::Show::create()));
     pillowCover->runAction(engine::Sequence::create(engine::DelayTime::create(0.5f), engine::Hide::create()));
-    runAction(engine::Sequence::create(engine::DelayTime::create(0.5f), engine::CallFunc::create([this] { ToolOut(13); }),
-                                       engine::DelayTime::create(1.0f), engine::CallFunc::create([this] { ToolCome(14); })));
+    runAction(
+        engine::Sequence::create(engine::DelayTime::create(0.5f), engine::CallFunc::create([this] { ToolOut(13); }),
+                                 engine::DelayTime::create(1.0f), engine::CallFunc::create([this] { ToolCome(14); })));
     step = 64;
     return true;
 }
@@ -316,7 +321,8 @@ bool RoomCleaningFixing::needleToCover() {
         for (int m = 0; m < row.count; ++m) {
             sewing.push_back(engine::MoveTo::create(kCoverMoveSeconds, at(row.moves[static_cast<size_t>(m)])));
         }
-        sewing.push_back(engine::CallFunc::create([this, k] { coverStitches[static_cast<size_t>(k)]->setVisible(true); }));
+        sewing.push_back(
+            engine::CallFunc::create([this, k] { coverStitches[static_cast<size_t>(k)]->setVisible(true); }));
     }
     sewing.push_back(engine::CallFunc::create([this] {
         for (int k = 1; k <= 11; ++k) {

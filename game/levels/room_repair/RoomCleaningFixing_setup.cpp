@@ -22,9 +22,9 @@
 #include "game/shell/Exit_PopUp_Ad_View.h"
 #include "game/widgets/DesignSpace.h"
 #include "game/widgets/Hand_Indication.h"
+#include "game/widgets/SceneSupport.h"
 #include "game/widgets/coin_panal.h"
 #include "game/widgets/viewScale.h"
-#include "game/widgets/SceneSupport.h"
 
 using namespace room_repair;
 
@@ -104,15 +104,24 @@ bool RoomCleaningFixing::init() {
 
 engine::Node* RoomCleaningFixing::parentOf(const NodeRow& row) {
     switch (row.parent) {
-        case Parent::Room: return this;
-        case Parent::Wall: return wallLayer;
-        case Parent::FruitPopup: return fruitPopup;
-        case Parent::SofaPopup: return sofaPopup;
-        case Parent::WindowPopup: return windowPopup;
-        case Parent::LampPopup: return lampPopup;
-        case Parent::PillowPopup: return pillowPopup;
-        case Parent::Sponge: return sponge;
-        case Parent::Spray: return spray;
+        case Parent::Room:
+            return this;
+        case Parent::Wall:
+            return wallLayer;
+        case Parent::FruitPopup:
+            return fruitPopup;
+        case Parent::SofaPopup:
+            return sofaPopup;
+        case Parent::WindowPopup:
+            return windowPopup;
+        case Parent::LampPopup:
+            return lampPopup;
+        case Parent::PillowPopup:
+            return pillowPopup;
+        case Parent::Sponge:
+            return sponge;
+        case Parent::Spray:
+            return spray;
     }
     return this;
 }
@@ -120,12 +129,24 @@ engine::Node* RoomCleaningFixing::parentOf(const NodeRow& row) {
 void RoomCleaningFixing::buildNodes() {
     for (const NodeRow& row : kNodeRows) {
         switch (row.kind) {
-            case NodeKind::Guest: buildGuest(); break;
-            case NodeKind::Bar: buildBar(); break;
-            case NodeKind::Layer: buildLayer(row); break;
-            case NodeKind::Particle: buildParticle(row); break;
-            case NodeKind::Sprite: buildSprite(row); break;
-            case NodeKind::Family: buildFamily(row); break;
+            case NodeKind::Guest:
+                buildGuest();
+                break;
+            case NodeKind::Bar:
+                buildBar();
+                break;
+            case NodeKind::Layer:
+                buildLayer(row);
+                break;
+            case NodeKind::Particle:
+                buildParticle(row);
+                break;
+            case NodeKind::Sprite:
+                buildSprite(row);
+                break;
+            case NodeKind::Family:
+                buildFamily(row);
+                break;
         }
     }
 }
@@ -165,8 +186,8 @@ void RoomCleaningFixing::buildSprite(const NodeRow& row) {
                          win.height / (win.width > win.height ? 768.0f : 1024.0f));
     }
     if (row.blinks) {
-        sprite->runAction(engine::RepeatForever::create(
-            engine::Animate::create(engine::Animation::create({"RCFBlink_Lamp.png", "RCFOFF_Lamp.png"}, kBlinkSeconds))));
+        sprite->runAction(engine::RepeatForever::create(engine::Animate::create(
+            engine::Animation::create({"RCFBlink_Lamp.png", "RCFOFF_Lamp.png"}, kBlinkSeconds))));
     }
     parentOf(row)->addChild(sprite, row.z);
     this->*row.sprite = sprite;

@@ -168,8 +168,8 @@ bool RoomCleaningFixing::vacuumed() {
     step = 35;
     partCount = 0;
     stopLoop();
-    vacuum->runAction(engine::Sequence::create(engine::EaseBackInOut::create(engine::MoveTo::create(kHomeSeconds, toolHome)),
-                                               engine::Hide::create()));
+    vacuum->runAction(engine::Sequence::create(
+        engine::EaseBackInOut::create(engine::MoveTo::create(kHomeSeconds, toolHome)), engine::Hide::create()));
     vacuumThumb->runAction(engine::Sequence::create(engine::DelayTime::create(0.5f), engine::Show::create()));
     later(1.0f, [this] { ToolOut(9); });
     return true;

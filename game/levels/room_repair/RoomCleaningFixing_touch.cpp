@@ -17,8 +17,8 @@
 #include "game/levels/room_repair/RoomCleaningFixing_data.h"
 #include "game/widgets/DesignSpace.h"
 #include "game/widgets/Hand_Indication.h"
-#include "game/widgets/coin_panal.h"
 #include "game/widgets/Sound.h"
+#include "game/widgets/coin_panal.h"
 
 using namespace room_repair;
 
@@ -29,29 +29,35 @@ using sound::play;
 
 // Taps, by waiting value in ascending order.
 const RoomCleaningFixing::StepBlock RoomCleaningFixing::kBeganBlocks[] = {
-    {0, &RCF::bottleTapped},         {2, &RCF::wiperPicked},         {4, &RCF::wallWindowTapped},
-    {5, &RCF::detergentPicked},      {7, &RCF::spongePickedForDip},  {9, &RCF::spongePickedForWall},
-    {11, &RCF::sprayPicked},         {13, &RCF::napkinPicked},       {15, &RCF::pictureTapped},
-    {17, &RCF::fruitBasketTapped, true},   {18, &RCF::beeTapped},          {20, &RCF::dirtyFruitPicked},
-    {23, &RCF::cleanFruitTaken},     {26, &RCF::sofaTapped},         {27, &RCF::stuffingTapped},
-    {29, &RCF::sofaThreadTapped},    {31, &RCF::springTapped},       {33, &RCF::vacuumPicked},
-    {35, &RCF::repairWindowTapped},  {36, &RCF::paneThumbTapped},    {39, &RCF::lampTapped},
-    {40, &RCF::lampTopLifted},       {41, &RCF::glassPicked},        {43, &RCF::bulbPicked},
-    {45, &RCF::lampThumbPicked},     {47, &RCF::switchTapped},       {48, &RCF::pillowTapped},
-    {49, &RCF::lumpPicked},          {52, &RCF::oldPillowPicked},    {54, &RCF::materialThumbPicked},
-    {56, &RCF::materialTapped},      {57, &RCF::scissorsThumbPicked}, {59, &RCF::threadTapped},
-    {61, &RCF::cottonBowlTapped},    {64, &RCF::threadTapped},
+    {0, &RCF::bottleTapped},        {2, &RCF::wiperPicked},
+    {4, &RCF::wallWindowTapped},    {5, &RCF::detergentPicked},
+    {7, &RCF::spongePickedForDip},  {9, &RCF::spongePickedForWall},
+    {11, &RCF::sprayPicked},        {13, &RCF::napkinPicked},
+    {15, &RCF::pictureTapped},      {17, &RCF::fruitBasketTapped, true},
+    {18, &RCF::beeTapped},          {20, &RCF::dirtyFruitPicked},
+    {23, &RCF::cleanFruitTaken},    {26, &RCF::sofaTapped},
+    {27, &RCF::stuffingTapped},     {29, &RCF::sofaThreadTapped},
+    {31, &RCF::springTapped},       {33, &RCF::vacuumPicked},
+    {35, &RCF::repairWindowTapped}, {36, &RCF::paneThumbTapped},
+    {39, &RCF::lampTapped},         {40, &RCF::lampTopLifted},
+    {41, &RCF::glassPicked},        {43, &RCF::bulbPicked},
+    {45, &RCF::lampThumbPicked},    {47, &RCF::switchTapped},
+    {48, &RCF::pillowTapped},       {49, &RCF::lumpPicked},
+    {52, &RCF::oldPillowPicked},    {54, &RCF::materialThumbPicked},
+    {56, &RCF::materialTapped},     {57, &RCF::scissorsThumbPicked},
+    {59, &RCF::threadTapped},       {61, &RCF::cottonBowlTapped},
+    {64, &RCF::threadTapped},
 };
 
 // Drags, by in-use value in ascending order.
 const RoomCleaningFixing::StepBlock RoomCleaningFixing::kMovedBlocks[] = {
-    {1, &RCF::bottleCarried},      {3, &RCF::waterRubbed},       {6, &RCF::detergentPoured},
-    {8, &RCF::spongeDipped},       {10, &RCF::wallScrubbed},     {12, &RCF::footprintsSprayed},
-    {14, &RCF::footprintsWiped},   {21, &RCF::dirtyFruitCarried}, {24, &RCF::cleanFruitCarried},
-    {30, &RCF::needleToStuffing},  {34, &RCF::vacuumed},         {37, &RCF::paneCarried},
-    {42, &RCF::glassCarried},      {44, &RCF::bulbCarried},      {46, &RCF::newLampCarried},
-    {50, &RCF::lumpCarried},       {53, &RCF::oldPillowCarried}, {55, &RCF::materialCarried},
-    {58, &RCF::scissorsCarried},   {60, &RCF::needleToPillow},   {62, &RCF::cottonCarried},
+    {1, &RCF::bottleCarried},     {3, &RCF::waterRubbed},        {6, &RCF::detergentPoured},
+    {8, &RCF::spongeDipped},      {10, &RCF::wallScrubbed},      {12, &RCF::footprintsSprayed},
+    {14, &RCF::footprintsWiped},  {21, &RCF::dirtyFruitCarried}, {24, &RCF::cleanFruitCarried},
+    {30, &RCF::needleToStuffing}, {34, &RCF::vacuumed},          {37, &RCF::paneCarried},
+    {42, &RCF::glassCarried},     {44, &RCF::bulbCarried},       {46, &RCF::newLampCarried},
+    {50, &RCF::lumpCarried},      {53, &RCF::oldPillowCarried},  {55, &RCF::materialCarried},
+    {58, &RCF::scissorsCarried},  {60, &RCF::needleToPillow},    {62, &RCF::cottonCarried},
     {65, &RCF::needleToCover},
 };
 
@@ -163,7 +169,8 @@ void RoomCleaningFixing::releaseTool() {
         }
         sendHome(carried, rule.toItemHome ? itemHome : toolHome, rule.hides);
         if (copy != nullptr) {
-            copy->runAction(engine::Sequence::create(engine::DelayTime::create(kRestingCopyDelay), engine::Show::create()));
+            copy->runAction(
+                engine::Sequence::create(engine::DelayTime::create(kRestingCopyDelay), engine::Show::create()));
         }
         scheduleOnce(&RCF::touch_manage, kReleaseUnlock);
         step = rule.stepAfter;
@@ -172,13 +179,15 @@ void RoomCleaningFixing::releaseTool() {
 }
 
 engine::Sprite* RoomCleaningFixing::carriedDirtyFruit() {
-    return dirtyFruitIndex >= 1 && dirtyFruitIndex <= 5 ? carriedDirtyFruits[static_cast<size_t>(dirtyFruitIndex)] : nullptr;
+    return dirtyFruitIndex >= 1 && dirtyFruitIndex <= 5 ? carriedDirtyFruits[static_cast<size_t>(dirtyFruitIndex)]
+                                                        : nullptr;
 }
 engine::Sprite* RoomCleaningFixing::dirtyFruitCopy() {
     return dirtyFruitIndex >= 1 && dirtyFruitIndex <= 5 ? dirtyFruits[static_cast<size_t>(dirtyFruitIndex)] : nullptr;
 }
 engine::Sprite* RoomCleaningFixing::carriedCleanFruit() {
-    return cleanFruitIndex >= 1 && cleanFruitIndex <= 5 ? carriedCleanFruits[static_cast<size_t>(cleanFruitIndex)] : nullptr;
+    return cleanFruitIndex >= 1 && cleanFruitIndex <= 5 ? carriedCleanFruits[static_cast<size_t>(cleanFruitIndex)]
+                                                        : nullptr;
 }
 engine::Sprite* RoomCleaningFixing::carriedPane() {
     return paneIndex >= 1 && paneIndex <= 4 ? panes[static_cast<size_t>(paneIndex)] : nullptr;
@@ -302,14 +311,15 @@ void RoomCleaningFixing::View_End_Method(float /*seconds*/) {
     // A replaced scene's actions never run, so a tap on the next button within
     // these 3 s wins over the hand-over.
     runAction(engine::Sequence::create(engine::DelayTime::create(kHandOverSeconds), engine::CallFunc::create([] {
-        engine::Director::getInstance()->replaceScene(Reception_View::createScene());
-    })));
+                                           engine::Director::getInstance()->replaceScene(Reception_View::createScene());
+                                       })));
 }
 
 // --- Helpers the jobs share -----------------------------------------------------------------
 
 void RoomCleaningFixing::later(float seconds, std::function<void()> callback) {
-    runAction(engine::Sequence::create(engine::DelayTime::create(seconds), engine::CallFunc::create(std::move(callback))));
+    runAction(
+        engine::Sequence::create(engine::DelayTime::create(seconds), engine::CallFunc::create(std::move(callback))));
 }
 
 void RoomCleaningFixing::enterTransit(int transit) {
@@ -384,9 +394,9 @@ void RoomCleaningFixing::openPopup(engine::Node* popup) {
 }
 
 void RoomCleaningFixing::closePopup(engine::Node* popup) {
-    popup->runAction(engine::Spawn::create(
-        engine::EaseBackOut::create(engine::MoveTo::create(kPopupSeconds, design::point(0, 0))),
-        engine::EaseBackOut::create(engine::ScaleTo::create(kPopupSeconds, 0))));
+    popup->runAction(
+        engine::Spawn::create(engine::EaseBackOut::create(engine::MoveTo::create(kPopupSeconds, design::point(0, 0))),
+                              engine::EaseBackOut::create(engine::ScaleTo::create(kPopupSeconds, 0))));
 }
 
 void RoomCleaningFixing::dustbinShake() {

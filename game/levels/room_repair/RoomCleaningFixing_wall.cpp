@@ -36,9 +36,9 @@ bool RoomCleaningFixing::wallWindowTapped() {
     }
     hideHand();
     play("Vimor_zoom_in_sfx.mp3");
-    wallLayer->runAction(engine::Spawn::create(
-        engine::EaseBackOut::create(engine::MoveTo::create(kPopupSeconds, design::point(0, 0))),
-        engine::ScaleTo::create(kPopupSeconds, design::spriteScale())));
+    wallLayer->runAction(
+        engine::Spawn::create(engine::EaseBackOut::create(engine::MoveTo::create(kPopupSeconds, design::point(0, 0))),
+                              engine::ScaleTo::create(kPopupSeconds, design::spriteScale())));
     later(0.5f, [this] { ToolCome(2); });
     busy = 1;
     step = 5;
@@ -66,14 +66,17 @@ bool RoomCleaningFixing::detergentPoured() {
     play("pour_seeds.mp3");
     detergent->setTexture("RCFDetergent_Use2.png");
     detergent->setPosition(design::point(kPourPlace.x, kPourPlace.y));
-    detergent->runAction(engine::Sequence::create(
-        engine::DelayTime::create(2.0f), engine::CallFunc::create([this] { detergent->setTexture("RCFDetergent_Use.png"); }),
-        engine::DelayTime::create(0.3f), engine::EaseBackInOut::create(engine::MoveTo::create(kHomeSeconds, toolHome))));
+    detergent->runAction(
+        engine::Sequence::create(engine::DelayTime::create(2.0f),
+                                 engine::CallFunc::create([this] { detergent->setTexture("RCFDetergent_Use.png"); }),
+                                 engine::DelayTime::create(0.3f),
+                                 engine::EaseBackInOut::create(engine::MoveTo::create(kHomeSeconds, toolHome))));
     powderParticle->runAction(
         engine::Sequence::create(engine::Show::create(), engine::DelayTime::create(2.0f), engine::Hide::create()));
     brushParticle->runAction(engine::Sequence::create(engine::Show::create(), engine::DelayTime::create(2.0f)));
-    runAction(engine::Sequence::create(engine::DelayTime::create(3.0f), engine::CallFunc::create([this] { ToolOut(2); }),
-                                       engine::DelayTime::create(1.0f), engine::CallFunc::create([this] { ToolCome(3); })));
+    runAction(
+        engine::Sequence::create(engine::DelayTime::create(3.0f), engine::CallFunc::create([this] { ToolOut(2); }),
+                                 engine::DelayTime::create(1.0f), engine::CallFunc::create([this] { ToolCome(3); })));
     step = 7;
     return true;
 }
@@ -161,8 +164,9 @@ bool RoomCleaningFixing::wallScrubbed() {
     partCount = 0;
     stopLoop();
     sendHome(sponge, toolHome, false);
-    runAction(engine::Sequence::create(engine::DelayTime::create(1.0f), engine::CallFunc::create([this] { ToolOut(3); }),
-                                       engine::DelayTime::create(1.0f), engine::CallFunc::create([this] { ToolCome(4); })));
+    runAction(
+        engine::Sequence::create(engine::DelayTime::create(1.0f), engine::CallFunc::create([this] { ToolOut(3); }),
+                                 engine::DelayTime::create(1.0f), engine::CallFunc::create([this] { ToolCome(4); })));
     step = 11;
     return true;
 }
@@ -210,8 +214,9 @@ bool RoomCleaningFixing::footprintsSprayed() {
     spray->stopAllActions();
     spray->setTexture("RCFSpray_Off.png");
     sendHome(spray, toolHome, false);
-    runAction(engine::Sequence::create(engine::DelayTime::create(1.0f), engine::CallFunc::create([this] { ToolOut(4); }),
-                                       engine::DelayTime::create(1.0f), engine::CallFunc::create([this] { ToolCome(5); })));
+    runAction(
+        engine::Sequence::create(engine::DelayTime::create(1.0f), engine::CallFunc::create([this] { ToolOut(4); }),
+                                 engine::DelayTime::create(1.0f), engine::CallFunc::create([this] { ToolCome(5); })));
     step = 13;
     return true;
 }

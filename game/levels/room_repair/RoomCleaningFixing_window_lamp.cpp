@@ -116,10 +116,9 @@ bool RoomCleaningFixing::lampTopLifted() {
         return false;
     }
     hideHand();
-    lampTop->runAction(engine::Sequence::create(
-        engine::JumpTo::create(0.3f, lampTop->getPosition(), 100, 1),
-        engine::Spawn::create(engine::MoveTo::create(0.5f, at(kLampTopLanding)),
-                              engine::RotateBy::create(0.5f, kLampTopTurn))));
+    lampTop->runAction(engine::Sequence::create(engine::JumpTo::create(0.3f, lampTop->getPosition(), 100, 1),
+                                                engine::Spawn::create(engine::MoveTo::create(0.5f, at(kLampTopLanding)),
+                                                                      engine::RotateBy::create(0.5f, kLampTopTurn))));
     later(1.0f, [this] { ToolCome(10); });
     busy = 1;
     step = 41;
@@ -172,8 +171,9 @@ bool RoomCleaningFixing::bulbCarried() {
         return false;
     }
     runAction(engine::CallFunc::create([this] { praise(); }));
-    runAction(engine::Sequence::create(engine::DelayTime::create(1.5f), engine::CallFunc::create([this] { ToolOut(6); }),
-                                       engine::DelayTime::create(1.0f), engine::CallFunc::create([this] { ToolCome(11); })));
+    runAction(
+        engine::Sequence::create(engine::DelayTime::create(1.5f), engine::CallFunc::create([this] { ToolOut(6); }),
+                                 engine::DelayTime::create(1.0f), engine::CallFunc::create([this] { ToolCome(11); })));
     step = 45;
     return true;
 }

@@ -51,10 +51,10 @@ TEST_F(ActionAnimate, EachFrameChangesPictureAndSizeOnItsDueFrame) {
         shown.push_back(sprite->getPictureName());
     }
     // 0.1 s per picture is six frames each; the run ends on the last picture.
-    const std::vector<std::string> expected = {
-        "walk_1.png", "walk_1.png", "walk_1.png", "walk_1.png", "walk_1.png", "walk_2.png", "walk_2.png",
-        "walk_2.png", "walk_2.png", "walk_2.png", "walk_2.png", "walk_3.png", "walk_3.png", "walk_3.png",
-        "walk_3.png", "walk_3.png", "walk_3.png", "walk_3.png", "walk_3.png", "walk_3.png"};
+    const std::vector<std::string> expected = {"walk_1.png", "walk_1.png", "walk_1.png", "walk_1.png", "walk_1.png",
+                                               "walk_2.png", "walk_2.png", "walk_2.png", "walk_2.png", "walk_2.png",
+                                               "walk_2.png", "walk_3.png", "walk_3.png", "walk_3.png", "walk_3.png",
+                                               "walk_3.png", "walk_3.png", "walk_3.png", "walk_3.png", "walk_3.png"};
     EXPECT_EQ(shown, expected);
     EXPECT_EQ(sprite->getContentSize(), eng::Size(14, 24));
     EXPECT_EQ(sprite->getNumberOfRunningActions(), 0u);

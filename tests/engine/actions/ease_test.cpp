@@ -196,10 +196,10 @@ TEST_F(ActionEase, AnEasedSequenceRunsEveryActionOnceAndEndsExactly) {
     std::vector<int> callFrames;
     int frame = 0;
     auto* last = ProbeAction::create(0.25f, &journal, "last");
-    auto* sequence = eng::Sequence::create(
-        eng::MoveBy::create(0.25f, {10, 0}), eng::CallFunc::create([&] { callFrames.push_back(frame); }),
-        eng::MoveTo::create(0.25f, {20, 20}), eng::DelayTime::create(0),
-        eng::CallFunc::create([&] { callFrames.push_back(frame); }), last);
+    auto* sequence = eng::Sequence::create(eng::MoveBy::create(0.25f, {10, 0}),
+                                           eng::CallFunc::create([&] { callFrames.push_back(frame); }),
+                                           eng::MoveTo::create(0.25f, {20, 20}), eng::DelayTime::create(0),
+                                           eng::CallFunc::create([&] { callFrames.push_back(frame); }), last);
     // Read after the sequence has finished and been released.
     const eng::RefPtr<eng::Sequence> keep = sequence;
     node->runAction(eng::EaseBackInOut::create(sequence));
@@ -221,10 +221,11 @@ TEST_F(ActionEase, AnEasedRepeatAndSpawnEndExactly) {
     eng::Node* node = addNode();
     node->setScale(0.5f);
     int calls = 0;
-    node->runAction(eng::EaseSineInOut::create(
-        eng::Repeat::create(eng::Sequence::create(eng::MoveBy::create(0.1f, {1, 0}), eng::CallFunc::create([&] { ++calls; })), 5)));
-    node->runAction(eng::EaseIn::create(
-        eng::Spawn::create(eng::ScaleTo::create(0.5f, 1), eng::FadeTo::create(0.25f, 9), eng::RotateBy::create(0.1f, 10)), 2));
+    node->runAction(eng::EaseSineInOut::create(eng::Repeat::create(
+        eng::Sequence::create(eng::MoveBy::create(0.1f, {1, 0}), eng::CallFunc::create([&] { ++calls; })), 5)));
+    node->runAction(eng::EaseIn::create(eng::Spawn::create(eng::ScaleTo::create(0.5f, 1), eng::FadeTo::create(0.25f, 9),
+                                                           eng::RotateBy::create(0.1f, 10)),
+                                        2));
     host.frames(30);
     EXPECT_EQ(calls, 5);
     EXPECT_NEAR(node->getPositionX(), 5, 1e-4);

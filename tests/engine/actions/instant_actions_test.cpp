@@ -36,26 +36,32 @@ TEST_P(ActionInstantEffect, HappensInTheFirstFrame) {
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, ActionInstantEffect,
-    ::testing::Values(
-        InstantCase{"Show", [](eng::Sprite* s) { s->setVisible(false); }, [] { return eng::Show::create(); },
-                    [](eng::Sprite* s) { EXPECT_TRUE(s->isVisible()); }},
-        InstantCase{"Hide", [](eng::Sprite*) {}, [] { return eng::Hide::create(); },
-                    [](eng::Sprite* s) { EXPECT_FALSE(s->isVisible()); }},
-        InstantCase{"ToggleTwice", [](eng::Sprite*) {},
-                    [] { return eng::Sequence::create(eng::ToggleVisibility::create(), eng::ToggleVisibility::create()); },
-                    [](eng::Sprite* s) { EXPECT_TRUE(s->isVisible()); }},
-        InstantCase{"ShowReversed", [](eng::Sprite*) {}, [] { return eng::Show::create()->reverse(); },
-                    [](eng::Sprite* s) { EXPECT_FALSE(s->isVisible()); }},
-        InstantCase{"Place", [](eng::Sprite*) {}, [] { return eng::Place::create({12.5f, -3}); },
-                    [](eng::Sprite* s) { EXPECT_EQ(s->getPosition(), eng::Vec2(12.5f, -3)); }},
-        InstantCase{"FlipX", [](eng::Sprite*) {}, [] { return eng::FlipX::create(true); },
-                    [](eng::Sprite* s) {
-                        EXPECT_TRUE(s->isFlippedX());
-                        EXPECT_FALSE(s->isFlippedY());
-                    }},
-        InstantCase{"FlipYReversed", [](eng::Sprite* s) { s->setFlippedY(true); },
-                    [] { return eng::FlipY::create(true)->reverse(); },
-                    [](eng::Sprite* s) { EXPECT_FALSE(s->isFlippedY()); }}),
+    ::testing::Values(InstantCase{"Show", [](eng::Sprite* s) { s->setVisible(false); },
+                                  [] { return eng::Show::create(); },
+                                  [](eng::Sprite* s) { EXPECT_TRUE(s->isVisible()); }},
+                      InstantCase{"Hide", [](eng::Sprite*) {}, [] { return eng::Hide::create(); },
+                                  [](eng::Sprite* s) { EXPECT_FALSE(s->isVisible()); }},
+                      InstantCase{"ToggleTwice", [](eng::Sprite*) {},
+                                  [] {
+                                      return eng::Sequence::create(eng::ToggleVisibility::create(),
+                                                                   eng::ToggleVisibility::create());
+                                  },
+                                  [](eng::Sprite* s) { EXPECT_TRUE(s->isVisible()); }},
+                      InstantCase{"ShowReversed", [](eng::Sprite*) {}, [] { return eng::Show::create()->reverse(); },
+                                  [](eng::Sprite* s) { EXPECT_FALSE(s->isVisible()); }},
+                      InstantCase{"Place", [](eng::Sprite*) {},
+                                  [] {
+                                      return eng::Place::create({12.5f, -3});
+                                  },
+                                  [](eng::Sprite* s) { EXPECT_EQ(s->getPosition(), eng::Vec2(12.5f, -3)); }},
+                      InstantCase{"FlipX", [](eng::Sprite*) {}, [] { return eng::FlipX::create(true); },
+                                  [](eng::Sprite* s) {
+                                      EXPECT_TRUE(s->isFlippedX());
+                                      EXPECT_FALSE(s->isFlippedY());
+                                  }},
+                      InstantCase{"FlipYReversed", [](eng::Sprite* s) { s->setFlippedY(true); },
+                                  [] { return eng::FlipY::create(true)->reverse(); },
+                                  [](eng::Sprite* s) { EXPECT_FALSE(s->isFlippedY()); }}),
     [](const ::testing::TestParamInfo<InstantCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ActionInstant, FlipOnANodeThatIsNotASpriteDoesNothing) {

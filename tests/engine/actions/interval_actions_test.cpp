@@ -42,14 +42,24 @@ TEST_P(ActionEndsExactly, OnItsEndValue) {
 
 const EndCase kEndCases[] = {
     {"MoveTo", [](eng::Node* n) { n->setPosition(10.1f, 20.3f); },
-     [] { return eng::MoveTo::create(0.5f, {123.4f, -56.7f}); },
+     [] {
+         return eng::MoveTo::create(0.5f, {123.4f, -56.7f});
+     },
      [](eng::Node* n) { EXPECT_EQ(n->getPosition(), eng::Vec2(123.4f, -56.7f)); }},
-    {"MoveBy", [](eng::Node* n) { n->setPosition(0.1f, 0.2f); }, [] { return eng::MoveBy::create(0.5f, {0.3f, 0.7f}); },
+    {"MoveBy", [](eng::Node* n) { n->setPosition(0.1f, 0.2f); },
+     [] {
+         return eng::MoveBy::create(0.5f, {0.3f, 0.7f});
+     },
      [](eng::Node* n) { EXPECT_EQ(n->getPosition(), eng::Vec2(0.1f + 0.3f, 0.2f + 0.7f)); }},
     {"JumpTo", [](eng::Node* n) { n->setPosition(3.3f, 4.4f); },
-     [] { return eng::JumpTo::create(0.5f, {77.7f, 8.8f}, 50, 3); },
+     [] {
+         return eng::JumpTo::create(0.5f, {77.7f, 8.8f}, 50, 3);
+     },
      [](eng::Node* n) { EXPECT_EQ(n->getPosition(), eng::Vec2(77.7f, 8.8f)); }},
-    {"JumpBy", [](eng::Node* n) { n->setPosition(1, 1); }, [] { return eng::JumpBy::create(0.5f, {10, -5}, 30, 2); },
+    {"JumpBy", [](eng::Node* n) { n->setPosition(1, 1); },
+     [] {
+         return eng::JumpBy::create(0.5f, {10, -5}, 30, 2);
+     },
      [](eng::Node* n) { EXPECT_EQ(n->getPosition(), eng::Vec2(11, -4)); }},
     {"ScaleTo", [](eng::Node* n) { n->setScale(0.3f); }, [] { return eng::ScaleTo::create(0.5f, 1); },
      [](eng::Node* n) {
@@ -82,10 +92,17 @@ const EndCase kEndCases[] = {
     {"FadeOut", [](eng::Node*) {}, [] { return eng::FadeOut::create(0.5f); },
      [](eng::Node* n) { EXPECT_EQ(n->getOpacity(), 0); }},
     {"TintTo", [](eng::Node*) {}, [] { return eng::TintTo::create(0.5f, 10, 20, 30); },
-     [](eng::Node* n) { EXPECT_EQ(n->getColor(), (eng::Color3B{10, 20, 30})); }},
-    {"TintBy clamps", [](eng::Node* n) { n->setColor({200, 100, 10}); },
+     [](eng::Node* n) {
+         EXPECT_EQ(n->getColor(), (eng::Color3B{10, 20, 30}));
+     }},
+    {"TintBy clamps",
+     [](eng::Node* n) {
+         n->setColor({200, 100, 10});
+     },
      [] { return eng::TintBy::create(0.5f, 100, -50, -20); },
-     [](eng::Node* n) { EXPECT_EQ(n->getColor(), (eng::Color3B{255, 50, 0})); }},
+     [](eng::Node* n) {
+         EXPECT_EQ(n->getColor(), (eng::Color3B{255, 50, 0}));
+     }},
 };
 
 INSTANTIATE_TEST_SUITE_P(EveryKind, ActionEndsExactly, ::testing::ValuesIn(kEndCases),
@@ -216,16 +233,23 @@ TEST_P(ActionReverses, UndoTheAction) {
     EXPECT_EQ(logLinesWith("no reverse"), 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(ByActions, ActionReverses,
-                         ::testing::Values(ReverseCase{"MoveBy", [] { return eng::MoveBy::create(0.5f, {9, -9}); }},
-                                           ReverseCase{"JumpBy", [] { return eng::JumpBy::create(0.5f, {9, 1}, 5, 2); }},
-                                           ReverseCase{"ScaleBy", [] { return eng::ScaleBy::create(0.5f, 4); }},
-                                           ReverseCase{"RotateBy", [] { return eng::RotateBy::create(0.5f, -75); }},
-                                           ReverseCase{"RotateBy3D", [] { return eng::RotateBy3D::create(0.5f, 30, 60); }},
-                                           ReverseCase{"TintBy", [] { return eng::TintBy::create(0.5f, 50, -50, 20); }},
-                                           ReverseCase{"FadeIn", [] { return eng::FadeIn::create(0.5f); }},
-                                           ReverseCase{"DelayTime", [] { return eng::DelayTime::create(0.5f); }}),
-                         [](const ::testing::TestParamInfo<ReverseCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    ByActions, ActionReverses,
+    ::testing::Values(ReverseCase{"MoveBy",
+                                  [] {
+                                      return eng::MoveBy::create(0.5f, {9, -9});
+                                  }},
+                      ReverseCase{"JumpBy",
+                                  [] {
+                                      return eng::JumpBy::create(0.5f, {9, 1}, 5, 2);
+                                  }},
+                      ReverseCase{"ScaleBy", [] { return eng::ScaleBy::create(0.5f, 4); }},
+                      ReverseCase{"RotateBy", [] { return eng::RotateBy::create(0.5f, -75); }},
+                      ReverseCase{"RotateBy3D", [] { return eng::RotateBy3D::create(0.5f, 30, 60); }},
+                      ReverseCase{"TintBy", [] { return eng::TintBy::create(0.5f, 50, -50, 20); }},
+                      ReverseCase{"FadeIn", [] { return eng::FadeIn::create(0.5f); }},
+                      ReverseCase{"DelayTime", [] { return eng::DelayTime::create(0.5f); }}),
+    [](const ::testing::TestParamInfo<ReverseCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ActionInterval, ToActionsHaveNoReverseAndSayWhy) {
     auto* move = eng::MoveTo::create(1, {1, 1});
@@ -258,21 +282,33 @@ TEST_P(ActionBadArguments, LogOnceAndFallBack) {
 
 INSTANTIATE_TEST_SUITE_P(
     Refused, ActionBadArguments,
-    ::testing::Values(
-        BadCase{"NaNDuration", [] { return eng::MoveBy::create(kNaN, {10, 0}); }, "duration nan refused",
-                [](eng::Node* n) { EXPECT_EQ(n->getPosition(), eng::Vec2(11, 2)); }},
-        BadCase{"NegativeDuration", [] { return eng::DelayTime::create(-1); }, "duration -1",
-                [](eng::Node* n) { EXPECT_EQ(n->getNumberOfRunningActions(), 0u); }},
-        BadCase{"NaNScale", [] { return eng::ScaleTo::create(0, kNaN); }, "scale x nan refused",
-                [](eng::Node* n) { EXPECT_EQ(n->getScaleX(), 1.0f); }},
-        BadCase{"InfiniteDelta", [] { return eng::MoveBy::create(0, {std::numeric_limits<float>::infinity(), 0}); },
-                "MoveBy: delta", [](eng::Node* n) { EXPECT_EQ(n->getPosition(), eng::Vec2(1, 2)); }},
-        BadCase{"NaNDestination", [] { return eng::MoveTo::create(0, {kNaN, 3}); }, "MoveTo: position",
-                [](eng::Node* n) { EXPECT_EQ(n->getPosition(), eng::Vec2(1, 2)); }},
-        BadCase{"NegativeJumps", [] { return eng::JumpBy::create(0, {1, 1}, 10, -2); }, "-2 jumps refused",
-                [](eng::Node* n) { EXPECT_EQ(n->getPosition(), eng::Vec2(2, 3)); }},
-        BadCase{"NaNAngle", [] { return eng::RotateBy::create(0, kNaN); }, "rotation nan refused",
-                [](eng::Node* n) { EXPECT_EQ(n->getRotation(), 0.0f); }}),
+    ::testing::Values(BadCase{"NaNDuration",
+                              [] {
+                                  return eng::MoveBy::create(kNaN, {10, 0});
+                              },
+                              "duration nan refused",
+                              [](eng::Node* n) { EXPECT_EQ(n->getPosition(), eng::Vec2(11, 2)); }},
+                      BadCase{"NegativeDuration", [] { return eng::DelayTime::create(-1); }, "duration -1",
+                              [](eng::Node* n) { EXPECT_EQ(n->getNumberOfRunningActions(), 0u); }},
+                      BadCase{"NaNScale", [] { return eng::ScaleTo::create(0, kNaN); }, "scale x nan refused",
+                              [](eng::Node* n) { EXPECT_EQ(n->getScaleX(), 1.0f); }},
+                      BadCase{"InfiniteDelta",
+                              [] {
+                                  return eng::MoveBy::create(0, {std::numeric_limits<float>::infinity(), 0});
+                              },
+                              "MoveBy: delta", [](eng::Node* n) { EXPECT_EQ(n->getPosition(), eng::Vec2(1, 2)); }},
+                      BadCase{"NaNDestination",
+                              [] {
+                                  return eng::MoveTo::create(0, {kNaN, 3});
+                              },
+                              "MoveTo: position", [](eng::Node* n) { EXPECT_EQ(n->getPosition(), eng::Vec2(1, 2)); }},
+                      BadCase{"NegativeJumps",
+                              [] {
+                                  return eng::JumpBy::create(0, {1, 1}, 10, -2);
+                              },
+                              "-2 jumps refused", [](eng::Node* n) { EXPECT_EQ(n->getPosition(), eng::Vec2(2, 3)); }},
+                      BadCase{"NaNAngle", [] { return eng::RotateBy::create(0, kNaN); }, "rotation nan refused",
+                              [](eng::Node* n) { EXPECT_EQ(n->getRotation(), 0.0f); }}),
     [](const ::testing::TestParamInfo<BadCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

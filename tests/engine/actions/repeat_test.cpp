@@ -46,7 +46,8 @@ TEST_F(ActionRepeat, EndsAfterItsCountWithEveryLoopStopped) {
 TEST_F(ActionRepeat, RepeatsInstantActionsAllInOneFrame) {
     eng::Node* node = addNode();
     int calls = 0;
-    auto* twice = eng::Sequence::create(eng::CallFunc::create([&] { ++calls; }), eng::CallFunc::create([&] { ++calls; }));
+    auto* twice =
+        eng::Sequence::create(eng::CallFunc::create([&] { ++calls; }), eng::CallFunc::create([&] { ++calls; }));
     node->runAction(eng::Repeat::create(twice, 3));
     host.frames(1);
     EXPECT_EQ(calls, 6);
@@ -92,8 +93,8 @@ TEST_F(ActionRepeat, ForeverLoopsOnWholeFramesAndNeverEnds) {
     eng::Node* node = addNode();
     std::vector<int> firedIn;
     int frame = 0;
-    node->runAction(eng::RepeatForever::create(
-        eng::Sequence::create(eng::MoveBy::create(0.25f, {1, 0}), eng::CallFunc::create([&] { firedIn.push_back(frame); }))));
+    node->runAction(eng::RepeatForever::create(eng::Sequence::create(
+        eng::MoveBy::create(0.25f, {1, 0}), eng::CallFunc::create([&] { firedIn.push_back(frame); }))));
     for (frame = 1; frame <= 60; ++frame) {
         host.frames(1);
     }
@@ -134,13 +135,15 @@ TEST_P(ActionRepeatForeverRefusal, RefusesWithOneLogLine) {
 
 INSTANTIATE_TEST_SUITE_P(
     ZeroLength, ActionRepeatForeverRefusal,
-    ::testing::Values(ZeroLengthCase{"ZeroDelay", [] { return eng::DelayTime::create(0); }},
-                      ZeroLengthCase{"ZeroMove", [] { return eng::MoveBy::create(0, {1, 1}); }},
-                      ZeroLengthCase{"InstantsOnly",
-                                     [] {
-                                         return eng::Sequence::create(eng::CallFunc::create([] {}), eng::Show::create());
-                                     }},
-                      ZeroLengthCase{"EmptySpawn", [] { return eng::Spawn::create(std::vector<eng::FiniteTimeAction*>{}); }}),
+    ::testing::Values(
+        ZeroLengthCase{"ZeroDelay", [] { return eng::DelayTime::create(0); }},
+        ZeroLengthCase{"ZeroMove",
+                       [] {
+                           return eng::MoveBy::create(0, {1, 1});
+                       }},
+        ZeroLengthCase{"InstantsOnly",
+                       [] { return eng::Sequence::create(eng::CallFunc::create([] {}), eng::Show::create()); }},
+        ZeroLengthCase{"EmptySpawn", [] { return eng::Spawn::create(std::vector<eng::FiniteTimeAction*>{}); }}),
     [](const ::testing::TestParamInfo<ZeroLengthCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ActionRepeat, ReverseAndCloneRepeatAsOften) {

@@ -48,7 +48,8 @@ TEST_P(ActionDelayFrames, CallbackFiresInTheFrameItsTimeIsDue) {
     eng::Node* node = addNode();
     int firedIn = 0;
     int frame = 0;
-    node->runAction(eng::Sequence::create(eng::DelayTime::create(c.delay), eng::CallFunc::create([&] { firedIn = frame; })));
+    node->runAction(
+        eng::Sequence::create(eng::DelayTime::create(c.delay), eng::CallFunc::create([&] { firedIn = frame; })));
     while (frame < c.frame + 5) {
         ++frame;
         host.frames(1);
@@ -66,7 +67,8 @@ TEST_F(ActionSequence, FramesAHairShortOfTheirTimeStillFireOnTheDueFrame) {
     eng::Node* node = addNode();
     int firedIn = 0;
     int frame = 0;
-    node->runAction(eng::Sequence::create(eng::DelayTime::create(0.5f), eng::CallFunc::create([&] { firedIn = frame; })));
+    node->runAction(
+        eng::Sequence::create(eng::DelayTime::create(0.5f), eng::CallFunc::create([&] { firedIn = frame; })));
     for (frame = 1; frame <= 35; ++frame) {
         step(0.0166666f);
     }
@@ -154,7 +156,8 @@ TEST_F(ActionSequence, NullArgumentsAreSkippedAndATrailingNullIsSilent) {
     EXPECT_FLOAT_EQ(plain->getDuration(), 3);
     EXPECT_EQ(logLinesWith("Sequence"), 0u);
 
-    auto* holes = eng::Sequence::create(nullptr, eng::DelayTime::create(1), nullptr, eng::DelayTime::create(1), nullptr);
+    auto* holes =
+        eng::Sequence::create(nullptr, eng::DelayTime::create(1), nullptr, eng::DelayTime::create(1), nullptr);
     EXPECT_EQ(holes->getActionCount(), 2u);
     EXPECT_EQ(logLinesWith("Sequence: 2 null actions skipped"), 1u);
 
@@ -219,7 +222,8 @@ TEST_F(ActionSpawn, RunsTogetherAndEndsWithTheLongestHandingOnItsLeftover) {
 TEST_F(ActionSpawn, StoppingItStopsTheMembersStillRunning) {
     eng::Node* node = addNode();
     std::vector<std::string> journal;
-    node->runAction(eng::Spawn::create(ProbeAction::create(0.1f, &journal, "a"), ProbeAction::create(1, &journal, "b")));
+    node->runAction(
+        eng::Spawn::create(ProbeAction::create(0.1f, &journal, "a"), ProbeAction::create(1, &journal, "b")));
     step(0.2f);
     node->stopAllActions();
     EXPECT_EQ(journal, (std::vector<std::string>{"a.start", "b.start", "a.stop", "b.stop"}));

@@ -117,11 +117,14 @@ TEST(GeneratedAssets, EveryListedFileWasGeneratedAndLoadsAtItsListedSize) {
     for (const AssetRow& row : eng::testing::projectManifest().rows()) {
         SCOPED_TRACE(row.source + ":" + std::to_string(row.line) + " " + row.file);
         for (const std::string& output : row.outputs()) {
-            EXPECT_EQ(files->fullPathForFilename(output), (fs::path(eng::testing::defaultAssetRoot()) / output).string())
+            EXPECT_EQ(files->fullPathForFilename(output),
+                      (fs::path(eng::testing::defaultAssetRoot()) / output).string())
                 << output << " is not in the generated folder (build the \"assets\" target to regenerate it)";
         }
         switch (row.kind) {
-            case AssetKind::Png: expectPicture(row.file, row.width, row.height); break;
+            case AssetKind::Png:
+                expectPicture(row.file, row.width, row.height);
+                break;
             case AssetKind::Plist: {
                 std::string problem;
                 const auto bytes = files->getContents(row.file);
@@ -211,7 +214,7 @@ TEST(GeneratedAssets, NamesTheManifestLacksEndUpInTheMissingList) {
     host.frames(1);
 
     const std::vector<std::string> expected = {"not_listed_burst.plist", "not_listed_effect.mp3",
-                                               "not_listed_music.mp3",  "not_listed_picture.png",
+                                               "not_listed_music.mp3",   "not_listed_picture.png",
                                                "not_listed_preload.mp3", "not_listed_pressed.png"};
     const auto& missing = host.director().getFileUtils()->missingAssets();
     EXPECT_EQ(std::vector<std::string>(missing.begin(), missing.end()), expected);

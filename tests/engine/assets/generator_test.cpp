@@ -84,12 +84,13 @@ TEST_F(AssetGenerator, TheSameManifestGivesTheSameBytesAndASecondRunWritesNothin
 
 TEST_F(AssetGenerator, FilesOfRowsTakenOutAreRemovedAndOtherFilesAreLeftAlone) {
     const std::string header = "file\tkind\twidth\theight\tcolour\tlabel\tslots\tanimations\n";
-    writeText(root / "manifest" / "a.tsv", header + "keep.png\tpng\t8\t8\ngone.png\tpng\t8\t8\n"
-                                                    "fx.plist\tplist\t16\t16\nhero\tskeleton\t40\t60\t\t\tbody\tidle:1\n");
+    writeText(root / "manifest" / "a.tsv", header +
+                                               "keep.png\tpng\t8\t8\ngone.png\tpng\t8\t8\n"
+                                               "fx.plist\tplist\t16\t16\nhero\tskeleton\t40\t60\t\t\tbody\tidle:1\n");
     ASSERT_TRUE(run(root / "manifest", root / "out").ok());
     writeText(root / "out" / "not ours.txt", "left by someone else");
-    for (const char* name : {"keep.png", "gone.png", "fx.plist", "fx_particle.png", "hero.json", "hero.atlas",
-                             "hero.png"}) {
+    for (const char* name :
+         {"keep.png", "gone.png", "fx.plist", "fx_particle.png", "hero.json", "hero.atlas", "hero.png"}) {
         EXPECT_TRUE(fs::exists(root / "out" / name)) << name;
     }
 

@@ -206,24 +206,30 @@ TEST_F(SchedulerTest, PerFrameUpdatesRunByPriorityAndOncePerFrameWhateverIsAdded
     int b = 0;
     int c = 0;
     int d = 0;
-    scheduler->scheduleUpdate(&b, [&](float) { order.push_back("b"); }, 5);
+    scheduler->scheduleUpdate(
+        &b, [&](float) { order.push_back("b"); }, 5);
     bool added = false;
-    scheduler->scheduleUpdate(&a, [&](float) {
-        order.push_back("a");
-        // Added in the middle of the list while it runs: waits for the next frame.
-        if (!added) {
-            added = true;
-            scheduler->scheduleUpdate(&c, [&](float) { order.push_back("c"); }, -10);
-            scheduler->scheduleUpdate(&d, [&](float) { order.push_back("d"); }, 0);
-        }
-    }, 0);
+    scheduler->scheduleUpdate(
+        &a,
+        [&](float) {
+            order.push_back("a");
+            // Added in the middle of the list while it runs: waits for the next frame.
+            if (!added) {
+                added = true;
+                scheduler->scheduleUpdate(
+                    &c, [&](float) { order.push_back("c"); }, -10);
+                scheduler->scheduleUpdate(
+                    &d, [&](float) { order.push_back("d"); }, 0);
+            }
+        },
+        0);
     host.frames(1);
     EXPECT_EQ(order, (std::vector<std::string>{"a", "b"}));
     order.clear();
     host.frames(1);
     EXPECT_EQ(order, (std::vector<std::string>{"c", "a", "d", "b"}));
-    for (void* target : {static_cast<void*>(&a), static_cast<void*>(&b), static_cast<void*>(&c),
-                         static_cast<void*>(&d)}) {
+    for (void* target :
+         {static_cast<void*>(&a), static_cast<void*>(&b), static_cast<void*>(&c), static_cast<void*>(&d)}) {
         scheduler->unscheduleUpdate(target);
     }
 }
@@ -231,7 +237,7 @@ TEST_F(SchedulerTest, PerFrameUpdatesRunByPriorityAndOncePerFrameWhateverIsAdded
 TEST_F(SchedulerTest, MemberFunctionKeys) {
     node->scheduleOnce(&ProbeNode::tick, 1.0f);
     host.frames(30);
-    node->scheduleOnce(&ProbeNode::tick, 1.0f);  // restarts: one call at 90
+    node->scheduleOnce(&ProbeNode::tick, 1.0f);   // restarts: one call at 90
     node->scheduleOnce(&ProbeNode::tock, 0.25f);  // another method, another key
     EXPECT_TRUE(node->isScheduled(&ProbeNode::tick));
     host.frames(200);
@@ -293,7 +299,8 @@ TEST_F(SchedulerTest, BadTimesAndTargetsAreRefusedWithOneLogLine) {
     EXPECT_EQ(calls, 3) << "bad times fall back to 0: the next frame";
 
     eng::Scheduler* scheduler = host.director().getScheduler();
-    scheduler->schedule(nullptr, "k", [&](float) { ++calls; }, 0);
+    scheduler->schedule(
+        nullptr, "k", [&](float) { ++calls; }, 0);
     scheduler->schedule(node, "k", nullptr, 0);
     scheduler->scheduleUpdate(nullptr, [&](float) { ++calls; });
     EXPECT_EQ(host.log().size(), before + 6);

@@ -44,8 +44,7 @@ class KeyValueStoreTest : public ::testing::Test {
 protected:
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        m_folder = fs::temp_directory_path() /
-                   ("hotel-store-" + std::to_string(::getpid()) + "-" + info->name());
+        m_folder = fs::temp_directory_path() / ("hotel-store-" + std::to_string(::getpid()) + "-" + info->name());
         fs::remove_all(m_folder);
         fs::create_directories(m_folder);
         m_path = m_folder / "store.json";

@@ -152,8 +152,8 @@ TEST_F(TouchDispatch, ASwallowingClaimerStopsLowerListenersAndANonSwallowingOneD
     listen(middle, true, false);
     listen(addNode(scene, "top refuses", 2), false, true);
     host.tap({10, 10});
-    EXPECT_EQ(trace, (Trace{"top refuses began 0", "middle began 0", "bottom began 0", "middle ended 0",
-                            "bottom ended 0"}));
+    EXPECT_EQ(trace,
+              (Trace{"top refuses began 0", "middle began 0", "bottom began 0", "middle ended 0", "bottom ended 0"}));
 
     trace.clear();
     dispatcher()->removeEventListenersForTarget(middle);

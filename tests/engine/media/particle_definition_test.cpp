@@ -183,9 +183,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadPlist{"NotXml", "\x89PNG\r\n\x1a\n garbage", "readable", false},
         BadPlist{"NoDict", "<plist><array><real>1</real></array></plist>", "no <plist><dict>", false},
         BadPlist{"EmptyDict", "<plist><dict/></plist>", "no settings", false},
-        BadPlist{"StringForNumber",
-                 "<plist><dict><key>speed</key><real>77</real><key>maxParticles</key><string>lots</string></dict></plist>",
-                 "maxParticles", true},
+        BadPlist{
+            "StringForNumber",
+            "<plist><dict><key>speed</key><real>77</real><key>maxParticles</key><string>lots</string></dict></plist>",
+            "maxParticles", true},
         BadPlist{"NumberNotNumeric",
                  "<plist><dict><key>speed</key><real>77</real><key>angle</key><real>9O</real></dict></plist>", "angle",
                  true},
@@ -196,9 +197,10 @@ INSTANTIATE_TEST_SUITE_P(
                  "<plist><dict><key>speed</key><real>77</real><key>maxParticles</key><integer>99999999</integer></dict>"
                  "</plist>",
                  "maxParticles", true},
-        BadPlist{"NegativeLife",
-                 "<plist><dict><key>speed</key><real>77</real><key>particleLifespan</key><real>-2</real></dict></plist>",
-                 "particleLifespan", true},
+        BadPlist{
+            "NegativeLife",
+            "<plist><dict><key>speed</key><real>77</real><key>particleLifespan</key><real>-2</real></dict></plist>",
+            "particleLifespan", true},
         BadPlist{"UnknownBlendFactor",
                  "<plist><dict><key>speed</key><real>77</real><key>blendFuncSource</key><integer>12345</integer></dict>"
                  "</plist>",

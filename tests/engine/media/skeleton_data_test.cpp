@@ -147,7 +147,8 @@ TEST(SkeletonData, AcceptsTheListFormOfSkinsAndUnsortedKeys) {
                 {"name": "default", "attachments": {"a": {"pic": {"width": 4, "height": 4}}}}],
       "animations": {"spin": {"bones": {"root": {"rotate": [{"time": 2, "angle": 10}, {"angle": 5}]}}}}
     })";
-    const auto data = eng::SkeletonData::parse(json, "\npage.png\nsize: 8,8\npic\n  xy: 0, 0\n  size: 4, 4\n", 1, "list");
+    const auto data =
+        eng::SkeletonData::parse(json, "\npage.png\nsize: 8,8\npic\n  xy: 0, 0\n  size: 4, 4\n", 1, "list");
     EXPECT_EQ(data->problemCount(), 0);
     ASSERT_EQ(data->skins().size(), 2u);
     EXPECT_EQ(data->defaultSkin()->name, "default");
@@ -182,18 +183,21 @@ TEST(SkeletonData, DamagedFilesGiveOneLogLineAndDefaults) {
         {"bone value of the wrong type", R"({"bones": [{"name": "r", "x": "far", "rotation": [1]}]})", atlas, true, 1,
          0, 0},
         {"unknown parent", R"({"bones": [{"name": "r", "parent": "ghost"}]})", atlas, true, 1, 0, 0},
-        {"nameless and repeated bones", R"({"bones": [{"x": 1}, {"name": "r"}, {"name": "r"}, 7]})", atlas, true, 1,
-         0, 0},
+        {"nameless and repeated bones", R"({"bones": [{"x": 1}, {"name": "r"}, {"name": "r"}, 7]})", atlas, true, 1, 0,
+         0},
         {"bad colour", R"({"bones": [{"name": "r"}], "slots": [{"name": "s", "bone": "r", "color": "zz"}]})", atlas,
          true, 1, 1, 0},
         {"skins not an object", R"({"skins": "none"})", atlas, true, 0, 0, 0},
         {"mesh attachment", R"({"bones": [{"name": "r"}], "slots": [{"name": "s", "bone": "r"}],
-          "skins": {"default": {"s": {"m": {"type": "mesh"}}}}})", atlas, true, 1, 1, 0},
+          "skins": {"default": {"s": {"m": {"type": "mesh"}}}}})",
+         atlas, true, 1, 1, 0},
         {"region not in atlas", R"({"bones": [{"name": "r"}], "slots": [{"name": "s", "bone": "r"}],
-          "skins": {"default": {"s": {"ghost": {"width": 1}}}}})", atlas, true, 1, 1, 0},
+          "skins": {"default": {"s": {"ghost": {"width": 1}}}}})",
+         atlas, true, 1, 1, 0},
         {"animation keys of the wrong type",
          R"({"bones": [{"name": "r"}], "animations": {"a": {"bones": {"r": {"rotate": 3, "translate": [1, {"time": -1}]},
-           "ghost": {}}}, "b": 5}})", atlas, true, 1, 0, 1},
+           "ghost": {}}}, "b": 5}})",
+         atlas, true, 1, 0, 1},
         {"empty atlas", good, "", true, 4, 4, 5},
         {"atlas garbage", good, "\n\x01\x02\npage\nsize: a,b\nregion\n  xy: 1\n", true, 4, 4, 5},
     };

@@ -123,8 +123,8 @@ TEST_F(NodeGridTest, Lens3DMagnifiesInsideItsRadiusOnly) {
 TEST_F(NodeGridTest, RippleCycleOfWavesThenLensRepeats) {
     // The water ripple's shape (waves, then a lens, for ever), with a lens
     // long enough to be seen between two frames.
-    grid->runAction(eng::RepeatForever::create(eng::Sequence::create(
-        eng::Waves3D::create(2, {10, 5}, 7, 2), eng::Lens3D::create(1, {12, 4}, {50, 90}, 75))));
+    grid->runAction(eng::RepeatForever::create(
+        eng::Sequence::create(eng::Waves3D::create(2, {10, 5}, 7, 2), eng::Lens3D::create(1, {12, 4}, {50, 90}, 75))));
     host.advance(1);
     EXPECT_EQ(grid->getGridSize(), eng::Size(10, 5));
     host.advance(1.5f);

@@ -309,9 +309,18 @@ TEST(Node, BadPlacementValuesAreRefusedWithOneLogLineAndTheOldValueKept) {
         {"scale x infinite", [&] { node->setScaleX(-inf); }},
         {"rotation NaN", [&] { node->setRotation(nan); }},
         {"skew NaN", [&] { node->setSkewX(nan); }},
-        {"size NaN", [&] { node->setContentSize({nan, 1}); }},
-        {"size negative", [&] { node->setContentSize({-4, 1}); }},
-        {"anchor NaN", [&] { node->setAnchorPoint({0, nan}); }},
+        {"size NaN",
+         [&] {
+             node->setContentSize({nan, 1});
+         }},
+        {"size negative",
+         [&] {
+             node->setContentSize({-4, 1});
+         }},
+        {"anchor NaN",
+         [&] {
+             node->setAnchorPoint({0, nan});
+         }},
         {"null action", [&] { node->runAction(nullptr); }},
     };
     for (const BadCall& c : calls) {

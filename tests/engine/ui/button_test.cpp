@@ -29,10 +29,14 @@ void addPicture(const std::string& name, int width, int height) {
 
 const char* typeName(Type type) {
     switch (type) {
-        case Type::BEGAN: return "BEGAN";
-        case Type::MOVED: return "MOVED";
-        case Type::ENDED: return "ENDED";
-        case Type::CANCELED: return "CANCELED";
+        case Type::BEGAN:
+            return "BEGAN";
+        case Type::MOVED:
+            return "MOVED";
+        case Type::ENDED:
+            return "ENDED";
+        case Type::CANCELED:
+            return "CANCELED";
     }
     return "?";
 }

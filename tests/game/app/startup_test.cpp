@@ -6,8 +6,8 @@
 
 #include "engine/core/Storage.h"
 #include "engine/core/View.h"
-#include "engine/nodes/Scene.h"
 #include "engine/media/AudioRecorder.h"
+#include "engine/nodes/Scene.h"
 #include "engine/platform/AdSdkStandIn.h"
 #include "game/app/GameApp.h"
 #include "game/app/Globals.h"

@@ -25,7 +25,9 @@ struct DressupTest : ::testing::Test {
         });
     }
     void tap(engine::Node* node) { host.tap(host.centreOnScreen(node)); }
-    void settle() { ASSERT_TRUE(host.runUntil([this] { return view->busy == 0; }, 5)); }
+    void settle() {
+        ASSERT_TRUE(host.runUntil([this] { return view->busy == 0; }, 5));
+    }
 };
 
 TEST_F(DressupTest, SetUpLeavesThePanelAwayTheArrowsHiddenAndTheThumbnailsFlat) {
@@ -90,9 +92,9 @@ TEST_F(DressupTest, AFamilySwitchCancelsAnArrowStillWaitingToShow) {
     settle();
     tap(view->downArrow);  // the up arrow shows 1.2 s later
     settle();
-    tap(view->upArrow);    // the down arrow shows 1.2 s later...
+    tap(view->upArrow);  // the down arrow shows 1.2 s later...
     host.advance(0.1f);
-    view->busy = 0;        // ...but a switch arrives before it does
+    view->busy = 0;  // ...but a switch arrives before it does
     tap(view->icons[GirlDressupView::Dress]);
     host.advance(2.0f);
     EXPECT_EQ(view->page, 0);

@@ -60,9 +60,7 @@ struct RestaurantTest : ::testing::Test {
         const auto effects = host.audio().effectsPlayed();
         return std::find(effects.begin(), effects.end(), file) != effects.end();
     }
-    int storedCoins() {
-        return host.director().getKeyValueStore()->getIntegerForKey(GameApp::kCoinKey, -1);
-    }
+    int storedCoins() { return host.director().getKeyValueStore()->getIntegerForKey(GameApp::kCoinKey, -1); }
 };
 
 TEST_F(RestaurantTest, SetUpBuildsTheSceneAtRest) {
@@ -111,7 +109,8 @@ TEST(RestaurantIconAd, TheFrameComesOnOnlyForALoadedAdAndATallBanner) {
         const char* banner;
         engine::Vec2 frame;
     };
-    for (const Case& c : {Case{"NO", "50", {2950, 670}}, Case{"YES", "20", {2950, 670}}, Case{"YES", "50", {950, 670}}}) {
+    for (const Case& c :
+         {Case{"NO", "50", {2950, 670}}, Case{"YES", "20", {2950, 670}}, Case{"YES", "50", {950, 670}}}) {
         gametest::GameOptions options;
         options.iconLoaded = c.loaded;
         options.bannerHeight = c.banner;

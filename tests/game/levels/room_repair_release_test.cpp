@@ -39,7 +39,7 @@ struct ReleaseCase {
     Pick carried;
     const char* picture;  // what the carried item shows
     bool hides;
-    Pick restingCopy;     // null: none
+    Pick restingCopy;  // null: none
     bool toItemHome = false;
 };
 

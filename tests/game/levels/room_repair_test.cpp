@@ -7,8 +7,8 @@
 #include <string>
 
 #include "engine/core/Director.h"
-#include "engine/media/SkeletonData.h"
 #include "engine/media/AudioRecorder.h"
+#include "engine/media/SkeletonData.h"
 #include "engine/nodes/Layer.h"
 #include "engine/nodes/ParticleSystem.h"
 #include "engine/nodes/ProgressTimer.h"
@@ -65,8 +65,8 @@ TEST_F(RoomRepairTest, SetUpBuildsEveryNodeAndWaitsForTheBottle) {
     EXPECT_EQ(view->step, 0);
     EXPECT_EQ(view->busy, 0);
     // The close-ups are visible nodes at scale 0, not hidden ones.
-    for (eng::Layer* layer : {view->wallLayer, view->fruitPopup, view->sofaPopup, view->windowPopup, view->lampPopup,
-                              view->pillowPopup}) {
+    for (eng::Layer* layer :
+         {view->wallLayer, view->fruitPopup, view->sofaPopup, view->windowPopup, view->lampPopup, view->pillowPopup}) {
         EXPECT_TRUE(layer->isVisible());
         EXPECT_FLOAT_EQ(layer->getScale(), 0);
     }
@@ -243,13 +243,29 @@ TEST_F(RoomRepairTest, LoopSoundsStartPausedAndAMoveThatWorksResumesThem) {
         bool pausedAtFirst;
     };
     const Case cases[] = {
-        {2, "salting.mp3", [](RoomCleaningFixing& v) { v.wiper->setPosition({945, 272}); return v.wiper; },
+        {2, "salting.mp3",
+         [](RoomCleaningFixing& v) {
+             v.wiper->setPosition({945, 272});
+             return v.wiper;
+         },
          [](RoomCleaningFixing& v) { return v.water->getPosition() + eng::Vec2(0, 130); }, true},
-        {9, "sponge.mp3", [](RoomCleaningFixing& v) { v.sponge->setPosition({119, 222}); return v.sponge; },
+        {9, "sponge.mp3",
+         [](RoomCleaningFixing& v) {
+             v.sponge->setPosition({119, 222});
+             return v.sponge;
+         },
          [](RoomCleaningFixing& v) { return v.dirtSpots[3]->getPosition(); }, true},
-        {11, "Vimor_spray.mp3", [](RoomCleaningFixing& v) { v.spray->setPosition({109, 142}); return v.spray; },
+        {11, "Vimor_spray.mp3",
+         [](RoomCleaningFixing& v) {
+             v.spray->setPosition({109, 142});
+             return v.spray;
+         },
          [](RoomCleaningFixing& v) { return v.footprints[6]->getPosition(); }, true},
-        {13, "towel.mp3", [](RoomCleaningFixing& v) { v.napkin->setPosition({109, 142}); return v.napkin; },
+        {13, "towel.mp3",
+         [](RoomCleaningFixing& v) {
+             v.napkin->setPosition({109, 142});
+             return v.napkin;
+         },
          [](RoomCleaningFixing& v) { return v.footprints[6]->getPosition(); }, true},
         {33, "dryer_new.mp3",
          [](RoomCleaningFixing& v) {

@@ -62,7 +62,8 @@ TEST_F(ExitPopUpTest, OpeningPausesTheGameAndSwapsTheBanners) {
     EXPECT_EQ(open_check, 1);
     EXPECT_TRUE(host.director().isPaused());
     EXPECT_EQ(methodsOf(host.audio()), (std::vector<std::string>{"pauseAllEffects", "pauseBackgroundMusic"}));
-    EXPECT_EQ(host.sdk().methodsCalled(), (std::vector<std::string>{"showIconAd", "hideBanner", "showRectangleBanner"}));
+    EXPECT_EQ(host.sdk().methodsCalled(),
+              (std::vector<std::string>{"showIconAd", "hideBanner", "showRectangleBanner"}));
     EXPECT_EQ(popUp->getLocalZOrder(), 100);
     // A second opening while it is shown does nothing.
     EXPECT_EQ(open(), nullptr);
@@ -90,8 +91,8 @@ TEST_F(ExitPopUpTest, NoResumesTheGameShowsTheIconAdAgainAndParksTheWidgets) {
     EXPECT_EQ(show.arguments[0], 130);
     EXPECT_EQ(open_check, 0);
     EXPECT_FALSE(host.director().isPaused());
-    EXPECT_EQ(methodsOf(host.audio()), (std::vector<std::string>{"resumeAllEffects", "resumeBackgroundMusic",
-                                                                 "playEffect tapbutton.mp3"}));
+    EXPECT_EQ(methodsOf(host.audio()),
+              (std::vector<std::string>{"resumeAllEffects", "resumeBackgroundMusic", "playEffect tapbutton.mp3"}));
     for (engine::Node* widget : {static_cast<engine::Node*>(popUp->background), static_cast<engine::Node*>(popUp->yes),
                                  static_cast<engine::Node*>(popUp->no), static_cast<engine::Node*>(popUp->more),
                                  static_cast<engine::Node*>(popUp->panel)}) {

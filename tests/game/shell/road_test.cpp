@@ -35,7 +35,9 @@ TEST(Road, FromTheEntryFunctionThroughEveryScreenIntoALevel) {
 
     // The play button is reachable once it has risen: about 8.7 s after set-up.
     ASSERT_TRUE(host.runUntil(
-        [&] { return loading->playButton->getPositionY() > 100 && loading->playButton->getNumberOfRunningActions() == 0; },
+        [&] {
+            return loading->playButton->getPositionY() > 100 && loading->playButton->getNumberOfRunningActions() == 0;
+        },
         12));
     EXPECT_NEAR(host.now() - start, 8.65, 0.1);
     EXPECT_FLOAT_EQ(loading->playButton->getPositionY(), 136);
