@@ -15,12 +15,12 @@ namespace engine {
 // wrote them.
 using Json = nlohmann::ordered_json;
 
-const RegionAttachmentData* SkinData::find(int slot, std::string_view name) const {
+const RegionAttachmentData* SkinData::find(int slot, std::string_view attachmentName) const {
     if (slot < 0 || static_cast<size_t>(slot) >= slotAttachments.size()) {
         return nullptr;
     }
     for (const RegionAttachmentData& attachment : slotAttachments[static_cast<size_t>(slot)]) {
-        if (attachment.name == name) {
+        if (attachment.name == attachmentName) {
             return &attachment;
         }
     }

@@ -90,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SpriteCase{"upside_down_flipped", 180, 2, -1.5f, 0, true, 255, {255, 255, 255}, true},
                       SpriteCase{"half_transparent_flipped", -45, 2, 2, 0, true, 128, {255, 255, 255}, true},
                       SpriteCase{"skewed_needs_triangles", 10, 2, 2, 25, false, 255, {128, 255, 255}, false}),
-    [](const ::testing::TestParamInfo<SpriteCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<SpriteCase>& row) { return row.param.name; });
 
 // Drawing order: children with a negative z go under their parent, global z
 // beats tree order, and an invisible node hides its whole subtree.

@@ -127,9 +127,9 @@ void Restaurant_View::levelComplete() {
 // --- ingredients and the shop -------------------------------------------------------------
 
 void Restaurant_View::takeUnit(int row) {
-    int32_t* counter = kIngredientTable[row].counter;
-    if (*counter != 1) {
-        *counter -= 1;
+    int32_t* units = kIngredientTable[row].counter;
+    if (*units != 1) {
+        *units -= 1;
         return;
     }
     // The last unit: the thumbnail locks now, the counter drops to 0 two
@@ -137,11 +137,11 @@ void Restaurant_View::takeUnit(int row) {
     ingredientThumb(row)->setTexture(kIngredientTable[row].lockPicture);
     m_lastUnitPending[row] = true;
     const int generation = m_refillGeneration[row];
-    after(kLastUnitGrace, [this, row, counter, generation] {
+    after(kLastUnitGrace, [this, row, units, generation] {
         if (m_refillGeneration[row] != generation) {
             return;
         }
-        *counter = 0;
+        *units = 0;
         m_lastUnitPending[row] = false;
     });
 }

@@ -53,7 +53,7 @@ TEST_P(ActionEaseCurve, StartsAtZeroEndsAtOneAndStaysNearTheRange) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Curves, ActionEaseCurve, ::testing::ValuesIn(kCurves),
-                         [](const ::testing::TestParamInfo<Curve>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<Curve>& row) { return std::string(row.param.name); });
 
 TEST(ActionEaseShapes, KnownValues) {
     EXPECT_FLOAT_EQ(easing::rateIn(0.5f, 2), 0.25f);
@@ -175,7 +175,7 @@ TEST_P(ActionEveryEase, RefusesANullOrEndlessAction) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Eases, ActionEveryEase, ::testing::ValuesIn(kEases),
-                         [](const ::testing::TestParamInfo<EaseMaker>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<EaseMaker>& row) { return std::string(row.param.name); });
 
 TEST_F(ActionEase, ReversesSwapInAndOut) {
     auto* in = eng::EaseBackIn::create(eng::DelayTime::create(1));

@@ -62,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
                       InstantCase{"FlipYReversed", [](eng::Sprite* s) { s->setFlippedY(true); },
                                   [] { return eng::FlipY::create(true)->reverse(); },
                                   [](eng::Sprite* s) { EXPECT_FALSE(s->isFlippedY()); }}),
-    [](const ::testing::TestParamInfo<InstantCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<InstantCase>& row) { return std::string(row.param.name); });
 
 TEST_F(ActionInstant, FlipOnANodeThatIsNotASpriteDoesNothing) {
     eng::Node* node = addNode();

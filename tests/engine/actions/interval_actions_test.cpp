@@ -106,8 +106,8 @@ const EndCase kEndCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(EveryKind, ActionEndsExactly, ::testing::ValuesIn(kEndCases),
-                         [](const ::testing::TestParamInfo<EndCase>& info) {
-                             std::string name = info.param.name;
+                         [](const ::testing::TestParamInfo<EndCase>& row) {
+                             std::string name = row.param.name;
                              for (char& ch : name) {
                                  ch = std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
                              }
@@ -233,23 +233,23 @@ TEST_P(ActionReverses, UndoTheAction) {
     EXPECT_EQ(logLinesWith("no reverse"), 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    ByActions, ActionReverses,
-    ::testing::Values(ReverseCase{"MoveBy",
-                                  [] {
-                                      return eng::MoveBy::create(0.5f, {9, -9});
-                                  }},
-                      ReverseCase{"JumpBy",
-                                  [] {
-                                      return eng::JumpBy::create(0.5f, {9, 1}, 5, 2);
-                                  }},
-                      ReverseCase{"ScaleBy", [] { return eng::ScaleBy::create(0.5f, 4); }},
-                      ReverseCase{"RotateBy", [] { return eng::RotateBy::create(0.5f, -75); }},
-                      ReverseCase{"RotateBy3D", [] { return eng::RotateBy3D::create(0.5f, 30, 60); }},
-                      ReverseCase{"TintBy", [] { return eng::TintBy::create(0.5f, 50, -50, 20); }},
-                      ReverseCase{"FadeIn", [] { return eng::FadeIn::create(0.5f); }},
-                      ReverseCase{"DelayTime", [] { return eng::DelayTime::create(0.5f); }}),
-    [](const ::testing::TestParamInfo<ReverseCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(ByActions, ActionReverses,
+                         ::testing::Values(ReverseCase{"MoveBy",
+                                                       [] {
+                                                           return eng::MoveBy::create(0.5f, {9, -9});
+                                                       }},
+                                           ReverseCase{"JumpBy",
+                                                       [] {
+                                                           return eng::JumpBy::create(0.5f, {9, 1}, 5, 2);
+                                                       }},
+                                           ReverseCase{"ScaleBy", [] { return eng::ScaleBy::create(0.5f, 4); }},
+                                           ReverseCase{"RotateBy", [] { return eng::RotateBy::create(0.5f, -75); }},
+                                           ReverseCase{"RotateBy3D",
+                                                       [] { return eng::RotateBy3D::create(0.5f, 30, 60); }},
+                                           ReverseCase{"TintBy", [] { return eng::TintBy::create(0.5f, 50, -50, 20); }},
+                                           ReverseCase{"FadeIn", [] { return eng::FadeIn::create(0.5f); }},
+                                           ReverseCase{"DelayTime", [] { return eng::DelayTime::create(0.5f); }}),
+                         [](const ::testing::TestParamInfo<ReverseCase>& row) { return std::string(row.param.name); });
 
 TEST_F(ActionInterval, ToActionsHaveNoReverseAndSayWhy) {
     auto* move = eng::MoveTo::create(1, {1, 1});
@@ -309,6 +309,6 @@ INSTANTIATE_TEST_SUITE_P(
                               "-2 jumps refused", [](eng::Node* n) { EXPECT_EQ(n->getPosition(), eng::Vec2(2, 3)); }},
                       BadCase{"NaNAngle", [] { return eng::RotateBy::create(0, kNaN); }, "rotation nan refused",
                               [](eng::Node* n) { EXPECT_EQ(n->getRotation(), 0.0f); }}),
-    [](const ::testing::TestParamInfo<BadCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<BadCase>& row) { return std::string(row.param.name); });
 
 }  // namespace

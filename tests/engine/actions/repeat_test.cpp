@@ -144,7 +144,7 @@ INSTANTIATE_TEST_SUITE_P(
         ZeroLengthCase{"InstantsOnly",
                        [] { return eng::Sequence::create(eng::CallFunc::create([] {}), eng::Show::create()); }},
         ZeroLengthCase{"EmptySpawn", [] { return eng::Spawn::create(std::vector<eng::FiniteTimeAction*>{}); }}),
-    [](const ::testing::TestParamInfo<ZeroLengthCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<ZeroLengthCase>& row) { return std::string(row.param.name); });
 
 TEST_F(ActionRepeat, ReverseAndCloneRepeatAsOften) {
     auto* repeat = eng::Repeat::create(eng::MoveBy::create(0.1f, {1, 0}), 4);

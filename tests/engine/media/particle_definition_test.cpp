@@ -214,7 +214,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "<plist><dict><key>speed</key><real>77</real><key>textureFileName</key><integer>3</integer></dict>"
                  "</plist>",
                  "textureFileName", true}),
-    [](const ::testing::TestParamInfo<BadPlist>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<BadPlist>& row) { return std::string(row.param.name); });
 
 TEST(ParticleDefinition, NegativeDurationMeansEndlessAndIntegersRound) {
     const eng::ParticleDefinition d = eng::ParticleDefinition::parse(
