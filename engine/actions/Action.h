@@ -4,7 +4,11 @@
 // interval action's `stepBy` consumes the time it needs and returns what is
 // left over once it is done, so sequences, repeats and delays stay exact when
 // one frame's time crosses several boundaries. Its `update(t)` applies the
-// change at progress t (0 at the start, 1 at the end, exactly).
+// change at progress t (0 at the start, 1 at the end, exactly). An easing may
+// hand over progress below 0 or above 1 on the way; values follow it there
+// (a back-out scale goes past its end factor and comes back), and only
+// progress of exactly 1, which the caller hands over when the action's own
+// time ends, puts the end value in place.
 //
 // Writing an action of one's own (a sound that plays while the action runs, for
 // example): derive from ActionInterval, give it a `create()` that calls
@@ -47,6 +51,9 @@ public:
     virtual float stepBy(float seconds);
     /// Applies the change at progress t, 0..1 (easings may go beyond).
     virtual void update(float t);
+    /// True for the progress that ends a run: exactly 1. Progress that only
+    /// passes near or beyond 1 on the way follows the curve instead.
+    [[nodiscard]] static bool isEnd(float t) { return t == 1.0f; }
 
     [[nodiscard]] Node* getTarget() const { return m_target; }
     [[nodiscard]] Node* getOriginalTarget() const { return m_originalTarget; }

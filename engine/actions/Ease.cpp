@@ -144,7 +144,17 @@ void ActionEase::stop() {
     ActionInterval::stop();
 }
 
-void ActionEase::update(float t) { m_inner->update(t >= 1 ? 1.0f : ease(t)); }
+void ActionEase::update(float t) {
+    if (isEnd(t)) {
+        m_inner->update(1);
+        return;
+    }
+    // A curve can pass exactly 1 on the way (a bounce landing, a spring
+    // crossing its rest). Hand over the nearest value below it instead, so the
+    // inner action does not take it for its end and finish early.
+    const float eased = ease(t);
+    m_inner->update(isEnd(eased) ? std::nextafter(1.0f, 0.0f) : eased);
+}
 
 void EaseRateAction::initWithRate(ActionInterval* action, float rate, const char* name) {
     initWithAction(action);

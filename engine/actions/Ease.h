@@ -2,7 +2,8 @@
 // even pace. The wrapper owns (retains) its action, lasts as long as it, and
 // calls the action's update() with the eased progress; at the end it hands over
 // exactly 1, so the action ends exactly on its end value. Some curves leave
-// 0..1 on the way (back, elastic): the wrapped actions must take that.
+// 0..1 on the way (back, elastic): the wrapped action follows them past its end
+// value (or back before its start) and settles on the end value at the end.
 //
 // The curves themselves are plain functions in engine::easing, the textbook
 // forms: rate (power) curves, sine, back (overshoot 1.70158), bounce and
@@ -36,7 +37,8 @@ class ActionEase : public ActionInterval {
 public:
     void startWithTarget(Node* target) override;
     void stop() override;
-    /// Hands the inner action ease(t), and exactly 1 once t reaches 1.
+    /// Hands the inner action ease(t), which may leave 0..1 on the way, and
+    /// exactly 1 only when t is the end (see Action::isEnd).
     void update(float t) override;
     /// The eased progress at t in 0..1.
     [[nodiscard]] virtual float ease(float t) const = 0;

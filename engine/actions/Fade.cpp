@@ -32,7 +32,7 @@ void FadeTo::update(float t) {
     if (m_target == nullptr) {
         return;
     }
-    if (t >= 1) {
+    if (isEnd(t)) {
         m_target->setOpacity(m_to);
         return;
     }

@@ -1,5 +1,6 @@
 #include "engine/actions/Jump.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Log.h"
@@ -35,8 +36,11 @@ JumpBy* JumpBy::reverse() const { return JumpBy::create(m_duration, -m_delta, m_
 
 Vec2 JumpBy::offsetAt(float t) const {
     // Each hop is a parabola over its share of the time: 0 at both ends and
-    // `height` in the middle.
-    const float hop = std::fmod(t * static_cast<float>(m_jumps), 1.0f);
+    // `height` in the middle. Progress outside 0..1 (an easing's overshoot)
+    // carries on along the first or the last hop's parabola.
+    const float hops = t * static_cast<float>(m_jumps);
+    const float lastHop = static_cast<float>(std::max(m_jumps - 1, 0));
+    const float hop = hops - std::clamp(std::floor(hops), 0.0f, lastHop);
     const float lift = m_height * 4 * hop * (1 - hop);
     return {m_delta.x * t, m_delta.y * t + lift};
 }

@@ -35,7 +35,7 @@ void MoveBy::update(float t) {
     }
     // Whatever moved the node since our last step keeps its effect.
     m_othersOffset += m_target->getPosition() - m_lastPosition;
-    const Vec2 own = t >= 1 ? m_endPosition : m_startPosition + offsetAt(t);
+    const Vec2 own = isEnd(t) ? m_endPosition : m_startPosition + offsetAt(t);
     m_target->setPosition(own + m_othersOffset);
     m_lastPosition = m_target->getPosition();
 }

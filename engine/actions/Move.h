@@ -28,7 +28,8 @@ public:
 
 protected:
     MoveBy() = default;
-    /// The offset from the start position at progress t (before the end).
+    /// The offset from the start position at progress t (before the end; t may
+    /// leave 0..1 under an easing, and the offset follows the same line).
     [[nodiscard]] virtual Vec2 offsetAt(float t) const { return m_delta * t; }
 
     Vec2 m_delta;

@@ -96,13 +96,16 @@ void Repeat::update(float t) {
     if (!std::isfinite(loopSeconds)) {
         return;
     }
-    const bool finishing = t >= 1 || loopSeconds <= 0;
-    const double time = static_cast<double>(std::max(0.0f, t)) * loopSeconds * m_times;
-    // Loops that the progress has passed.
+    const bool finishing = isEnd(t) || loopSeconds <= 0;
+    // Progress below 0 (an easing that pulls back first) carries the first loop
+    // back before its start.
+    const double time = static_cast<double>(t) * loopSeconds * m_times;
+    // Loops that the progress has passed. Before the end the last loop stays
+    // open, so an easing that overshoots carries it past its end value.
     unsigned reached = m_times;
     if (!finishing) {
-        const double passed = std::floor((time + kTimeTolerance) / loopSeconds);
-        reached = static_cast<unsigned>(std::min(passed, static_cast<double>(m_times)));
+        const double passed = std::max(0.0, std::floor((time + kTimeTolerance) / loopSeconds));
+        reached = static_cast<unsigned>(std::min(passed, static_cast<double>(m_times - 1)));
     }
     unsigned loops = 0;
     while (m_completed < reached) {

@@ -38,7 +38,7 @@ void RotateTo::startWithTarget(Node* target) {
 
 void RotateTo::update(float t) {
     if (m_target != nullptr) {
-        m_target->setRotation(t >= 1 ? m_end : m_start + m_turn * t);
+        m_target->setRotation(isEnd(t) ? m_end : m_start + m_turn * t);
     }
 }
 
@@ -62,7 +62,7 @@ void RotateBy::startWithTarget(Node* target) {
 
 void RotateBy::update(float t) {
     if (m_target != nullptr) {
-        m_target->setRotation(t >= 1 ? m_end : m_start + m_turn * t);
+        m_target->setRotation(isEnd(t) ? m_end : m_start + m_turn * t);
     }
 }
 
@@ -88,7 +88,7 @@ void RotateBy3D::update(float t) {
     if (m_target == nullptr) {
         return;
     }
-    const Vec2 angles = t >= 1 ? m_end : m_start + m_turn * t;
+    const Vec2 angles = isEnd(t) ? m_end : m_start + m_turn * t;
     m_target->setRotation3D(angles.x, angles.y);
 }
 

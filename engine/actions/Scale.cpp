@@ -39,7 +39,7 @@ void ScaleTo::update(float t) {
     if (m_target == nullptr) {
         return;
     }
-    if (t >= 1) {
+    if (isEnd(t)) {
         m_target->setScale(m_endX, m_endY);
         return;
     }

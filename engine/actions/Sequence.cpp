@@ -142,7 +142,7 @@ void Sequence::update(float t) {
         return;
     }
     const uint32_t run = runCount();
-    const bool finishing = t >= 1 || total <= 0;
+    const bool finishing = isEnd(t) || total <= 0;
     const double time = finishing ? total : static_cast<double>(t) * total;
     m_elapsed = std::max(0.0, time);
     while (m_current < m_actions.size()) {

@@ -141,7 +141,7 @@ void Spawn::update(float t) {
         return;
     }
     const uint32_t run = runCount();
-    const bool finishing = t >= 1 || m_duration <= 0;
+    const bool finishing = isEnd(t) || m_duration <= 0;
     for (Member& member : m_members) {
         if (!member.running) {
             continue;

@@ -38,7 +38,7 @@ void TintTo::update(float t) {
     if (m_target == nullptr) {
         return;
     }
-    if (t >= 1) {
+    if (isEnd(t)) {
         m_target->setColor(m_to);
         return;
     }
@@ -73,9 +73,9 @@ void TintBy::update(float t) {
     if (m_target == nullptr) {
         return;
     }
-    const float progress = t >= 1 ? 1.0f : t;
-    m_target->setColor({channel(m_from.r, m_deltaRed, progress), channel(m_from.g, m_deltaGreen, progress),
-                        channel(m_from.b, m_deltaBlue, progress)});
+    // Overshoot follows the curve; each channel stays inside 0..255.
+    m_target->setColor(
+        {channel(m_from.r, m_deltaRed, t), channel(m_from.g, m_deltaGreen, t), channel(m_from.b, m_deltaBlue, t)});
 }
 
 }  // namespace engine

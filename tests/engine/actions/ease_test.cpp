@@ -1,13 +1,18 @@
 // Easings: the curves start at 0 and end at 1 with their known shapes; every
 // easing hands its action exactly 1 at the end, so an eased action ends exactly
-// on its end value; an eased sequence runs all its actions; bad input is refused.
+// on its end value; on the way an eased action follows the curve past its end
+// value and back before its start; an eased sequence runs all its actions; bad
+// input is refused.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "action_test_support.h"
+#include "engine/actions/ProgressActions.h"
+#include "engine/nodes/ProgressTimer.h"
 
 namespace {
 
@@ -233,6 +238,169 @@ TEST_F(ActionEase, AnEasedRepeatAndSpawnEndExactly) {
     EXPECT_EQ(node->getOpacity(), 9);
     EXPECT_EQ(node->getRotation(), 10.0f);
     EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
+}
+
+TEST_F(ActionEase, ABackOutScaleAndAnElasticMoveGoPastTheirEndAndFinishOnIt) {
+    eng::Node* node = addNode({0, 0});
+    node->setScale(0.5f);
+    node->runAction(eng::EaseBackOut::create(eng::ScaleTo::create(1, 1)));
+    node->runAction(eng::EaseElasticOut::create(eng::MoveTo::create(1, {100, 0}), 0.3f));
+    float highestScale = 0;
+    float furthest = 0;
+    for (int frame = 1; frame < 60; ++frame) {
+        host.frames(1);
+        highestScale = std::max(highestScale, node->getScaleX());
+        furthest = std::max(furthest, node->getPositionX());
+    }
+    // The back curve overshoots by about 10 % of the change, the spring by more.
+    EXPECT_NEAR(highestScale, 1.05f, 0.01f);
+    EXPECT_GT(furthest, 120);
+    EXPECT_EQ(node->getNumberOfRunningActions(), 2u);
+    host.frames(1);
+    EXPECT_EQ(node->getScaleX(), 1.0f);
+    EXPECT_EQ(node->getPosition(), eng::Vec2(100, 0));
+    EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
+}
+
+// Every kind of action that maps progress to a value, driven from `from` to
+// `to` over one second; `read` gives the value it changes.
+struct EasedKind {
+    const char* name;
+    float from;
+    float to;
+    std::function<eng::ActionInterval*(eng::Node*)> start;
+    std::function<float(eng::Node*)> read;
+};
+
+float positionX(eng::Node* node) { return node->getPositionX(); }
+float scaleX(eng::Node* node) { return node->getScaleX(); }
+float rotation(eng::Node* node) { return node->getRotation(); }
+float red(eng::Node* node) { return node->getColor().r; }
+float percentage(eng::Node* node) { return static_cast<eng::ProgressTimer*>(node)->getPercentage(); }
+
+const EasedKind kEasedKinds[] = {
+    {"MoveBy", 0, 20,
+     [](eng::Node*) {
+         return eng::MoveBy::create(1, {20, 0});
+     },
+     positionX},
+    {"MoveTo", 0, 20,
+     [](eng::Node*) {
+         return eng::MoveTo::create(1, {20, 0});
+     },
+     positionX},
+    {"JumpBy", 0, 20,
+     [](eng::Node*) {
+         return eng::JumpBy::create(1, {20, 0}, 5, 2);
+     },
+     positionX},
+    {"JumpTo", 0, 20,
+     [](eng::Node*) {
+         return eng::JumpTo::create(1, {20, 0}, 5, 1);
+     },
+     positionX},
+    {"ScaleTo", 1, 2, [](eng::Node*) { return eng::ScaleTo::create(1, 2); }, scaleX},
+    {"ScaleBy", 1, 3, [](eng::Node*) { return eng::ScaleBy::create(1, 3); }, scaleX},
+    {"RotateTo", 0, 90, [](eng::Node*) { return eng::RotateTo::create(1, 90); }, rotation},
+    {"RotateBy", 0, 90, [](eng::Node*) { return eng::RotateBy::create(1, 90); }, rotation},
+    {"RotateBy3D", 0, 90, [](eng::Node*) { return eng::RotateBy3D::create(1, 90, 0); },
+     [](eng::Node* node) { return node->getRotation3D().x; }},
+    {"FadeTo", 50, 200,
+     [](eng::Node* node) {
+         node->setOpacity(50);
+         return eng::FadeTo::create(1, 200);
+     },
+     [](eng::Node* node) { return static_cast<float>(node->getOpacity()); }},
+    {"TintTo", 50, 200,
+     [](eng::Node* node) {
+         node->setColor({50, 0, 0});
+         return eng::TintTo::create(1, 200, 0, 0);
+     },
+     red},
+    {"TintBy", 50, 200,
+     [](eng::Node* node) {
+         node->setColor({50, 0, 0});
+         return eng::TintBy::create(1, 150, 0, 0);
+     },
+     red},
+    {"ProgressTo", 20, 80,
+     [](eng::Node* node) {
+         static_cast<eng::ProgressTimer*>(node)->setPercentage(20);
+         return eng::ProgressTo::create(1, 80);
+     },
+     percentage},
+    {"ProgressFromTo", 20, 80, [](eng::Node*) { return eng::ProgressFromTo::create(1, 20, 80); }, percentage},
+    {"Sequence", 0, 20,
+     [](eng::Node*) {
+         return eng::Sequence::create(eng::MoveBy::create(0.5f, {10, 0}), eng::MoveBy::create(0.5f, {10, 0}));
+     },
+     positionX},
+    {"Spawn", 0, 20,
+     [](eng::Node*) {
+         return eng::Spawn::create(eng::MoveBy::create(1, {20, 0}), eng::RotateBy::create(0.5f, 10));
+     },
+     positionX},
+    {"Repeat", 0, 20,
+     [](eng::Node*) {
+         return eng::Repeat::create(eng::MoveBy::create(0.5f, {10, 0}), 2);
+     },
+     positionX},
+};
+
+class ActionEasedKind : public action_test::RunningScene, public ::testing::WithParamInterface<EasedKind> {
+protected:
+    // A progress timer, which every kind can act on.
+    eng::Node* addTarget() {
+        eng::Node* node = eng::ProgressTimer::create(eng::Sprite::create());
+        scene->addChild(node);
+        return node;
+    }
+    // How far along the change the value is: 0 at the start, 1 at the end.
+    [[nodiscard]] float share(eng::Node* node) const {
+        const EasedKind& kind = GetParam();
+        return (kind.read(node) - kind.from) / (kind.to - kind.from);
+    }
+};
+
+TEST_P(ActionEasedKind, FollowsABackOutPastTheEndAndLandsOnItAtTheEnd) {
+    eng::Node* node = addTarget();
+    node->runAction(eng::EaseBackOut::create(GetParam().start(node)));
+    // At 0.6 s the curve stands near its top, about 1.1.
+    host.frames(36);
+    EXPECT_GT(share(node), 1.05f);
+    host.frames(24);
+    EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
+    EXPECT_NEAR(GetParam().read(node), GetParam().to, 1e-4);
+}
+
+TEST_P(ActionEasedKind, FollowsABackInBeforeTheStart) {
+    eng::Node* node = addTarget();
+    node->runAction(eng::EaseBackIn::create(GetParam().start(node)));
+    // At 0.4 s the curve stands near its bottom, about -0.1.
+    host.frames(24);
+    EXPECT_LT(share(node), -0.05f);
+    host.frames(36);
+    EXPECT_NEAR(GetParam().read(node), GetParam().to, 1e-4);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, ActionEasedKind, ::testing::ValuesIn(kEasedKinds),
+                         [](const ::testing::TestParamInfo<EasedKind>& row) { return std::string(row.param.name); });
+
+TEST_F(ActionEase, ACurveThatTouchesOneOnTheWayDoesNotEndAnEasedSequence) {
+    // The bounce curve lands exactly on 1 at 1/2.75 of the time, then rises
+    // off the ground again: the sequence must still be running then.
+    eng::Node* node = addNode();
+    auto* eased = eng::EaseBounceOut::create(
+        eng::Sequence::create(eng::MoveBy::create(0.5f, {10, 0}), eng::MoveBy::create(0.5f, {10, 0})));
+    ASSERT_EQ(eased->ease(1 / 2.75f), 1.0f);
+    eased->startWithTarget(node);
+    eased->update(1 / 2.75f);
+    EXPECT_NEAR(node->getPositionX(), 20, 1e-4);
+    eased->update(0.6f);
+    EXPECT_NEAR(node->getPositionX(), 20 * easing::bounceOut(0.6f), 1e-3);
+    eased->update(1);
+    EXPECT_EQ(node->getPositionX(), 20.0f);
+    eased->stop();
 }
 
 TEST_F(ActionEase, BadRateOrPeriodFallsBackWithOneLogLine) {
