@@ -14,7 +14,16 @@
 namespace engine {
 namespace {
 Director* g_director = nullptr;
+
+// Pauses the node and everything under it: its actions, timers, per-frame
+// update and listeners stop until the node enters a scene again.
+void pauseTree(Node* node) {
+    node->pause();
+    for (Node* child : node->getChildren()) {
+        pauseTree(child);
+    }
 }
+}  // namespace
 
 Director* Director::getInstance() {
     // Made once and never deleted: nodes released at process exit still find it.
@@ -95,6 +104,24 @@ void Director::setPending(PendingKind kind, Scene* scene) {
     m_pending = kind;
     m_pendingScene = scene;
     m_pendingAlreadyEntered = false;
+    freezeLeavingScene();
+}
+
+void Director::freezeLeavingScene() {
+    if (m_pending == PendingKind::None || m_stack.empty()) {
+        return;
+    }
+    // Every kind of change takes the top off: replaced, popped or pushed over.
+    Scene* top = m_stack.back().get();
+    pauseTree(top);
+    // A fade still running goes with the scene it was fading to; a fade that
+    // is handing that scene over leaves it running.
+    if (top->kind() == NodeKind::Transition) {
+        Scene* inScene = static_cast<TransitionFade*>(top)->getInScene();
+        if (inScene != nullptr && inScene != m_pendingScene.get()) {
+            pauseTree(inScene);
+        }
+    }
 }
 
 void Director::runWithScene(Scene* scene) {
@@ -115,6 +142,14 @@ void Director::replaceScene(Scene* scene) {
         return;
     }
     setPending(m_stack.empty() ? PendingKind::Push : PendingKind::Replace, scene);
+}
+
+void Director::replaceSceneStack(Scene* scene) {
+    if (scene == nullptr) {
+        log("Director: replaceSceneStack of a null scene ignored");
+        return;
+    }
+    setPending(m_stack.empty() ? PendingKind::Push : PendingKind::ReplaceStack, scene);
 }
 
 void Director::pushScene(Scene* scene) {
@@ -142,6 +177,7 @@ bool Director::finishTransition(Scene* transition, Scene* inScene) {
     m_pending = PendingKind::Replace;
     m_pendingScene = inScene;
     m_pendingAlreadyEntered = true;
+    freezeLeavingScene();
     return true;
 }
 
@@ -176,6 +212,15 @@ void Director::applyPendingScene() {
     m_eventDispatcher.cancelAllTouches();
 
     switch (kind) {
+        case PendingKind::ReplaceStack:
+            // The scenes beneath the top exited when they were pushed over;
+            // they only need their cleanup. The top then goes as in a replace.
+            while (m_stack.size() > 1) {
+                RefPtr<Scene> beneath = m_stack.front();
+                m_stack.erase(m_stack.begin());
+                exitScene(beneath.get(), true);
+            }
+            [[fallthrough]];
         case PendingKind::Replace: {
             RefPtr<Scene> old = m_stack.back();
             m_stack.back() = next;
@@ -257,6 +302,9 @@ void Director::mainLoop(float seconds) {
     // Posted tasks stand for events that arrived between frames, so what they
     // schedule counts this frame, like what a touch handler schedules.
     m_scheduler.runPostedTasks();
+    // Nodes added to a leaving scene after its change was asked for stand
+    // still too.
+    freezeLeavingScene();
     m_scheduler.beginFrame();
     getAudioPlayer()->update(seconds);
     if (!m_paused) {

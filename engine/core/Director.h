@@ -7,7 +7,10 @@
 // change; drawing (when a renderer is attached); draining the autorelease pool.
 // Scene changes asked for during a frame or between frames take effect in the
 // scene-change step; when two are asked in one frame the last wins and the
-// first pending scene is released without entering.
+// first pending scene is released without entering. From the moment a change
+// is asked for, the scene it takes off the top stands still: none of its
+// actions, timers, per-frame updates or listeners runs again before it goes,
+// so nothing it had pending can ask for a change of its own.
 #pragma once
 
 #include <functional>
@@ -54,8 +57,11 @@ public:
     /// Shows the first scene. With a scene already running it acts as replaceScene.
     void runWithScene(Scene* scene);
     /// Replaces the top of the stack. The old top's actions, callbacks and
-    /// listeners never run again.
+    /// listeners never run again, from the moment of the call.
     void replaceScene(Scene* scene);
+    /// Replaces the whole stack with `scene`: the top and every scene pushed
+    /// beneath it leave as a replaced scene does, and `scene` runs alone.
+    void replaceSceneStack(Scene* scene);
     /// Puts `scene` over the running one, which stands still until it is on top again.
     void pushScene(Scene* scene);
     /// Removes the top scene; the one beneath goes on where it stopped. Popping
@@ -146,10 +152,11 @@ public:
 private:
     Director();
     ~Director();
-    enum class PendingKind { None, Replace, Push, Pop };
+    enum class PendingKind { None, Replace, ReplaceStack, Push, Pop };
 
     void setPending(PendingKind kind, Scene* scene);
     void applyPendingScene();
+    void freezeLeavingScene();
     void enterScene(Scene* scene, bool alreadyEntered);
     void exitScene(Scene* scene, bool cleanup);
     void purge();

@@ -27,6 +27,17 @@ void numberInDrawingOrder(Node* node, std::unordered_map<const Node*, size_t>& o
     }
 }
 
+// A claimer hears the rest of its touch unless its node stands still (a
+// scene that is leaving, or pushed over): a leaving scene's listeners never
+// run again.
+bool hearsItsTouch(const EventListener& listener) {
+    if (!listener.isRegistered() || !listener.isEnabled()) {
+        return false;
+    }
+    const Node* node = listener.getAssociatedNode();
+    return node == nullptr || !node->isPaused();
+}
+
 bool takesPart(const EventListener& listener, const Scene* running) {
     if (!listener.isEnabled() || !listener.isRegistered()) {
         return false;
@@ -207,7 +218,7 @@ void EventDispatcher::touchMoved(int id, Vec2 viewPoint, Vec2 designPoint) {
     }
     Event event(Event::Type::Touch);
     for (const auto& listener : live.claimers) {
-        if (!listener->isRegistered() || !listener->isEnabled()) {
+        if (!hearsItsTouch(*listener)) {
             continue;
         }
         auto* touchListener = static_cast<EventListenerTouchOneByOne*>(listener.get());
@@ -243,7 +254,7 @@ void EventDispatcher::finishTouch(int id, Vec2 viewPoint, Vec2 designPoint, bool
     }
     Event event(Event::Type::Touch);
     for (const auto& listener : live.claimers) {
-        if (!listener->isRegistered() || !listener->isEnabled()) {
+        if (!hearsItsTouch(*listener)) {
             continue;
         }
         auto* touchListener = static_cast<EventListenerTouchOneByOne*>(listener.get());
@@ -262,6 +273,30 @@ void EventDispatcher::cancelAllTouches() {
     for (auto& entry : m_touches) {
         entry.second.claimers.clear();
         entry.second.orphaned = true;
+    }
+}
+
+void EventDispatcher::interruptAllTouches() {
+    // Cut every touch off first: a cancel handler may start or end touches.
+    std::vector<LiveTouch> interrupted;
+    for (auto& entry : m_touches) {
+        if (!entry.second.claimers.empty()) {
+            interrupted.push_back(entry.second);
+        }
+    }
+    cancelAllTouches();
+    Event event(Event::Type::Touch);
+    for (const LiveTouch& live : interrupted) {
+        for (const auto& listener : live.claimers) {
+            if (!hearsItsTouch(*listener)) {
+                continue;
+            }
+            auto* touchListener = static_cast<EventListenerTouchOneByOne*>(listener.get());
+            event.setCurrentTarget(touchListener->getAssociatedNode());
+            if (touchListener->onTouchCancelled) {
+                touchListener->onTouchCancelled(live.touch.get(), &event);
+            }
+        }
     }
 }
 

@@ -58,6 +58,10 @@ public:
     /// under them): nobody hears of them again, and their remaining moves and
     /// end are dropped without a log line.
     void cancelAllTouches();
+    /// Ends every live touch as cancelled (something took the screen over
+    /// mid-touch): each claimer that still hears it gets its cancel now, and
+    /// the rest of the touch is dropped without a log line.
+    void interruptAllTouches();
 
     [[nodiscard]] size_t listenerCount() const;
     [[nodiscard]] size_t liveTouchCount() const { return m_touches.size(); }

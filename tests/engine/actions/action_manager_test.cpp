@@ -136,14 +136,15 @@ TEST_F(ActionManaging, ACallbackMayReplaceTheSceneAndTheOldScenesPendingCallsNev
         calls.push_back("replace");
         host.director().replaceScene(next);
     }));
-    // Due in the same frame: actions run before the frame's scene change.
+    // Due in the same frame, after the replacing call: the leaving scene
+    // stands still from that call on, so it never runs.
     other->runAction(later(0.5f, [&] { calls.push_back("same frame"); }));
     other->runAction(later(1.0f, [&] { calls.push_back("old scene later"); }));
     inNext->runAction(later(0.5f, [&] { calls.push_back("new scene"); }));
     host.frames(30);
     EXPECT_EQ(host.director().getRunningScene(), next);
     host.frames(60);
-    EXPECT_EQ(calls, (std::vector<std::string>{"replace", "same frame", "new scene"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"replace", "new scene"}));
     next->release();
 }
 

@@ -99,6 +99,10 @@ TEST(Director, OneFrameRunsItsStepsInOrder) {
     trace.clear();
 
     auto nextCounts = makeCounts();
+    // Something autoreleased during the frame goes at its very end. (Timed
+    // before the scene change: the leaving scene runs nothing after it.)
+    auto looseCounts = makeCounts();
+    node->scheduleOnce([&](float) { ProbeNode::create(looseCounts); }, 0, "loose");
     node->runAction(coretest::CallAction::create([&] { trace.push_back("action"); }));
     node->getScheduler()->scheduleUpdate(node, [&](float) { trace.push_back("update"); });
     node->scheduleOnce(
@@ -109,9 +113,6 @@ TEST(Director, OneFrameRunsItsStepsInOrder) {
         },
         0, "timer");
     host.director().getScheduler()->performInMainThread([&] { trace.push_back("posted task"); });
-    // Something autoreleased during the frame goes at its very end.
-    auto looseCounts = makeCounts();
-    node->scheduleOnce([&](float) { ProbeNode::create(looseCounts); }, 0, "loose");
     host.frames(1);
     EXPECT_EQ(trace, (std::vector<std::string>{"posted task", "action", "update", "timer", "not entered yet", "draw"}));
     EXPECT_EQ(nextCounts->enters, 1);
@@ -169,6 +170,131 @@ TEST(Director, ReplacedSceneNeverRunsItsActionsCallbacksOrListenersAgain) {
     EXPECT_EQ(nextCounts->enters, 1);
     EXPECT_EQ(host.director().getSceneCount(), 1u);
     old.scene->release();
+}
+
+// Every way a scene leaves the top, asked for between frames while a call
+// action on the leaving scene is due in the very next frame and would ask for
+// a scene of its own. The player's change must win and the call never run.
+enum class Leave { Replace, Fade, FadeOfLength0, Pop, ReplaceStack, Push };
+
+struct LeaveCase {
+    const char* name;
+    Leave leave;
+};
+
+class DirectorLeaving : public ::testing::TestWithParam<LeaveCase> {};
+
+TEST_P(DirectorLeaving, TheLeavingScenesCallDueInTheNextFrameNeverRuns) {
+    const Leave leave = GetParam().leave;
+    eng::testing::HeadlessHost host;
+    eng::Scene* bottom = eng::Scene::create();
+    host.director().runWithScene(bottom);
+    host.frames(1);
+    eng::Scene* leaving = bottom;
+    if (leave == Leave::Pop || leave == Leave::ReplaceStack) {
+        leaving = eng::Scene::create();
+        host.director().pushScene(leaving);
+        host.frames(1);
+    }
+    eng::Node* node = eng::Node::create();
+    leaving->addChild(node);
+    int calls = 0;
+    node->runAction(DelayedCall::create(2.0f / 60, [&] {
+        ++calls;
+        host.director().replaceScene(eng::Scene::create());
+    }));
+    host.frames(1);
+
+    eng::Scene* next = eng::Scene::create();
+    eng::Scene* expected = next;
+    switch (leave) {
+        case Leave::Replace:
+            host.director().replaceScene(next);
+            break;
+        case Leave::Fade:
+        case Leave::FadeOfLength0:
+            expected = eng::TransitionFade::create(leave == Leave::Fade ? 0.5f : 0.0f, next);
+            host.director().replaceScene(expected);
+            break;
+        case Leave::Pop:
+            expected = bottom;
+            host.director().popScene();
+            break;
+        case Leave::ReplaceStack:
+            host.director().replaceSceneStack(next);
+            break;
+        case Leave::Push:
+            host.director().pushScene(next);
+            break;
+    }
+    host.frames(1);
+    EXPECT_EQ(host.director().getRunningScene(), expected);
+    EXPECT_EQ(calls, 0);
+    if (leave == Leave::Fade) {
+        // The fade still shows the scene it leaves, standing still.
+        EXPECT_EQ(static_cast<eng::TransitionFade*>(expected)->getOutScene(), leaving);
+        host.frames(40);
+        EXPECT_EQ(host.director().getRunningScene(), next);
+        EXPECT_EQ(calls, 0);
+    }
+    const size_t expectedCount = leave == Leave::Push ? 2u : 1u;
+    EXPECT_EQ(host.director().getSceneCount(), expectedCount);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, DirectorLeaving,
+                         ::testing::Values(LeaveCase{"Replace", Leave::Replace}, LeaveCase{"Fade", Leave::Fade},
+                                           LeaveCase{"FadeOfLength0", Leave::FadeOfLength0},
+                                           LeaveCase{"Pop", Leave::Pop}, LeaveCase{"ReplaceStack", Leave::ReplaceStack},
+                                           LeaveCase{"Push", Leave::Push}),
+                         [](const ::testing::TestParamInfo<LeaveCase>& param) {
+                             return std::string(param.param.name);
+                         });
+
+TEST(Director, ALeavingScenesListenersHearNothingOnceItsChangeIsAsked) {
+    eng::testing::HeadlessHost host;
+    Busy old;
+    int ends = 0;
+    int keys = 0;
+    auto* ender = eng::EventListenerTouchOneByOne::create();
+    ender->setSwallowTouches(false);
+    ender->onTouchBegan = [](eng::Touch*, eng::Event*) { return true; };
+    ender->onTouchEnded = [&](eng::Touch*, eng::Event*) { ++ends; };
+    old.node->getEventDispatcher()->addEventListenerWithSceneGraphPriority(ender, old.node);
+    auto* keyboard = eng::EventListenerKeyboard::create();
+    keyboard->onKeyPressed = [&](eng::KeyCode, eng::Event*) { ++keys; };
+    old.node->getEventDispatcher()->addEventListenerWithSceneGraphPriority(keyboard, old.node);
+    host.director().runWithScene(old.scene);
+    host.frames(1);
+
+    host.press({500, 400});
+    const int touchesBefore = *old.touches;
+    host.director().replaceScene(eng::Scene::create());
+    // All in the gap before the frame that applies the change.
+    host.release({500, 400});
+    host.press({300, 300}, 1);
+    host.keyPress(eng::KeyCode::Back);
+    EXPECT_EQ(ends, 0);
+    EXPECT_EQ(*old.touches, touchesBefore);
+    EXPECT_EQ(keys, 0);
+    host.frames(1);
+    EXPECT_NE(host.director().getRunningScene(), old.scene);
+}
+
+TEST(Director, ReplacingTheStackLeavesTheNewSceneAlone) {
+    eng::testing::HeadlessHost host;
+    auto bottomCounts = makeCounts();
+    host.director().runWithScene(ProbeScene::create(bottomCounts));
+    host.frames(1);
+    for (int round = 0; round < 3; ++round) {
+        host.director().pushScene(eng::Scene::create());
+        host.frames(1);
+        host.director().replaceSceneStack(eng::Scene::create());
+        host.frames(1);
+        EXPECT_EQ(host.director().getSceneCount(), 1u);
+    }
+    EXPECT_EQ(bottomCounts->exits, 1);
+    EXPECT_GE(bottomCounts->cleanups, 1);
+    EXPECT_EQ(bottomCounts->deletes, 1);
 }
 
 struct FadeCase {
