@@ -1,7 +1,9 @@
 #include "game/app/Globals.h"
 
-#include <algorithm>
-#include <iterator>
+#include <cstddef>
+#include <cstring>
+#include <type_traits>
+#include <vector>
 
 engine::Size ResolutionSize;
 float Device_Resosultion_Height = 0;
@@ -76,53 +78,116 @@ coin_panal* coin_LiftcleaningView_View = nullptr;
 Hand_Indication* Hand_Parking_View = nullptr;
 coin_panal* coin_Parking_View = nullptr;
 
-void resetGlobals() {
-    ResolutionSize = engine::Size();
-    Device_Resosultion_Height = 0;
-    Total_Coin = 0;
-    How_Many_Coin_Give = 0;
-    whichCharacter = 0;
-    LEVELNO = 0;
-    open_check = 0;
-    StoreiconadX = 0;
-    StoreiconadY = 0;
-    app_cnt = 0;
-    std::fill(std::begin(LockerManageVar), std::end(LockerManageVar), 0);
-    std::fill(std::begin(Lock1), std::end(Lock1), nullptr);
-    Which_Level_Rev = 0;
-    std::fill(std::begin(fulladmanage), std::end(fulladmanage), 0);
-    vantiroRewardListener = nullptr;
-    which_dress = which_hair = which_shoes = which_eyering = 0;
-    for (int32_t* counter : {&Donutbuy, &icecreamstickbuy, &icecreamcupbuy, &breadbuy, &Coffybuy, &hotdogbowlbuy,
-                             &cherrybuy, &chikenbuy, &creambuy, &sprinkelbuy, &pinkcreambuy, &coffycreambuy}) {
-        *counter = 5;
+namespace {
+// What resetGlobals puts back: the bytes of every global as its definition
+// above set it, copied before main runs, so each start value is written in one
+// place only.
+class StartValue {
+public:
+    template <typename T>
+    explicit StartValue(T& global) : m_global(&global), m_bytes(sizeof(T)) {
+        static_assert(std::is_trivially_copyable_v<T>, "a global is put back by copying its bytes");
+        std::memcpy(m_bytes.data(), &global, sizeof(T));
     }
-    WashingViewChange = 0;
-    Problem_Var = 0;
-    errormanagefin = 0;
-    std::fill(std::begin(level_open), std::end(level_open), 0);
-    liftkeycount = 0;
-    liftmanageglobal = 0;
-    which_pot = which_tabel = which_clock = 0;
-    Hand_RoomCleaningFixing_View = nullptr;
-    coin_RoomCleaningFixing_View = nullptr;
-    Hand_GirlDressupView_View = nullptr;
-    coin_GirlDressupView_View = nullptr;
-    Hand_Restaurant_View_View = nullptr;
-    coin_Restaurant_View_View = nullptr;
-    Hand_Shop_item_purchase_View_View = nullptr;
-    coin_Shop_item_purchase_View_View = nullptr;
-    Hand_Level_Scene_View = nullptr;
-    Hand_Vilmo_Kes_View = nullptr;
-    coin_Vilmo_Kes_View = nullptr;
-    Hand_CWV_View = nullptr;
-    coin_CWV_View = nullptr;
-    Hand_Reception_View_View = nullptr;
-    coin_Reception_View_View = nullptr;
-    Hand_KeymatchingView_View = nullptr;
-    coin_KeymatchingView_View = nullptr;
-    Hand_LiftcleaningView_View = nullptr;
-    coin_LiftcleaningView_View = nullptr;
-    Hand_Parking_View = nullptr;
-    coin_Parking_View = nullptr;
+    void restore() const { std::memcpy(m_global, m_bytes.data(), m_bytes.size()); }
+
+private:
+    void* m_global;
+    std::vector<unsigned char> m_bytes;
+};
+
+const StartValue kStartValues[] = {StartValue(ResolutionSize),
+                                   StartValue(Device_Resosultion_Height),
+                                   StartValue(Total_Coin),
+                                   StartValue(How_Many_Coin_Give),
+                                   StartValue(whichCharacter),
+                                   StartValue(LEVELNO),
+                                   StartValue(open_check),
+                                   StartValue(StoreiconadX),
+                                   StartValue(StoreiconadY),
+                                   StartValue(app_cnt),
+                                   StartValue(LockerManageVar),
+                                   StartValue(Lock1),
+                                   StartValue(Which_Level_Rev),
+                                   StartValue(fulladmanage),
+                                   StartValue(vantiroRewardListener),
+                                   StartValue(which_dress),
+                                   StartValue(which_hair),
+                                   StartValue(which_shoes),
+                                   StartValue(which_eyering),
+                                   StartValue(Donutbuy),
+                                   StartValue(icecreamstickbuy),
+                                   StartValue(icecreamcupbuy),
+                                   StartValue(breadbuy),
+                                   StartValue(Coffybuy),
+                                   StartValue(hotdogbowlbuy),
+                                   StartValue(cherrybuy),
+                                   StartValue(chikenbuy),
+                                   StartValue(creambuy),
+                                   StartValue(sprinkelbuy),
+                                   StartValue(pinkcreambuy),
+                                   StartValue(coffycreambuy),
+                                   StartValue(WashingViewChange),
+                                   StartValue(Problem_Var),
+                                   StartValue(errormanagefin),
+                                   StartValue(level_open),
+                                   StartValue(liftkeycount),
+                                   StartValue(liftmanageglobal),
+                                   StartValue(which_pot),
+                                   StartValue(which_tabel),
+                                   StartValue(which_clock),
+                                   StartValue(Hand_RoomCleaningFixing_View),
+                                   StartValue(coin_RoomCleaningFixing_View),
+                                   StartValue(Hand_GirlDressupView_View),
+                                   StartValue(coin_GirlDressupView_View),
+                                   StartValue(Hand_Restaurant_View_View),
+                                   StartValue(coin_Restaurant_View_View),
+                                   StartValue(Hand_Shop_item_purchase_View_View),
+                                   StartValue(coin_Shop_item_purchase_View_View),
+                                   StartValue(Hand_Level_Scene_View),
+                                   StartValue(Hand_Vilmo_Kes_View),
+                                   StartValue(coin_Vilmo_Kes_View),
+                                   StartValue(Hand_CWV_View),
+                                   StartValue(coin_CWV_View),
+                                   StartValue(Hand_Reception_View_View),
+                                   StartValue(coin_Reception_View_View),
+                                   StartValue(Hand_KeymatchingView_View),
+                                   StartValue(coin_KeymatchingView_View),
+                                   StartValue(Hand_LiftcleaningView_View),
+                                   StartValue(coin_LiftcleaningView_View),
+                                   StartValue(Hand_Parking_View),
+                                   StartValue(coin_Parking_View)};
+
+// The globals that point at a scene's tutorial-hand layer or coin panel.
+Hand_Indication** const kHands[] = {
+    &Hand_RoomCleaningFixing_View,      &Hand_GirlDressupView_View,  &Hand_Restaurant_View_View,
+    &Hand_Shop_item_purchase_View_View, &Hand_Level_Scene_View,      &Hand_Reception_View_View,
+    &Hand_KeymatchingView_View,         &Hand_LiftcleaningView_View, &Hand_Parking_View};
+vimor_Hand_Indication** const kVimorHands[] = {&Hand_Vilmo_Kes_View, &Hand_CWV_View};
+coin_panal** const kCoinPanels[] = {&coin_RoomCleaningFixing_View, &coin_GirlDressupView_View,
+                                    &coin_Restaurant_View_View,    &coin_Shop_item_purchase_View_View,
+                                    &coin_Vilmo_Kes_View,          &coin_CWV_View,
+                                    &coin_Reception_View_View,     &coin_KeymatchingView_View,
+                                    &coin_LiftcleaningView_View,   &coin_Parking_View};
+
+template <typename T, size_t N>
+void clearEvery(T** const (&globals)[N], const T* node) {
+    for (T** global : globals) {
+        if (*global == node) {
+            *global = nullptr;
+        }
+    }
 }
+}  // namespace
+
+void resetGlobals() {
+    for (const StartValue& value : kStartValues) {
+        value.restore();
+    }
+}
+
+void forgetDestroyedWidget(const Hand_Indication* hand) { clearEvery(kHands, hand); }
+
+void forgetDestroyedWidget(const vimor_Hand_Indication* hand) { clearEvery(kVimorHands, hand); }
+
+void forgetDestroyedWidget(const coin_panal* panel) { clearEvery(kCoinPanels, panel); }

@@ -86,7 +86,7 @@ extern int32_t which_tabel;
 extern int32_t which_clock;
 
 // Each scene's tutorial-hand layer and coin panel (plain pointers; the scene's
-// tree owns them).
+// tree owns them). Each is cleared when the node it points at is destroyed.
 extern Hand_Indication* Hand_RoomCleaningFixing_View;
 extern coin_panal* coin_RoomCleaningFixing_View;
 extern Hand_Indication* Hand_GirlDressupView_View;
@@ -114,3 +114,10 @@ constexpr bool isLevelNumber(int level) { return level >= 1 && level <= 9; }
 
 /// Puts every global back to its start value (a fresh process, for tests).
 void resetGlobals();
+
+/// Clears each hand or coin-panel global above that points at the given node.
+/// The widgets call it as they are destroyed, so no global names a freed node;
+/// a global that names another scene's widget is left as it is.
+void forgetDestroyedWidget(const Hand_Indication* hand);
+void forgetDestroyedWidget(const vimor_Hand_Indication* hand);
+void forgetDestroyedWidget(const coin_panal* panel);

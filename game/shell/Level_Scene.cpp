@@ -1,6 +1,8 @@
 #include "game/shell/Level_Scene.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
 
 #include "engine/actions/Actions.h"
 #include "engine/core/Director.h"
@@ -69,8 +71,13 @@ Level_Scene::~Level_Scene() {
     if (vantiroRewardListener == this) {
         Vantiro::removeVantiroRewardListener();
     }
+    // Only this screen's own locks are forgotten: a level select that was
+    // built and dropped (two quick taps on "yes") must not clear the locks of
+    // the one on show.
     for (engine::Sprite*& lock : Lock1) {
-        lock = nullptr;
+        if (std::find(std::begin(m_locks), std::end(m_locks), lock) != std::end(m_locks)) {
+            lock = nullptr;
+        }
     }
 }
 
@@ -106,10 +113,12 @@ bool Level_Scene::init() {
         lock->setVisible(false);
         lock->setPosition({2000, 2000});
         Lock1[level] = lock;
+        m_locks[level - 1] = lock;
     }
 
-    // The rewarded-video pop-up, parked off-screen.
-    rewardPopUp = engine::Node::create();
+    // The rewarded-video pop-up, parked off-screen. A layer has the window's
+    // size and scales about its centre, so the pop-up grows from the middle.
+    rewardPopUp = engine::Layer::create();
     rewardPopUp->setScale(1);
     rewardPopUp->setPosition({2000, 2000});
     addChild(rewardPopUp, 1000);

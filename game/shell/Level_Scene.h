@@ -30,7 +30,7 @@ public:
     /// Level k's button is at index k - 1.
     engine::Sprite* levelButtons[9] = {};
     engine::Sprite* background = nullptr;
-    engine::Node* rewardPopUp = nullptr;
+    engine::Layer* rewardPopUp = nullptr;
     int lastPopUpTag = 0;
     engine::Vec2 touchPoint;
 
@@ -38,6 +38,9 @@ protected:
     Level_Scene() = default;
 
 private:
+    /// This screen's lock sprites, level k at index k - 1; `Lock1` holds the
+    /// same pointers until another level select replaces them.
+    engine::Sprite* m_locks[9] = {};
     /// The touch-began handler, with the point in the layer's space.
     bool onTouchBegan(engine::Vec2 point);
 };

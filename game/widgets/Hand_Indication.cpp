@@ -1,4 +1,5 @@
 #include "game/widgets/Hand_Indication.h"
+#include "game/app/Globals.h"
 #include "game/widgets/SceneSupport.h"
 
 namespace {
@@ -8,3 +9,5 @@ constexpr TutorialHandLayer::Look kLook{"Hand_Indication.png", "Round_indication
 Hand_Indication::Hand_Indication() : TutorialHandLayer(kLook) {}
 
 Hand_Indication* Hand_Indication::create() { return initOrDelete(new Hand_Indication()); }
+
+Hand_Indication::~Hand_Indication() { forgetDestroyedWidget(this); }

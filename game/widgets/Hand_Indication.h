@@ -8,6 +8,7 @@
 class Hand_Indication : public TutorialHandLayer {
 public:
     static Hand_Indication* create();
+    ~Hand_Indication() override;
 
 protected:
     Hand_Indication();

@@ -39,7 +39,10 @@ engine::Sprite* addButton(engine::Node* parent, const char* picture, engine::Vec
 
 coin_panal* coin_panal::create() { return initOrDelete(new coin_panal()); }
 
-coin_panal::~coin_panal() { settleFlyingCoins(); }
+coin_panal::~coin_panal() {
+    settleFlyingCoins();
+    forgetDestroyedWidget(this);
+}
 
 bool coin_panal::init() {
     if (!Layer::init()) {

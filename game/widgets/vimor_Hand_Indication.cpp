@@ -2,6 +2,7 @@
 
 #include "engine/actions/Actions.h"
 #include "engine/nodes/Sprite.h"
+#include "game/app/Globals.h"
 #include "game/widgets/DesignSpace.h"
 #include "game/widgets/SceneSupport.h"
 
@@ -13,6 +14,8 @@ constexpr TutorialHandLayer::Look kLook{
 vimor_Hand_Indication::vimor_Hand_Indication() : TutorialHandLayer(kLook) {}
 
 vimor_Hand_Indication* vimor_Hand_Indication::create() { return initOrDelete(new vimor_Hand_Indication()); }
+
+vimor_Hand_Indication::~vimor_Hand_Indication() { forgetDestroyedWidget(this); }
 
 void vimor_Hand_Indication::Arrow2Indi(engine::Vec2 point, float delay, float scale, int repeat, int arrowNumber) {
     if (engine::Sprite* marker = arrow(arrowNumber)) {

@@ -9,6 +9,7 @@
 class vimor_Hand_Indication : public TutorialHandLayer {
 public:
     static vimor_Hand_Indication* create();
+    ~vimor_Hand_Indication() override;
 
     /// Also makes the arrow opaque before it bounces.
     void Arrow2Indi(engine::Vec2 point, float delay, float scale, int repeat, int arrowNumber) override;

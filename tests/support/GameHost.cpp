@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/View.h"
+#include "engine/nodes/Scene.h"
 #include "engine/platform/AdSdkStandIn.h"
 #include "engine/testing/AssetCheck.h"
 #include "game/app/GameApp.h"
@@ -49,6 +50,11 @@ void GameHost::show(const std::function<engine::Scene*()>& makeScene) {
     launch();
     director().replaceScene(makeScene());
     frames(1);
+}
+
+engine::Node* GameHost::onlyChildOfRunningScene() {
+    engine::Scene* scene = director().getRunningScene();
+    return scene != nullptr && scene->getChildrenCount() == 1 ? scene->getChildren()[0] : nullptr;
 }
 
 }  // namespace gametest

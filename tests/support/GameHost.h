@@ -31,8 +31,22 @@ public:
     /// Starts a scene directly, as if the game had walked to it: launches first
     /// when needed, then replaces the running scene and steps one frame.
     void show(const std::function<engine::Scene*()>& makeScene);
+    /// Shows `T::createScene()` as `show` does and returns its layer (null when
+    /// the scene shown is not one of T's).
+    template <typename T>
+    T* showLayer() {
+        show(&T::createScene);
+        return shownLayer<T>();
+    }
+    /// The running scene's only child when it is a T; null otherwise.
+    template <typename T>
+    T* shownLayer() {
+        return dynamic_cast<T*>(onlyChildOfRunningScene());
+    }
 
 private:
+    engine::Node* onlyChildOfRunningScene();
+
     GameOptions m_gameOptions;
     bool m_launched = false;
 };
