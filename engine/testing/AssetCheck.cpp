@@ -10,15 +10,16 @@
 
 namespace engine::testing {
 
-const assetgen::AssetManifest& projectManifest() {
-    static const assetgen::AssetManifest manifest = [] {
+const engine::assets::AssetManifest& projectManifest() {
+    static const engine::assets::AssetManifest manifest = [] {
         const char* folder = std::getenv("HOTEL_MANIFEST_DIR");
-        return assetgen::AssetManifest::readFolder(folder != nullptr ? folder : HOTEL_MANIFEST_DIR);
+        return engine::assets::AssetManifest::readFolder(folder != nullptr ? folder : HOTEL_MANIFEST_DIR);
     }();
     return manifest;
 }
 
-std::vector<std::string> unlistedAssets(const std::set<std::string>& missing, const assetgen::AssetManifest& manifest) {
+std::vector<std::string> unlistedAssets(const std::set<std::string>& missing,
+                                        const engine::assets::AssetManifest& manifest) {
     std::vector<std::string> result;
     for (const std::string& name : missing) {
         if (!manifest.lists(name)) {
@@ -29,7 +30,7 @@ std::vector<std::string> unlistedAssets(const std::set<std::string>& missing, co
 }
 
 std::vector<std::string> missingAssetReport() {
-    const assetgen::AssetManifest& manifest = projectManifest();
+    const engine::assets::AssetManifest& manifest = projectManifest();
     std::vector<std::string> report;
     for (const std::string& error : manifest.errors()) {
         report.push_back("manifest: " + error);

@@ -12,15 +12,16 @@
 #include <string>
 #include <vector>
 
-#include "tools/assetgen/AssetManifest.h"
+#include "engine/assets/AssetManifest.h"
 
 namespace engine::testing {
 
 /// The manifest of the source tree (assets/manifest/*.tsv), read once.
-const assetgen::AssetManifest& projectManifest();
+const engine::assets::AssetManifest& projectManifest();
 
 /// The names in `missing` that `manifest` does not list, in name order.
-std::vector<std::string> unlistedAssets(const std::set<std::string>& missing, const assetgen::AssetManifest& manifest);
+std::vector<std::string> unlistedAssets(const std::set<std::string>& missing,
+                                        const engine::assets::AssetManifest& manifest);
 
 /// One line per asset that the running director was asked for since its last
 /// reset and could not find, saying whether the manifest lists it; lines for

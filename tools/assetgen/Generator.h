@@ -12,10 +12,17 @@
 #include <string>
 #include <vector>
 
-#include "tools/assetgen/AssetManifest.h"
+#include "engine/assets/AssetManifest.h"
 #include "tools/assetgen/Canvas.h"
 
 namespace assetgen {
+
+// The manifest's types, as the generator reads them.
+using engine::assets::AnimationLength;
+using engine::assets::AssetKind;
+using engine::assets::AssetManifest;
+using engine::assets::AssetRow;
+using engine::assets::particlePictureFor;
 
 /// The font "arial.ttf" is made from, and the one placeholder labels are drawn with.
 inline constexpr const char* kDefaultFontPath = "/usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf";

@@ -15,6 +15,7 @@
 #include <stb/stb_image_write.h>
 #include <unistd.h>
 
+#include "engine/assets/AssetManifest.h"
 #include "engine/core/Director.h"
 #include "engine/media/AudioPlayer.h"
 #include "engine/media/Font.h"
@@ -27,12 +28,11 @@
 #include "engine/testing/AssetCheck.h"
 #include "engine/testing/HeadlessHost.h"
 #include "engine/ui/Button.h"
-#include "tools/assetgen/AssetManifest.h"
 
 namespace eng = engine;
 namespace fs = std::filesystem;
-using assetgen::AssetKind;
-using assetgen::AssetRow;
+using engine::assets::AssetKind;
+using engine::assets::AssetRow;
 
 namespace {
 
@@ -131,7 +131,7 @@ TEST(GeneratedAssets, EveryListedFileWasGeneratedAndLoadsAtItsListedSize) {
                 ASSERT_TRUE(bytes.has_value());
                 const eng::ParticleDefinition definition = eng::ParticleDefinition::parse(*bytes, &problem);
                 EXPECT_EQ(problem, "");
-                EXPECT_EQ(definition.textureFileName, assetgen::particlePictureFor(row.file));
+                EXPECT_EQ(definition.textureFileName, engine::assets::particlePictureFor(row.file));
                 EXPECT_EQ(definition.blend, eng::BlendFunc::ADDITIVE);
                 EXPECT_GT(definition.maxParticles, 0);
                 // The plist keeps a few decimals of the colour, not every float bit.

@@ -123,12 +123,12 @@ TEST_F(AssetGenerator, ABrokenManifestOrFontWritesNothing) {
 TEST(AssetGeneratorRows, PicturesHaveTheRowsSizeColourAndABorder) {
     assetgen::Font font;
     ASSERT_TRUE(font.load(HOTEL_ASSET_FONT));
-    const assetgen::AssetManifest manifest = assetgen::AssetManifest::readText(
+    const engine::assets::AssetManifest manifest = engine::assets::AssetManifest::readText(
         "file\tkind\twidth\theight\tcolour\nwide.png\tpng\t300\t20\t#102030\nspeck.png\tpng\t1\t1\t#FF000080\n",
         "x.tsv");
     ASSERT_TRUE(manifest.errors().empty());
 
-    for (const assetgen::AssetRow& row : manifest.rows()) {
+    for (const engine::assets::AssetRow& row : manifest.rows()) {
         const auto files = assetgen::generateRow(row, font);
         ASSERT_EQ(files.size(), 1u);
         const std::string& png = files[0].bytes;

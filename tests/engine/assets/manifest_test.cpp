@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "tools/assetgen/AssetManifest.h"
+#include "engine/assets/AssetManifest.h"
 
 namespace {
 
-using assetgen::AssetKind;
-using assetgen::AssetManifest;
+using engine::assets::AssetKind;
+using engine::assets::AssetManifest;
 
 const std::string kHeader = "file\tkind\twidth\theight\tcolour\tlabel\tslots\tanimations\n";
 

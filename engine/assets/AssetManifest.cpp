@@ -1,4 +1,4 @@
-#include "tools/assetgen/AssetManifest.h"
+#include "engine/assets/AssetManifest.h"
 
 #include <algorithm>
 #include <charconv>
@@ -8,7 +8,7 @@
 #include <map>
 #include <sstream>
 
-namespace assetgen {
+namespace engine::assets {
 namespace fs = std::filesystem;
 namespace {
 
@@ -317,4 +317,4 @@ bool AssetManifest::lists(std::string_view name) const {
     return m_outputs.count(std::string(name)) != 0;
 }
 
-}  // namespace assetgen
+}  // namespace engine::assets

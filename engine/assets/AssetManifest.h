@@ -17,8 +17,9 @@
 // Lines starting with # and blank lines are skipped. Columns are found by the
 // header's names, so their order is free and trailing empty ones may be left out.
 //
-// This reader uses only the standard library: the generator builds it without
-// the engine, and the engine's test library links it for its asset checks.
+// This reader uses only the standard library and lives in its own small library
+// (asset_manifest): the generator in tools/assetgen and the engine's test
+// library both link it, and neither needs the rest of the other.
 #pragma once
 
 #include <cstdint>
@@ -27,7 +28,7 @@
 #include <string_view>
 #include <vector>
 
-namespace assetgen {
+namespace engine::assets {
 
 enum class AssetKind { Png, Plist, Skeleton, Sound, Font };
 
@@ -91,4 +92,4 @@ private:
 /// The word used for a kind in the manifest ("png", "plist", ...).
 [[nodiscard]] const char* kindName(AssetKind kind);
 
-}  // namespace assetgen
+}  // namespace engine::assets
