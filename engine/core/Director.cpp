@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/core/View.h"
@@ -208,6 +209,7 @@ void Director::applyPendingScene() {
     m_pending = PendingKind::None;
     m_pendingScene = nullptr;
     m_pendingAlreadyEntered = false;
+    m_sceneChanged = true;
     // Touches that began in the old scene end with it.
     m_eventDispatcher.cancelAllTouches();
 
@@ -324,6 +326,14 @@ void Director::mainLoop(float seconds) {
     }
     m_scheduler.endFrame();
     AutoreleasePool::instance().drain();
+    if (std::exchange(m_sceneChanged, false)) {
+        releaseUnusedMedia();
+    }
+}
+
+void Director::releaseUnusedMedia() {
+    m_textureCache->removeUnusedTextures();
+    getAudioPlayer()->releaseUnusedSounds();
 }
 
 // --- view and sizes ----------------------------------------------------------------------

@@ -160,11 +160,15 @@ private:
     void enterScene(Scene* scene, bool alreadyEntered);
     void exitScene(Scene* scene, bool cleanup);
     void purge();
+    // When a scene has gone, the frame ends by letting go of the pictures and
+    // sounds that no running or stacked scene uses any more.
+    void releaseUnusedMedia();
 
     std::vector<RefPtr<Scene>> m_stack;
     PendingKind m_pending = PendingKind::None;
     RefPtr<Scene> m_pendingScene;
     bool m_pendingAlreadyEntered = false;
+    bool m_sceneChanged = false;
     bool m_endRequested = false;
     bool m_ended = false;
     bool m_paused = false;

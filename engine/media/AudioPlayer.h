@@ -40,6 +40,10 @@ public:
     virtual void stopAllEffects() = 0;
     virtual void preloadEffect(const std::string& file) = 0;
     virtual void unloadEffect(const std::string& /*file*/) {}
+    /// Frees the decoded sounds that no effect is playing (paused ones count
+    /// as playing) and that were not preloaded; they are read again when next
+    /// played. The director calls it when a scene has gone.
+    virtual void releaseUnusedSounds() {}
 
     /// Lets time pass for the player (ends effects that ran their length).
     virtual void update(float /*seconds*/) {}

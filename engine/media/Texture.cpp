@@ -2,9 +2,10 @@
 
 #include <stb/stb_image.h>
 
+#include <algorithm>
 #include <array>
-#include <cstring>
 #include <fstream>
+#include <iterator>
 
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
@@ -18,38 +19,62 @@ namespace {
 constexpr std::array<unsigned char, 8> kPngSignature{0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
 constexpr std::array<unsigned char, 12> kPngEnd{0, 0, 0, 0, 'I', 'E', 'N', 'D', 0xae, 0x42, 0x60, 0x82};
 
-bool isCutShortPng(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::array<unsigned char, 8> head{};
-    if (!in.read(reinterpret_cast<char*>(head.data()), head.size()) || head != kPngSignature) {
+bool isCutShortPng(const std::vector<unsigned char>& bytes) {
+    if (bytes.size() < kPngSignature.size() || !std::equal(kPngSignature.begin(), kPngSignature.end(), bytes.begin())) {
         return false;
     }
-    std::array<unsigned char, 12> tail{};
-    in.seekg(-static_cast<std::streamoff>(tail.size()), std::ios::end);
-    return !in.read(reinterpret_cast<char*>(tail.data()), tail.size()) || tail != kPngEnd;
+    return bytes.size() < kPngSignature.size() + kPngEnd.size() ||
+           !std::equal(kPngEnd.begin(), kPngEnd.end(), bytes.end() - static_cast<std::ptrdiff_t>(kPngEnd.size()));
+}
+
+std::vector<unsigned char> readWholeFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        return {};
+    }
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+int byteCount(const std::vector<unsigned char>& bytes) {
+    return static_cast<int>(std::min<size_t>(bytes.size(), static_cast<size_t>(INT32_MAX)));
 }
 
 }  // namespace
 
-Texture* Texture::createFromFile(const std::string& name, const std::string& path) {
+Texture::~Texture() {
+    // Copies go with the texture; a holder may remove itself while told.
+    const std::vector<Copy> copies = std::move(m_copies);
+    for (const Copy& copy : copies) {
+        copy.holder->textureGone(this);
+    }
+}
+
+Texture* Texture::createFromFile(const std::string& name, const std::string& path, bool decode) {
+    const std::vector<unsigned char> bytes = readWholeFile(path);
     int width = 0;
     int height = 0;
     int channels = 0;
     const char* problem = nullptr;
-    if (stbi_info(path.c_str(), &width, &height, &channels) == 0 || width <= 0 || height <= 0) {
+    if (bytes.empty() || stbi_info_from_memory(bytes.data(), byteCount(bytes), &width, &height, &channels) == 0 ||
+        width <= 0 || height <= 0) {
         problem = "not a picture file";
-    } else if (isCutShortPng(path)) {
+    } else if (isCutShortPng(bytes)) {
         problem = "the file is cut short";
-    }
-    if (problem != nullptr) {
-        Director::getInstance()->getFileUtils()->reportUnusable("texture", name, problem);
-        return createPlaceholder(name);
     }
     auto* texture = new Texture();
     texture->m_name = name;
     texture->m_path = path;
     texture->m_size = {static_cast<float>(width), static_cast<float>(height)};
     texture->autorelease();
+    if (problem == nullptr && decode && !texture->decodeFrom(bytes)) {
+        problem = "the picture cannot be decoded";
+    }
+    if (problem != nullptr) {
+        Director::getInstance()->getFileUtils()->reportUnusable("texture", name, problem);
+        texture->m_path.clear();
+        texture->m_size = kPlaceholderSize;
+        texture->m_placeholder = true;
+    }
     return texture;
 }
 
@@ -65,6 +90,7 @@ Texture* Texture::createPlaceholder(const std::string& name) {
 Texture* Texture::createFromPixels(const std::string& name, int width, int height, std::vector<uint8_t> rgba) {
     auto* texture = new Texture();
     texture->m_name = name;
+    texture->m_fromMemory = true;
     if (width <= 0 || height <= 0 || rgba.size() != static_cast<size_t>(width) * static_cast<size_t>(height) * 4) {
         log("texture \"%s\": pixel data does not match its size; using a placeholder", name.c_str());
         texture->m_size = kPlaceholderSize;
@@ -78,51 +104,87 @@ Texture* Texture::createFromPixels(const std::string& name, int width, int heigh
     return texture;
 }
 
+bool Texture::decodeFrom(const std::vector<unsigned char>& bytes) {
+    int width = 0;
+    int height = 0;
+    int channels = 0;
+    unsigned char* data = stbi_load_from_memory(bytes.data(), byteCount(bytes), &width, &height, &channels, 4);
+    if (data == nullptr || width != getPixelsWide() || height != getPixelsHigh()) {
+        if (data != nullptr) {
+            stbi_image_free(data);
+        }
+        return false;
+    }
+    m_pixels.assign(data, data + static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
+    stbi_image_free(data);
+    m_decoded = true;
+    return true;
+}
+
 void Texture::fillPlaceholderPixels() {
-    const int w = static_cast<int>(kPlaceholderSize.width);
-    const int h = static_cast<int>(kPlaceholderSize.height);
-    m_size = kPlaceholderSize;
-    m_pixels.assign(static_cast<size_t>(w * h * 4), 0);
+    const int w = getPixelsWide();
+    const int h = getPixelsHigh();
+    m_pixels.assign(static_cast<size_t>(w) * static_cast<size_t>(h) * 4, 0);
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
             const bool border = x < 3 || y < 3 || x >= w - 3 || y >= h - 3 || x == y || x == w - 1 - y;
-            uint8_t* p = &m_pixels[static_cast<size_t>((y * w + x) * 4)];
+            uint8_t* p = &m_pixels[(static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)) * 4];
             p[0] = border ? 40 : 255;
-            p[1] = border ? 0 : 0;
+            p[1] = 0;
             p[2] = border ? 40 : 255;
             p[3] = 255;
         }
     }
+    m_decoded = true;
 }
 
 const std::vector<uint8_t>& Texture::getPixels() {
     if (m_decoded) {
         return m_pixels;
     }
-    m_decoded = true;
     if (m_placeholder) {
         fillPlaceholderPixels();
         return m_pixels;
     }
-    int width = 0;
-    int height = 0;
-    int channels = 0;
-    unsigned char* data = stbi_load(m_path.c_str(), &width, &height, &channels, 4);
-    if (data == nullptr || width != getPixelsWide() || height != getPixelsHigh()) {
+    if (!decodeFrom(readWholeFile(m_path))) {
+        // The file changed or went since it was read: keep the size the game
+        // has laid out with; only the look is a placeholder.
         log("texture \"%s\" cannot be decoded; drawing a placeholder", m_name.c_str());
-        if (data != nullptr) {
-            stbi_image_free(data);
-        }
         m_placeholder = true;
-        const Size size = m_size;
         fillPlaceholderPixels();
-        // Keep the size the game has laid out with; only the look is a placeholder.
-        m_size = size;
-        return m_pixels;
     }
-    m_pixels.assign(data, data + static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
-    stbi_image_free(data);
     return m_pixels;
+}
+
+void Texture::releasePixels() {
+    if (m_fromMemory || !m_decoded) {
+        return;
+    }
+    m_pixels = std::vector<uint8_t>();
+    m_decoded = false;
+}
+
+void Texture::addCopyHolder(CopyHolder* holder, void* handle) {
+    for (Copy& copy : m_copies) {
+        if (copy.holder == holder) {
+            copy.handle = handle;
+            return;
+        }
+    }
+    m_copies.push_back({holder, handle});
+}
+
+void* Texture::copyHandle(const CopyHolder* holder) const {
+    for (const Copy& copy : m_copies) {
+        if (copy.holder == holder) {
+            return copy.handle;
+        }
+    }
+    return nullptr;
+}
+
+void Texture::removeCopyHolder(const CopyHolder* holder) {
+    std::erase_if(m_copies, [holder](const Copy& copy) { return copy.holder == holder; });
 }
 
 }  // namespace engine

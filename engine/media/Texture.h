@@ -1,7 +1,15 @@
-// A picture known by its flat file name: its size, where it was found, and
-// (decoded on first use, for renderers) its RGBA pixels. A missing or unreadable
-// file gives a placeholder texture of a fixed size, which draws as a visible
+// A picture known by its flat file name: its size, where it was found, and its
+// RGBA pixels while something still needs them. A missing or unreadable file
+// gives a placeholder texture of a fixed size, which draws as a visible
 // magenta box.
+//
+// Each file is opened once. Made for drawing, a texture reads and decodes its
+// file at once (when the scene that shows it is built, not on the first frame
+// it is drawn); made only to be laid out (no renderer), it reads the file's
+// header and end and decodes later if asked. A renderer that has uploaded the
+// pixels calls releasePixels(), so the picture is held once: by the renderer.
+// Renderers that keep a copy register as copy holders and are told when the
+// texture goes, so a copy never outlives its texture.
 #pragma once
 
 #include <cstdint>
@@ -15,41 +23,72 @@ namespace engine {
 
 class Texture : public Ref {
 public:
+    /// What keeps its own copy of a texture (a renderer's upload) and lets go
+    /// of it when the texture is destroyed.
+    class CopyHolder {
+    public:
+        virtual void textureGone(Texture* texture) = 0;
+
+    protected:
+        ~CopyHolder() = default;
+    };
+
     /// The size a placeholder texture has.
     static constexpr Size kPlaceholderSize{64, 64};
 
-    /// The picture file at `path`, known as `name`. A file that is not a whole
-    /// picture gives a placeholder and is reported once to
-    /// FileUtils::reportUnusable (one log line, and it joins the missing assets).
-    static Texture* createFromFile(const std::string& name, const std::string& path);
+    /// The picture file at `path`, known as `name`, decoded now when `decode`
+    /// (else only its size is read). A file that is not a whole picture gives a
+    /// placeholder and is reported once to FileUtils::reportUnusable (one log
+    /// line, and it joins the missing assets).
+    static Texture* createFromFile(const std::string& name, const std::string& path, bool decode = true);
     static Texture* createPlaceholder(const std::string& name);
     /// A texture from pixels already in memory (RGBA, row-major from the top).
+    /// It keeps them: there is no file to read them again from.
     static Texture* createFromPixels(const std::string& name, int width, int height, std::vector<uint8_t> rgba);
+    ~Texture() override;
 
     [[nodiscard]] const std::string& getName() const { return m_name; }
     [[nodiscard]] const std::string& getPath() const { return m_path; }
     [[nodiscard]] Size getContentSize() const { return m_size; }
     [[nodiscard]] bool isPlaceholder() const { return m_placeholder; }
-    /// RGBA pixels, decoded on first call; a placeholder's are a magenta box.
+    /// RGBA pixels, decoded now if they are not in memory (a placeholder's
+    /// are a magenta box).
     [[nodiscard]] const std::vector<uint8_t>& getPixels();
+    [[nodiscard]] bool hasPixelsInMemory() const { return m_decoded; }
+    /// Frees the decoded pixels when they can be had again (from the file, or
+    /// drawn again for a placeholder); pixels made in memory are kept.
+    void releasePixels();
+    /// False for a texture made from pixels in memory: dropping it from a
+    /// cache would lose the picture.
+    [[nodiscard]] bool canReload() const { return !m_fromMemory; }
     [[nodiscard]] int getPixelsWide() const { return static_cast<int>(m_size.width); }
     [[nodiscard]] int getPixelsHigh() const { return static_cast<int>(m_size.height); }
 
-    /// Lets a backend cache its own copy (a GPU texture); owned by the backend.
-    void setBackendHandle(void* handle) { m_backendHandle = handle; }
-    [[nodiscard]] void* getBackendHandle() const { return m_backendHandle; }
+    /// Records that `holder` keeps a copy, found again by `handle`; replaces
+    /// the holder's previous handle.
+    void addCopyHolder(CopyHolder* holder, void* handle);
+    /// The handle `holder` registered, or null.
+    [[nodiscard]] void* copyHandle(const CopyHolder* holder) const;
+    void removeCopyHolder(const CopyHolder* holder);
 
 private:
     Texture() = default;
     void fillPlaceholderPixels();
+    bool decodeFrom(const std::vector<unsigned char>& bytes);
+
+    struct Copy {
+        CopyHolder* holder = nullptr;
+        void* handle = nullptr;
+    };
 
     std::string m_name;
     std::string m_path;
     Size m_size;
     bool m_placeholder = false;
+    bool m_fromMemory = false;
     bool m_decoded = false;
     std::vector<uint8_t> m_pixels;
-    void* m_backendHandle = nullptr;
+    std::vector<Copy> m_copies;
 };
 
 }  // namespace engine

@@ -19,7 +19,7 @@ Texture* TextureCache::addImage(const std::string& name) {
         files->reportMissing("texture", name);
         texture = Texture::createPlaceholder(name);
     } else {
-        texture = Texture::createFromFile(name, path);
+        texture = Texture::createFromFile(name, path, Director::getInstance()->getRenderer() != nullptr);
     }
     m_textures[name] = texture;
     return texture;
@@ -41,5 +41,12 @@ bool TextureCache::hasPicture(const std::string& name) { return !addImage(name)-
 void TextureCache::removeAllTextures() { m_textures.clear(); }
 
 void TextureCache::removeTextureForKey(const std::string& name) { m_textures.erase(name); }
+
+size_t TextureCache::removeUnusedTextures() {
+    return std::erase_if(m_textures, [](const auto& entry) {
+        const Texture* texture = entry.second.get();
+        return texture->getReferenceCount() == 1 && texture->canReload();
+    });
+}
 
 }  // namespace engine

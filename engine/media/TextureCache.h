@@ -1,6 +1,12 @@
 // Pictures by flat file name, found through the director's file search. A name
 // the search cannot find gives a placeholder (one log line, and the name goes to
 // the list of missing assets).
+//
+// A picture is decoded when it is first asked for, if the director has a
+// renderer to draw it (so a scene's pictures are decoded while the scene is
+// built). The cache holds a texture only while somebody else does: when a
+// scene goes, the director calls removeUnusedTextures(), and pictures no
+// remaining scene uses are let go (and with them the renderer's copies).
 #pragma once
 
 #include <string>
@@ -29,6 +35,10 @@ public:
     [[nodiscard]] bool hasPicture(const std::string& name);
     void removeAllTextures();
     void removeTextureForKey(const std::string& name);
+    /// Lets go of every texture that only the cache holds and that can be read
+    /// again from its file; textures added from pixels in memory stay. Returns
+    /// how many went.
+    size_t removeUnusedTextures();
     [[nodiscard]] size_t size() const { return m_textures.size(); }
 
 private:

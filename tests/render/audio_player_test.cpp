@@ -121,3 +121,29 @@ TEST(SilentAudioPlayer, KeepsTheStateAPlayingOneWouldHave) {
 }
 
 }  // namespace
+
+TEST(AudioPlayerSounds, ASceneChangeFreesOnlySoundsNothingPlaysOrPreloaded) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    eng::testing::HeadlessHost host;
+    eng::sdl::SdlAudioPlayer player;
+    if (!player.isOpen()) {
+        GTEST_SKIP() << "SDL's dummy sound device did not open";
+    }
+    player.playEffect("woosh.mp3");
+    player.stopAllEffects();
+    player.preloadEffect("arrow_tap.mp3");
+    const unsigned again = player.playEffect(kSound, true);
+    const unsigned pausedAgain = player.playEffect("panel_come.mp3");
+    player.pauseEffect(pausedAgain);
+    EXPECT_EQ(player.loadedSoundCount(), 4u);
+    player.releaseUnusedSounds();
+    EXPECT_EQ(player.loadedSoundCount(), 3u) << "the looping, the paused and the preloaded one stay";
+    EXPECT_TRUE(player.isEffectPlaying(again));
+    EXPECT_TRUE(player.isEffectPlaying(pausedAgain));
+    player.stopAllEffects();
+    player.releaseUnusedSounds();
+    EXPECT_EQ(player.loadedSoundCount(), 1u);
+    // A freed sound plays again when asked.
+    EXPECT_NE(player.playEffect("woosh.mp3"), 0u);
+    EXPECT_EQ(player.loadedSoundCount(), 2u);
+}

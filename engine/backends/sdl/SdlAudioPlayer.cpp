@@ -304,8 +304,24 @@ void SdlAudioPlayer::preloadEffect(const std::string& file) {
         return;
     }
     const std::string path = resolve(file);
-    if (!path.empty()) {
-        chunkFor(path);
+    if (!path.empty() && chunkFor(path) != nullptr) {
+        m_preloaded.insert(path);
+    }
+}
+
+void SdlAudioPlayer::releaseUnusedSounds() {
+    update(0);
+    std::set<Mix_Chunk*> playing;
+    for (const auto& [id, effect] : m_effects) {
+        playing.insert(Mix_GetChunk(effect.channel));
+    }
+    for (auto it = m_chunks.begin(); it != m_chunks.end();) {
+        if (playing.count(it->second) == 0 && m_preloaded.count(it->first) == 0) {
+            Mix_FreeChunk(it->second);
+            it = m_chunks.erase(it);
+        } else {
+            ++it;
+        }
     }
 }
 
@@ -327,6 +343,7 @@ void SdlAudioPlayer::unloadEffect(const std::string& file) {
         }
     }
     Mix_FreeChunk(it->second);
+    m_preloaded.erase(it->first);
     m_chunks.erase(it);
 }
 

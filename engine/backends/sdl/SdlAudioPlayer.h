@@ -58,6 +58,9 @@ public:
     void stopAllEffects() override;
     void preloadEffect(const std::string& file) override;
     void unloadEffect(const std::string& file) override;
+    void releaseUnusedSounds() override;
+    /// Decoded sounds held now.
+    [[nodiscard]] size_t loadedSoundCount() const { return m_chunks.size(); }
     /// Forgets the effects that have ended.
     void update(float seconds) override;
 
@@ -93,6 +96,8 @@ private:
     // Which effect id holds each channel (0 for none).
     std::vector<unsigned> m_channelOwner;
     std::map<std::string, Mix_Chunk*> m_chunks;
+    // Sounds the game preloaded: kept until it unloads them.
+    std::set<std::string> m_preloaded;
     std::set<std::string> m_unusable;
 };
 

@@ -19,8 +19,6 @@ namespace engine::sdl {
 namespace {
 
 constexpr float kPi = 3.14159265358979323846f;
-// Textures that only the store still holds are let go this often (frames).
-constexpr uint64_t kSweepInterval = 60;
 // The distance of the eye from the screen, as a share of the screen height,
 // that gives grid effects their depth.
 constexpr float kEyeDistance = 1 / 1.1566f;
@@ -141,9 +139,6 @@ void SdlRenderer::renderFrame(Scene* runningScene) {
     }
     m_labels.endFrame();
     ++m_framesDrawn;
-    if (m_framesDrawn % kSweepInterval == 0) {
-        m_textures.sweep();
-    }
 }
 
 void SdlRenderer::drawScene(Scene* scene, const AffineTransform& base) {

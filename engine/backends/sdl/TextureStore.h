@@ -1,11 +1,13 @@
 // The renderer's copies of the engine's pictures. A texture is uploaded from
 // Texture::getPixels() the first time it is drawn (placeholders too: they
-// have pixels) and found again through the texture's backend handle.
+// have pixels); then the texture's own pixels are freed, so the picture is
+// held once, by the renderer (in GPU memory, or in the software renderer's
+// surface, which it draws from).
 //
-// The store keeps every texture it uploaded alive (it holds a reference), so
-// a handle never points at a texture that is gone; sweep() lets go of those
-// that nobody else holds any more (a scene that was replaced, a texture cache
-// that was emptied). Destroying the store clears the handles it set.
+// The store does not keep textures alive: it registers as a copy holder and
+// drops its copy when the texture goes (the texture cache letting go of a
+// scene's pictures, a sprite giving up a picture it made itself). Destroying
+// the store unregisters it from every texture it holds a copy of.
 #pragma once
 
 #include <SDL.h>
@@ -14,12 +16,11 @@
 #include <unordered_map>
 
 #include "engine/backends/sdl/Canvas.h"
-#include "engine/core/Ref.h"
 #include "engine/media/Texture.h"
 
 namespace engine::sdl {
 
-class TextureStore {
+class TextureStore : public Texture::CopyHolder {
 public:
     explicit TextureStore(SDL_Renderer* renderer) : m_renderer(renderer) {}
     ~TextureStore();
@@ -35,22 +36,15 @@ public:
     /// Default smooth.
     void setSmooth(bool smooth);
     [[nodiscard]] bool isSmooth() const { return m_smooth; }
-    /// Drops the copies of textures that only the store still holds.
-    void sweep();
     /// Drops every copy.
     void clear();
     [[nodiscard]] size_t size() const { return m_entries.size(); }
 
-private:
-    struct Entry {
-        TextureStore* owner = nullptr;
-        GpuTexture gpu;
-        RefPtr<Texture> keep;
-    };
-    void destroy(Entry& entry);
+    void textureGone(Texture* texture) override;
 
+private:
     SDL_Renderer* m_renderer = nullptr;
-    std::unordered_map<Texture*, std::unique_ptr<Entry>> m_entries;
+    std::unordered_map<Texture*, std::unique_ptr<GpuTexture>> m_entries;
     GpuTexture m_none;
     bool m_smooth = true;
 };

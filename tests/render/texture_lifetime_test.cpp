@@ -1,0 +1,119 @@
+// Pictures live as long as a scene uses them: decoded when the scene is
+// built, held once (by the renderer) after the first draw, and let go from
+// the texture cache and the renderer when no running or stacked scene uses
+// them any more.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "RenderFixture.h"
+#include "engine/core/Director.h"
+#include "engine/media/TextureCache.h"
+#include "engine/nodes/Sprite.h"
+#include "engine/nodes/Transition.h"
+
+namespace rendertest {
+namespace {
+
+// Pictures the generated assets have; "shared" is in both scenes.
+constexpr const char* kShared = "lock.png";
+constexpr const char* kFirst = "newlevel_Screen2_bg.png";
+constexpr const char* kSecond = "Text_Room_text_1.png";
+
+class TextureLifetime : public RenderFixture {
+protected:
+    TextureLifetime() { m_host.director().setRenderer(&m_renderer); }
+    ~TextureLifetime() override { m_host.director().setRenderer(nullptr); }
+
+    static eng::Scene* sceneOf(std::initializer_list<const char*> pictures) {
+        eng::Scene* scene = eng::Scene::create();
+        for (const char* picture : pictures) {
+            eng::Sprite* sprite = eng::Sprite::create(picture);
+            sprite->setPosition(64, 64);
+            scene->addChild(sprite);
+        }
+        return scene;
+    }
+    [[nodiscard]] bool cached(const char* name) const {
+        return eng::Director::getInstance()->getTextureCache()->getTextureForKey(name) != nullptr;
+    }
+};
+
+TEST_F(TextureLifetime, APictureIsDecodedAtBuildAndHeldOnceByTheRendererAfterItsFirstDraw) {
+    eng::Scene* scene = sceneOf({kFirst});
+    eng::Texture* texture = eng::Director::getInstance()->getTextureCache()->getTextureForKey(kFirst);
+    ASSERT_NE(texture, nullptr);
+    EXPECT_TRUE(texture->hasPixelsInMemory()) << "decoded while the scene is built";
+    m_host.director().replaceScene(scene);
+    m_host.frames(1);
+    EXPECT_FALSE(texture->hasPixelsInMemory()) << "the renderer's copy is the only one";
+    EXPECT_EQ(m_renderer.textures().size(), 1u);
+    // A second renderer (a screenshot beside the window) reads the file again.
+    eng::sdl::OffscreenTarget secondTarget(kWidth, kHeight);
+    {
+        eng::sdl::SdlRenderer second(secondTarget.renderer());
+        second.renderFrame(scene);
+        EXPECT_EQ(second.textures().size(), 1u);
+    }
+    const SDL_Color drawn = secondTarget.pixel(64, kHeight - 64);
+    EXPECT_GT(drawn.r + drawn.g + drawn.b, 0) << "the picture, not the black around it";
+    // The window's copy outlives the second renderer's going.
+    EXPECT_EQ(m_renderer.textures().size(), 1u);
+}
+
+TEST_F(TextureLifetime, WithoutARendererOnlyTheSizeIsRead) {
+    m_host.director().setRenderer(nullptr);
+    eng::Sprite* sprite = eng::Sprite::create(kFirst);
+    EXPECT_FALSE(sprite->getTexture()->hasPixelsInMemory());
+    EXPECT_GT(sprite->getContentSize().width, 0);
+    EXPECT_FALSE(sprite->getTexture()->isPlaceholder());
+}
+
+TEST_F(TextureLifetime, AReplacedScenesPicturesGoFromTheCacheAndTheRenderer) {
+    struct Case {
+        const char* how;
+        bool fade;
+    };
+    for (const Case& c : {Case{"plain", false}, Case{"fade", true}}) {
+        SCOPED_TRACE(c.how);
+        m_host.director().replaceScene(sceneOf({kShared, kFirst}));
+        m_host.frames(2);
+        ASSERT_TRUE(cached(kFirst));
+        eng::Scene* next = sceneOf({kShared, kSecond});
+        m_host.director().replaceScene(c.fade ? eng::TransitionFade::create(0.5f, next) : next);
+        m_host.frames(2);
+        if (c.fade) {
+            EXPECT_TRUE(cached(kFirst)) << "the fade still draws the old scene";
+            m_host.advance(1);
+        }
+        EXPECT_FALSE(cached(kFirst));
+        EXPECT_TRUE(cached(kShared));
+        EXPECT_TRUE(cached(kSecond));
+        EXPECT_EQ(m_renderer.textures().size(), 2u);
+    }
+}
+
+TEST_F(TextureLifetime, AStackedScenesPicturesStayUntilItIsPopped) {
+    m_host.director().replaceScene(sceneOf({kFirst}));
+    m_host.frames(2);
+    m_host.director().pushScene(sceneOf({kSecond}));
+    m_host.frames(2);
+    EXPECT_TRUE(cached(kFirst));
+    EXPECT_TRUE(cached(kSecond));
+    m_host.director().popScene();
+    m_host.frames(2);
+    EXPECT_TRUE(cached(kFirst));
+    EXPECT_FALSE(cached(kSecond));
+    EXPECT_EQ(m_renderer.textures().size(), 1u);
+}
+
+TEST_F(TextureLifetime, PicturesMadeInMemoryStayInTheCache) {
+    makeTexture("made.png", 4, 4, [](int, int) { return eng::Color4B{1, 2, 3, 255}; });
+    m_host.director().replaceScene(sceneOf({kFirst}));
+    m_host.frames(2);
+    EXPECT_TRUE(cached("made.png"));
+    EXPECT_TRUE(eng::Director::getInstance()->getTextureCache()->getTextureForKey("made.png")->hasPixelsInMemory());
+}
+
+}  // namespace
+}  // namespace rendertest
