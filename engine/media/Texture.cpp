@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 
 #include "engine/core/Director.h"
@@ -29,20 +30,41 @@ bool isCutShortPng(const std::string& path) {
     return !in.read(reinterpret_cast<char*>(tail.data()), tail.size()) || tail != kPngEnd;
 }
 
+std::string folderOf(const std::string& path) { return std::filesystem::path(path).parent_path().string(); }
+
+// What is wrong with the picture file, or null; its size goes to `width` and `height`.
+const char* checkPicture(const std::string& path, bool decode, int& width, int& height) {
+    int channels = 0;
+    if (stbi_info(path.c_str(), &width, &height, &channels) == 0 || width <= 0 || height <= 0) {
+        return "not a picture file";
+    }
+    if (isCutShortPng(path)) {
+        return "the file is cut short";
+    }
+    if (decode) {
+        unsigned char* data = stbi_load(path.c_str(), &width, &height, &channels, 4);
+        if (data == nullptr) {
+            return "the picture data is damaged";
+        }
+        stbi_image_free(data);
+    }
+    return nullptr;
+}
+
 }  // namespace
+
+const char* Texture::fileProblem(const std::string& path, bool decode) {
+    int width = 0;
+    int height = 0;
+    return checkPicture(path, decode, width, height);
+}
 
 Texture* Texture::createFromFile(const std::string& name, const std::string& path) {
     int width = 0;
     int height = 0;
-    int channels = 0;
-    const char* problem = nullptr;
-    if (stbi_info(path.c_str(), &width, &height, &channels) == 0 || width <= 0 || height <= 0) {
-        problem = "not a picture file";
-    } else if (isCutShortPng(path)) {
-        problem = "the file is cut short";
-    }
-    if (problem != nullptr) {
-        Director::getInstance()->getFileUtils()->reportUnusable("texture", name, problem);
+    if (const char* problem = checkPicture(path, false, width, height)) {
+        Director::getInstance()->getFileUtils()->reportUnusable("texture", name,
+                                                                std::string(problem) + ", in " + folderOf(path));
         return createPlaceholder(name);
     }
     auto* texture = new Texture();
@@ -109,7 +131,8 @@ const std::vector<uint8_t>& Texture::getPixels() {
     int channels = 0;
     unsigned char* data = stbi_load(m_path.c_str(), &width, &height, &channels, 4);
     if (data == nullptr || width != getPixelsWide() || height != getPixelsHigh()) {
-        log("texture \"%s\" cannot be decoded; drawing a placeholder", m_name.c_str());
+        logWarning("texture \"%s\" in %s cannot be decoded; drawing a placeholder", m_name.c_str(),
+                   folderOf(m_path).c_str());
         if (data != nullptr) {
             stbi_image_free(data);
         }

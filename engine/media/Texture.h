@@ -22,6 +22,10 @@ public:
     /// picture gives a placeholder and is reported once to
     /// FileUtils::reportUnusable (one log line, and it joins the missing assets).
     static Texture* createFromFile(const std::string& name, const std::string& path);
+    /// What is wrong with the picture file at `path` ("not a picture file",
+    /// "the file is cut short", ...), or null when it looks whole. With
+    /// `decode` its pixels are decoded too, which finds damage inside the file.
+    [[nodiscard]] static const char* fileProblem(const std::string& path, bool decode);
     static Texture* createPlaceholder(const std::string& name);
     /// A texture from pixels already in memory (RGBA, row-major from the top).
     static Texture* createFromPixels(const std::string& name, int width, int height, std::vector<uint8_t> rgba);
