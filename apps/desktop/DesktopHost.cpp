@@ -196,7 +196,7 @@ int DesktopHost::run() {
     // drawn straight into a surface by the software renderer; a game to play
     // needs a display.
     const bool offscreenRun = !m_options.screenshot.empty() || m_options.exitAfter.has_value();
-    std::string noDisplay = m_options.headless ? std::string() : startVideo();
+    const std::string noDisplay = m_options.headless ? std::string() : startVideo();
     if (!m_options.headless && !noDisplay.empty() && !offscreenRun) {
         std::fprintf(stderr,
                      "desktop: no display to open the game's window on (%s); to see the game without one, "
