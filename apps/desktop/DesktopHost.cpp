@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <random>
 
+#include <stdlib.h>
+
 #include "engine/backends/sdl/Screenshot.h"
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
@@ -62,19 +64,7 @@ void DesktopHost::setUpEngine(bool sound) {
     director->getFileUtils()->setSearchPaths(searchPaths);
 
     // The key-value store lives in the user's data folder (HOTEL_DATA_DIR overrides it).
-    std::string dataFolder = fromEnvironment("HOTEL_DATA_DIR", "");
-    if (dataFolder.empty()) {
-        if (char* pref = SDL_GetPrefPath("HotelGame", "hotel")) {
-            dataFolder = pref;
-            SDL_free(pref);
-        }
-    } else {
-        std::error_code ignored;
-        std::filesystem::create_directories(dataFolder, ignored);
-    }
-    if (dataFolder.empty()) {
-        dataFolder = ".";
-    }
+    const std::string dataFolder = chooseDataFolder();
     director->getFileUtils()->setWritablePath(dataFolder);
     director->getKeyValueStore()->setPath((std::filesystem::path(dataFolder) / "UserDefault.json").string());
 
@@ -87,14 +77,68 @@ void DesktopHost::setUpEngine(bool sound) {
     director->setAudioPlayer(m_audio.get());
 }
 
-bool DesktopHost::openWindow() {
+std::string DesktopHost::chooseDataFolder() {
+    std::string folder = fromEnvironment("HOTEL_DATA_DIR", "");
+    std::string problem;
+    if (folder.empty()) {
+        // SDL makes the folder; it answers null when it cannot.
+        if (char* pref = SDL_GetPrefPath("HotelGame", "hotel")) {
+            folder = pref;
+            SDL_free(pref);
+        } else {
+            folder = "HotelGame/hotel in the user's data folder";
+            problem = SDL_GetError();
+        }
+    } else {
+        std::error_code error;
+        std::filesystem::create_directories(folder, error);
+        if (!std::filesystem::is_directory(folder)) {
+            problem = error ? error.message() : "not a folder";
+        }
+    }
+    if (problem.empty()) {
+        return folder;
+    }
+    // Never the current folder: a save file there is a surprise. A fresh
+    // temporary folder keeps this run's progress and goes at the end.
+    std::error_code error;
+    std::filesystem::path temp = std::filesystem::temp_directory_path(error);
+    if (error || temp.empty()) {
+        temp = "/tmp";
+    }
+    std::string pattern = (temp / "hotel-save-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) != nullptr) {
+        m_tempDataFolder = pattern;
+    }
+    const std::string used = m_tempDataFolder.empty() ? temp.string() : m_tempDataFolder;
+    engine::logWarning("desktop: the data folder \"%s\" cannot be made (%s); this run saves in \"%s\"%s",
+                       folder.c_str(), problem.c_str(), used.c_str(),
+                       m_tempDataFolder.empty() ? "" : ", removed when the game ends");
+    return used;
+}
+
+std::string DesktopHost::startVideo() {
+    // Without these variables there is no screen to open a window on; SDL
+    // would still "open" one with its off-screen driver, which nobody sees.
+    if (std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr &&
+        std::getenv("SDL_VIDEODRIVER") == nullptr) {
+        return "DISPLAY and WAYLAND_DISPLAY are not set";
+    }
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        engine::log("desktop: no display (%s)", SDL_GetError());
-        return false;
+        return SDL_GetError();
     }
     m_videoStarted = true;
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const std::string name = driver != nullptr ? driver : "";
+    if (name.empty() || name == "offscreen" || name == "dummy") {
+        return "SDL's video driver is \"" + name + "\", which shows nothing";
+    }
+    return {};
+}
+
+bool DesktopHost::openWindow() {
     // The drawing surface the application asked for.
     const engine::GLContextAttrs attrs = engine::Application::getGLContextAttrs();
     SDL_GL_SetAttribute(SDL_GL_RED_SIZE, attrs.redBits);
@@ -112,7 +156,7 @@ bool DesktopHost::openWindow() {
                                 static_cast<int>(m_options.windowSize.width),
                                 static_cast<int>(m_options.windowSize.height), flags);
     if (m_window == nullptr) {
-        engine::log("desktop: no window (%s)", SDL_GetError());
+        engine::logError("desktop: no window (%s)", SDL_GetError());
         return false;
     }
     m_windowRenderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
@@ -121,7 +165,7 @@ bool DesktopHost::openWindow() {
         m_windowRenderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_SOFTWARE);
     }
     if (m_windowRenderer == nullptr) {
-        engine::log("desktop: no renderer (%s)", SDL_GetError());
+        engine::logError("desktop: no renderer (%s)", SDL_GetError());
         return false;
     }
     SDL_RendererInfo info{};
@@ -146,11 +190,21 @@ int DesktopHost::run() {
         std::fputs(usage(), stdout);
         return 0;
     }
+    // Warnings and errors reach the terminal; the game's debug lines only with --verbose.
+    engine::setLogThreshold(m_options.verbose ? engine::LogLevel::Debug : engine::LogLevel::Warning);
     // With no display to show a window on, a screenshot or a timed run is
-    // drawn straight into a surface by the software renderer.
-    const bool display = std::getenv("DISPLAY") != nullptr || std::getenv("WAYLAND_DISPLAY") != nullptr ||
-                         std::getenv("SDL_VIDEODRIVER") != nullptr;
-    const bool wantWindow = !m_options.headless && (display || (m_options.screenshot.empty() && !m_options.exitAfter));
+    // drawn straight into a surface by the software renderer; a game to play
+    // needs a display.
+    const bool offscreenRun = !m_options.screenshot.empty() || m_options.exitAfter.has_value();
+    const std::string noDisplay = m_options.headless ? std::string() : startVideo();
+    if (!m_options.headless && !noDisplay.empty() && !offscreenRun) {
+        std::fprintf(stderr,
+                     "desktop: no display to open the game's window on (%s); to see the game without one, "
+                     "take a screenshot: --screenshot FILE [--after SECONDS]\n",
+                     noDisplay.c_str());
+        return 1;
+    }
+    const bool wantWindow = !m_options.headless && noDisplay.empty();
     setUpEngine(wantWindow && !m_options.mute);
     // The same start as on the phone: the entry function, the surface
     // attributes, the surface, then the launch hook.
@@ -159,9 +213,11 @@ int DesktopHost::run() {
     m_app->initGLContextAttrs();
     const bool windowed = wantWindow && openWindow();
     if (!windowed) {
-        if (m_options.screenshot.empty() && !m_options.exitAfter) {
-            std::fputs("desktop: no window could be opened; off screen the game needs --screenshot or --exit-after\n",
-                       stderr);
+        if (!offscreenRun) {
+            std::fputs(
+                "desktop: no window could be opened; to see the game without one, take a screenshot: "
+                "--screenshot FILE [--after SECONDS]\n",
+                stderr);
             return 1;
         }
         if (!openOffscreen()) {
@@ -423,7 +479,8 @@ void DesktopHost::handleEvent(const SDL_Event& event) {
 }
 
 void DesktopHost::shutDown() {
-    if (m_gameRenderer == nullptr && m_window == nullptr && m_offscreen == nullptr && m_app == nullptr) {
+    if (m_gameRenderer == nullptr && m_window == nullptr && m_offscreen == nullptr && m_app == nullptr &&
+        !m_videoStarted && m_tempDataFolder.empty()) {
         return;
     }
     engine::Director* director = engine::Director::getInstance();
@@ -450,6 +507,11 @@ void DesktopHost::shutDown() {
     if (m_videoStarted) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         m_videoStarted = false;
+    }
+    if (!m_tempDataFolder.empty()) {
+        std::error_code ignored;
+        std::filesystem::remove_all(m_tempDataFolder, ignored);
+        m_tempDataFolder.clear();
     }
 }
 

@@ -8,7 +8,8 @@
 // The host owns the window, the renderer, the audio player, the ad-SDK
 // stand-in and the overlay that draws the ads. Without a display (or with
 // --headless) it draws into an off-screen surface instead and runs as fast
-// as it can, which is how screenshots are taken on a machine with no screen.
+// as it can, which is how screenshots are taken on a machine with no screen;
+// a game to play without a display is refused with a line saying so.
 #pragma once
 
 #include <SDL.h>
@@ -43,6 +44,12 @@ private:
 
     /// The director's services; `sound` opens the audio device.
     void setUpEngine(bool sound);
+    /// The user's data folder, made if need be. When it cannot be made: a
+    /// warning, and a fresh temporary folder (m_tempDataFolder) instead.
+    std::string chooseDataFolder();
+    /// Starts SDL's video when there is a screen to show a window on. Returns
+    /// why there is none, or an empty string.
+    std::string startVideo();
     bool openWindow();
     bool openOffscreen();
     void handleEvent(const SDL_Event& event);
@@ -66,6 +73,8 @@ private:
     std::unique_ptr<engine::sdl::SdlAudioPlayer> m_audio;
     engine::platform::AdSdkStandIn m_sdk;
     bool m_videoStarted = false;
+    // The save folder of a run whose data folder could not be made; removed at the end.
+    std::string m_tempDataFolder;
     bool m_running = true;
     bool m_inBackground = false;
     bool m_mouseDown = false;

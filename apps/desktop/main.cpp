@@ -15,7 +15,7 @@ int main(int argc, char** argv) {
     std::string error;
     std::optional<desktop::DesktopOptions> options = desktop::parseOptions(arguments, error);
     if (!options) {
-        std::fprintf(stderr, "desktop: %s\n%s", error.c_str(), desktop::usage());
+        std::fprintf(stderr, "desktop: %s\n%s(desktop --help lists the options)\n", error.c_str(), desktop::synopsis());
         return 2;
     }
     int code = 0;

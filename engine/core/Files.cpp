@@ -19,29 +19,51 @@ void FileUtils::addSearchPath(const std::string& folder, bool front) {
     }
 }
 
-std::string FileUtils::fullPathForFilename(const std::string& name) const {
-    if (name.empty()) {
+std::string FileUtils::relativeName(const std::string& name) {
+    if (name.empty() || name.find('\0') != std::string::npos) {
         return {};
     }
+    const size_t start = name.find_first_not_of('/');
+    if (start == std::string::npos) {
+        return {};
+    }
+    // Lexically normal, "a/../b.png" is "b.png" and "../b.png" still starts
+    // with "..": such a name would be found beside or above a folder.
+    const fs::path normal = fs::path(name.substr(start)).lexically_normal();
+    if (normal.empty() || normal == "." || *normal.begin() == "..") {
+        return {};
+    }
+    return normal.string();
+}
+
+bool FileUtils::isNameInsideFolders(const std::string& name) { return !relativeName(name).empty(); }
+
+std::vector<std::string> FileUtils::findPaths(const std::string& name, bool firstOnly) const {
+    std::vector<std::string> paths;
+    const std::string relative = relativeName(name);
+    if (relative.empty()) {
+        return paths;
+    }
     std::error_code error;
-    const fs::path given(name);
-    if (given.is_absolute() && fs::is_regular_file(given, error)) {
-        return name;
-    }
-    std::string relative = name;
-    while (!relative.empty() && relative.front() == '/') {
-        relative.erase(relative.begin());
-    }
     for (const std::string& folder : m_searchPaths) {
         const fs::path candidate = fs::path(folder) / relative;
         if (fs::is_regular_file(candidate, error)) {
-            return candidate.string();
+            paths.push_back(candidate.string());
+            if (firstOnly) {
+                break;
+            }
         }
     }
-    if (!given.is_absolute() && fs::is_regular_file(given, error)) {
-        return name;
-    }
-    return {};
+    return paths;
+}
+
+std::vector<std::string> FileUtils::allPathsForFilename(const std::string& name) const {
+    return findPaths(name, false);
+}
+
+std::string FileUtils::fullPathForFilename(const std::string& name) const {
+    std::vector<std::string> paths = findPaths(name, true);
+    return paths.empty() ? std::string() : std::move(paths.front());
 }
 
 std::optional<std::string> FileUtils::getContents(const std::string& name) const {
@@ -60,8 +82,11 @@ std::optional<std::string> FileUtils::getContents(const std::string& name) const
 
 bool FileUtils::reportMissing(const std::string& kind, const std::string& name) {
     const bool first = m_missing.insert(name).second;
-    if (first) {
-        log("missing %s \"%s\"", kind.c_str(), name.c_str());
+    if (first && !name.empty() && !isNameInsideFolders(name)) {
+        logWarning("%s \"%s\" refused: the name leads out of the asset folders; treated as missing", kind.c_str(),
+                   name.c_str());
+    } else if (first) {
+        logWarning("missing %s \"%s\"", kind.c_str(), name.c_str());
     }
     return first;
 }
@@ -69,7 +94,8 @@ bool FileUtils::reportMissing(const std::string& kind, const std::string& name) 
 bool FileUtils::reportUnusable(const std::string& kind, const std::string& name, const std::string& reason) {
     const bool first = m_missing.insert(name).second;
     if (first) {
-        log("%s \"%s\" cannot be used (%s); a placeholder stands in", kind.c_str(), name.c_str(), reason.c_str());
+        logWarning("%s \"%s\" cannot be used (%s); a placeholder stands in", kind.c_str(), name.c_str(),
+                   reason.c_str());
     }
     return first;
 }

@@ -6,20 +6,21 @@
 
 namespace engine {
 namespace {
-LogSink& currentSink() {
-    static LogSink sink;
-    return sink;
+
+struct LogState {
+    LevelledLogSink sink;
+    LogLevel threshold = LogLevel::Debug;
+};
+
+LogState& state() {
+    static LogState current;
+    return current;
 }
-}  // namespace
 
-void setLogSink(LogSink sink) { currentSink() = std::move(sink); }
-
-void log(const char* format, ...) {
-    if (format == nullptr) {
+void emit(LogLevel level, const char* format, va_list args) {
+    if (format == nullptr || level < state().threshold) {
         return;
     }
-    va_list args;
-    va_start(args, format);
     va_list copy;
     va_copy(copy, args);
     const int length = std::vsnprintf(nullptr, 0, format, copy);
@@ -30,15 +31,63 @@ void log(const char* format, ...) {
         std::vsnprintf(buffer.data(), buffer.size(), format, args);
         line.assign(buffer.data(), static_cast<size_t>(length));
     }
-    va_end(args);
     while (!line.empty() && line.back() == '\n') {
         line.pop_back();
     }
-    if (currentSink()) {
-        currentSink()(line);
+    if (state().sink) {
+        state().sink(level, line);
     } else {
-        std::fprintf(stderr, "%s\n", line.c_str());
+        std::fprintf(stderr, "%s%s\n", logPrefix(level), line.c_str());
     }
+}
+
+}  // namespace
+
+void setLogSink(LogSink sink) {
+    if (sink) {
+        state().sink = [lines = std::move(sink)](LogLevel, const std::string& line) { lines(line); };
+    } else {
+        state().sink = nullptr;
+    }
+}
+
+void setLevelledLogSink(LevelledLogSink sink) { state().sink = std::move(sink); }
+
+void setLogThreshold(LogLevel minimum) { state().threshold = minimum; }
+
+LogLevel logThreshold() { return state().threshold; }
+
+const char* logPrefix(LogLevel level) {
+    switch (level) {
+        case LogLevel::Warning:
+            return "warning: ";
+        case LogLevel::Error:
+            return "error: ";
+        case LogLevel::Debug:
+            break;
+    }
+    return "";
+}
+
+void log(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    emit(LogLevel::Debug, format, args);
+    va_end(args);
+}
+
+void logWarning(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    emit(LogLevel::Warning, format, args);
+    va_end(args);
+}
+
+void logError(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    emit(LogLevel::Error, format, args);
+    va_end(args);
 }
 
 }  // namespace engine

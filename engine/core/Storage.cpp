@@ -135,14 +135,14 @@ void KeyValueStore::load() const {
         return;
     }
     if (status.type() != fs::file_type::regular) {
-        log("KeyValueStore: \"%s\" is not a readable file; starting empty", m_path.c_str());
+        logWarning("KeyValueStore: \"%s\" is not a readable file; starting empty", m_path.c_str());
         return;
     }
     std::ifstream in(m_path, std::ios::binary);
     std::ostringstream bytes;
     bytes << in.rdbuf();
     if (!in) {
-        log("KeyValueStore: cannot read \"%s\"; starting empty", m_path.c_str());
+        logWarning("KeyValueStore: cannot read \"%s\"; starting empty", m_path.c_str());
         return;
     }
 
@@ -173,11 +173,11 @@ void KeyValueStore::setAside(const std::string& reason) const {
     const std::string asidePath = m_path + ".damaged";
     // rename() replaces an older damaged file of the same name.
     if (::rename(m_path.c_str(), asidePath.c_str()) == 0) {
-        log("KeyValueStore: \"%s\" is damaged (%s); moved to \"%s\", starting empty", m_path.c_str(), reason.c_str(),
-            asidePath.c_str());
+        logWarning("KeyValueStore: \"%s\" is damaged (%s); moved to \"%s\", starting empty", m_path.c_str(),
+                   reason.c_str(), asidePath.c_str());
     } else {
-        log("KeyValueStore: \"%s\" is damaged (%s) and cannot be moved aside (%s); starting empty", m_path.c_str(),
-            reason.c_str(), std::strerror(errno));
+        logWarning("KeyValueStore: \"%s\" is damaged (%s) and cannot be moved aside (%s); starting empty",
+                   m_path.c_str(), reason.c_str(), std::strerror(errno));
     }
 }
 
@@ -257,7 +257,7 @@ bool KeyValueStore::flush() {
     }
     const std::string failure = writeAtomically(m_path, document.dump(2) + "\n");
     if (!failure.empty()) {
-        log("KeyValueStore: flush failed, the previous file is kept: %s", failure.c_str());
+        logError("KeyValueStore: flush failed, the previous file is kept: %s", failure.c_str());
         return false;
     }
     m_dirty = false;

@@ -323,13 +323,13 @@ ParticleDefinition ParticleDefinition::load(const std::string& name) {
     }
     const std::optional<std::string> bytes = files->getContents(name);
     if (!bytes) {
-        log("particle file \"%s\" cannot be read; using defaults", name.c_str());
+        logWarning("particle file \"%s\" cannot be read; using defaults", name.c_str());
         return ParticleDefinition{};
     }
     std::string problem;
     ParticleDefinition definition = parse(*bytes, &problem);
     if (!problem.empty()) {
-        log("particle file \"%s\": %s; using defaults for it", name.c_str(), problem.c_str());
+        logWarning("particle file \"%s\": %s; using defaults for it", name.c_str(), problem.c_str());
     }
     return definition;
 }

@@ -469,10 +469,10 @@ std::shared_ptr<const SkeletonData> SkeletonData::parse(std::string_view json, s
 
     Json root = Json::parse(json.begin(), json.end(), nullptr, /*allow_exceptions=*/false);
     if (root.is_discarded() || !root.is_object()) {
-        log("skeleton \"%s\": not a skeleton JSON object (%s); the skeleton is empty", data->m_name.c_str(),
-            json.empty()          ? "empty file"
-            : root.is_discarded() ? "truncated or malformed"
-                                  : "wrong type");
+        logWarning("skeleton \"%s\": not a skeleton JSON object (%s); the skeleton is empty", data->m_name.c_str(),
+                   json.empty()          ? "empty file"
+                   : root.is_discarded() ? "truncated or malformed"
+                                         : "wrong type");
         return data;
     }
     data->m_atlas = Atlas::parse(atlasText);
@@ -485,8 +485,8 @@ std::shared_ptr<const SkeletonData> SkeletonData::parse(std::string_view json, s
     reader.read(root);
     data->m_problemCount = reader.problemCount();
     if (reader.problemCount() > 0) {
-        log("skeleton \"%s\": %d problem(s) read with defaults, first: %s", data->m_name.c_str(), reader.problemCount(),
-            reader.firstProblem().c_str());
+        logWarning("skeleton \"%s\": %d problem(s) read with defaults, first: %s", data->m_name.c_str(),
+                   reader.problemCount(), reader.firstProblem().c_str());
     }
     return data;
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -39,6 +40,21 @@ int byteCount(const std::vector<unsigned char>& bytes) {
     return static_cast<int>(std::min<size_t>(bytes.size(), static_cast<size_t>(INT32_MAX)));
 }
 
+std::string folderOf(const std::string& path) { return std::filesystem::path(path).parent_path().string(); }
+
+// What is wrong with a picture file's bytes, or null; its size goes to `width` and `height`.
+const char* pictureProblem(const std::vector<unsigned char>& bytes, int& width, int& height) {
+    int channels = 0;
+    if (bytes.empty() || stbi_info_from_memory(bytes.data(), byteCount(bytes), &width, &height, &channels) == 0 ||
+        width <= 0 || height <= 0) {
+        return "not a picture file";
+    }
+    if (isCutShortPng(bytes)) {
+        return "the file is cut short";
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 Texture::~Texture() {
@@ -49,18 +65,29 @@ Texture::~Texture() {
     }
 }
 
+const char* Texture::fileProblem(const std::string& path, bool decode) {
+    const std::vector<unsigned char> bytes = readWholeFile(path);
+    int width = 0;
+    int height = 0;
+    if (const char* problem = pictureProblem(bytes, width, height)) {
+        return problem;
+    }
+    if (decode) {
+        int channels = 0;
+        unsigned char* data = stbi_load_from_memory(bytes.data(), byteCount(bytes), &width, &height, &channels, 4);
+        if (data == nullptr) {
+            return "the picture data is damaged";
+        }
+        stbi_image_free(data);
+    }
+    return nullptr;
+}
+
 Texture* Texture::createFromFile(const std::string& name, const std::string& path, bool decode) {
     const std::vector<unsigned char> bytes = readWholeFile(path);
     int width = 0;
     int height = 0;
-    int channels = 0;
-    const char* problem = nullptr;
-    if (bytes.empty() || stbi_info_from_memory(bytes.data(), byteCount(bytes), &width, &height, &channels) == 0 ||
-        width <= 0 || height <= 0) {
-        problem = "not a picture file";
-    } else if (isCutShortPng(bytes)) {
-        problem = "the file is cut short";
-    }
+    const char* problem = pictureProblem(bytes, width, height);
     auto* texture = new Texture();
     texture->m_name = name;
     texture->m_path = path;
@@ -70,7 +97,8 @@ Texture* Texture::createFromFile(const std::string& name, const std::string& pat
         problem = "the picture cannot be decoded";
     }
     if (problem != nullptr) {
-        Director::getInstance()->getFileUtils()->reportUnusable("texture", name, problem);
+        Director::getInstance()->getFileUtils()->reportUnusable("texture", name,
+                                                                std::string(problem) + ", in " + folderOf(path));
         texture->m_path.clear();
         texture->m_size = kPlaceholderSize;
         texture->m_placeholder = true;
@@ -149,7 +177,8 @@ const std::vector<uint8_t>& Texture::getPixels() {
     if (!decodeFrom(readWholeFile(m_path))) {
         // The file changed or went since it was read: keep the size the game
         // has laid out with; only the look is a placeholder.
-        log("texture \"%s\" cannot be decoded; drawing a placeholder", m_name.c_str());
+        logWarning("texture \"%s\" in %s cannot be decoded; drawing a placeholder", m_name.c_str(),
+                   folderOf(m_path).c_str());
         m_placeholder = true;
         fillPlaceholderPixels();
     }

@@ -41,6 +41,10 @@ public:
     /// placeholder and is reported once to FileUtils::reportUnusable (one log
     /// line, and it joins the missing assets).
     static Texture* createFromFile(const std::string& name, const std::string& path, bool decode = true);
+    /// What is wrong with the picture file at `path` ("not a picture file",
+    /// "the file is cut short", ...), or null when it looks whole. With
+    /// `decode` its pixels are decoded too, which finds damage inside the file.
+    [[nodiscard]] static const char* fileProblem(const std::string& path, bool decode);
     static Texture* createPlaceholder(const std::string& name);
     /// A texture from pixels already in memory (RGBA, row-major from the top).
     /// It keeps them: there is no file to read them again from.

@@ -1,9 +1,32 @@
 #include "engine/media/TextureCache.h"
 
+#include <filesystem>
+
 #include "engine/core/Director.h"
+#include "engine/core/Log.h"
 #include "engine/media/Texture.h"
 
 namespace engine {
+namespace {
+
+// Real art in the override folder may be damaged while the generated picture
+// behind it is fine: the first file that can be used wins, and each one passed
+// over gets a line naming the file and its folder. The last one is loaded
+// whatever its state (a damaged last file gives the placeholder).
+Texture* loadFirstUsable(const std::string& name, const std::vector<std::string>& paths, bool decode) {
+    for (size_t i = 0; i + 1 < paths.size(); ++i) {
+        const char* problem = Texture::fileProblem(paths[i], /*decode=*/true);
+        if (problem == nullptr) {
+            return Texture::createFromFile(name, paths[i], decode);
+        }
+        logWarning("texture \"%s\" in %s cannot be used (%s); using the one in %s", name.c_str(),
+                   std::filesystem::path(paths[i]).parent_path().c_str(), problem,
+                   std::filesystem::path(paths[i + 1]).parent_path().c_str());
+    }
+    return Texture::createFromFile(name, paths.back(), decode);
+}
+
+}  // namespace
 
 TextureCache::~TextureCache() = default;
 
@@ -13,13 +36,13 @@ Texture* TextureCache::addImage(const std::string& name) {
         return it->second.get();
     }
     FileUtils* files = Director::getInstance()->getFileUtils();
-    const std::string path = files->fullPathForFilename(name);
+    const std::vector<std::string> paths = files->allPathsForFilename(name);
     Texture* texture = nullptr;
-    if (path.empty()) {
+    if (paths.empty()) {
         files->reportMissing("texture", name);
         texture = Texture::createPlaceholder(name);
     } else {
-        texture = Texture::createFromFile(name, path, Director::getInstance()->getRenderer() != nullptr);
+        texture = loadFirstUsable(name, paths, Director::getInstance()->getRenderer() != nullptr);
     }
     m_textures[name] = texture;
     return texture;

@@ -3,12 +3,18 @@
 // screen's play button (through the letterbox of a window wider than the
 // game), the title screen places its icon ad, and the screenshot of the window
 // shows a picture with black bars at its sides. With no display at all, the
-// same command line still writes the screenshot, drawn off screen.
+// same command line still writes the screenshot, drawn off screen; asked to
+// open a window there, the app says why it cannot and how to take a
+// screenshot instead. Options that are wrong or lack the option they need are
+// refused, --help lists them all, and the terminal shows the debug log only
+// with --verbose.
 #include <gtest/gtest.h>
 
 #include <SDL_image.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -117,6 +123,10 @@ protected:
         SDL_FreeSurface(picture);
     }
 
+    /// The app's exit code for a run of runApp's status.
+    static int exitCode(int status) { return WIFEXITED(status) ? WEXITSTATUS(status) : -1; }
+    [[nodiscard]] bool printed(const std::string& text) const { return m_output.find(text) != std::string::npos; }
+
     fs::path m_folder = fs::temp_directory_path() / ("hotel-smoke-" + std::to_string(::getpid()));
     std::string m_output;
 };
@@ -138,8 +148,8 @@ TEST_F(DesktopSmoke, ReachesTheTitleScreenInAWindowUnderXvfb) {
     prefix = "ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 " + prefix;
 #endif
     const fs::path shot = m_folder / "title.png";
-    ASSERT_EQ(runApp(prefix, "--mute --log-ads --window 1200x768 --click 762,632@10 --screenshot '" + shot.string() +
-                                 "' --after 13.5"),
+    ASSERT_EQ(runApp(prefix, "--verbose --mute --log-ads --window 1200x768 --click 762,632@10 --screenshot '" +
+                                 shot.string() + "' --after 13.5"),
               0)
         << m_output;
     EXPECT_NE(m_output.find("renderer"), std::string::npos) << m_output;
@@ -156,6 +166,77 @@ TEST_F(DesktopSmoke, WritesTheScreenshotWithNoDisplay) {
               0)
         << m_output;
     checkPicture(shot, 1024, 768, 0);
+}
+
+TEST_F(DesktopSmoke, WithNoDisplayAWindowIsRefusedWithHowToTakeAScreenshot) {
+    // No display variables at all, and a display SDL can only serve with its
+    // off-screen driver (a window nobody would see).
+    for (const std::string environment :
+         {"env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER", "env SDL_VIDEODRIVER=offscreen"}) {
+        EXPECT_EQ(exitCode(runApp(environment + " timeout -k 5 60", "--mute")), 1) << environment << "\n" << m_output;
+        EXPECT_TRUE(printed("no display")) << m_output;
+        EXPECT_TRUE(printed("--screenshot FILE")) << m_output;
+        EXPECT_FALSE(fs::exists(m_folder / "UserDefault.json")) << "the game did not start";
+    }
+}
+
+TEST_F(DesktopSmoke, WrongOrIncompleteOptionsAreRefused) {
+    struct Case {
+        const char* arguments;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"--after 3", "--after says when to take the screenshot: it needs --screenshot FILE"},
+        {"--headless", "--headless shows nothing: it needs --screenshot FILE or --exit-after SECONDS"},
+        {"--headless --exit-after 1 --click 5,5@1", "--click clicks the window: it cannot go with --headless"},
+        {"--window 0x5", "--window wants WIDTHxHEIGHT, not \"0x5\""},
+        {"--tap 1,2", "--tap wants X,Y@SECONDS"},
+        {"--seed", "--seed needs a value"},
+        {"--frobnicate", "unknown option --frobnicate"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(exitCode(runApp("timeout -k 5 60", c.arguments)), 2) << c.arguments << "\n" << m_output;
+        EXPECT_TRUE(printed(std::string("desktop: ") + c.message)) << c.arguments << "\n" << m_output;
+        EXPECT_TRUE(printed("--help lists the options")) << m_output;
+    }
+}
+
+TEST_F(DesktopSmoke, HelpListsEveryOptionWithItsDefaultAndTheControls) {
+    ASSERT_EQ(exitCode(runApp("timeout -k 5 60", "--help")), 0) << m_output;
+    for (const char* option : {"--window WxH", "--frame WxH", "--fullscreen", "--banner PX", "--seed N", "--mute",
+                               "--screenshot FILE", "--after SECONDS", "--exit-after SECONDS", "--headless",
+                               "--tap X,Y@SECONDS", "--click X,Y@SECONDS", "--log-ads", "--verbose", "--help"}) {
+        const size_t at = m_output.find("\n  " + std::string(option));
+        ASSERT_NE(at, std::string::npos) << option << "\n" << m_output;
+        // The option's entry runs to the next option or the blank line after them.
+        const size_t end = std::min(m_output.find("\n  -", at + 1), m_output.find("\n\n", at));
+        const std::string entry = m_output.substr(at, end - at);
+        EXPECT_TRUE(entry.find('[') != std::string::npos || std::string(option) == "--help") << entry;
+    }
+    for (const char* control : {"mouse", "Esc or Backspace", "on the title screen it quits"}) {
+        EXPECT_TRUE(printed(control)) << control;
+    }
+}
+
+TEST_F(DesktopSmoke, TheTerminalShowsWarningsAndTheDebugLogOnlyWhenVerbose) {
+    // A data folder that cannot be made (a file stands in its path): the
+    // run says so and saves in a temporary folder, not the current one.
+    const fs::path here = m_folder / "here";
+    fs::create_directories(here);
+    std::fclose(std::fopen((m_folder / "file").c_str(), "w"));
+    const std::string inHere =
+        "env -C '" + here.string() + "' HOTEL_DATA_DIR='" + (m_folder / "file" / "data").string() + "' timeout -k 5 60";
+    ASSERT_EQ(exitCode(runApp(inHere, "--headless --exit-after 1")), 0) << m_output;
+    EXPECT_TRUE(printed("warning: desktop: the data folder")) << m_output;
+    EXPECT_TRUE(printed("cannot be made")) << m_output;
+    EXPECT_TRUE(printed("removed when the game ends")) << m_output;
+    EXPECT_FALSE(printed("random seed")) << "debug lines stay off the terminal\n" << m_output;
+    EXPECT_TRUE(fs::is_empty(here));
+
+    ASSERT_EQ(exitCode(runApp("timeout -k 5 60", "--headless --exit-after 1 --verbose")), 0) << m_output;
+    EXPECT_TRUE(printed("desktop: random seed")) << m_output;
+    EXPECT_FALSE(printed("cannot be made")) << m_output;
+    EXPECT_TRUE(fs::exists(m_folder / "UserDefault.json"));
 }
 
 }  // namespace

@@ -44,7 +44,7 @@ void blendOver(uint8_t* out, Color4B color, uint8_t coverage) {
 LabelPainter::LabelPainter(SDL_Renderer* renderer) : m_renderer(renderer) {
     m_ttfReady = TTF_Init() == 0;
     if (!m_ttfReady) {
-        log("renderer: the font library did not start (%s); labels are not drawn", TTF_GetError());
+        logWarning("renderer: the font library did not start (%s); labels are not drawn", TTF_GetError());
     }
 }
 
@@ -77,7 +77,7 @@ LabelPainter::FontFace* LabelPainter::face(const std::string& path, int pixels, 
     made->outline = outline;
     made->font = TTF_OpenFont(path.c_str(), pixels);
     if (made->font == nullptr) {
-        log("renderer: font \"%s\" could not be opened: %s", path.c_str(), TTF_GetError());
+        logWarning("renderer: font \"%s\" could not be opened: %s", path.c_str(), TTF_GetError());
     } else if (outline > 0) {
         TTF_SetFontOutline(made->font, outline);
     }

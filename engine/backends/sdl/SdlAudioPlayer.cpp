@@ -31,12 +31,12 @@ SdlAudioPlayer::SdlAudioPlayer(bool openDevice) {
         return;
     }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        log("audio: no sound (%s)", SDL_GetError());
+        logWarning("audio: no sound (%s)", SDL_GetError());
         return;
     }
     Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
     if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        log("audio: no sound device (%s)", Mix_GetError());
+        logWarning("audio: no sound device (%s)", Mix_GetError());
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
@@ -80,7 +80,7 @@ Mix_Chunk* SdlAudioPlayer::chunkFor(const std::string& path) {
     Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromFile(path.c_str(), "rb"), 1);
     if (chunk == nullptr) {
         m_unusable.insert(path);
-        log("audio: \"%s\" cannot be played (%s)", path.c_str(), Mix_GetError());
+        logWarning("audio: \"%s\" cannot be played (%s)", path.c_str(), Mix_GetError());
         return nullptr;
     }
     m_chunks.emplace(path, chunk);
@@ -121,12 +121,12 @@ void SdlAudioPlayer::playBackgroundMusic(const std::string& file, bool loop) {
     m_music = Mix_LoadMUSType_RW(SDL_RWFromFile(path.c_str(), "rb"), MUS_NONE, 1);
     if (m_music == nullptr) {
         m_unusable.insert(path);
-        log("audio: music \"%s\" cannot be played (%s)", path.c_str(), Mix_GetError());
+        logWarning("audio: music \"%s\" cannot be played (%s)", path.c_str(), Mix_GetError());
         return;
     }
     Mix_VolumeMusic(mixerVolume(m_musicVolume));
     if (Mix_PlayMusic(m_music, loop ? -1 : 1) != 0) {
-        log("audio: music \"%s\" did not start (%s)", path.c_str(), Mix_GetError());
+        logWarning("audio: music \"%s\" did not start (%s)", path.c_str(), Mix_GetError());
         freeMusic();
         return;
     }

@@ -83,8 +83,11 @@ TEST_F(LabelTest, RealFontMetricsSizeTheText) {
     if (!haveSystemFont()) {
         GTEST_SKIP() << "no Liberation Sans installed";
     }
-    eng::Label* narrow = eng::Label::createWithTTF("iiii", kSystemFont, 40);
-    eng::Label* wide = eng::Label::createWithTTF("WWWW", kSystemFont, 40);
+    // Fonts, like every asset, are found only inside the search folders.
+    const std::filesystem::path font(kSystemFont);
+    host.director().getFileUtils()->addSearchPath(font.parent_path().string());
+    eng::Label* narrow = eng::Label::createWithTTF("iiii", font.filename().string(), 40);
+    eng::Label* wide = eng::Label::createWithTTF("WWWW", font.filename().string(), 40);
     EXPECT_EQ(narrow->getFontPath(), kSystemFont);
     EXPECT_EQ(logLinesMentioning("font"), 0u);
     EXPECT_LT(narrow->getContentSize().width, wide->getContentSize().width / 2);
