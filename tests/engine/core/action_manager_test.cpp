@@ -239,6 +239,67 @@ TEST_F(ActionManaging, ASubclassedActionRunsInsideEveryContainer) {
     EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
 }
 
+// An action whose stop runs game code, the way a sound action cuts its sound.
+class StopHook : public eng::ActionInterval {
+public:
+    static StopHook* create(float duration, std::function<void()> onStop, int* stops) {
+        auto* action = new StopHook();
+        action->initWithDuration(duration);
+        action->m_onStop = std::move(onStop);
+        action->m_stops = stops;
+        action->autorelease();
+        return action;
+    }
+    void stop() override {
+        ++*m_stops;
+        if (m_onStop) {
+            std::function<void()> call = std::move(m_onStop);
+            call();
+        }
+        ActionInterval::stop();
+    }
+    [[nodiscard]] StopHook* clone() const override { return create(m_duration, m_onStop, m_stops); }
+
+private:
+    std::function<void()> m_onStop;
+    int* m_stops = nullptr;
+};
+
+TEST_F(ActionManaging, AStopThatStopsItsNodesOtherActionsIsSafeInAndOutOfTheStep) {
+    eng::Node* node = addNode();
+    int stops = 0;
+    // Stopped by tag between frames: the first stop ends (and frees) the others
+    // the outer call was about to stop.
+    node->runAction(StopHook::create(
+                        1, [&] { node->stopAllActions(); }, &stops))
+        ->setTag(1);
+    node->runAction(StopHook::create(1, nullptr, &stops))->setTag(1);
+    node->runAction(StopHook::create(1, nullptr, &stops))->setTag(2);
+    host.frames(1);
+    node->stopAllActionsByTag(1);
+    EXPECT_EQ(stops, 3);
+    EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
+    // Ended by its time inside the step: its stop ends a later action of the node
+    // and starts a new one, which runs from the next frame.
+    stops = 0;
+    bool ran = false;
+    node->runAction(StopHook::create(
+        0.1f,
+        [&] {
+            node->stopAllActions();
+            node->runAction(eng::CallFunc::create([&] { ran = true; }));
+        },
+        &stops));
+    node->runAction(StopHook::create(1, nullptr, &stops));
+    host.frames(6);
+    EXPECT_EQ(stops, 2);
+    EXPECT_FALSE(ran);
+    EXPECT_EQ(node->getNumberOfRunningActions(), 1u);
+    host.frames(1);
+    EXPECT_TRUE(ran);
+    EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
+}
+
 TEST_F(ActionManaging, AnActionRunsOnOneNodeAtATime) {
     eng::Node* node = addNode();
     eng::Node* other = addNode();
