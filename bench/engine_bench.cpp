@@ -1,8 +1,9 @@
-// How fast the engine steps actions: 2,000 sprites in a tree four levels deep,
-// in a running scene under the headless host, each running
+// How fast the engine steps actions: 2,000 and 20,000 sprites in a tree four
+// levels deep, in a running scene under the headless host, each running
 // RepeatForever(Sequence(MoveBy, ScaleTo, FadeTo, DelayTime, CallFunc)). One
 // benchmark iteration is 600 frames of 1/60 s; the counter ns_per_node_frame is
-// the cost of one sprite for one frame, everything in the frame included.
+// the cost of one sprite for one frame, everything in the frame included. The
+// step should cost about the same per sprite at both sizes.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -19,7 +20,6 @@ namespace {
 
 namespace eng = engine;
 
-constexpr int kSprites = 2000;
 constexpr int kFramesPerIteration = 600;
 constexpr float kFrameSeconds = 1.0f / 60;
 // Sprites per level: roots, children, grandchildren; the rest are great-grandchildren.
@@ -33,9 +33,9 @@ eng::Sprite* addSprite(eng::Node* parent, std::vector<eng::Sprite*>& all) {
     return sprite;
 }
 
-// 10 roots, 40 children, 160 grandchildren and 1,790 great-grandchildren
-// spread evenly over the grandchildren.
-std::vector<eng::Sprite*> buildTree(eng::Scene* scene) {
+// 10 roots, 40 children, 160 grandchildren and the rest (1,790 of 2,000)
+// great-grandchildren spread evenly over the grandchildren.
+std::vector<eng::Sprite*> buildTree(eng::Scene* scene, size_t count) {
     std::vector<eng::Sprite*> all;
     std::vector<eng::Sprite*> level;
     for (int i = 0; i < kRoots; ++i) {
@@ -50,7 +50,7 @@ std::vector<eng::Sprite*> buildTree(eng::Scene* scene) {
         }
         level = std::move(next);
     }
-    for (size_t i = 0; all.size() < static_cast<size_t>(kSprites); ++i) {
+    for (size_t i = 0; all.size() < count; ++i) {
         addSprite(level[i % level.size()], all);
     }
     return all;
@@ -61,7 +61,8 @@ void BM_ActionsOnSpriteTree(benchmark::State& state) {
     eng::Scene* scene = eng::Scene::create();
     host.director().runWithScene(scene);
     host.frames(1);
-    const std::vector<eng::Sprite*> sprites = buildTree(scene);
+    const auto count = static_cast<size_t>(state.range(0));
+    const std::vector<eng::Sprite*> sprites = buildTree(scene, count);
 
     uint64_t calls = 0;
     for (size_t i = 0; i < sprites.size(); ++i) {
@@ -91,12 +92,13 @@ void BM_ActionsOnSpriteTree(benchmark::State& state) {
         state.SkipWithError("an action stopped running");
         return;
     }
-    const double nodeFrames = static_cast<double>(state.iterations()) * kSprites * kFramesPerIteration;
+    const double nodeFrames =
+        static_cast<double>(state.iterations()) * static_cast<double>(count) * kFramesPerIteration;
     state.counters["ns_per_node_frame"] = static_cast<double>(spent.count()) / nodeFrames;
     state.counters["calls_per_iteration"] =
         benchmark::Counter(static_cast<double>(calls), benchmark::Counter::kAvgIterations);
 }
 
-BENCHMARK(BM_ActionsOnSpriteTree)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ActionsOnSpriteTree)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

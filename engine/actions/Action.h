@@ -74,7 +74,13 @@ protected:
     int m_tag = kInvalidTag;
 
 private:
+    friend class ActionManager;
+
     uint32_t m_runCount = 0;
+    // The action manager's number for the run this action is in; 0 when the
+    // manager is not running it. It finds the action's entry without a search
+    // through every running action.
+    uint64_t m_managerId = 0;
 };
 
 /// An action with a duration in seconds.

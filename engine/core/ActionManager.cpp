@@ -8,6 +8,12 @@
 
 namespace engine {
 
+namespace {
+// How many entries ahead the step asks the memory for the next actions and
+// nodes, so that they have arrived by the time it gets there.
+constexpr size_t kPrefetchAhead = 8;
+}  // namespace
+
 ActionManager::~ActionManager() { clear(); }
 
 void ActionManager::addAction(Action* action, Node* target) {
@@ -15,45 +21,52 @@ void ActionManager::addAction(Action* action, Node* target) {
         log("ActionManager: an action needs an action and a target");
         return;
     }
-    // A running action sits in the list of the node it was started on, which
-    // may be another node than `target`: one action cannot serve two nodes.
-    auto existing = m_byTarget.find(action->getOriginalTarget());
-    if (existing != m_byTarget.end()) {
-        for (const Entry* entry : existing->second) {
-            if (entry->action.get() == action) {
-                log("ActionManager: this action is already running");
-                return;
-            }
-        }
+    // One action cannot serve two nodes, nor one node twice.
+    if (action->m_managerId != 0) {
+        log("ActionManager: this action is already running");
+        return;
     }
-    auto* entry = new Entry();
-    entry->action = action;
-    entry->target = target;
-    entry->fresh = m_updating;
-    m_entries.push_back(entry);
-    m_byTarget[target].push_back(entry);
+    const uint64_t id = m_nextId++;
+    action->retain();
+    action->m_managerId = id;
+    m_entries.push_back({action, target, id, false});
+    m_byTarget[target].push_back({id, action});
     ++m_liveCount;
     action->startWithTarget(target);
 }
 
-void ActionManager::markRemoved(Entry* entry, bool callStop) {
-    if (entry->removed) {
+size_t ActionManager::indexOf(uint64_t id) const {
+    auto it = std::lower_bound(m_entries.begin(), m_entries.end(), id,
+                               [](const Entry& entry, uint64_t wanted) { return entry.id < wanted; });
+    if (id == 0 || it == m_entries.end() || it->id != id || it->removed) {
+        return npos;
+    }
+    return static_cast<size_t>(it - m_entries.begin());
+}
+
+void ActionManager::markRemoved(size_t index, bool callStop) {
+    Entry& entry = m_entries[index];
+    if (entry.removed) {
         return;
     }
-    entry->removed = true;
+    entry.removed = true;
     --m_liveCount;
-    auto it = m_byTarget.find(entry->target);
+    ++m_removedCount;
+    Action* action = entry.action;
+    action->m_managerId = 0;
+    auto it = m_byTarget.find(entry.target);
     if (it != m_byTarget.end()) {
-        auto& list = it->second;
-        list.erase(std::remove(list.begin(), list.end(), entry), list.end());
-        if (list.empty()) {
-            m_byTarget.erase(it);
-        }
+        RunningList& list = it->second;
+        const uint64_t id = entry.id;
+        list.erase(std::find_if(list.begin(), list.end(), [id](const Running& running) { return running.id == id; }));
     }
     if (callStop) {
-        // Keep the action alive while it stops: stop() may run game code.
-        RefPtr<Action> keep = entry->action;
-        keep->stop();
+        // stop() may run game code that stops other actions, which may sweep
+        // this entry away when the manager is not stepping: keep the action
+        // alive until its stop returns.
+        action->retain();
+        action->stop();
+        action->release();
     }
 }
 
@@ -61,62 +74,59 @@ void ActionManager::removeAction(Action* action) {
     if (action == nullptr) {
         return;
     }
-    for (Entry* entry : m_entries) {
-        if (!entry->removed && entry->action.get() == action) {
-            markRemoved(entry, true);
-            break;
-        }
+    const size_t index = indexOf(action->m_managerId);
+    if (index == npos) {
+        return;
     }
-    if (!m_updating) {
-        sweep();
-    }
+    markRemoved(index, true);
+    sweepIfIdle();
 }
 
-void ActionManager::removeAllActionsFromTarget(Node* target) {
+template <typename Match>
+void ActionManager::removeFromTarget(const Node* target, Match matches, bool onlyFirst) {
     auto it = m_byTarget.find(target);
     if (it == m_byTarget.end()) {
         return;
     }
-    // Copy: stopping an action may run code that touches the list.
-    EntryList list = it->second;
-    for (Entry* entry : list) {
-        markRemoved(entry, true);
+    // Copy what to stop first: stopping an action may run code that changes the list.
+    RunningList picked;
+    for (const Running& running : it->second) {
+        if (matches(running.action)) {
+            picked.push_back(running);
+            if (onlyFirst) {
+                break;
+            }
+        }
     }
-    if (!m_updating) {
-        sweep();
+    for (const Running& running : picked) {
+        // Found again by number each time: an earlier stop may have swept (and
+        // freed) the others.
+        const size_t index = indexOf(running.id);
+        if (index != npos) {
+            markRemoved(index, true);
+        }
+    }
+    sweepIfIdle();
+}
+
+void ActionManager::removeAllActionsFromTarget(Node* target) {
+    removeFromTarget(
+        target, [](const Action*) { return true; }, false);
+    // A node that stops everything (always, when it is destroyed) drops its list.
+    auto it = m_byTarget.find(target);
+    if (it != m_byTarget.end() && it->second.empty()) {
+        m_byTarget.erase(it);
     }
 }
 
 void ActionManager::removeActionByTag(int tag, Node* target) {
-    auto it = m_byTarget.find(target);
-    if (it == m_byTarget.end()) {
-        return;
-    }
-    for (Entry* entry : it->second) {
-        if (entry->action->getTag() == tag) {
-            markRemoved(entry, true);
-            break;
-        }
-    }
-    if (!m_updating) {
-        sweep();
-    }
+    removeFromTarget(
+        target, [tag](const Action* action) { return action->getTag() == tag; }, true);
 }
 
 void ActionManager::removeAllActionsByTag(int tag, Node* target) {
-    auto it = m_byTarget.find(target);
-    if (it == m_byTarget.end()) {
-        return;
-    }
-    EntryList list = it->second;
-    for (Entry* entry : list) {
-        if (entry->action->getTag() == tag) {
-            markRemoved(entry, true);
-        }
-    }
-    if (!m_updating) {
-        sweep();
-    }
+    removeFromTarget(
+        target, [tag](const Action* action) { return action->getTag() == tag; }, false);
 }
 
 Action* ActionManager::getActionByTag(int tag, const Node* target) const {
@@ -124,9 +134,9 @@ Action* ActionManager::getActionByTag(int tag, const Node* target) const {
     if (it == m_byTarget.end()) {
         return nullptr;
     }
-    for (const Entry* entry : it->second) {
-        if (entry->action->getTag() == tag) {
-            return entry->action.get();
+    for (const Running& running : it->second) {
+        if (running.action->getTag() == tag) {
+            return running.action;
         }
     }
     return nullptr;
@@ -139,44 +149,69 @@ size_t ActionManager::getNumberOfRunningActionsInTarget(const Node* target) cons
 
 void ActionManager::update(float seconds) {
     m_updating = true;
+    // Entries added while this runs sit past `count` and wait for the next
+    // frame; nothing is swept until the loop is over, so indices hold.
     const size_t count = m_entries.size();
     for (size_t i = 0; i < count; ++i) {
-        Entry* entry = m_entries[i];
-        if (entry->removed || entry->fresh || !entry->target->isRunning() || entry->target->isPaused()) {
+        if (i + kPrefetchAhead < count) {
+            const Entry& ahead = m_entries[i + kPrefetchAhead];
+            __builtin_prefetch(ahead.action);
+            __builtin_prefetch(ahead.target);
+        }
+        const Entry& entry = m_entries[i];
+        if (entry.removed || !entry.target->isRunning() || entry.target->isPaused()) {
             continue;
         }
-        // The step may run callbacks that stop this very action.
-        RefPtr<Action> action = entry->action;
+        // The entry's reference keeps the action alive even when a callback
+        // stops it (or removes its node) during the step.
+        Action* action = entry.action;
         action->stepBy(seconds);
-        if (!entry->removed && action->isDone()) {
-            markRemoved(entry, true);
+        if (!m_entries[i].removed && action->isDone()) {
+            markRemoved(i, true);
         }
     }
     m_updating = false;
-    for (Entry* entry : m_entries) {
-        entry->fresh = false;
+    sweepIfIdle();
+}
+
+void ActionManager::sweepIfIdle() {
+    if (!m_updating && m_removedCount > 0) {
+        sweep();
     }
-    sweep();
 }
 
 void ActionManager::sweep() {
-    auto end = std::remove_if(m_entries.begin(), m_entries.end(), [](Entry* entry) {
-        if (entry->removed) {
-            delete entry;
+    // Compact first and release afterwards: a release can destroy nodes whose
+    // destructors come back here, and they must find the array whole.
+    std::vector<Action*> dropped;
+    auto end = std::remove_if(m_entries.begin(), m_entries.end(), [&dropped](const Entry& entry) {
+        if (entry.removed) {
+            dropped.push_back(entry.action);
             return true;
         }
         return false;
     });
     m_entries.erase(end, m_entries.end());
+    m_removedCount = 0;
+    for (Action* action : dropped) {
+        action->release();
+    }
 }
 
 void ActionManager::clear() {
-    for (Entry* entry : m_entries) {
-        delete entry;
-    }
-    m_entries.clear();
+    std::vector<Entry> entries;
+    entries.swap(m_entries);
     m_byTarget.clear();
     m_liveCount = 0;
+    m_removedCount = 0;
+    for (const Entry& entry : entries) {
+        if (entry.action->m_managerId == entry.id) {
+            entry.action->m_managerId = 0;
+        }
+    }
+    for (const Entry& entry : entries) {
+        entry.action->release();
+    }
 }
 
 }  // namespace engine

@@ -4,13 +4,19 @@
 // own node, start new ones, remove nodes or replace the scene. Entries are only
 // marked while the manager steps and are swept when the step is over; actions
 // started during a step wait for the next frame.
+//
+// The entries sit by value in one array in start order, so a frame's step walks
+// memory straight through and touches nothing else of the manager. Each entry
+// holds one reference to its action until it is swept, so the step needs no
+// retain and release of its own. Every entry has a number that grows with the
+// start order; the action keeps its number, which finds its entry by a binary
+// search, and each node's list of running actions answers the per-node calls.
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <unordered_map>
 #include <vector>
-
-#include "engine/core/Ref.h"
 
 namespace engine {
 
@@ -46,20 +52,38 @@ public:
 
 private:
     struct Entry {
-        RefPtr<Action> action;
+        // One reference, dropped when the entry is swept.
+        Action* action = nullptr;
         Node* target = nullptr;
+        uint64_t id = 0;
         bool removed = false;
-        bool fresh = false;
     };
-    using EntryList = std::vector<Entry*>;
+    // A node's running action, with the number of its entry.
+    struct Running {
+        uint64_t id = 0;
+        Action* action = nullptr;
+    };
+    using RunningList = std::vector<Running>;
 
-    void markRemoved(Entry* entry, bool callStop);
+    /// The index of the live entry with this number, or npos.
+    [[nodiscard]] size_t indexOf(uint64_t id) const;
+    /// Marks the entry removed, takes it off its node's list, and stops the
+    /// action when asked. The entry's index may be stale afterwards.
+    void markRemoved(size_t index, bool callStop);
+    /// Stops every action of `target` that `matches` picks (all, or by tag);
+    /// `onlyFirst` stops after the first.
+    template <typename Match>
+    void removeFromTarget(const Node* target, Match matches, bool onlyFirst);
+    void sweepIfIdle();
     void sweep();
 
-    // Every entry in start order; the per-target lists hold the same entries.
-    EntryList m_entries;
-    std::unordered_map<const Node*, EntryList> m_byTarget;
+    static constexpr size_t npos = static_cast<size_t>(-1);
+
+    std::vector<Entry> m_entries;
+    std::unordered_map<const Node*, RunningList> m_byTarget;
+    uint64_t m_nextId = 1;
     size_t m_liveCount = 0;
+    size_t m_removedCount = 0;
     bool m_updating = false;
 };
 
