@@ -146,6 +146,25 @@ TEST_F(TouchDispatch, OnlyTheClaimerGetsTheRestOfTheTouch) {
     EXPECT_EQ(trace, (Trace{"refuses began 0", "low began 0", "low cancelled 0"}));
 }
 
+TEST_F(TouchDispatch, InterruptedTouchesEndAsCancelledAndTheirRestGoesNowhere) {
+    listen(addNode(scene, "low", 0));
+    listen(addNode(scene, "refuses", 1), false);
+    host.press({10, 10}, 0);
+    host.press({40, 40}, 1);
+    trace.clear();
+    const size_t logLines = host.log().size();
+    dispatcher()->interruptAllTouches();
+    EXPECT_EQ(trace, (Trace{"low cancelled 0", "low cancelled 1"}));
+    host.move({20, 20}, 0);
+    host.release({20, 20}, 0);
+    host.release({40, 40}, 1);
+    EXPECT_EQ(trace.size(), 2u);
+    EXPECT_EQ(host.log().size(), logLines) << "the rest of an interrupted touch is no fault";
+    // New touches are delivered as usual.
+    host.tap({10, 10});
+    EXPECT_EQ(trace.back(), "low ended 0");
+}
+
 TEST_F(TouchDispatch, ASwallowingClaimerStopsLowerListenersAndANonSwallowingOneDoesNot) {
     listen(addNode(scene, "bottom", 0));
     eng::Node* middle = addNode(scene, "middle", 1);
