@@ -6,11 +6,11 @@
 //
 // After every frame the run checks the rules a child's input must never
 // break: a scene is running (the back key on the title closes the game,
-// which the run then starts again, as a child would), the director is paused only while an exit
-// pop-up is shown in it (and a raised open_check always has its pop-up, or
-// the back key would never open one again), and the scene stack holds at
-// most the shop over the restaurant. Crashes and sanitizer reports end the
-// run by themselves.
+// which the run then starts again, as a child would), the director is
+// paused only while an exit pop-up is shown in it (and a raised open_check
+// always has its pop-up, or the back key would never open one again), and
+// the scene stack holds at most the shop over the restaurant. Crashes and
+// sanitizer reports end the run by themselves.
 //
 // The suite runs a short walk. A longer one:
 //   HOTEL_MONKEY_EVENTS=100000 HOTEL_MONKEY_SEED=7 playthrough_tests --gtest_filter='Monkey.*'
@@ -258,14 +258,27 @@ private:
         }
     }
 
-    bool popUpShown() const {
-        for (eng::Node* node : m_host->allNodes()) {
-            auto* popUp = dynamic_cast<Exit_PopUp_Ad_View*>(node);
-            if (popUp != nullptr && popUp->isShown()) {
+    // Openers add the pop-up to the scene's layer or to a panel on it, so a
+    // shallow look finds it without walking the whole tree every frame.
+    static bool popUpShownUnder(eng::Node* node, int depth) {
+        auto* popUp = dynamic_cast<Exit_PopUp_Ad_View*>(node);
+        if (popUp != nullptr && popUp->isShown()) {
+            return true;
+        }
+        if (depth == 0) {
+            return false;
+        }
+        for (eng::Node* child : node->getChildren()) {
+            if (popUpShownUnder(child, depth - 1)) {
                 return true;
             }
         }
         return false;
+    }
+
+    bool popUpShown() const {
+        eng::Scene* running = m_host->director().getRunningScene();
+        return running != nullptr && popUpShownUnder(running, 3);
     }
 
     void checkRules() {
