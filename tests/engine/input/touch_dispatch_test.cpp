@@ -328,6 +328,36 @@ TEST_F(TouchDispatch, ABeganHandlerMayRemoveNodesAndReplaceTheScene) {
     EXPECT_EQ(host.log().size(), before) << "the end of a touch the scene change cut off is no fault";
 }
 
+TEST_F(TouchDispatch, AListenerThatChangesTheSceneIsTheLastOfItsSceneToHear) {
+    // Neither listener swallows, so without the scene change both would hear
+    // the same touch and the same key.
+    eng::Node* low = addNode(scene, "low", 0);
+    listen(low);
+    int lowKeys = 0;
+    auto* lowKeyboard = eng::EventListenerKeyboard::create();
+    lowKeyboard->onKeyReleased = [&](eng::KeyCode, eng::Event*) { ++lowKeys; };
+    dispatcher()->addEventListenerWithSceneGraphPriority(lowKeyboard, low);
+    eng::Node* top = addNode(scene, "top", 1);
+    auto* changer = eng::EventListenerTouchOneByOne::create();
+    changer->onTouchBegan = [&](eng::Touch*, eng::Event*) {
+        host.director().replaceScene(eng::Scene::create());
+        return true;
+    };
+    dispatcher()->addEventListenerWithSceneGraphPriority(changer, top);
+    auto* keyChanger = eng::EventListenerKeyboard::create();
+    keyChanger->onKeyReleased = [&](eng::KeyCode, eng::Event*) { host.director().pushScene(eng::Scene::create()); };
+    dispatcher()->addEventListenerWithSceneGraphPriority(keyChanger, top);
+
+    host.keyRelease(eng::KeyCode::Back);
+    EXPECT_EQ(lowKeys, 0);
+    host.frames(1);
+    host.director().popScene();
+    host.frames(1);
+    ASSERT_EQ(host.director().getRunningScene(), scene);
+    host.tap({10, 10});
+    EXPECT_TRUE(trace.empty());
+}
+
 TEST_F(TouchDispatch, NoTouchesDuringAFade) {
     eng::Scene* next = eng::Scene::create();
     listen(addNode(next, "next", 0));
