@@ -90,9 +90,7 @@ const char* screenOf(eng::Scene* scene) {
 
 class Monkey {
 public:
-    Monkey(gametest::GameOptions options, uint32_t seed) : m_options(std::move(options)), m_random(seed) {
-        startTheGame();
-    }
+    explicit Monkey(uint32_t seed) : m_random(seed) { startTheGame(); }
 
     // Fires `events` events; stops at the first broken rule (a test failure).
     void run(uint32_t events) {
@@ -113,11 +111,18 @@ public:
     [[nodiscard]] const std::map<std::string, uint32_t>& screens() const { return m_screens; }
 
 private:
-    // Boots a fresh game; each start draws its own engine seed from the run's.
+    // Boots a fresh game on a device drawn from the seed: its engine seed,
+    // screen, banner height and whether an icon ad is loaded.
     void startTheGame() {
+        static const eng::Size kScreens[] = {{1024, 768}, {2048, 1536}, {1280, 720}, {960, 640}};
+        static const char* const kBannerHeights[] = {"0", "20", "90"};
         m_host.reset();
-        m_options.host.seed = static_cast<uint32_t>(m_random());
-        m_host = std::make_unique<gametest::GameHost>(m_options);
+        gametest::GameOptions options;
+        options.host.seed = static_cast<uint32_t>(m_random());
+        options.host.frameSize = kScreens[below(static_cast<uint32_t>(std::size(kScreens)))];
+        options.bannerHeight = kBannerHeights[below(static_cast<uint32_t>(std::size(kBannerHeights)))];
+        options.iconLoaded = below(2) == 0 ? "YES" : "NO";
+        m_host = std::make_unique<gametest::GameHost>(options);
         m_host->launch();
         ++m_starts;
     }
@@ -311,7 +316,6 @@ private:
         ADD_FAILURE() << broken << " after event " << m_event << "\nthe last events:\n" << recent;
     }
 
-    gametest::GameOptions m_options;
     std::unique_ptr<gametest::GameHost> m_host;
     std::mt19937 m_random;
     int m_starts = 0;
@@ -328,10 +332,7 @@ TEST(Monkey, RandomInputOverTheLandedScreensNeverLeavesTheGameStuck) {
     const uint32_t events = numberFromEnvironment("HOTEL_MONKEY_EVENTS", 3000);
     SCOPED_TRACE("monkey seed " + std::to_string(seed) + " (replay with HOTEL_MONKEY_SEED=" + std::to_string(seed) +
                  " HOTEL_MONKEY_EVENTS=" + std::to_string(events) + ")");
-    gametest::GameOptions options;
-    options.bannerHeight = "90";
-    options.iconLoaded = "YES";
-    Monkey monkey(options, seed);
+    Monkey monkey(seed);
 
     const auto start = std::chrono::steady_clock::now();
     monkey.run(events);
