@@ -9,8 +9,9 @@
 // which the run then starts again, as a child would), the director is
 // paused only while an exit pop-up is shown in it (and a raised open_check
 // always has its pop-up, or the back key would never open one again), and
-// the scene stack holds at most the shop over the restaurant. Crashes and
-// sanitizer reports end the run by themselves.
+// the scene stack holds at most the shop over the restaurant; and once an
+// event has lifted its fingers, no touch is left live. Crashes and sanitizer
+// reports end the run by themselves.
 //
 // The suite runs a short walk. A longer one:
 //   HOTEL_MONKEY_EVENTS=100000 HOTEL_MONKEY_SEED=7 playthrough_tests --gtest_filter='Monkey.*'
@@ -30,6 +31,7 @@
 #include <vector>
 
 #include "engine/core/Director.h"
+#include "engine/input/EventDispatcher.h"
 #include "engine/input/KeyCode.h"
 #include "engine/nodes/Scene.h"
 #include "engine/nodes/Sprite.h"
@@ -235,6 +237,11 @@ private:
             step(wait);
         }
         checkRules();
+        // Every finger of the event is lifted: the dispatcher must hold none.
+        const size_t live = m_host->director().getEventDispatcher()->liveTouchCount();
+        if (!m_broken && live != 0) {
+            fail(std::to_string(live) + " touches are still live after all fingers were lifted");
+        }
     }
 
     // The levels past the landed ones are placeholders: walk back to the level
@@ -305,9 +312,12 @@ private:
         } else if (popUpShown() != (open_check == 1)) {
             broken = "a shown pop-up and open_check disagree";
         }
-        if (broken.empty()) {
-            return;
+        if (!broken.empty()) {
+            fail(broken);
         }
+    }
+
+    void fail(const std::string& broken) {
         m_broken = true;
         std::string recent;
         for (const std::string& line : m_recent) {
