@@ -27,10 +27,10 @@ void numberInDrawingOrder(Node* node, std::unordered_map<const Node*, size_t>& o
     }
 }
 
-// A claimer hears the rest of its touch unless its node stands still (a
-// scene that is leaving, or pushed over): a leaving scene's listeners never
-// run again.
-bool hearsItsTouch(const EventListener& listener) {
+// A listener hears the event (or a claimer the rest of its touch) unless its
+// node stands still: a scene that is leaving, or pushed over. A leaving
+// scene's listeners never run again, even for an event being delivered.
+bool canHear(const EventListener& listener) {
     if (!listener.isRegistered() || !listener.isEnabled()) {
         return false;
     }
@@ -183,8 +183,9 @@ void EventDispatcher::touchBegan(int id, Vec2 viewPoint, Vec2 designPoint) {
     }
     Event event(Event::Type::Touch);
     for (const auto& listener : orderedListeners(static_cast<int>(EventListener::Type::TouchOneByOne))) {
-        // An earlier listener may have removed this one.
-        if (!listener->isRegistered()) {
+        // An earlier listener may have removed this one, or asked for a scene
+        // change that stops this one's scene.
+        if (!canHear(*listener)) {
             continue;
         }
         auto* touchListener = static_cast<EventListenerTouchOneByOne*>(listener.get());
@@ -218,7 +219,7 @@ void EventDispatcher::touchMoved(int id, Vec2 viewPoint, Vec2 designPoint) {
     }
     Event event(Event::Type::Touch);
     for (const auto& listener : live.claimers) {
-        if (!hearsItsTouch(*listener)) {
+        if (!canHear(*listener)) {
             continue;
         }
         auto* touchListener = static_cast<EventListenerTouchOneByOne*>(listener.get());
@@ -254,7 +255,7 @@ void EventDispatcher::finishTouch(int id, Vec2 viewPoint, Vec2 designPoint, bool
     }
     Event event(Event::Type::Touch);
     for (const auto& listener : live.claimers) {
-        if (!hearsItsTouch(*listener)) {
+        if (!canHear(*listener)) {
             continue;
         }
         auto* touchListener = static_cast<EventListenerTouchOneByOne*>(listener.get());
@@ -288,7 +289,7 @@ void EventDispatcher::interruptAllTouches() {
     Event event(Event::Type::Touch);
     for (const LiveTouch& live : interrupted) {
         for (const auto& listener : live.claimers) {
-            if (!hearsItsTouch(*listener)) {
+            if (!canHear(*listener)) {
                 continue;
             }
             auto* touchListener = static_cast<EventListenerTouchOneByOne*>(listener.get());
@@ -306,7 +307,7 @@ void EventDispatcher::keyPressed(KeyCode code) {
     }
     Event event(Event::Type::Keyboard);
     for (const auto& listener : orderedListeners(static_cast<int>(EventListener::Type::Keyboard))) {
-        if (!listener->isRegistered()) {
+        if (!canHear(*listener)) {
             continue;
         }
         auto* keyListener = static_cast<EventListenerKeyboard*>(listener.get());
@@ -326,7 +327,7 @@ void EventDispatcher::keyReleased(KeyCode code) {
     }
     Event event(Event::Type::Keyboard);
     for (const auto& listener : orderedListeners(static_cast<int>(EventListener::Type::Keyboard))) {
-        if (!listener->isRegistered()) {
+        if (!canHear(*listener)) {
             continue;
         }
         auto* keyListener = static_cast<EventListenerKeyboard*>(listener.get());

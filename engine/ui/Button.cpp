@@ -150,9 +150,13 @@ void Button::fire(TouchEventType type) {
 }
 
 bool Button::touchBegan(Touch* touch) {
-    if (m_touchId >= 0 || !m_enabled || !m_touchEnabled || !isVisibleWithAncestors() ||
-        !hitTest(touch->getLocation())) {
+    if (!m_enabled || !m_touchEnabled || !isVisibleWithAncestors() || !hitTest(touch->getLocation())) {
         return false;
+    }
+    // A second finger on a held button is taken and swallowed, so it cannot
+    // reach what lies beneath; the button goes on following the first one.
+    if (m_touchId >= 0) {
+        return true;
     }
     m_touchId = touch->getId();
     setHighlighted(true);

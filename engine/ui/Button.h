@@ -9,7 +9,8 @@
 // removed when it is cleaned up. The listener claims a touch only when it lands
 // inside the button's content rectangle in the button's own space, while the
 // button and all its ancestors are visible and the button is enabled, and then
-// swallows it. Buttons of a scene that is not running (a pushed-over one) get
+// swallows it; a second finger landing on a held button is swallowed too but
+// reports nothing (the button follows its first finger). Buttons of a scene that is not running (a pushed-over one) get
 // nothing: the dispatcher only asks listeners of the running scene.
 //
 // The content size is the normal picture's; the pressed and disabled pictures

@@ -14,30 +14,33 @@
 
 namespace {
 using sound::audio;
-
-void resumeGame() {
-    engine::Director::getInstance()->resume();
-    audio()->resumeAllEffects();
-    audio()->resumeBackgroundMusic();
-}
 }  // namespace
 
 Exit_PopUp_Ad_View* Exit_PopUp_Ad_View::create() { return initOrDelete(new Exit_PopUp_Ad_View()); }
 
 Exit_PopUp_Ad_View* Exit_PopUp_Ad_View::open(engine::Node* parent, Placement placement) {
-    if (open_check != 0 || parent == nullptr) {
+    engine::Director* director = engine::Director::getInstance();
+    // With a scene change on its way the pop-up would leave with the old
+    // scene at once and hand its pause to the next one.
+    if (open_check != 0 || parent == nullptr || director->hasPendingScene()) {
         return nullptr;
     }
     audio()->pauseAllEffects();
     audio()->pauseBackgroundMusic();
-    engine::Director::getInstance()->pause();
+    director->pause();
     Exit_PopUp_Ad_View* popUp = create();
     if (popUp == nullptr) {
         // Nothing to press would ever resume the game: resume it now.
         open_check = 0;
-        resumeGame();
+        director->resume();
+        audio()->resumeAllEffects();
+        audio()->resumeBackgroundMusic();
         return nullptr;
     }
+    popUp->m_holdsPause = true;
+    // A finger already down (on a next button, say) must not act beneath the
+    // pop-up when it lifts: it ends here, as cancelled.
+    director->getEventDispatcher()->interruptAllTouches();
     if (placement == Placement::Z100) {
         parent->addChild(popUp, 100);
     } else {
@@ -55,6 +58,7 @@ bool Exit_PopUp_Ad_View::init() {
     const float w = m_winSize.width;
     const float h = m_winSize.height;
     open_check = 1;
+    m_shown = true;
     Vantiro::hideIconAd();
     Vantiro::hideBannerAds();
     Vantiro::showRectangleBanner(Vantiro::RectangleBannerPosition4);
@@ -87,6 +91,9 @@ bool Exit_PopUp_Ad_View::init() {
         button->setGlobalZOrder(1);
         *row.member = button;
     }
+    // The background covers the whole window whatever its picture's size, so
+    // a damaged picture still lets no finger through to the scene beneath.
+    background->setContentSize(m_winSize);
 
     // The pop-up's own listener only records points; it never swallows.
     auto* listener = engine::EventListenerTouchOneByOne::create();
@@ -114,12 +121,13 @@ void Exit_PopUp_Ad_View::Yes_touchEvent(engine::Ref* /*sender*/, engine::ui::But
     Vantiro::showBannerAdsTop();
     Vantiro::hideIconAd();
     Vantiro::showInterstitialAds();
-    open_check = 0;
     // Stop the paused effects first, so none of them resumes in the level select.
     audio()->stopAllEffects();
-    resumeGame();
+    endPause(ResumeOrder::DirectorFirst);
     audio()->playEffect("tapbutton.mp3");
-    engine::Director::getInstance()->replaceScene(Level_Scene::createScene());
+    // From a pushed scene (the shop over the restaurant) the scenes beneath
+    // go too: the level select runs alone, and no round trip grows the stack.
+    engine::Director::getInstance()->replaceSceneStack(Level_Scene::createScene());
 }
 
 void Exit_PopUp_Ad_View::No_touchEvent(engine::Ref* /*sender*/, engine::ui::Button::TouchEventType type) {
@@ -131,10 +139,7 @@ void Exit_PopUp_Ad_View::No_touchEvent(engine::Ref* /*sender*/, engine::ui::Butt
     showStoredIconAd();
     Vantiro::hideRectangleBanner();
     Vantiro::showBannerAdsTop();
-    open_check = 0;
-    audio()->resumeAllEffects();
-    audio()->resumeBackgroundMusic();
-    engine::Director::getInstance()->resume();
+    endPause(ResumeOrder::AudioFirst);
     audio()->playEffect("tapbutton.mp3");
     for (engine::ui::Button* button : {background, yes, no, more, panel}) {
         button->setPosition(design::kParked);
@@ -147,4 +152,37 @@ void Exit_PopUp_Ad_View::More_touchEvent(engine::Ref* /*sender*/, engine::ui::Bu
     }
     audio()->playEffect("tapbutton.mp3");
     Vantiro::showMoreApps();
+}
+
+void Exit_PopUp_Ad_View::endPause(ResumeOrder order) {
+    if (!m_shown) {
+        return;
+    }
+    m_shown = false;
+    open_check = 0;
+    if (!m_holdsPause) {
+        return;
+    }
+    m_holdsPause = false;
+    engine::Director* director = engine::Director::getInstance();
+    if (order == ResumeOrder::DirectorFirst) {
+        director->resume();
+    }
+    audio()->resumeAllEffects();
+    audio()->resumeBackgroundMusic();
+    if (order == ResumeOrder::AudioFirst) {
+        director->resume();
+    }
+}
+
+void Exit_PopUp_Ad_View::onExit() {
+    // Gone with its scene (or pushed beneath another) while shown: the next
+    // scene must not run paused. The banners are the next scene's to set.
+    if (m_shown) {
+        endPause(ResumeOrder::DirectorFirst);
+        for (engine::ui::Button* button : {background, yes, no, more, panel}) {
+            button->setPosition(design::kParked);
+        }
+    }
+    Layer::onExit();
 }

@@ -146,6 +146,25 @@ TEST_F(TouchDispatch, OnlyTheClaimerGetsTheRestOfTheTouch) {
     EXPECT_EQ(trace, (Trace{"refuses began 0", "low began 0", "low cancelled 0"}));
 }
 
+TEST_F(TouchDispatch, InterruptedTouchesEndAsCancelledAndTheirRestGoesNowhere) {
+    listen(addNode(scene, "low", 0));
+    listen(addNode(scene, "refuses", 1), false);
+    host.press({10, 10}, 0);
+    host.press({40, 40}, 1);
+    trace.clear();
+    const size_t logLines = host.log().size();
+    dispatcher()->interruptAllTouches();
+    EXPECT_EQ(trace, (Trace{"low cancelled 0", "low cancelled 1"}));
+    host.move({20, 20}, 0);
+    host.release({20, 20}, 0);
+    host.release({40, 40}, 1);
+    EXPECT_EQ(trace.size(), 2u);
+    EXPECT_EQ(host.log().size(), logLines) << "the rest of an interrupted touch is no fault";
+    // New touches are delivered as usual.
+    host.tap({10, 10});
+    EXPECT_EQ(trace.back(), "low ended 0");
+}
+
 TEST_F(TouchDispatch, ASwallowingClaimerStopsLowerListenersAndANonSwallowingOneDoesNot) {
     listen(addNode(scene, "bottom", 0));
     eng::Node* middle = addNode(scene, "middle", 1);
@@ -307,6 +326,36 @@ TEST_F(TouchDispatch, ABeganHandlerMayRemoveNodesAndReplaceTheScene) {
     host.release({10, 10});
     EXPECT_TRUE(trace.empty()) << "the old scene's listener never runs again";
     EXPECT_EQ(host.log().size(), before) << "the end of a touch the scene change cut off is no fault";
+}
+
+TEST_F(TouchDispatch, AListenerThatChangesTheSceneIsTheLastOfItsSceneToHear) {
+    // Neither listener swallows, so without the scene change both would hear
+    // the same touch and the same key.
+    eng::Node* low = addNode(scene, "low", 0);
+    listen(low);
+    int lowKeys = 0;
+    auto* lowKeyboard = eng::EventListenerKeyboard::create();
+    lowKeyboard->onKeyReleased = [&](eng::KeyCode, eng::Event*) { ++lowKeys; };
+    dispatcher()->addEventListenerWithSceneGraphPriority(lowKeyboard, low);
+    eng::Node* top = addNode(scene, "top", 1);
+    auto* changer = eng::EventListenerTouchOneByOne::create();
+    changer->onTouchBegan = [&](eng::Touch*, eng::Event*) {
+        host.director().replaceScene(eng::Scene::create());
+        return true;
+    };
+    dispatcher()->addEventListenerWithSceneGraphPriority(changer, top);
+    auto* keyChanger = eng::EventListenerKeyboard::create();
+    keyChanger->onKeyReleased = [&](eng::KeyCode, eng::Event*) { host.director().pushScene(eng::Scene::create()); };
+    dispatcher()->addEventListenerWithSceneGraphPriority(keyChanger, top);
+
+    host.keyRelease(eng::KeyCode::Back);
+    EXPECT_EQ(lowKeys, 0);
+    host.frames(1);
+    host.director().popScene();
+    host.frames(1);
+    ASSERT_EQ(host.director().getRunningScene(), scene);
+    host.tap({10, 10});
+    EXPECT_TRUE(trace.empty());
 }
 
 TEST_F(TouchDispatch, NoTouchesDuringAFade) {

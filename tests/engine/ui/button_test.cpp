@@ -163,6 +163,23 @@ TEST_F(ButtonTest, EventOrderFollowsTheFinger) {
     }
 }
 
+TEST_F(ButtonTest, ASecondFingerOnAHeldButtonIsSwallowedAndReportsNothing) {
+    host.press({300, 200}, 0);
+    host.press({320, 210}, 1);
+    host.move({330, 210}, 1);
+    host.release({330, 210}, 1);
+    EXPECT_EQ(floorTouches, 0) << "the second finger must not reach what lies beneath";
+    EXPECT_EQ(events, (std::vector<std::string>{"BEGAN"}));
+    EXPECT_TRUE(button->isHighlighted()) << "the button still follows its first finger";
+    host.release({300, 200}, 0);
+    EXPECT_EQ(events, (std::vector<std::string>{"BEGAN", "ENDED"}));
+    // A second finger outside the button still goes on below.
+    host.press({300, 200}, 0);
+    host.tap({900, 700});
+    EXPECT_EQ(floorTouches, 1);
+    host.release({300, 200}, 0);
+}
+
 TEST_F(ButtonTest, SwellsAndShowsThePressedPictureWhileHeld) {
     button->setScale(2, 3);
     host.press({300, 200});

@@ -1,9 +1,17 @@
 // The exit pop-up: opening it pauses everything and swaps the banners; yes,
-// no and more do their calls in order; its background swallows every touch.
+// no and more do their calls in order; its background swallows every touch;
+// the pause it holds ends with it, however it goes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
+#include "engine/core/Director.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/media/AudioRecorder.h"
+#include "engine/media/Texture.h"
+#include "engine/media/TextureCache.h"
 #include "engine/nodes/Layer.h"
 #include "engine/nodes/Scene.h"
 #include "engine/platform/AdSdkStandIn.h"
@@ -33,6 +41,7 @@ struct ExitPopUpTest : ::testing::Test {
     }()};
     engine::Layer* layer = nullptr;
     int touchesBeneath = 0;
+    int endsBeneath = 0;
 
     void SetUp() override {
         host.show([this] {
@@ -44,6 +53,7 @@ struct ExitPopUpTest : ::testing::Test {
                 ++touchesBeneath;
                 return true;
             };
+            listener->onTouchEnded = [this](engine::Touch*, engine::Event*) { ++endsBeneath; };
             layer->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, layer);
             return scene;
         });
@@ -54,6 +64,10 @@ struct ExitPopUpTest : ::testing::Test {
     }
 
     Exit_PopUp_Ad_View* open() { return Exit_PopUp_Ad_View::open(layer, Exit_PopUp_Ad_View::Placement::Z100); }
+    size_t audioCalls(const std::string& method) {
+        const auto methods = methodsOf(host.audio());
+        return static_cast<size_t>(std::count(methods.begin(), methods.end(), method));
+    }
 };
 
 TEST_F(ExitPopUpTest, OpeningPausesTheGameAndSwapsTheBanners) {
@@ -76,6 +90,95 @@ TEST_F(ExitPopUpTest, TheBackgroundSwallowsTouchesOutsideTheButtons) {
     host.tap({300, 700});
     EXPECT_EQ(touchesBeneath, 0);
     EXPECT_EQ(open_check, 1);
+}
+
+TEST_F(ExitPopUpTest, ASecondFingerBesideTheButtonsIsSwallowedToo) {
+    Exit_PopUp_Ad_View* popUp = open();
+    // The first finger rests on the background, away from the buttons.
+    host.press({60, 60}, 0);
+    host.press({300, 700}, 1);
+    host.release({300, 700}, 1);
+    host.press({300, 700}, 2);
+    EXPECT_EQ(touchesBeneath, 0);
+    host.release({60, 60}, 0);
+    host.release({300, 700}, 2);
+    EXPECT_EQ(touchesBeneath, 0);
+    EXPECT_TRUE(popUp->isShown());
+}
+
+TEST_F(ExitPopUpTest, TouchesDownBeforeItOpensEndQuietly) {
+    host.press({60, 60}, 0);
+    host.press({300, 700}, 1);
+    ASSERT_EQ(touchesBeneath, 2);
+    open();
+    host.move({70, 70}, 0);
+    host.release({70, 70}, 0);
+    host.release({300, 700}, 1);
+    EXPECT_EQ(endsBeneath, 0);
+    EXPECT_EQ(open_check, 1);
+}
+
+TEST_F(ExitPopUpTest, ADamagedBackgroundPictureStillCoversTheWholeScreen) {
+    const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / "damaged_exit_background";
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "exit_screen_bg.png", std::ios::binary) << "not a picture at all";
+    host.director().getFileUtils()->addSearchPath(folder.string(), true);
+    host.director().getTextureCache()->removeTextureForKey("exit_screen_bg.png");
+
+    Exit_PopUp_Ad_View* popUp = open();
+    ASSERT_TRUE(popUp->background->getShownTexture()->isPlaceholder());
+    for (engine::Vec2 corner : {engine::Vec2(1, 1), engine::Vec2(1023, 1), engine::Vec2(1, 767),
+                                engine::Vec2(1023, 767), engine::Vec2(300, 400)}) {
+        host.tap(corner);
+    }
+    EXPECT_EQ(touchesBeneath, 0);
+    std::filesystem::remove_all(folder);
+    // The damaged picture was this test's doing, not a gap in the assets.
+    host.director().getFileUtils()->clearMissing();
+}
+
+TEST_F(ExitPopUpTest, ItsSceneGoingAwayResumesTheGameOnce) {
+    struct Case {
+        const char* name;
+        bool push;
+    };
+    for (const Case c : {Case{"replaced from beneath", false}, Case{"pushed over from beneath", true}}) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        Exit_PopUp_Ad_View* popUp = open();
+        ASSERT_NE(popUp, nullptr);
+        host.audio().clearCalls();
+        engine::Scene* next = engine::Scene::create();
+        if (c.push) {
+            host.director().pushScene(next);
+        } else {
+            host.director().replaceScene(next);
+        }
+        host.frames(1);
+        ASSERT_EQ(host.director().getRunningScene(), next);
+        EXPECT_FALSE(host.director().isPaused());
+        EXPECT_EQ(open_check, 0);
+        EXPECT_EQ(audioCalls("resumeAllEffects"), 1u);
+        EXPECT_EQ(audioCalls("resumeBackgroundMusic"), 1u);
+        if (c.push) {
+            host.director().popScene();
+            host.frames(1);
+            EXPECT_FALSE(popUp->isShown());
+            EXPECT_EQ(popUp->background->getPosition(), engine::Vec2(10000, 10000));
+            host.tap({60, 60});
+            EXPECT_EQ(touchesBeneath, 1) << "the pop-up that went is no longer in the way";
+            host.director().popScene();
+            host.frames(1);
+        }
+    }
+}
+
+TEST_F(ExitPopUpTest, ItDoesNotOpenWhileASceneChangeIsOnItsWay) {
+    host.director().replaceScene(engine::Scene::create());
+    EXPECT_EQ(open(), nullptr);
+    EXPECT_EQ(open_check, 0);
+    EXPECT_FALSE(host.director().isPaused());
+    EXPECT_TRUE(host.audio().calls().empty());
 }
 
 TEST_F(ExitPopUpTest, NoResumesTheGameShowsTheIconAdAgainAndParksTheWidgets) {
