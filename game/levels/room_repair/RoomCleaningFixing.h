@@ -61,6 +61,8 @@ public:
     void ArrowHand(int k);
     void ToolCome(int n);
     void ToolOut(int n);
+    /// ToolOut(`out`) `seconds` from now, and ToolCome(`come`) a second after it.
+    void toolOutThenCome(float seconds, int out, int come);
     void ProgressBarCome();
     void ProgressBarOut();
     void FruitPopupOpen(float seconds);
@@ -248,7 +250,6 @@ private:
     bool runBeganBlock(int value);
 
     // Shared helpers.
-    void later(float seconds, std::function<void()> callback);
     /// Sets `step` to the transit value and, after that value's wait, back to
     /// its waiting value, but only if `step` still holds the transit value then.
     void enterTransit(int transit);

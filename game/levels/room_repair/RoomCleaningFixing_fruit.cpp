@@ -12,11 +12,14 @@
 #include "game/levels/room_repair/RoomCleaningFixing_data.h"
 #include "game/widgets/DesignSpace.h"
 #include "game/widgets/Hand_Indication.h"
+#include "game/widgets/Layout.h"
 #include "game/widgets/Sound.h"
 
 using namespace room_repair;
 
 namespace {
+using layout::later;
+using layout::numbered;
 using sound::play;
 
 engine::Sprite* member(const std::vector<engine::Sprite*>& family, int number) {
@@ -56,7 +59,7 @@ bool RoomCleaningFixing::beeTapped() {
             // The lock stays as it is: a dirty fruit may be picked at once.
             partCount = 0;
             step = 20;
-            later(0.5f, [this] { ToolCome(6); });
+            later(this, 0.5f, [this] { ToolCome(6); });
         }
         return true;
     }
@@ -117,9 +120,7 @@ bool RoomCleaningFixing::dirtyFruitCarried() {
     } else {
         // No praise for the fifth fruit.
         partCount = 0;
-        runAction(engine::Sequence::create(
-            engine::DelayTime::create(1.5f), engine::CallFunc::create([this] { ToolOut(6); }),
-            engine::DelayTime::create(1.0f), engine::CallFunc::create([this] { ToolCome(7); })));
+        toolOutThenCome(1.5f, 6, 7);
         step = 23;
     }
     return true;
@@ -133,9 +134,7 @@ bool RoomCleaningFixing::cleanFruitTaken() {
     cleanFruitIndex += 1;
     ArrowHand(3);
     basketCount += 1;
-    char picture[40];
-    std::snprintf(picture, sizeof picture, "BlankRCFBasket_%d.png", basketCount);
-    emptyBasket->setTexture(picture);
+    emptyBasket->setTexture(numbered("BlankRCFBasket_%d.png", basketCount));
     engine::Sprite* fruit = member(carriedCleanFruits, cleanFruitIndex);
     fruit->setVisible(true);
     toolHome = fruit->getPosition();
@@ -169,7 +168,7 @@ bool RoomCleaningFixing::cleanFruitCarried() {
         scheduleOnce(&RCF::touch_manage, 0.5f);
     } else {
         partCount = 0;
-        later(0.5f, [this] { ToolOut(7); });
+        later(this, 0.5f, [this] { ToolOut(7); });
         step = 26;
     }
     return true;

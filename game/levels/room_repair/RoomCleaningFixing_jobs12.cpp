@@ -7,11 +7,13 @@
 #include "engine/nodes/Sprite.h"
 #include "game/levels/room_repair/RoomCleaningFixing.h"
 #include "game/levels/room_repair/RoomCleaningFixing_data.h"
+#include "game/widgets/Layout.h"
 #include "game/widgets/Sound.h"
 
 using namespace room_repair;
 
 namespace {
+using layout::later;
 using sound::play;
 }  // namespace
 
@@ -78,7 +80,7 @@ bool RoomCleaningFixing::waterRubbed() {
     play("particles_sparkle12.mp3");
     burst("activitySelection.plist", water->getPosition(), 0.8f);
     sendHome(wiper, toolHome, false);
-    later(1.0f, [this] { ToolOut(1); });
+    later(this, 1.0f, [this] { ToolOut(1); });
     step = 4;
     return true;
 }

@@ -13,14 +13,17 @@
 #include "game/levels/room_repair/RoomCleaningFixing.h"
 #include "game/levels/room_repair/RoomCleaningFixing_data.h"
 #include "game/widgets/DesignSpace.h"
+#include "game/widgets/Layout.h"
 #include "game/widgets/Sound.h"
 
 using namespace room_repair;
 
 namespace {
+using layout::later;
+using layout::numbered;
 using sound::play;
 
-engine::Vec2 at(Vec2 p) { return design::point(p.x, p.y); }
+using layout::at;
 
 bool coversEither(const engine::Sprite* tool, std::span<const Vec2> points) {
     const engine::Rect box = tool->getBoundingBox();
@@ -42,7 +45,7 @@ bool RoomCleaningFixing::pillowTapped() {
     hideHand();
     play("pop_up_open.mp3");
     openPopup(pillowPopup);
-    later(1.0f, [this] { ToolCome(10); });
+    later(this, 1.0f, [this] { ToolCome(10); });
     busy = 1;
     step = 49;
     return true;
@@ -84,7 +87,7 @@ bool RoomCleaningFixing::lumpCarried() {
         enterTransit(51);
     } else {
         partCount = 0;
-        later(0.7f, [this] { OneWayHand(26); });
+        later(this, 0.7f, [this] { OneWayHand(26); });
         step = 52;
     }
     return true;
@@ -111,9 +114,7 @@ bool RoomCleaningFixing::oldPillowCarried() {
         return false;
     }
     praise();
-    runAction(
-        engine::Sequence::create(engine::DelayTime::create(1.0f), engine::CallFunc::create([this] { ToolOut(6); }),
-                                 engine::DelayTime::create(1.0f), engine::CallFunc::create([this] { ToolCome(12); })));
+    toolOutThenCome(1.0f, 6, 12);
     step = 54;
     return true;
 }
@@ -139,7 +140,7 @@ bool RoomCleaningFixing::materialCarried() {
     }
     material->setPosition(at(kMaterialLaidPlace));
     material->runAction(engine::EaseBackIn::create(engine::ScaleTo::create(0.5f, design::spriteScale())));
-    later(0.2f, [this] { OneWayHand(28); });
+    later(this, 0.2f, [this] { OneWayHand(28); });
     scheduleOnce(&RCF::touch_manage, 0.6f);
     step = 56;
     return true;
@@ -206,9 +207,7 @@ bool RoomCleaningFixing::scissorsCarried() {
     scissors->runAction(engine::Sequence::create(cut));
     scissorsThumb->runAction(
         engine::Sequence::create(engine::DelayTime::create(kCutThumbBack), engine::Show::create()));
-    runAction(engine::Sequence::create(
-        engine::DelayTime::create(kCutToolOut), engine::CallFunc::create([this] { ToolOut(11); }),
-        engine::DelayTime::create(1.0f), engine::CallFunc::create([this] { ToolCome(14); })));
+    toolOutThenCome(kCutToolOut, 11, 14);
     step = 59;
     return true;
 }
@@ -246,8 +245,8 @@ bool RoomCleaningFixing::needleToPillow() {
     sewing.push_back(engine::CallFunc::create([this] { ToolCome(15); }));
     needle->runAction(engine::Sequence::create(sewing));
     runAction(sound::repeated("taka_levena.mp3", kSewingSounds, kSewingSoundGap));
-    later(kSewingDone, [this] { praise(); });
-    later(kSewingDone, [this] {
+    later(this, kSewingDone, [this] { praise(); });
+    later(this, kSewingDone, [this] {
         for (int k = 1; k <= 39; ++k) {
             pillowStitches[static_cast<size_t>(k)]->setVisible(false);
         }
@@ -268,9 +267,7 @@ bool RoomCleaningFixing::cottonBowlTapped() {
         cottonBowl->setOpacity(kTaken);
     }
     partCount += 1;
-    char picture[40];
-    std::snprintf(picture, sizeof picture, "RCFCotton_Bowl%d.png", partCount);
-    cottonBowl->setTexture(picture);
+    cottonBowl->setTexture(numbered("RCFCotton_Bowl%d.png", partCount));
     cotton->setScale(design::spriteScale());
     cotton->setVisible(true);
     cotton->setPosition(at(kCottonHome));
@@ -301,9 +298,7 @@ bool RoomCleaningFixing::cottonCarried() {
     }
     coverStich->runAction(engine::Sequence::create(engine::DelayTime::create(0.5f), engine::Show::create()));
     pillowCover->runAction(engine::Sequence::create(engine::DelayTime::create(0.5f), engine::Hide::create()));
-    runAction(
-        engine::Sequence::create(engine::DelayTime::create(0.5f), engine::CallFunc::create([this] { ToolOut(13); }),
-                                 engine::DelayTime::create(1.0f), engine::CallFunc::create([this] { ToolCome(14); })));
+    toolOutThenCome(0.5f, 13, 14);
     step = 64;
     return true;
 }

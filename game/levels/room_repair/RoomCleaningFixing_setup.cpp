@@ -2,7 +2,6 @@
 // table, the guest, the progress bar, the touch listener, the delayed key
 // handling, the banner squeeze, the icon ad and the first hint; and the key
 // handler that opens the exit pop-up.
-#include <cstdio>
 #include <string>
 
 #include "engine/actions/Actions.h"
@@ -22,6 +21,7 @@
 #include "game/shell/Exit_PopUp_Ad_View.h"
 #include "game/widgets/DesignSpace.h"
 #include "game/widgets/Hand_Indication.h"
+#include "game/widgets/Layout.h"
 #include "game/widgets/SceneSupport.h"
 #include "game/widgets/coin_panal.h"
 #include "game/widgets/viewScale.h"
@@ -29,11 +29,7 @@
 using namespace room_repair;
 
 namespace {
-std::string numbered(const char* pattern, int number) {
-    char name[64];
-    std::snprintf(name, sizeof name, pattern, number);
-    return name;
-}
+using layout::numbered;
 
 // The guest's parts that the level never shows.
 constexpr const char* kHiddenGuestSlots[] = {"Face_injari",     "Face_Cream_Drop", "left_hand_Dust",
@@ -199,7 +195,7 @@ void RoomCleaningFixing::buildFamily(const NodeRow& row) {
     family.assign(1, nullptr);
     for (int i = 1; i <= row.count; ++i) {
         const size_t k = static_cast<size_t>(i - 1);
-        engine::Sprite* sprite = engine::Sprite::create(row.numbered ? numbered(row.picture, i) : row.picture);
+        engine::Sprite* sprite = engine::Sprite::create(row.pattern.empty() ? row.picture : numbered(row.pattern, i));
         const Vec2 at = row.points.empty() ? row.position : row.points[k];
         sprite->setPosition(design::point(at.x, at.y));
         applyStart(sprite, row);

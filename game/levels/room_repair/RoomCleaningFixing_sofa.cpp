@@ -13,14 +13,17 @@
 #include "game/levels/room_repair/RoomCleaningFixing_data.h"
 #include "game/widgets/DesignSpace.h"
 #include "game/widgets/Hand_Indication.h"
+#include "game/widgets/Layout.h"
 #include "game/widgets/Sound.h"
 
 using namespace room_repair;
 
 namespace {
+using layout::later;
+using layout::numbered;
 using sound::play;
 
-engine::Vec2 at(Vec2 p) { return design::point(p.x, p.y); }
+using layout::at;
 
 }  // namespace
 
@@ -56,9 +59,7 @@ bool RoomCleaningFixing::tapStuffingOrSpring(int row) {
         sprite->setOpacity(kTaken);
     }
     partCount += 1;
-    char picture[40];
-    std::snprintf(picture, sizeof picture, stage.pictureFamily, partCount);
-    sprite->setTexture(picture);
+    sprite->setTexture(numbered(stage.pictureFamily, partCount));
     if (partCount <= stage.lastCount) {
         OneWayHand(stage.hintBetweenTaps);
         enterTransit(stage.transit);
@@ -69,7 +70,7 @@ bool RoomCleaningFixing::tapStuffingOrSpring(int row) {
             (this->*stage.shownAtEnd)->setVisible(true);
         }
         const int come = stage.comeAtEnd;
-        later(0.5f, [this, come] { ToolCome(come); });
+        later(this, 0.5f, [this, come] { ToolCome(come); });
         partCount = 0;
         step = stage.after;
     }
@@ -117,8 +118,8 @@ bool RoomCleaningFixing::needleToStuffing() {
     seam.push_back(engine::CallFunc::create([this] { ToolOut(8); }));
     needle->runAction(engine::Sequence::create(seam));
     runAction(sound::repeated("taka_levena.mp3", kSeamSounds, kSeamSoundGap));
-    later(kSeamPraise, [this] { praise(); });
-    later(kSeamHint, [this] { OneWayHand(15); });
+    later(this, kSeamPraise, [this] { praise(); });
+    later(this, kSeamHint, [this] { OneWayHand(15); });
     step = 31;
     return true;
 }
@@ -171,6 +172,6 @@ bool RoomCleaningFixing::vacuumed() {
     vacuum->runAction(engine::Sequence::create(
         engine::EaseBackInOut::create(engine::MoveTo::create(kHomeSeconds, toolHome)), engine::Hide::create()));
     vacuumThumb->runAction(engine::Sequence::create(engine::DelayTime::create(0.5f), engine::Show::create()));
-    later(1.0f, [this] { ToolOut(9); });
+    later(this, 1.0f, [this] { ToolOut(9); });
     return true;
 }

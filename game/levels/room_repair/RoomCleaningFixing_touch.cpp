@@ -17,12 +17,15 @@
 #include "game/levels/room_repair/RoomCleaningFixing_data.h"
 #include "game/widgets/DesignSpace.h"
 #include "game/widgets/Hand_Indication.h"
+#include "game/widgets/Layout.h"
 #include "game/widgets/Sound.h"
 #include "game/widgets/coin_panal.h"
 
 using namespace room_repair;
 
 namespace {
+using layout::later;
+using layout::numbered;
 using sound::audio;
 using sound::play;
 }  // namespace
@@ -227,9 +230,8 @@ void RoomCleaningFixing::dirtyFruitReleased() {
 void RoomCleaningFixing::cleanFruitReleased() {
     Hand_RoomCleaningFixing_View->HideArrow2(1);
     basketCount -= 1;
-    char picture[40];
-    std::snprintf(picture, sizeof picture, "BlankRCFBasket_%d.png", basketCount);
-    later(kRestingCopyDelay, [this, name = std::string(picture)] { emptyBasket->setTexture(name); });
+    later(this, kRestingCopyDelay,
+          [this, name = numbered("BlankRCFBasket_%d.png", basketCount)] { emptyBasket->setTexture(name); });
     carriedCleanFruit()->setOpacity(kFree);
     cleanFruitIndex -= 1;
 }
@@ -242,9 +244,8 @@ void RoomCleaningFixing::lumpReleased() { lumpCopy()->setOpacity(kFree); }
 
 void RoomCleaningFixing::cottonReleased() {
     partCount -= 1;
-    char picture[40];
-    std::snprintf(picture, sizeof picture, "RCFCotton_Bowl%d.png", partCount);
-    later(kRestingCopyDelay, [this, name = std::string(picture)] { cottonBowl->setTexture(name); });
+    later(this, kRestingCopyDelay,
+          [this, name = numbered("RCFCotton_Bowl%d.png", partCount)] { cottonBowl->setTexture(name); });
 }
 
 // --- The lamp-top side track ----------------------------------------------------------------
@@ -276,7 +277,7 @@ void RoomCleaningFixing::lampTopDragged() {
     }
     lampTop->setPosition(design::point(kLampTopRefitPlace.x, kLampTopRefitPlace.y));
     praise();
-    later(0.5f, [this] { ToolOut(10); });
+    later(this, 0.5f, [this] { ToolOut(10); });
     lampTop->setOpacity(kRefitted);
 }
 
@@ -310,17 +311,10 @@ void RoomCleaningFixing::View_End_Method(float /*seconds*/) {
     play("Claping.mp3");
     // A replaced scene's actions never run, so a tap on the next button within
     // these 3 s wins over the hand-over.
-    runAction(engine::Sequence::create(engine::DelayTime::create(kHandOverSeconds), engine::CallFunc::create([] {
-                                           engine::Director::getInstance()->replaceScene(Reception_View::createScene());
-                                       })));
+    later(this, kHandOverSeconds, [] { engine::Director::getInstance()->replaceScene(Reception_View::createScene()); });
 }
 
 // --- Helpers the jobs share -----------------------------------------------------------------
-
-void RoomCleaningFixing::later(float seconds, std::function<void()> callback) {
-    runAction(
-        engine::Sequence::create(engine::DelayTime::create(seconds), engine::CallFunc::create(std::move(callback))));
-}
 
 void RoomCleaningFixing::enterTransit(int transit) {
     step = transit;
@@ -331,7 +325,7 @@ void RoomCleaningFixing::enterTransit(int transit) {
         // Only the value this callback was made for is turned back: a job that
         // has moved on meanwhile (two frames in one tap, the fifth and sixth
         // heap in one move) must not be undone.
-        later(back.seconds, [this, back] {
+        later(this, back.seconds, [this, back] {
             if (step == back.transit) {
                 step = back.waiting;
             }

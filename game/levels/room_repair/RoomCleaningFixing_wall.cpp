@@ -16,11 +16,14 @@
 #include "game/levels/room_repair/RoomCleaningFixing_data.h"
 #include "game/widgets/DesignSpace.h"
 #include "game/widgets/Hand_Indication.h"
+#include "game/widgets/Layout.h"
 #include "game/widgets/Sound.h"
 
 using namespace room_repair;
 
 namespace {
+using layout::later;
+using layout::numbered;
 using sound::play;
 
 // One fading move on a spot or footprint; true when it is now done.
@@ -39,7 +42,7 @@ bool RoomCleaningFixing::wallWindowTapped() {
     wallLayer->runAction(
         engine::Spawn::create(engine::EaseBackOut::create(engine::MoveTo::create(kPopupSeconds, design::point(0, 0))),
                               engine::ScaleTo::create(kPopupSeconds, design::spriteScale())));
-    later(0.5f, [this] { ToolCome(2); });
+    later(this, 0.5f, [this] { ToolCome(2); });
     busy = 1;
     step = 5;
     return true;
@@ -74,9 +77,7 @@ bool RoomCleaningFixing::detergentPoured() {
     powderParticle->runAction(
         engine::Sequence::create(engine::Show::create(), engine::DelayTime::create(2.0f), engine::Hide::create()));
     brushParticle->runAction(engine::Sequence::create(engine::Show::create(), engine::DelayTime::create(2.0f)));
-    runAction(
-        engine::Sequence::create(engine::DelayTime::create(3.0f), engine::CallFunc::create([this] { ToolOut(2); }),
-                                 engine::DelayTime::create(1.0f), engine::CallFunc::create([this] { ToolCome(3); })));
+    toolOutThenCome(3.0f, 2, 3);
     step = 7;
     return true;
 }
@@ -102,7 +103,7 @@ bool RoomCleaningFixing::spongeDipped() {
     sponge->setPosition(design::point(kDipPlace.x, kDipPlace.y));
     sponge->setLocalZOrder(bucketFront->getLocalZOrder() - 1);
     sponge->runAction(engine::MoveTo::create(0.5f, design::point(kSoakPlace.x, kSoakPlace.y)));
-    later(0.3f, [] { play("water_splash.mp3"); });
+    later(this, 0.3f, [] { play("water_splash.mp3"); });
     splashParticle->runAction(engine::Sequence::create(engine::DelayTime::create(0.4f), engine::Show::create(),
                                                        engine::DelayTime::create(0.5f), engine::Hide::create()));
     scheduleOnce(&RCF::touch_manage, 0.6f);
@@ -164,9 +165,7 @@ bool RoomCleaningFixing::wallScrubbed() {
     partCount = 0;
     stopLoop();
     sendHome(sponge, toolHome, false);
-    runAction(
-        engine::Sequence::create(engine::DelayTime::create(1.0f), engine::CallFunc::create([this] { ToolOut(3); }),
-                                 engine::DelayTime::create(1.0f), engine::CallFunc::create([this] { ToolCome(4); })));
+    toolOutThenCome(1.0f, 3, 4);
     step = 11;
     return true;
 }
@@ -214,9 +213,7 @@ bool RoomCleaningFixing::footprintsSprayed() {
     spray->stopAllActions();
     spray->setTexture("RCFSpray_Off.png");
     sendHome(spray, toolHome, false);
-    runAction(
-        engine::Sequence::create(engine::DelayTime::create(1.0f), engine::CallFunc::create([this] { ToolOut(4); }),
-                                 engine::DelayTime::create(1.0f), engine::CallFunc::create([this] { ToolCome(5); })));
+    toolOutThenCome(1.0f, 4, 5);
     step = 13;
     return true;
 }
@@ -262,7 +259,7 @@ bool RoomCleaningFixing::footprintsWiped() {
     partCount = 0;
     stopLoop();
     sendHome(napkin, toolHome, false);
-    later(1.0f, [this] { ToolOut(5); });
+    later(this, 1.0f, [this] { ToolOut(5); });
     step = 15;
     return true;
 }
@@ -278,9 +275,7 @@ bool RoomCleaningFixing::pictureTapped() {
         partCount += 1;
         frame->setOpacity(kTaken);
         Hand_RoomCleaningFixing_View->HideArrow2(i);
-        char picture[32];
-        std::snprintf(picture, sizeof picture, "RCFFrame_0%d.png", i);
-        frame->setTexture(picture);
+        frame->setTexture(numbered("RCFFrame_0%d.png", i));
         play("starTouch.mp3");
         burst("toolsParticle.plist", frame->getPosition(), 1);
         praise();
