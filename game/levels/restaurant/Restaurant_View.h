@@ -182,9 +182,6 @@ private:
     bool tapEmptyThumbnail();
     void tapHelp();
 
-    /// A call `seconds` later on this layer (an action: any number may wait).
-    void after(float seconds, std::function<void()> call);
-
     // The unit rule's bookkeeping: a last unit taken and not yet dropped to 0,
     // and a number that a refill moves on, so a drop queued before the refill
     // knows it is out of date.
