@@ -21,10 +21,6 @@ namespace {
 using layout::later;
 using layout::numbered;
 using sound::play;
-
-engine::Sprite* member(const std::vector<engine::Sprite*>& family, int number) {
-    return family[static_cast<size_t>(number)];
-}
 }  // namespace
 
 bool RoomCleaningFixing::fruitBasketTapped() {
@@ -41,7 +37,7 @@ bool RoomCleaningFixing::fruitBasketTapped() {
 
 bool RoomCleaningFixing::beeTapped() {
     for (int i = 1; i <= 3; ++i) {
-        engine::Sprite* bee = member(popupBees, i);
+        engine::Sprite* bee = familyMember(popupBees, i);
         if (!bee->getBoundingBox().containsPoint(touchPoint) || bee->getOpacity() != kFree) {
             continue;
         }
@@ -68,7 +64,7 @@ bool RoomCleaningFixing::beeTapped() {
 
 bool RoomCleaningFixing::dirtyFruitPicked() {
     for (int k = 1; k <= 5; ++k) {
-        engine::Sprite* fruit = member(dirtyFruits, k);
+        engine::Sprite* fruit = familyMember(dirtyFruits, k);
         if (!fruit->getBoundingBox().containsPoint(touchPoint) || fruit->getOpacity() != kFree) {
             continue;
         }
@@ -79,7 +75,7 @@ bool RoomCleaningFixing::dirtyFruitPicked() {
         dirtyFruitIndex = k;
         fruit->setOpacity(kTaken);
         fruit->setVisible(false);
-        engine::Sprite* twin = member(carriedDirtyFruits, k);
+        engine::Sprite* twin = familyMember(carriedDirtyFruits, k);
         twin->setVisible(true);
         twin->setPosition(fruit->getPosition());
         step = 21;
@@ -90,7 +86,7 @@ bool RoomCleaningFixing::dirtyFruitPicked() {
 }
 
 bool RoomCleaningFixing::dirtyFruitCarried() {
-    engine::Sprite* fruit = carriedDirtyFruit();
+    engine::Sprite* fruit = familyMember(carriedDirtyFruits, dirtyFruitIndex);
     if (fruit == nullptr) {
         return false;
     }
@@ -101,18 +97,17 @@ bool RoomCleaningFixing::dirtyFruitCarried() {
     }
     partCount += 1;
     play("item_dust.mp3");
-    const Vec2 drop = design::point(kFruitDropPoint.x, kFruitDropPoint.y);
+    const Vec2 drop = layout::at(kFruitDropPoint);
     fruit->setLocalZOrder(dustbinFront->getLocalZOrder() - 1);
     fruit->setPosition(drop);
     fruit->runAction(engine::Sequence::create(
-        engine::Spawn::create(engine::JumpTo::create(kDropSeconds, drop, kDropJumpHeight, 1),
-                              engine::RotateBy::create(kDropSeconds, 360),
-                              engine::MoveTo::create(kDropSeconds, design::point(kFruitBinPoint.x, kFruitBinPoint.y)),
-                              engine::ScaleTo::create(kDropSeconds, 0)),
+        engine::Spawn::create(
+            engine::JumpTo::create(kDropSeconds, drop, kDropJumpHeight, 1), engine::RotateBy::create(kDropSeconds, 360),
+            engine::MoveTo::create(kDropSeconds, layout::at(kFruitBinPoint)), engine::ScaleTo::create(kDropSeconds, 0)),
         engine::Hide::create()));
     dustbinShake();
     burst("clean.plist", drop, 1);
-    dirtyFruitCopy()->setOpacity(kInHand);
+    familyMember(dirtyFruits, dirtyFruitIndex)->setOpacity(kInHand);
     if (partCount <= 4) {
         scheduleOnce(&RCF::touch_manage, 1.0f);
         praise();
@@ -135,7 +130,7 @@ bool RoomCleaningFixing::cleanFruitTaken() {
     ArrowHand(3);
     basketCount += 1;
     emptyBasket->setTexture(numbered("BlankRCFBasket_%d.png", basketCount));
-    engine::Sprite* fruit = member(carriedCleanFruits, cleanFruitIndex);
+    engine::Sprite* fruit = familyMember(carriedCleanFruits, cleanFruitIndex);
     fruit->setVisible(true);
     toolHome = fruit->getPosition();
     fruit->setOpacity(kTaken);
@@ -145,7 +140,7 @@ bool RoomCleaningFixing::cleanFruitTaken() {
 }
 
 bool RoomCleaningFixing::cleanFruitCarried() {
-    engine::Sprite* fruit = carriedCleanFruit();
+    engine::Sprite* fruit = familyMember(carriedCleanFruits, cleanFruitIndex);
     if (fruit == nullptr) {
         return false;
     }
@@ -158,7 +153,7 @@ bool RoomCleaningFixing::cleanFruitCarried() {
     partCount += 1;
     fruit->setOpacity(kRefitted);
     fruit->setVisible(false);
-    engine::Sprite* placed = member(cleanFruits, cleanFruitIndex);
+    engine::Sprite* placed = familyMember(cleanFruits, cleanFruitIndex);
     placed->setVisible(true);
     play("particles_sparkle12.mp3");
     burst("okicon.plist", placed->getPosition(), 1);

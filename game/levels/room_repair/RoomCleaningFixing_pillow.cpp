@@ -54,25 +54,18 @@ bool RoomCleaningFixing::pillowTapped() {
 bool RoomCleaningFixing::lumpPicked() {
     for (int i = 1; i <= 3; ++i) {
         engine::Sprite* lump = lumps[static_cast<size_t>(i)];
-        if (!lump->getBoundingBox().containsPoint(touchPoint) || lump->getOpacity() != kFree) {
+        if (lump->getOpacity() != kFree || !pickUpTool(lump, 50, roomLumps[static_cast<size_t>(i)])) {
             continue;
         }
-        hideHand();
-        play("button_touch123.mp3");
         lumpIndex = i;
-        lump->setVisible(false);
-        roomLumps[static_cast<size_t>(i)]->setVisible(true);
         lump->setOpacity(kTaken);
-        toolHome = roomLumps[static_cast<size_t>(i)]->getPosition();
-        busy = 1;
-        step = 50;
         return true;
     }
     return false;
 }
 
 bool RoomCleaningFixing::lumpCarried() {
-    engine::Sprite* lump = carriedLump();
+    engine::Sprite* lump = familyMember(roomLumps, lumpIndex);
     if (lump == nullptr) {
         return false;
     }
@@ -93,19 +86,7 @@ bool RoomCleaningFixing::lumpCarried() {
     return true;
 }
 
-bool RoomCleaningFixing::oldPillowPicked() {
-    if (!popupPillow->getBoundingBox().containsPoint(touchPoint)) {
-        return false;
-    }
-    hideHand();
-    play("button_touch123.mp3");
-    popupPillow->setVisible(false);
-    roomPillow->setVisible(true);
-    toolHome = roomPillow->getPosition();
-    busy = 1;
-    step = 53;
-    return true;
-}
+bool RoomCleaningFixing::oldPillowPicked() { return pickUpTool(popupPillow, 53, roomPillow); }
 
 bool RoomCleaningFixing::oldPillowCarried() {
     roomPillow->setPosition(touchPoint);
@@ -119,19 +100,7 @@ bool RoomCleaningFixing::oldPillowCarried() {
     return true;
 }
 
-bool RoomCleaningFixing::materialThumbPicked() {
-    if (!materialThumb->getBoundingBox().containsPoint(touchPoint)) {
-        return false;
-    }
-    hideHand();
-    play("button_touch123.mp3");
-    materialThumb->setVisible(false);
-    material->setVisible(true);
-    toolHome = material->getPosition();
-    busy = 1;
-    step = 55;
-    return true;
-}
+bool RoomCleaningFixing::materialThumbPicked() { return pickUpTool(materialThumb, 55, material); }
 
 bool RoomCleaningFixing::materialCarried() {
     material->setPosition(touchPoint);
@@ -161,18 +130,11 @@ bool RoomCleaningFixing::materialTapped() {
 }
 
 bool RoomCleaningFixing::scissorsThumbPicked() {
-    if (!scissorsThumb->getBoundingBox().containsPoint(touchPoint)) {
+    if (!pickUpTool(scissorsThumb, 58, scissors)) {
         return false;
     }
-    hideHand();
     startLoop("A_Scissor_Loop.mp3", true);
-    play("button_touch123.mp3");
-    scissorsThumb->setVisible(false);
-    scissors->setVisible(true);
     scissors->setRotation(-20);
-    toolHome = scissors->getPosition();
-    busy = 1;
-    step = 58;
     return true;
 }
 
@@ -212,18 +174,7 @@ bool RoomCleaningFixing::scissorsCarried() {
     return true;
 }
 
-bool RoomCleaningFixing::threadTapped() {
-    if (!thread->getBoundingBox().containsPoint(touchPoint)) {
-        return false;
-    }
-    hideHand();
-    play("button_touch123.mp3");
-    needle->setVisible(true);
-    toolHome = needle->getPosition();
-    busy = 1;
-    step = step == 59 ? 60 : 65;
-    return true;
-}
+bool RoomCleaningFixing::threadTapped() { return pickUpTool(thread, step == 59 ? 60 : 65, needle, Touched::Stays); }
 
 bool RoomCleaningFixing::needleToPillow() {
     needle->setPosition(touchPoint);

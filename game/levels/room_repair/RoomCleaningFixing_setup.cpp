@@ -44,7 +44,7 @@ constexpr float kKeysAfter = 1.5f;
 engine::Action* beeFlight(std::span<const BeeLeg> legs) {
     std::vector<engine::FiniteTimeAction*> actions;
     for (const BeeLeg& leg : legs) {
-        const Vec2 to = design::point(leg.to.x, leg.to.y);
+        const Vec2 to = layout::at(leg.to);
         actions.push_back(engine::MoveTo::create(leg.seconds, to));
         actions.push_back(engine::JumpTo::create(kBeeJumpSeconds, to, kBeeJumpHeight, 1));
         if (leg.flip != Flip::None) {
@@ -149,7 +149,7 @@ void RoomCleaningFixing::buildNodes() {
 
 void RoomCleaningFixing::buildLayer(const NodeRow& row) {
     engine::Layer* layer = engine::Layer::create();
-    layer->setPosition(design::point(row.position.x, row.position.y));
+    layer->setPosition(layout::at(row.position));
     applyStart(layer, row);
     addChild(layer, row.z);
     this->*row.layer = layer;
@@ -158,7 +158,7 @@ void RoomCleaningFixing::buildLayer(const NodeRow& row) {
 void RoomCleaningFixing::buildParticle(const NodeRow& row) {
     engine::Node* parent = parentOf(row);
     engine::ParticleSystem* system = engine::ParticleSystem::create(row.picture);
-    system->setPosition(design::point(row.position.x, row.position.y));
+    system->setPosition(layout::at(row.position));
     applyStart(system, row);
     system->setDuration(-1);
     if (parent != this) {
@@ -174,7 +174,7 @@ void RoomCleaningFixing::buildParticle(const NodeRow& row) {
 
 void RoomCleaningFixing::buildSprite(const NodeRow& row) {
     engine::Sprite* sprite = engine::Sprite::create(row.picture);
-    sprite->setPosition(design::point(row.position.x, row.position.y));
+    sprite->setPosition(layout::at(row.position));
     applyStart(sprite, row);
     if (row.windowScale) {
         const engine::Size win = engine::Director::getInstance()->getWinSize();
@@ -197,7 +197,7 @@ void RoomCleaningFixing::buildFamily(const NodeRow& row) {
         const size_t k = static_cast<size_t>(i - 1);
         engine::Sprite* sprite = engine::Sprite::create(row.pattern.empty() ? row.picture : numbered(row.pattern, i));
         const Vec2 at = row.points.empty() ? row.position : row.points[k];
-        sprite->setPosition(design::point(at.x, at.y));
+        sprite->setPosition(layout::at(at));
         applyStart(sprite, row);
         if (!row.rotations.empty()) {
             sprite->setRotation(row.rotations[k]);

@@ -78,18 +78,7 @@ bool RoomCleaningFixing::tapStuffingOrSpring(int row) {
     return true;
 }
 
-bool RoomCleaningFixing::sofaThreadTapped() {
-    if (!thread->getBoundingBox().containsPoint(touchPoint)) {
-        return false;
-    }
-    hideHand();
-    play("button_touch123.mp3");
-    needle->setVisible(true);
-    toolHome = needle->getPosition();
-    busy = 1;
-    step = 30;
-    return true;
-}
+bool RoomCleaningFixing::sofaThreadTapped() { return pickUpTool(thread, 30, needle, Touched::Stays); }
 
 bool RoomCleaningFixing::needleToStuffing() {
     needle->setPosition(touchPoint);
@@ -125,23 +114,16 @@ bool RoomCleaningFixing::needleToStuffing() {
 }
 
 bool RoomCleaningFixing::vacuumPicked() {
-    if (!vacuumThumb->getBoundingBox().containsPoint(touchPoint)) {
+    if (!pickUpTool(vacuumThumb, 34, vacuum)) {
         return false;
     }
-    hideHand();
-    play("button_touch123.mp3");
-    vacuumThumb->setVisible(false);
-    vacuum->setVisible(true);
     startLoop("dryer_new.mp3", false);
-    toolHome = vacuum->getPosition();
     for (int i = 1; i <= 6; ++i) {
         engine::Sprite* heap = dust[static_cast<size_t>(i)];
         if (heap->getOpacity() == kFree) {
             Hand_RoomCleaningFixing_View->Arrow2Indi(heap->getPosition(), 1.0f, 0.4f, -1, i);
         }
     }
-    busy = 1;
-    step = 34;
     return true;
 }
 

@@ -48,17 +48,7 @@ bool RoomCleaningFixing::wallWindowTapped() {
     return true;
 }
 
-bool RoomCleaningFixing::detergentPicked() {
-    if (!detergent->getBoundingBox().containsPoint(touchPoint)) {
-        return false;
-    }
-    hideHand();
-    play("button_touch123.mp3");
-    toolHome = detergent->getPosition();
-    busy = 1;
-    step = 6;
-    return true;
-}
+bool RoomCleaningFixing::detergentPicked() { return pickUpTool(detergent, 6); }
 
 bool RoomCleaningFixing::detergentPoured() {
     detergent->setPosition(touchPoint);
@@ -68,7 +58,7 @@ bool RoomCleaningFixing::detergentPoured() {
     }
     play("pour_seeds.mp3");
     detergent->setTexture("RCFDetergent_Use2.png");
-    detergent->setPosition(design::point(kPourPlace.x, kPourPlace.y));
+    detergent->setPosition(layout::at(kPourPlace));
     detergent->runAction(
         engine::Sequence::create(engine::DelayTime::create(2.0f),
                                  engine::CallFunc::create([this] { detergent->setTexture("RCFDetergent_Use.png"); }),
@@ -82,17 +72,7 @@ bool RoomCleaningFixing::detergentPoured() {
     return true;
 }
 
-bool RoomCleaningFixing::spongePickedForDip() {
-    if (!sponge->getBoundingBox().containsPoint(touchPoint)) {
-        return false;
-    }
-    hideHand();
-    play("button_touch123.mp3");
-    toolHome = sponge->getPosition();
-    busy = 1;
-    step = 8;
-    return true;
-}
+bool RoomCleaningFixing::spongePickedForDip() { return pickUpTool(sponge, 8); }
 
 bool RoomCleaningFixing::spongeDipped() {
     sponge->setPosition(touchPoint);
@@ -100,9 +80,9 @@ bool RoomCleaningFixing::spongeDipped() {
     if (!overBucket(sponge)) {
         return false;
     }
-    sponge->setPosition(design::point(kDipPlace.x, kDipPlace.y));
+    sponge->setPosition(layout::at(kDipPlace));
     sponge->setLocalZOrder(bucketFront->getLocalZOrder() - 1);
-    sponge->runAction(engine::MoveTo::create(0.5f, design::point(kSoakPlace.x, kSoakPlace.y)));
+    sponge->runAction(engine::MoveTo::create(0.5f, layout::at(kSoakPlace)));
     later(this, 0.3f, [] { play("water_splash.mp3"); });
     splashParticle->runAction(engine::Sequence::create(engine::DelayTime::create(0.4f), engine::Show::create(),
                                                        engine::DelayTime::create(0.5f), engine::Hide::create()));
@@ -113,22 +93,15 @@ bool RoomCleaningFixing::spongeDipped() {
 }
 
 bool RoomCleaningFixing::spongePickedForWall() {
-    if (!sponge->getBoundingBox().containsPoint(touchPoint)) {
+    if (!pickUpBarTool(sponge, 10, "sponge.mp3")) {
         return false;
     }
-    hideHand();
-    play("button_touch123.mp3");
-    startLoop("sponge.mp3", true);
-    toolHome = sponge->getPosition();
-    applyBarRule();
     for (int i = 1; i <= 6; ++i) {
         engine::Sprite* spot = dirtSpots[static_cast<size_t>(i)];
         if (spot->getOpacity() > kFadeDone) {
             Hand_RoomCleaningFixing_View->Arrow2Indi(spot->getPosition() + kArrowOffset, 1.0f, 0.4f, -1, i);
         }
     }
-    busy = 1;
-    step = 10;
     return true;
 }
 
@@ -170,19 +143,7 @@ bool RoomCleaningFixing::wallScrubbed() {
     return true;
 }
 
-bool RoomCleaningFixing::sprayPicked() {
-    if (!spray->getBoundingBox().containsPoint(touchPoint)) {
-        return false;
-    }
-    hideHand();
-    play("button_touch123.mp3");
-    startLoop("Vimor_spray.mp3", true);
-    toolHome = spray->getPosition();
-    applyBarRule();
-    busy = 1;
-    step = 12;
-    return true;
-}
+bool RoomCleaningFixing::sprayPicked() { return pickUpBarTool(spray, 12, "Vimor_spray.mp3"); }
 
 bool RoomCleaningFixing::footprintsSprayed() {
     spray->setPosition(touchPoint);
@@ -218,19 +179,7 @@ bool RoomCleaningFixing::footprintsSprayed() {
     return true;
 }
 
-bool RoomCleaningFixing::napkinPicked() {
-    if (!napkin->getBoundingBox().containsPoint(touchPoint)) {
-        return false;
-    }
-    hideHand();
-    play("button_touch123.mp3");
-    startLoop("towel.mp3", true);
-    toolHome = napkin->getPosition();
-    applyBarRule();
-    busy = 1;
-    step = 14;
-    return true;
-}
+bool RoomCleaningFixing::napkinPicked() { return pickUpBarTool(napkin, 14, "towel.mp3"); }
 
 bool RoomCleaningFixing::footprintsWiped() {
     napkin->setPosition(touchPoint);

@@ -57,7 +57,7 @@ bool RoomCleaningFixing::paneThumbTapped() {
 }
 
 bool RoomCleaningFixing::paneCarried() {
-    engine::Sprite* pane = carriedPane();
+    engine::Sprite* pane = familyMember(panes, paneIndex);
     if (pane == nullptr) {
         return false;
     }
@@ -69,7 +69,7 @@ bool RoomCleaningFixing::paneCarried() {
     partCount += 1;
     pane->setPosition(place->getPosition());
     place->setVisible(false);
-    paneThumbCopy()->setOpacity(kTaken);
+    familyMember(paneThumbs, paneIndex)->setOpacity(kTaken);
     play("particles_sparkle12.mp3");
     burst("okicon.plist", pane->getPosition(), 1);
     praise();
@@ -127,19 +127,7 @@ bool RoomCleaningFixing::lampTopLifted() {
     return true;
 }
 
-bool RoomCleaningFixing::glassPicked() {
-    if (!popupGlass->getBoundingBox().containsPoint(touchPoint)) {
-        return false;
-    }
-    hideHand();
-    play("button_touch123.mp3");
-    roomGlass->setVisible(true);
-    popupGlass->setVisible(false);
-    toolHome = roomGlass->getPosition();
-    busy = 1;
-    step = 42;
-    return true;
-}
+bool RoomCleaningFixing::glassPicked() { return pickUpTool(popupGlass, 42, roomGlass); }
 
 bool RoomCleaningFixing::glassCarried() {
     roomGlass->setPosition(touchPoint);
@@ -153,19 +141,7 @@ bool RoomCleaningFixing::glassCarried() {
     return true;
 }
 
-bool RoomCleaningFixing::bulbPicked() {
-    if (!popupBulb->getBoundingBox().containsPoint(touchPoint)) {
-        return false;
-    }
-    hideHand();
-    play("button_touch123.mp3");
-    roomBulb->setVisible(true);
-    popupBulb->setVisible(false);
-    toolHome = roomBulb->getPosition();
-    busy = 1;
-    step = 44;
-    return true;
-}
+bool RoomCleaningFixing::bulbPicked() { return pickUpTool(popupBulb, 44, roomBulb); }
 
 bool RoomCleaningFixing::bulbCarried() {
     roomBulb->setPosition(touchPoint);
@@ -178,19 +154,7 @@ bool RoomCleaningFixing::bulbCarried() {
     return true;
 }
 
-bool RoomCleaningFixing::lampThumbPicked() {
-    if (!lampThumb->getBoundingBox().containsPoint(touchPoint)) {
-        return false;
-    }
-    play("button_touch123.mp3");
-    hideHand();
-    roomLamp->setVisible(true);
-    lampThumb->setVisible(false);
-    toolHome = roomLamp->getPosition();
-    busy = 1;
-    step = 46;
-    return true;
-}
+bool RoomCleaningFixing::lampThumbPicked() { return pickUpTool(lampThumb, 46, roomLamp); }
 
 bool RoomCleaningFixing::newLampCarried() {
     roomLamp->setPosition(touchPoint);

@@ -18,17 +18,10 @@ using sound::play;
 }  // namespace
 
 bool RoomCleaningFixing::bottleTapped() {
-    if (!fallenBottle->getBoundingBox().containsPoint(touchPoint)) {
+    if (!pickUpTool(fallenBottle, 1, bottle)) {
         return false;
     }
-    hideHand();
-    play("button_touch123.mp3");
-    fallenBottle->setVisible(false);
-    bottle->setVisible(true);
     bottleShadow->setVisible(true);
-    toolHome = bottle->getPosition();
-    busy = 1;
-    step = 1;
     return true;
 }
 
@@ -47,19 +40,7 @@ bool RoomCleaningFixing::bottleCarried() {
     return true;
 }
 
-bool RoomCleaningFixing::wiperPicked() {
-    if (!wiper->getBoundingBox().containsPoint(touchPoint)) {
-        return false;
-    }
-    hideHand();
-    play("button_touch123.mp3");
-    startLoop("salting.mp3", true);
-    toolHome = wiper->getPosition();
-    applyBarRule();
-    step = 3;
-    busy = 1;
-    return true;
-}
+bool RoomCleaningFixing::wiperPicked() { return pickUpBarTool(wiper, 3, "salting.mp3"); }
 
 bool RoomCleaningFixing::waterRubbed() {
     wiper->setPosition(touchPoint);
