@@ -13,8 +13,6 @@
 // _touch.cpp the touch handler that ties the checks together.
 #pragma once
 
-#include <functional>
-
 #include "engine/core/Math.h"
 #include "engine/nodes/Layer.h"
 #include "game/levels/restaurant/Restaurant_View_data.h"

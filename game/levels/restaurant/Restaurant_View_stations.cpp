@@ -2,7 +2,6 @@
 // for 2 s, a donut with cream and sprinkles, and chicken and sausage that cook
 // for 3 s and burn 10 s later unless taken off. Burnt food goes into the bin.
 // Every step that uses an ingredient takes one unit by the unit rule.
-#include <cstdio>
 #include <iterator>
 #include <string>
 #include <vector>

@@ -17,7 +17,6 @@
 // value, the release rule) are static members defined in _touch.cpp.
 #pragma once
 
-#include <functional>
 #include <string>
 #include <vector>
 

@@ -1,7 +1,6 @@
 // Job 4: the dirty fruit basket opens in a close-up, three bees are tapped
 // away, five dirty fruits go into the dustbin and five clean ones from the
 // empty basket into the fruit basket; the close-up closes on a clean basket.
-#include <cstdio>
 
 #include "engine/actions/Actions.h"
 #include "engine/core/Director.h"

@@ -3,7 +3,6 @@
 // laid and cut by the scissors, the needle sews three sides by itself, three
 // handfuls of cotton fill the cover and the needle sews it shut. The level
 // then ends.
-#include <cstdio>
 
 #include "engine/actions/Actions.h"
 #include "engine/core/Director.h"

@@ -1,7 +1,6 @@
 // Job 5: the sofa opens in a close-up; the stuffing is tapped twice, the
 // needle sews a seam of twenty stitches by itself, the spring is tapped four
 // times and the vacuum takes six heaps of dust; the close-up closes on a new sofa.
-#include <cstdio>
 
 #include "engine/actions/Actions.h"
 #include "engine/core/Director.h"

@@ -2,7 +2,6 @@
 // the block of the current step, the early-release rule, the lamp-top side
 // track that runs on opacity markers beside the step, the lock, the helpers
 // the jobs share, and the end of the level.
-#include <cstdio>
 
 #include "engine/actions/Actions.h"
 #include "engine/core/Director.h"
@@ -64,7 +63,8 @@ const RoomCleaningFixing::StepBlock RoomCleaningFixing::kMovedBlocks[] = {
     {65, &RCF::needleToCover},
 };
 
-// What a tool let go at its in-use value does.
+// How a release row names a sprite: one member, or the member of a family
+// that a number chooses, or none.
 namespace {
 using SpriteRef = RoomCleaningFixing::SpriteRef;
 constexpr SpriteRef one(engine::Sprite* RCF::*sprite) { return {sprite, nullptr, nullptr}; }
@@ -74,6 +74,7 @@ constexpr SpriteRef chosen(std::vector<engine::Sprite*> RCF::*family, int RCF::*
 constexpr SpriteRef none{};
 }  // namespace
 
+// What a tool let go at its in-use value does.
 // clang-format off
 const RoomCleaningFixing::ReleaseRule RoomCleaningFixing::kReleaseRules[22] = {
     {1,  false, 1,  false, one(&RCF::bottle),       true,  one(&RCF::fallenBottle),  false, &RCF::bottleReleased,         0},

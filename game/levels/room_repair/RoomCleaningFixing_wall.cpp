@@ -2,7 +2,6 @@
 // bucket, the sponge is dipped and scrubs six dirt spots, the spray covers the
 // footprints and the napkin wipes them; then the close-up zooms out and the
 // four pictures on the room wall are tapped clean.
-#include <cstdio>
 
 #include "engine/actions/Actions.h"
 #include "engine/core/Director.h"
