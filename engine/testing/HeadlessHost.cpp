@@ -228,13 +228,14 @@ AudioRecorder& HeadlessHost::audio() { return *m_audio; }
 AdSdkStandIn& HeadlessHost::sdk() { return *m_sdk; }
 const std::vector<std::string>& HeadlessHost::log() const { return m_log; }
 
-bool HeadlessHost::logContains(std::string_view text) const {
+bool HeadlessHost::logContains(std::string_view text) const { return logLinesWith(text) > 0; }
+
+size_t HeadlessHost::logLinesWith(std::string_view text) const {
+    size_t count = 0;
     for (const std::string& line : m_log) {
-        if (line.find(text) != std::string::npos) {
-            return true;
-        }
+        count += line.find(text) != std::string::npos ? 1 : 0;
     }
-    return false;
+    return count;
 }
 
 }  // namespace engine::testing

@@ -81,6 +81,8 @@ public:
     [[nodiscard]] const std::vector<std::string>& log() const;
     /// True when some log line contains `text`.
     [[nodiscard]] bool logContains(std::string_view text) const;
+    /// The number of log lines that contain `text`.
+    [[nodiscard]] size_t logLinesWith(std::string_view text) const;
 
     [[nodiscard]] const HostOptions& options() const { return m_options; }
     [[nodiscard]] const std::string& storePath() const { return m_storePath; }

@@ -2,19 +2,10 @@
 
 #include "engine/core/Director.h"
 #include "engine/nodes/Label.h"
-#include "engine/nodes/Scene.h"
 #include "game/ads/Vantiro.h"
 #include "game/shell/Exit_PopUp_Ad_View.h"
 #include "game/widgets/DesignSpace.h"
 #include "game/widgets/viewScale.h"
-
-engine::Scene* wrapInScene(engine::Layer* layer) {
-    engine::Scene* scene = engine::Scene::create();
-    if (layer != nullptr) {
-        scene->addChild(layer);
-    }
-    return scene;
-}
 
 bool PlaceholderLevel::init() {
     if (!Layer::init()) {

@@ -7,20 +7,13 @@
 #include <string>
 
 #include "engine/nodes/Layer.h"
-
-namespace engine {
-class Scene;
-}
+#include "game/widgets/SceneSupport.h"
 
 class PlaceholderLevel : public engine::Layer {
 public:
     bool init() override;
     void onKeyReleased(engine::KeyCode code, engine::Event* event) override;
     [[nodiscard]] const std::string& levelName() const { return m_levelName; }
-
-    /// A scene holding a new placeholder layer of type T.
-    template <typename T>
-    static engine::Scene* makeScene();
 
 protected:
     /// `squeezed`: whether the screen runs the banner squeeze like a level does.
@@ -31,26 +24,13 @@ private:
     bool m_squeezed = true;
 };
 
-engine::Scene* wrapInScene(engine::Layer* layer);
-
-template <typename T>
-engine::Scene* PlaceholderLevel::makeScene() {
-    auto* layer = new T();
-    if (!layer->init()) {
-        delete layer;
-        return wrapInScene(nullptr);
-    }
-    layer->autorelease();
-    return wrapInScene(layer);
-}
-
 /// Declares a placeholder scene class under its real name; `squeezed` says
 /// whether it runs the banner squeeze.
-#define HOTEL_PLACEHOLDER_SCENE(ClassName, squeezed)                           \
-    class ClassName : public PlaceholderLevel {                                \
-    public:                                                                    \
-        ClassName() : PlaceholderLevel(#ClassName, squeezed) {}                \
-        static engine::Scene* createScene() { return makeScene<ClassName>(); } \
+#define HOTEL_PLACEHOLDER_SCENE(ClassName, squeezed)                                                \
+    class ClassName : public PlaceholderLevel {                                                     \
+    public:                                                                                         \
+        ClassName() : PlaceholderLevel(#ClassName, squeezed) {}                                     \
+        static engine::Scene* createScene() { return sceneHolding(initOrDelete(new ClassName())); } \
     }
 
 #define HOTEL_PLACEHOLDER_LEVEL(ClassName) HOTEL_PLACEHOLDER_SCENE(ClassName, true)

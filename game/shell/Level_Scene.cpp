@@ -1,7 +1,6 @@
 #include "game/shell/Level_Scene.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <iterator>
 
 #include "engine/actions/Actions.h"
@@ -16,6 +15,7 @@
 #include "game/shell/main_screen.h"
 #include "game/widgets/DesignSpace.h"
 #include "game/widgets/Hand_Indication.h"
+#include "game/widgets/Layout.h"
 #include "game/widgets/SceneSupport.h"
 #include "game/widgets/viewScale.h"
 
@@ -47,19 +47,8 @@ constexpr Decoration kDecorations[] = {
 
 enum PopUpTag { kWatchTag = 1, kCloseTag = 2 };
 
-std::string numbered(const char* pattern, int number) {
-    char name[64];
-    std::snprintf(name, sizeof name, pattern, number);
-    return name;
-}
-
-engine::Sprite* addSprite(engine::Node* parent, const std::string& picture, engine::Vec2 position) {
-    engine::Sprite* sprite = engine::Sprite::create(picture);
-    sprite->setPosition(design::point(position.x, position.y));
-    sprite->setScale(1);
-    parent->addChild(sprite, 0);
-    return sprite;
-}
+using layout::addSprite;
+using layout::numbered;
 }  // namespace
 
 engine::Scene* Level_Scene::createScene() { return sceneHolding(create()); }
@@ -127,9 +116,7 @@ bool Level_Scene::init() {
     dim->setPosition(design::point(512, 384));
     dim->setPressedActionEnabled(false);
     rewardPopUp->addChild(dim);
-    engine::Sprite* panel = engine::Sprite::create("popupvideonew.png");
-    panel->setPosition(design::point(512, 384));
-    rewardPopUp->addChild(panel);
+    addSprite(rewardPopUp, "popupvideonew.png", {512, 384});
     auto callback = [this](engine::Ref* sender, Button::TouchEventType type) { OnButtonClick(sender, type); };
     Button* watch = Button::create("watch-btnvideonew.png", "watch-btnvideonew.png");
     watch->setPosition(design::point(514, 260));

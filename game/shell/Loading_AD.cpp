@@ -15,6 +15,7 @@
 #include "game/app/Globals.h"
 #include "game/app/LevelTable.h"
 #include "game/widgets/DesignSpace.h"
+#include "game/widgets/Layout.h"
 #include "game/widgets/SceneSupport.h"
 #include "game/widgets/viewScale.h"
 
@@ -31,13 +32,9 @@ bool Loading_AD::init() {
     Vantiro::showRectangleBanner(Vantiro::RectangleBannerPosition4);
     Vantiro::removeVantiroRewardListener();
 
-    engine::Sprite* background = engine::Sprite::create("Loading_Bg.png");
-    background->setPosition(design::point(win.width / 2, win.height / 2));
-    addChild(background, 0);
+    layout::addSprite(this, "Loading_Bg.png", {win.width / 2, win.height / 2});
 
-    loadingPicture = engine::Sprite::create("loading_ani_0.png");
-    loadingPicture->setPosition(design::point(-512, 151));
-    addChild(loadingPicture, 0);
+    loadingPicture = layout::addSprite(this, "loading_ani_0.png", {-512, 151});
     loadingPicture->runAction(engine::Sequence::create(
         engine::DelayTime::create(1.0f),
         engine::EaseElasticInOut::create(engine::MoveTo::create(0.5f, design::point(512, 151)), 0.3f)));
@@ -50,14 +47,10 @@ bool Loading_AD::init() {
     progressBar->setPosition(design::point(512, 151));
     addChild(progressBar, 0);
 
-    labelAnimation = engine::Sprite::create("LaodingLabel_Animation_1.png");
-    labelAnimation->setPosition(design::point(512, 90));
+    labelAnimation = layout::addSprite(this, "LaodingLabel_Animation_1.png", {512, 90});
     labelAnimation->setVisible(false);
-    addChild(labelAnimation, 0);
 
-    moreGames = engine::Sprite::create("Moregames.png");
-    moreGames->setPosition(design::point(-200, 100));
-    addChild(moreGames, 0);
+    moreGames = layout::addSprite(this, "Moregames.png", {-200, 100});
     moreGames->runAction(
         engine::Sequence::create(engine::DelayTime::create(1.0f),
                                  engine::EaseBackInOut::create(engine::MoveTo::create(1.0f, design::point(120, 100)))));

@@ -11,6 +11,7 @@
 #include "game/ads/Vantiro.h"
 #include "game/shell/Level_Scene.h"
 #include "game/widgets/DesignSpace.h"
+#include "game/widgets/Layout.h"
 #include "game/widgets/SceneSupport.h"
 #include "game/widgets/viewScale.h"
 
@@ -38,10 +39,7 @@ bool main_screen::init() {
     viewScale(this);
     const float s = design::spriteScale();
 
-    background = engine::Sprite::create("main_screen_bg.png");
-    background->setPosition(design::point(512, 384));
-    background->setScale(s);
-    addChild(background, 0);
+    background = layout::addSprite(this, "main_screen_bg.png", {512, 384}, 0, s);
 
     for (size_t i = 0; i < std::size(kTitlePictures); ++i) {
         engine::ProgressTimer* wipe = engine::ProgressTimer::create(engine::Sprite::create(kTitlePictures[i].picture));
@@ -50,7 +48,7 @@ bool main_screen::init() {
         wipe->setBarChangeRate({1, 0});
         wipe->setPercentage(0);
         wipe->setAnchorPoint({0.1f, 0.5f});
-        wipe->setPosition(design::point(kTitlePictures[i].position.x, kTitlePictures[i].position.y));
+        wipe->setPosition(layout::at(kTitlePictures[i].position));
         wipe->setScale(s);
         addChild(wipe, 10);
         titlePictures[i] = wipe;
@@ -68,17 +66,11 @@ bool main_screen::init() {
         }
     }
 
-    playButton = engine::Sprite::create("main_screen_play_button.png");
-    playButton->setPosition(design::point(534.535217f, 160));
-    playButton->setScale(s);
-    addChild(playButton, 0);
+    playButton = layout::addSprite(this, "main_screen_play_button.png", {534.535217f, 160}, 0, s);
     playButton->runAction(engine::RepeatForever::create(
         engine::Sequence::create(engine::RotateTo::create(0.5f, 10), engine::RotateTo::create(0.5f, 0))));
 
-    moreGamesButton = engine::Sprite::create("more_games_button.png");
-    moreGamesButton->setPosition(design::point(931.15509f, 122.400177f));
-    moreGamesButton->setScale(s);
-    addChild(moreGamesButton, 0);
+    moreGamesButton = layout::addSprite(this, "more_games_button.png", {931.15509f, 122.400177f}, 0, s);
     moreGamesButton->runAction(engine::RepeatForever::create(
         engine::Sequence::create(engine::ScaleTo::create(0.5f, 0.9f), engine::ScaleTo::create(0.5f, 1.0f))));
 

@@ -8,6 +8,7 @@
 #include "engine/nodes/Sprite.h"
 #include "game/app/Globals.h"
 #include "game/widgets/DesignSpace.h"
+#include "game/widgets/Layout.h"
 
 namespace {
 void playEffect(const char* file) {
@@ -166,7 +167,7 @@ void TutorialHandLayer::burst(Slot slot, engine::Vec2 point, float scale, float 
     addChild(system, 0);
 
     const bool fullScreen = slot == Slot::FullScreen;
-    auto restart = engine::CallFunc::create([this, held, fullScreen] {
+    layout::later(this, delay, [this, held, fullScreen] {
         if (*held != nullptr) {
             (*held)->resetSystem();
         }
@@ -174,10 +175,7 @@ void TutorialHandLayer::burst(Slot slot, engine::Vec2 point, float scale, float 
         Appriciation();
     });
     if (fullScreen) {
-        runAction(engine::Sequence::create(engine::DelayTime::create(delay), restart, engine::DelayTime::create(1.0f),
-                                           engine::CallFunc::create([] { playEffect("cheer.mp3"); })));
-    } else {
-        runAction(engine::Sequence::create(engine::DelayTime::create(delay), restart));
+        layout::later(this, delay + 1.0f, [] { playEffect("cheer.mp3"); });
     }
 }
 

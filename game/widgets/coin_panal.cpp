@@ -18,6 +18,7 @@
 #include "game/shell/Exit_PopUp_Ad_View.h"
 #include "game/shell/Loading_AD.h"
 #include "game/widgets/DesignSpace.h"
+#include "game/widgets/Layout.h"
 #include "game/widgets/SceneSupport.h"
 #include "game/widgets/Sound.h"
 
@@ -28,13 +29,7 @@ constexpr float kCoinStepSeconds = 0.15f;
 
 using sound::audio;
 
-engine::Sprite* addButton(engine::Node* parent, const char* picture, engine::Vec2 position) {
-    engine::Sprite* sprite = engine::Sprite::create(picture);
-    sprite->setPosition(design::point(position.x, position.y));
-    sprite->setScale(1);
-    parent->addChild(sprite, 0);
-    return sprite;
-}
+using layout::addSprite;
 }  // namespace
 
 coin_panal* coin_panal::create() { return initOrDelete(new coin_panal()); }
@@ -50,7 +45,7 @@ bool coin_panal::init() {
     }
     How_Many_Coin_Give = 30;
 
-    counterPanel = addButton(this, "Coin_panelrest.png", {465, 734.4f});
+    counterPanel = addSprite(this, "Coin_panelrest.png", {465, 734.4f});
     counterLabel = engine::Label::createWithTTF(std::to_string(Total_Coin), "arial.ttf", 25, {0, 0},
                                                 engine::TextHAlignment::Left, engine::TextVAlignment::Top);
     counterLabel->setTextColor({255, 255, 255, 255});
@@ -65,11 +60,11 @@ bool coin_panal::init() {
         coin->setVisible(false);
         addChild(coin, 100);
     }
-    backButton = addButton(this, "next_button.png", {6000, 704});
+    backButton = addSprite(this, "next_button.png", {6000, 704});
     backButton->setFlippedX(true);
-    nextButton = addButton(this, "next_button.png", kNextButtonParked);
-    levelButton = addButton(this, "level_button.png", {755, 704});
-    moreGamesButton = addButton(this, "Moregames.png", {855, 704});
+    nextButton = addSprite(this, "next_button.png", kNextButtonParked);
+    levelButton = addSprite(this, "level_button.png", {755, 704});
+    moreGamesButton = addSprite(this, "Moregames.png", {855, 704});
 
     // Not swallowing: the scene's own listener gets the same touches.
     listenToTouches(this, false, &touchPoint, [this](engine::Vec2 point) { return onTouchBegan(point); });
@@ -131,9 +126,9 @@ void coin_panal::Replace_Next() {
     nextButton->setOpacity(254);
 }
 
-void coin_panal::Enter_Next_Btn() { nextButton->setPosition(design::point(kNextButtonShown.x, kNextButtonShown.y)); }
+void coin_panal::Enter_Next_Btn() { nextButton->setPosition(layout::at(kNextButtonShown)); }
 
-void coin_panal::Exit_Next_Btn() { nextButton->setPosition(design::point(kNextButtonParked.x, kNextButtonParked.y)); }
+void coin_panal::Exit_Next_Btn() { nextButton->setPosition(layout::at(kNextButtonParked)); }
 
 void coin_panal::flyCoin(int index, engine::Vec2 from, engine::Vec2 to, int delta) {
     engine::Sprite* coin = coins[index];

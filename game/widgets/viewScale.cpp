@@ -6,6 +6,7 @@
 #include "game/app/GameApp.h"
 #include "game/app/Globals.h"
 #include "game/widgets/DesignSpace.h"
+#include "game/widgets/Layout.h"
 
 namespace {
 // An icon ad is requested only over a banner at least this high.
@@ -42,7 +43,7 @@ engine::Sprite* placeIconAd(engine::Node* layer, const IconAdPlacement& placemen
     const float s = design::spriteScale();
     engine::Sprite* frame = engine::Sprite::create("ovu_Frame.png");
     frame->setScale(s);
-    frame->setPosition(design::point(placement.restingSpot.x, placement.restingSpot.y));
+    frame->setPosition(layout::at(placement.restingSpot));
     layer->addChild(frame, placement.z);
 
     auto startPulse = [frame, s, &placement] {
@@ -53,13 +54,13 @@ engine::Sprite* placeIconAd(engine::Node* layer, const IconAdPlacement& placemen
         startPulse();
     }
 
-    const engine::Vec2 ad = design::point(placement.adPoint.x, placement.adPoint.y);
+    const engine::Vec2 ad = layout::at(placement.adPoint);
     bool shown = false;
     if (!placement.requireLoadedAndTall) {
         Vantiro::showIconAd(ad.x, iconAdY(ad.y, Vantiro::getBannerHeight()), 100, 100);
         shown = true;
     } else if (Vantiro::isIconADLoaded() && usableBannerHeight(Vantiro::getBannerHeight()) >= kMinimumBannerForIconAd) {
-        frame->setPosition(design::point(placement.adSpot.x, placement.adSpot.y));
+        frame->setPosition(layout::at(placement.adSpot));
         if (placement.pulse == IconAdPlacement::Pulse::WhenShown) {
             startPulse();
         }

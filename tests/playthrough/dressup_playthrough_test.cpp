@@ -15,6 +15,7 @@
 #include "game/app/LevelTable.h"
 #include "game/levels/dressup/GirlDressupView.h"
 #include "game/shell/Loading_AD.h"
+#include "game/widgets/Layout.h"
 #include "support/GameHost.h"
 
 namespace {
@@ -67,10 +68,9 @@ private:
 
 float alpha(GirlDressupView* scene, const std::string& slot) { return scene->Character->findSlot(slot)->color.a; }
 
-void expectOnlyWorn(GirlDressupView* scene, const char* pattern, int worn) {
+void expectOnlyWorn(GirlDressupView* scene, layout::NumberPattern pattern, int worn) {
     for (int item = 1; item <= 10; ++item) {
-        char slot[32];
-        std::snprintf(slot, sizeof slot, pattern, item);
+        const std::string slot = layout::numbered(pattern, item);
         EXPECT_FLOAT_EQ(alpha(scene, slot), item == worn ? 1.0f : 0.0f) << slot;
     }
 }

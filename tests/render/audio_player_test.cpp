@@ -23,13 +23,6 @@ protected:
             GTEST_SKIP() << "SDL's dummy sound device did not open";
         }
     }
-    size_t logLinesWith(const std::string& text) const {
-        size_t found = 0;
-        for (const std::string& line : m_host.log()) {
-            found += line.find(text) != std::string::npos ? 1 : 0;
-        }
-        return found;
-    }
     // The device is chosen before the player opens it.
     const bool m_dummy = useDummyDevice();
     eng::testing::HeadlessHost m_host;
@@ -90,12 +83,12 @@ TEST_F(AudioPlayer, MissingFilesPlayNothingAfterOneLineAndPatternsAreIgnored) {
     EXPECT_NE(id, 0u);
     EXPECT_FALSE(m_player.isEffectPlaying(id));
     m_player.playEffect("no_such_sound.mp3");
-    EXPECT_EQ(logLinesWith("no_such_sound.mp3"), 1u);
+    EXPECT_EQ(m_host.logLinesWith("no_such_sound.mp3"), 1u);
     EXPECT_EQ(eng::Director::getInstance()->getFileUtils()->missingAssets().count("no_such_sound.mp3"), 1u);
 
     m_player.playBackgroundMusic("no_such_music.mp3", true);
     EXPECT_FALSE(m_player.isBackgroundMusicPlaying());
-    EXPECT_EQ(logLinesWith("no_such_music.mp3"), 1u);
+    EXPECT_EQ(m_host.logLinesWith("no_such_music.mp3"), 1u);
 
     // The start-up preload names a whole folder.
     const size_t before = m_host.log().size();

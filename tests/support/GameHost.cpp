@@ -5,6 +5,7 @@
 
 #include "engine/core/View.h"
 #include "engine/nodes/Scene.h"
+#include "engine/nodes/Transition.h"
 #include "engine/platform/AdSdkStandIn.h"
 #include "engine/testing/AssetCheck.h"
 #include "game/app/GameApp.h"
@@ -54,6 +55,9 @@ void GameHost::show(const std::function<engine::Scene*()>& makeScene) {
 
 engine::Node* GameHost::onlyChildOfRunningScene() {
     engine::Scene* scene = director().getRunningScene();
+    if (scene != nullptr && scene->kind() == engine::NodeKind::Transition) {
+        scene = static_cast<engine::TransitionFade*>(scene)->getInScene();
+    }
     return scene != nullptr && scene->getChildrenCount() == 1 ? scene->getChildren()[0] : nullptr;
 }
 

@@ -38,7 +38,8 @@ public:
         show(&T::createScene);
         return shownLayer<T>();
     }
-    /// The running scene's only child when it is a T; null otherwise.
+    /// The running scene's only child when it is a T; null otherwise. While a
+    /// fade runs, the scene coming in is the one looked at.
     template <typename T>
     T* shownLayer() {
         return dynamic_cast<T*>(onlyChildOfRunningScene());

@@ -6,12 +6,13 @@
 
 #include "engine/core/Math.h"
 #include "game/app/Globals.h"
+#include "game/widgets/Layout.h"
 
 namespace dressup {
 
 struct FamilyInfo {
-    const char* slotPattern;
-    const char* thumbnailPattern;
+    layout::NumberPattern slotPattern;
+    layout::NumberPattern thumbnailPattern;
     int32_t* global;
     const char* particleFile;
     engine::Vec2 particlePosition;

@@ -1,5 +1,4 @@
 // The dress-up's set-up, its outfit slots and its key handler.
-#include <cstdio>
 #include <string>
 
 #include "engine/core/Director.h"
@@ -15,24 +14,14 @@
 #include "game/shell/Exit_PopUp_Ad_View.h"
 #include "game/widgets/DesignSpace.h"
 #include "game/widgets/Hand_Indication.h"
+#include "game/widgets/Layout.h"
 #include "game/widgets/SceneSupport.h"
 #include "game/widgets/coin_panal.h"
 #include "game/widgets/viewScale.h"
 
 namespace {
-std::string numbered(const char* pattern, int number) {
-    char name[64];
-    std::snprintf(name, sizeof name, pattern, number);
-    return name;
-}
-
-engine::Sprite* addSprite(engine::Node* parent, const std::string& picture, engine::Vec2 position, int z = 0) {
-    engine::Sprite* sprite = engine::Sprite::create(picture);
-    sprite->setPosition(design::point(position.x, position.y));
-    sprite->setScale(1);
-    parent->addChild(sprite, z);
-    return sprite;
-}
+using layout::addSprite;
+using layout::numbered;
 }  // namespace
 
 engine::Scene* GirlDressupView::createScene() { return sceneHolding(create()); }

@@ -1,6 +1,5 @@
 // The dress-up's touches: the next button, the family icons that open and
 // switch the panel, the page arrows, and the choice of an item.
-#include <cstdio>
 #include <string>
 
 #include "engine/actions/Actions.h"
@@ -15,19 +14,22 @@
 #include "game/shell/Loading_AD.h"
 #include "game/widgets/DesignSpace.h"
 #include "game/widgets/Hand_Indication.h"
+#include "game/widgets/Layout.h"
 #include "game/widgets/Sound.h"
 #include "game/widgets/SoundAction.h"
 
 namespace {
 constexpr engine::Vec2 kPanelOpen{945, 365};
 
+using layout::later;
+using layout::numbered;
 using sound::play;
 
 bool hit(const engine::Sprite* node, engine::Vec2 point) { return node->getBoundingBox().containsPoint(point); }
 
 // The panel's move, with "panel_come.mp3" as it starts.
 engine::FiniteTimeAction* panelCome() {
-    return engine::Spawn::create(engine::MoveTo::create(1.0f, design::point(kPanelOpen.x, kPanelOpen.y)),
+    return engine::Spawn::create(engine::MoveTo::create(1.0f, layout::at(kPanelOpen)),
                                  engine::CallFunc::create([] { play("panel_come.mp3"); }));
 }
 
@@ -195,19 +197,14 @@ void GirlDressupView::choose(int chosenFamily, int item) {
     busy = 1;
     *info.global = item;
     Character->setAnimation(0, "dress_change_animation", true);
-    Character->runAction(engine::Sequence::create(
-        engine::DelayTime::create(dressup::kChangeSeconds),
-        engine::CallFunc::create([this] { Character->setAnimation(0, "normal_animation", true); })));
-    char slot[32];
+    later(Character, dressup::kChangeSeconds, [this] { Character->setAnimation(0, "normal_animation", true); });
     for (int n = 1; n <= kItems; ++n) {
-        std::snprintf(slot, sizeof slot, info.slotPattern, n);
-        Character->findSlot(slot)->color.a = 0;
+        Character->findSlot(numbered(info.slotPattern, n))->color.a = 0;
     }
-    std::snprintf(slot, sizeof slot, info.slotPattern, item);
-    Character->findSlot(slot)->color.a = 1;
+    Character->findSlot(numbered(info.slotPattern, item))->color.a = 1;
 
     particle = engine::ParticleSystem::create(info.particleFile);
-    particle->setPosition(design::point(info.particlePosition.x, info.particlePosition.y));
+    particle->setPosition(layout::at(info.particlePosition));
     particle->setScale(1);
     particle->setDuration(dressup::kChangeSeconds);
     addChild(particle, 10);

@@ -13,8 +13,6 @@
 // _touch.cpp the touch handler that ties the checks together.
 #pragma once
 
-#include <functional>
-
 #include "engine/core/Math.h"
 #include "engine/nodes/Layer.h"
 #include "game/levels/restaurant/Restaurant_View_data.h"
@@ -181,9 +179,6 @@ private:
     void noticeRefills();
     bool tapEmptyThumbnail();
     void tapHelp();
-
-    /// A call `seconds` later on this layer (an action: any number may wait).
-    void after(float seconds, std::function<void()> call);
 
     // The unit rule's bookkeeping: a last unit taken and not yet dropped to 0,
     // and a number that a refill moves on, so a drop queued before the refill

@@ -11,11 +11,13 @@
 #include "engine/nodes/Sprite.h"
 #include "game/levels/restaurant/Restaurant_View.h"
 #include "game/widgets/DesignSpace.h"
+#include "game/widgets/Layout.h"
 #include "game/widgets/Sound.h"
 
 using namespace restaurant;
 
 namespace {
+using layout::later;
 using sound::play;
 
 bool scaleIsExactly(const engine::Node* node, float scale) {
@@ -48,7 +50,7 @@ void Restaurant_View::Enter_Custmor(float /*seconds*/) {
         seat_guest[seat] = c;
         guests_to_come -= 1;
         guests[c]->setLocalZOrder(2);
-        after(kWalkInSeconds, [this, seat, c] {
+        later(this, kWalkInSeconds, [this, seat, c] {
             Think_popup(seat);
             guests[c]->setAnimation(0, "Waiting", true);
         });
@@ -92,9 +94,7 @@ void Restaurant_View::leaveSad(int seat) {
         play("Sad.mp3");
     }
     guest->setAnimation(0, "sad", true);
-    guest->runAction(
-        engine::Sequence::create(engine::DelayTime::create(kSadFaceSeconds),
-                                 engine::CallFunc::create([guest] { guest->setAnimation(0, "normal", true); })));
+    later(guest, kSadFaceSeconds, [guest] { guest->setAnimation(0, "normal", true); });
     freeSeatLater(seat, c);
     scheduleOnce(&Restaurant_View::Custmor_Gernarate, seat == 1 ? 6.0f : 5.0f);
     walkOut(c);
@@ -108,7 +108,7 @@ void Restaurant_View::walkOut(int guest) {
 }
 
 void Restaurant_View::freeSeatLater(int seat, int guest) {
-    after(kFreeSeatAfter, [this, seat, guest] {
+    later(this, kFreeSeatAfter, [this, seat, guest] {
         guest_present[guest] = 0;
         seat_taken[seat] = false;
     });

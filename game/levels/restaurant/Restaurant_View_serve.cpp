@@ -14,6 +14,7 @@
 #include "game/levels/restaurant/Shop_item_purchase_View.h"
 #include "game/widgets/DesignSpace.h"
 #include "game/widgets/Hand_Indication.h"
+#include "game/widgets/Layout.h"
 #include "game/widgets/Sound.h"
 #include "game/widgets/coin_panal.h"
 
@@ -22,7 +23,8 @@ using namespace restaurant;
 namespace {
 using sound::play;
 
-engine::Vec2 at(engine::Vec2 p) { return design::point(p.x, p.y); }
+using layout::at;
+using layout::later;
 
 // The five dishes as the serve rule sees them, in the order they are tried.
 struct Dish {
@@ -80,7 +82,7 @@ bool Restaurant_View::serve(int dishIndex) {
                 engine::Sequence::create(engine::MoveTo::create(kServeFlightSeconds, target), engine::Hide::create()));
         }
     }
-    after(kServeFlightSeconds, [this, seat] {
+    later(this, kServeFlightSeconds, [this, seat] {
         patienceBars[seat]->stopAllActions();
         patienceBars[seat]->setPercentage(100);
         patienceBars[seat]->setVisible(false);
@@ -88,7 +90,7 @@ bool Restaurant_View::serve(int dishIndex) {
         guests[seat_guest[seat]]->setAnimation(0, "happy", true);
     });
     const int resetKind = dish.resetKind;
-    after(kServeLeaveAfter, [this, seat, resetKind] {
+    later(this, kServeLeaveAfter, [this, seat, resetKind] {
         go_cutomer(seat);
         itemreset(resetKind);
         coin_Restaurant_View_View->Coin_Add(seat_x[seat], coin_y);
@@ -103,7 +105,7 @@ void Restaurant_View::countServe() {
     }
     if (served_count == kServesToWin) {
         unschedule(&Restaurant_View::Custmor_Gernarate);
-        after(kLevelCompleteAfter, [this] { levelComplete(); });
+        later(this, kLevelCompleteAfter, [this] { levelComplete(); });
         const engine::Size win = engine::Director::getInstance()->getWinSize();
         // The panel's own next-button x (955) less 700: (255, 704) in the design space.
         coin_Restaurant_View_View->nextButton->setPosition({955 * win.width / 1024 - 700, 704 * win.height / 768});
@@ -137,7 +139,7 @@ void Restaurant_View::takeUnit(int row) {
     ingredientThumb(row)->setTexture(kIngredientTable[row].lockPicture);
     m_lastUnitPending[row] = true;
     const int generation = m_refillGeneration[row];
-    after(kLastUnitGrace, [this, row, units, generation] {
+    later(this, kLastUnitGrace, [this, row, units, generation] {
         if (m_refillGeneration[row] != generation) {
             return;
         }
@@ -194,7 +196,7 @@ void Restaurant_View::update(float /*seconds*/) {
     }
     if (!m_updateStopQueued) {
         m_updateStopQueued = true;
-        after(kUpdateStopAfter, [this] { unscheduleUpdate(); });
+        later(this, kUpdateStopAfter, [this] { unscheduleUpdate(); });
     }
 }
 

@@ -2,7 +2,6 @@
 // places, the goal pop-up's intro, the icon ad, the listeners and the first
 // wave of guests. Also the key handler and the small helpers the other files
 // share.
-#include <cstdio>
 #include <string>
 
 #include "engine/actions/Actions.h"
@@ -22,6 +21,7 @@
 #include "game/shell/Exit_PopUp_Ad_View.h"
 #include "game/widgets/DesignSpace.h"
 #include "game/widgets/Hand_Indication.h"
+#include "game/widgets/Layout.h"
 #include "game/widgets/SceneSupport.h"
 #include "game/widgets/Sound.h"
 #include "game/widgets/coin_panal.h"
@@ -30,19 +30,8 @@
 using namespace restaurant;
 
 namespace {
-std::string numbered(const char* pattern, int number) {
-    char name[64];
-    std::snprintf(name, sizeof name, pattern, number);
-    return name;
-}
-
-engine::Sprite* addSprite(engine::Node* parent, const std::string& picture, engine::Vec2 position, int z) {
-    engine::Sprite* sprite = engine::Sprite::create(picture);
-    sprite->setPosition(design::point(position.x, position.y));
-    sprite->setScale(design::spriteScale());
-    parent->addChild(sprite, z);
-    return sprite;
-}
+using layout::addSprite;
+using layout::numbered;
 
 engine::Sprite* addHidden(engine::Node* parent, const std::string& picture, engine::Vec2 position, int z) {
     engine::Sprite* sprite = addSprite(parent, picture, position, z);
@@ -53,7 +42,7 @@ engine::Sprite* addHidden(engine::Node* parent, const std::string& picture, engi
 // An endless smoke or stream, hidden until a station needs it.
 engine::ParticleSystem* addEmitter(engine::Node* parent, const char* plist, engine::Vec2 position) {
     engine::ParticleSystem* system = engine::ParticleSystem::create(plist);
-    system->setPosition(design::point(position.x, position.y));
+    system->setPosition(layout::at(position));
     system->setDuration(-1);
     system->setVisible(false);
     parent->addChild(system, 6);
@@ -66,7 +55,7 @@ engine::ProgressTimer* addRadial(engine::Node* parent, const char* picture, engi
     timer->setMidpoint({0.5f, 0.5f});
     timer->setPercentage(0);
     timer->setRotation(0);
-    timer->setPosition(design::point(position.x, position.y));
+    timer->setPosition(layout::at(position));
     parent->addChild(timer, 7);
     return timer;
 }
@@ -231,7 +220,7 @@ void Restaurant_View::buildPopups() {
         engine::Sequence::create(engine::ScaleTo::create(0.5f, 0.9f), engine::ScaleTo::create(0.5f, 1))));
 
     helpPopup = engine::Layer::create();
-    helpPopup->setPosition(design::point(kHelpButton.x, kHelpButton.y));
+    helpPopup->setPosition(layout::at(kHelpButton));
     addChild(helpPopup, 20);
     helpPopup->setScale(0);
     helpBackdrop = addSprite(helpPopup, "Back_help.png", {512, 384}, 0);
@@ -265,10 +254,6 @@ void Restaurant_View::registerListeners() {
 
 void Restaurant_View::onKeyReleased(engine::KeyCode /*code*/, engine::Event* /*event*/) {
     Exit_PopUp_Ad_View::open(this, Exit_PopUp_Ad_View::Placement::Z100);
-}
-
-void Restaurant_View::after(float seconds, std::function<void()> call) {
-    runAction(engine::Sequence::create(engine::DelayTime::create(seconds), engine::CallFunc::create(std::move(call))));
 }
 
 engine::Sprite* Restaurant_View::ingredientThumb(int row) const { return thumbnails[kIngredientTable[row].thumb]; }

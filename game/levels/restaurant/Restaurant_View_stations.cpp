@@ -2,7 +2,6 @@
 // for 2 s, a donut with cream and sprinkles, and chicken and sausage that cook
 // for 3 s and burn 10 s later unless taken off. Burnt food goes into the bin.
 // Every step that uses an ingredient takes one unit by the unit rule.
-#include <cstdio>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -18,6 +17,7 @@
 #include "game/levels/restaurant/Restaurant_View.h"
 #include "game/widgets/DesignSpace.h"
 #include "game/widgets/Hand_Indication.h"
+#include "game/widgets/Layout.h"
 #include "game/widgets/Sound.h"
 
 using namespace restaurant;
@@ -29,7 +29,9 @@ unsigned playLoop(const char* file) { return audio()->playEffect(file, true); }
 
 bool has(IngredientRow row) { return *kIngredientTable[row].counter >= 1; }
 
-engine::Vec2 at(engine::Vec2 p) { return design::point(p.x, p.y); }
+using layout::at;
+using layout::later;
+using layout::numbered;
 
 constexpr const char* kSizzle = "ice_on_head 2.mp3";
 }  // namespace
@@ -53,9 +55,7 @@ bool Restaurant_View::tapIcecream() {
         wobble(thumb);
         icecreamShadow->setVisible(true);
         icecreamDish->setVisible(true);
-        char picture[32];
-        std::snprintf(picture, sizeof picture, "Cake_Step%drest.png", k);
-        icecreamDish->setTexture(picture);
+        icecreamDish->setTexture(numbered("Cake_Step%drest.png", k));
         icecream_step = k + 1;
         if (icecream_step == 7) {
             play("starTouch.mp3");
@@ -77,7 +77,7 @@ bool Restaurant_View::tapCoffee() {
     coffeeStream->setVisible(true);
     loop_sound_id = playLoop("pouring-milk.mp3");
     coffeeFill->runAction(engine::FadeTo::create(kCoffeePourSeconds, 255));
-    after(kCoffeePourSeconds, [this] {
+    later(this, kCoffeePourSeconds, [this] {
         coffee_state = 2;
         coffeeStream->setVisible(false);
         // The newest loop, whichever station started it.
@@ -204,7 +204,7 @@ bool Restaurant_View::tapChicken() {
 
 void Restaurant_View::c_greenbar() {
     startCooking(chickenBars);
-    after(kCookSeconds, [this] { cookedChicken(); });
+    later(this, kCookSeconds, [this] { cookedChicken(); });
     scheduleOnce(&Restaurant_View::c_redbar, kCookSeconds);
 }
 
@@ -220,7 +220,7 @@ void Restaurant_View::c_redbar(float /*seconds*/) {
 }
 
 void Restaurant_View::c_redbarvalue(float /*seconds*/) {
-    after(0, [this] { burnChicken(); });
+    later(this, 0, [this] { burnChicken(); });
 }
 
 void Restaurant_View::burnChicken() {
@@ -274,7 +274,7 @@ bool Restaurant_View::tapHotdog() {
 
 void Restaurant_View::h_greenbar() {
     startCooking(hotdogBars);
-    after(kCookSeconds, [this] { cookedSausage(); });
+    later(this, kCookSeconds, [this] { cookedSausage(); });
     scheduleOnce(&Restaurant_View::h_redbar, kCookSeconds);
 }
 
@@ -290,7 +290,7 @@ void Restaurant_View::h_redbar(float /*seconds*/) {
 }
 
 void Restaurant_View::h_redbarvalue(float /*seconds*/) {
-    after(0, [this] { burnSausage(); });
+    later(this, 0, [this] { burnSausage(); });
 }
 
 void Restaurant_View::burnSausage() {
@@ -330,7 +330,7 @@ void Restaurant_View::throwAway(engine::Sprite* food, int resetKind) {
         engine::Hide::create()));
     std::vector<std::string> frames(std::begin(kBinLidFrames), std::end(kBinLidFrames));
     binLid->runAction(engine::Animate::create(engine::Animation::create(frames, kBinLidFrameSeconds)));
-    after(kThrowAwayResetAfter, [this, resetKind] { itemreset(resetKind); });
+    later(this, kThrowAwayResetAfter, [this, resetKind] { itemreset(resetKind); });
     Hand_Restaurant_View_View->Particle(at(kBinParticle), 1, 0.5f, "okiconsnow.plist");
 }
 

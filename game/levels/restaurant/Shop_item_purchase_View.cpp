@@ -17,6 +17,7 @@
 #include "game/shell/Exit_PopUp_Ad_View.h"
 #include "game/widgets/DesignSpace.h"
 #include "game/widgets/Hand_Indication.h"
+#include "game/widgets/Layout.h"
 #include "game/widgets/SceneSupport.h"
 #include "game/widgets/Sound.h"
 #include "game/widgets/coin_panal.h"
@@ -27,15 +28,9 @@ using namespace restaurant;
 namespace {
 using sound::play;
 
-engine::Vec2 at(engine::Vec2 p) { return design::point(p.x, p.y); }
-
-engine::Sprite* addSprite(engine::Node* parent, const std::string& picture, engine::Vec2 position) {
-    engine::Sprite* sprite = engine::Sprite::create(picture);
-    sprite->setPosition(at(position));
-    sprite->setScale(1);
-    parent->addChild(sprite, 0);
-    return sprite;
-}
+using layout::addSprite;
+using layout::at;
+using layout::later;
 
 bool scaleIsExactly(const engine::Node* node, float scale) {
     return node->getScaleX() == scale && node->getScaleY() == scale;
@@ -164,8 +159,7 @@ void Shop_item_purchase_View::buy(int item) {
 void Shop_item_purchase_View::openCoinPopup() {
     coinPopup->runAction(engine::Spawn::create(engine::ScaleTo::create(kPopupOpenSeconds, 1),
                                                engine::CallFunc::create([] { play("pop_up_open.mp3"); })));
-    runAction(engine::Sequence::create(engine::DelayTime::create(kPopupOpenSeconds),
-                                       engine::CallFunc::create([this] { coinPopupState = 1; })));
+    later(this, kPopupOpenSeconds, [this] { coinPopupState = 1; });
 }
 
 void Shop_item_purchase_View::tapVideoButton() {

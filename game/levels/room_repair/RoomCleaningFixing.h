@@ -10,14 +10,13 @@
 // The class is split by concern over several files: the set-up and key
 // handler (_setup), the touch handlers, release rule and lamp-top side track
 // (_touch), hints, tool flights, bar and fruit pop-up (_hints), and one file per
-// job or pair of jobs (_jobs12, _wall, _fruit, _sofa, _window_lamp, _pillow).
+// job or pair of jobs (_bottle_water, _wall, _fruit, _sofa, _window_lamp, _pillow).
 // The tables they loop over are in RoomCleaningFixing_data.h (step values,
 // hints, flights, the automatic runs' points and times) and _nodes.h (every
 // node); the tables that name private handlers (the tap and drag blocks by step
 // value, the release rule) are static members defined in _touch.cpp.
 #pragma once
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -61,6 +60,8 @@ public:
     void ArrowHand(int k);
     void ToolCome(int n);
     void ToolOut(int n);
+    /// ToolOut(`out`) `seconds` from now, and ToolCome(`come`) a second after it.
+    void toolOutThenCome(float seconds, int out, int come);
     void ProgressBarCome();
     void ProgressBarOut();
     void FruitPopupOpen(float seconds);
@@ -208,17 +209,27 @@ public:
     engine::Sprite* coverStich = nullptr;
     std::vector<engine::Sprite*> coverStitches;
 
+    /// A sprite that a release row names: a member, or the member of a family
+    /// that a number member chooses (none while the number is outside the
+    /// family), or none at all.
+    struct SpriteRef {
+        engine::Sprite* RoomCleaningFixing::*sprite = nullptr;
+        std::vector<engine::Sprite*> RoomCleaningFixing::*family = nullptr;
+        int RoomCleaningFixing::*number = nullptr;
+    };
     /// One row of the early-release rule: what a let-go tool does at its in-use value.
     struct ReleaseRule {
         int inUse;
         bool stopsLoop;
         int hint;                  // 0: none
         bool hintOnlyWhileNoPart;  // the hint shows only while partCount is 0
-        engine::Sprite* (RoomCleaningFixing::*carried)();
-        bool hides;                                            // hidden when it is home
-        engine::Sprite* (RoomCleaningFixing::*restingCopy)();  // shown again 0.5 s after; or null
-        bool toItemHome;                                       // home is itemHome, not toolHome
-        void (RoomCleaningFixing::*extra)();                   // or null
+        SpriteRef carried;
+        bool hides;             // hidden when it is home
+        SpriteRef restingCopy;  // shown again 0.5 s after; or none
+        bool toItemHome;        // home is itemHome, not toolHome
+        /// Extra work, given the carried sprite and its resting copy (null when
+        /// the row has none); or null.
+        void (RoomCleaningFixing::*extra)(engine::Sprite* carried, engine::Sprite* copy);
         int stepAfter;
     };
     static const ReleaseRule kReleaseRules[22];
@@ -247,8 +258,20 @@ private:
     engine::Node* parentOf(const room_repair::NodeRow& row);
     bool runBeganBlock(int value);
 
+    /// Whether a thumbnail or spool that was touched hides when its tool shows.
+    enum class Touched { Hides, Stays };
+    /// The pick-up every tool shares: when the touch is on `touched`, hides the
+    /// hint hand, plays the press sound, shows `tool` (hiding `touched` unless it
+    /// stays), remembers the tool's place as its home, locks taps and sets
+    /// `step` to `inUse`. A null `tool` means the touched sprite is the tool.
+    /// Returns whether the touch was on `touched`.
+    bool pickUpTool(engine::Sprite* touched, int inUse, engine::Sprite* tool = nullptr,
+                    Touched afterwards = Touched::Hides);
+    /// pickUpTool for a tool that fills the bar as it works: its loop sound
+    /// starts paused and the bar comes in.
+    bool pickUpBarTool(engine::Sprite* tool, int inUse, const char* loop);
+
     // Shared helpers.
-    void later(float seconds, std::function<void()> callback);
     /// Sets `step` to the transit value and, after that value's wait, back to
     /// its waiting value, but only if `step` still holds the transit value then.
     void enterTransit(int transit);
@@ -275,46 +298,19 @@ private:
     bool lampTopReleased();
     void releaseTool();
 
-    // Release-rule pieces: what goes home, the resting copies, the extra work.
-    engine::Sprite* bottleTool() { return bottle; }
-    engine::Sprite* fallenBottleCopy() { return fallenBottle; }
-    engine::Sprite* wiperTool() { return wiper; }
-    engine::Sprite* detergentTool() { return detergent; }
-    engine::Sprite* spongeTool() { return sponge; }
-    engine::Sprite* sprayTool() { return spray; }
-    engine::Sprite* napkinTool() { return napkin; }
-    engine::Sprite* carriedDirtyFruit();
-    engine::Sprite* dirtyFruitCopy();
-    engine::Sprite* carriedCleanFruit();
-    engine::Sprite* needleTool() { return needle; }
-    engine::Sprite* vacuumTool() { return vacuum; }
-    engine::Sprite* vacuumThumbCopy() { return vacuumThumb; }
-    engine::Sprite* carriedPane();
-    engine::Sprite* paneThumbCopy();
-    engine::Sprite* roomGlassTool() { return roomGlass; }
-    engine::Sprite* popupGlassCopy() { return popupGlass; }
-    engine::Sprite* roomBulbTool() { return roomBulb; }
-    engine::Sprite* popupBulbCopy() { return popupBulb; }
-    engine::Sprite* roomLampTool() { return roomLamp; }
-    engine::Sprite* lampThumbCopy() { return lampThumb; }
-    engine::Sprite* carriedLump();
-    engine::Sprite* lumpCopy();
-    engine::Sprite* roomPillowTool() { return roomPillow; }
-    engine::Sprite* popupPillowCopy() { return popupPillow; }
-    engine::Sprite* materialTool() { return material; }
-    engine::Sprite* materialThumbCopy() { return materialThumb; }
-    engine::Sprite* scissorsTool() { return scissors; }
-    engine::Sprite* scissorsThumbCopy() { return scissorsThumb; }
-    engine::Sprite* cottonTool() { return cotton; }
-    void bottleReleased();
-    void spongeReleasedFromWall();
-    void sprayReleased();
-    void dirtyFruitReleased();
-    void cleanFruitReleased();
-    void vacuumReleased();
-    void paneReleased();
-    void lumpReleased();
-    void cottonReleased();
+    // Release-rule pieces: the sprite a row names and the rows' extra work.
+    engine::Sprite* spriteOf(const SpriteRef& ref);
+    /// Member `number` of `family`; null when the family has no such member.
+    static engine::Sprite* familyMember(const std::vector<engine::Sprite*>& family, int number);
+    void bottleReleased(engine::Sprite* carried, engine::Sprite* copy);
+    void spongeReleasedFromWall(engine::Sprite* carried, engine::Sprite* copy);
+    void sprayReleased(engine::Sprite* carried, engine::Sprite* copy);
+    void dirtyFruitReleased(engine::Sprite* carried, engine::Sprite* copy);
+    void cleanFruitReleased(engine::Sprite* carried, engine::Sprite* copy);
+    void vacuumReleased(engine::Sprite* carried, engine::Sprite* copy);
+    void paneReleased(engine::Sprite* carried, engine::Sprite* copy);
+    void lumpReleased(engine::Sprite* carried, engine::Sprite* copy);
+    void cottonReleased(engine::Sprite* carried, engine::Sprite* copy);
 
     // Flights' larger extra work.
     void wallClosed();

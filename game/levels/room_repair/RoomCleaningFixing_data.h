@@ -9,6 +9,7 @@
 
 #include "engine/core/Math.h"
 #include "game/levels/room_repair/RoomCleaningFixing.h"
+#include "game/widgets/Layout.h"
 
 namespace room_repair {
 
@@ -356,7 +357,7 @@ struct TapStage {
     int after;
     engine::Sprite* RCF::*sprite;
     const char* sound;
-    const char* pictureFamily;
+    layout::NumberPattern pictureFamily;
     int hintBetweenTaps;
     int lastCount;
     engine::Sprite* RCF::*shownAtEnd;  // shown in the sprite's place after the last tap; or null

@@ -1,7 +1,6 @@
 // Job 4: the dirty fruit basket opens in a close-up, three bees are tapped
 // away, five dirty fruits go into the dustbin and five clean ones from the
 // empty basket into the fruit basket; the close-up closes on a clean basket.
-#include <cstdio>
 
 #include "engine/actions/Actions.h"
 #include "engine/core/Director.h"
@@ -12,16 +11,15 @@
 #include "game/levels/room_repair/RoomCleaningFixing_data.h"
 #include "game/widgets/DesignSpace.h"
 #include "game/widgets/Hand_Indication.h"
+#include "game/widgets/Layout.h"
 #include "game/widgets/Sound.h"
 
 using namespace room_repair;
 
 namespace {
+using layout::later;
+using layout::numbered;
 using sound::play;
-
-engine::Sprite* member(const std::vector<engine::Sprite*>& family, int number) {
-    return family[static_cast<size_t>(number)];
-}
 }  // namespace
 
 bool RoomCleaningFixing::fruitBasketTapped() {
@@ -38,7 +36,7 @@ bool RoomCleaningFixing::fruitBasketTapped() {
 
 bool RoomCleaningFixing::beeTapped() {
     for (int i = 1; i <= 3; ++i) {
-        engine::Sprite* bee = member(popupBees, i);
+        engine::Sprite* bee = familyMember(popupBees, i);
         if (!bee->getBoundingBox().containsPoint(touchPoint) || bee->getOpacity() != kFree) {
             continue;
         }
@@ -56,7 +54,7 @@ bool RoomCleaningFixing::beeTapped() {
             // The lock stays as it is: a dirty fruit may be picked at once.
             partCount = 0;
             step = 20;
-            later(0.5f, [this] { ToolCome(6); });
+            later(this, 0.5f, [this] { ToolCome(6); });
         }
         return true;
     }
@@ -65,7 +63,7 @@ bool RoomCleaningFixing::beeTapped() {
 
 bool RoomCleaningFixing::dirtyFruitPicked() {
     for (int k = 1; k <= 5; ++k) {
-        engine::Sprite* fruit = member(dirtyFruits, k);
+        engine::Sprite* fruit = familyMember(dirtyFruits, k);
         if (!fruit->getBoundingBox().containsPoint(touchPoint) || fruit->getOpacity() != kFree) {
             continue;
         }
@@ -76,7 +74,7 @@ bool RoomCleaningFixing::dirtyFruitPicked() {
         dirtyFruitIndex = k;
         fruit->setOpacity(kTaken);
         fruit->setVisible(false);
-        engine::Sprite* twin = member(carriedDirtyFruits, k);
+        engine::Sprite* twin = familyMember(carriedDirtyFruits, k);
         twin->setVisible(true);
         twin->setPosition(fruit->getPosition());
         step = 21;
@@ -87,7 +85,7 @@ bool RoomCleaningFixing::dirtyFruitPicked() {
 }
 
 bool RoomCleaningFixing::dirtyFruitCarried() {
-    engine::Sprite* fruit = carriedDirtyFruit();
+    engine::Sprite* fruit = familyMember(carriedDirtyFruits, dirtyFruitIndex);
     if (fruit == nullptr) {
         return false;
     }
@@ -98,18 +96,17 @@ bool RoomCleaningFixing::dirtyFruitCarried() {
     }
     partCount += 1;
     play("item_dust.mp3");
-    const Vec2 drop = design::point(kFruitDropPoint.x, kFruitDropPoint.y);
+    const Vec2 drop = layout::at(kFruitDropPoint);
     fruit->setLocalZOrder(dustbinFront->getLocalZOrder() - 1);
     fruit->setPosition(drop);
     fruit->runAction(engine::Sequence::create(
-        engine::Spawn::create(engine::JumpTo::create(kDropSeconds, drop, kDropJumpHeight, 1),
-                              engine::RotateBy::create(kDropSeconds, 360),
-                              engine::MoveTo::create(kDropSeconds, design::point(kFruitBinPoint.x, kFruitBinPoint.y)),
-                              engine::ScaleTo::create(kDropSeconds, 0)),
+        engine::Spawn::create(
+            engine::JumpTo::create(kDropSeconds, drop, kDropJumpHeight, 1), engine::RotateBy::create(kDropSeconds, 360),
+            engine::MoveTo::create(kDropSeconds, layout::at(kFruitBinPoint)), engine::ScaleTo::create(kDropSeconds, 0)),
         engine::Hide::create()));
     dustbinShake();
     burst("clean.plist", drop, 1);
-    dirtyFruitCopy()->setOpacity(kInHand);
+    familyMember(dirtyFruits, dirtyFruitIndex)->setOpacity(kInHand);
     if (partCount <= 4) {
         scheduleOnce(&RCF::touch_manage, 1.0f);
         praise();
@@ -117,9 +114,7 @@ bool RoomCleaningFixing::dirtyFruitCarried() {
     } else {
         // No praise for the fifth fruit.
         partCount = 0;
-        runAction(engine::Sequence::create(
-            engine::DelayTime::create(1.5f), engine::CallFunc::create([this] { ToolOut(6); }),
-            engine::DelayTime::create(1.0f), engine::CallFunc::create([this] { ToolCome(7); })));
+        toolOutThenCome(1.5f, 6, 7);
         step = 23;
     }
     return true;
@@ -133,10 +128,8 @@ bool RoomCleaningFixing::cleanFruitTaken() {
     cleanFruitIndex += 1;
     ArrowHand(3);
     basketCount += 1;
-    char picture[40];
-    std::snprintf(picture, sizeof picture, "BlankRCFBasket_%d.png", basketCount);
-    emptyBasket->setTexture(picture);
-    engine::Sprite* fruit = member(carriedCleanFruits, cleanFruitIndex);
+    emptyBasket->setTexture(numbered("BlankRCFBasket_%d.png", basketCount));
+    engine::Sprite* fruit = familyMember(carriedCleanFruits, cleanFruitIndex);
     fruit->setVisible(true);
     toolHome = fruit->getPosition();
     fruit->setOpacity(kTaken);
@@ -146,7 +139,7 @@ bool RoomCleaningFixing::cleanFruitTaken() {
 }
 
 bool RoomCleaningFixing::cleanFruitCarried() {
-    engine::Sprite* fruit = carriedCleanFruit();
+    engine::Sprite* fruit = familyMember(carriedCleanFruits, cleanFruitIndex);
     if (fruit == nullptr) {
         return false;
     }
@@ -159,7 +152,7 @@ bool RoomCleaningFixing::cleanFruitCarried() {
     partCount += 1;
     fruit->setOpacity(kRefitted);
     fruit->setVisible(false);
-    engine::Sprite* placed = member(cleanFruits, cleanFruitIndex);
+    engine::Sprite* placed = familyMember(cleanFruits, cleanFruitIndex);
     placed->setVisible(true);
     play("particles_sparkle12.mp3");
     burst("okicon.plist", placed->getPosition(), 1);
@@ -169,7 +162,7 @@ bool RoomCleaningFixing::cleanFruitCarried() {
         scheduleOnce(&RCF::touch_manage, 0.5f);
     } else {
         partCount = 0;
-        later(0.5f, [this] { ToolOut(7); });
+        later(this, 0.5f, [this] { ToolOut(7); });
         step = 26;
     }
     return true;

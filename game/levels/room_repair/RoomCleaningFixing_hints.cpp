@@ -15,14 +15,16 @@
 #include "game/levels/room_repair/RoomCleaningFixing_data.h"
 #include "game/widgets/DesignSpace.h"
 #include "game/widgets/Hand_Indication.h"
+#include "game/widgets/Layout.h"
 #include "game/widgets/Sound.h"
 
 using namespace room_repair;
 
 namespace {
+using layout::later;
 using sound::play;
 
-engine::Vec2 at(Vec2 p) { return design::point(p.x, p.y); }
+using layout::at;
 
 engine::Node* flightNode(RoomCleaningFixing* scene, const FlightMove& move) {
     if (move.sprite != nullptr) {
@@ -86,7 +88,7 @@ void RoomCleaningFixing::ToolCome(int n) {
                                            : flight);
         }
         const int hint = row.hintAt49 != 0 && step == 49 ? row.hintAt49 : row.hint;
-        later(kComeHintDelay, [this, hint] { OneWayHand(hint); });
+        later(this, kComeHintDelay, [this, hint] { OneWayHand(hint); });
         scheduleOnce(&RCF::touch_manage, row.unlock);
         return;
     }
@@ -142,28 +144,33 @@ void RoomCleaningFixing::ToolOut(int n) {
     }
 }
 
+void RoomCleaningFixing::toolOutThenCome(float seconds, int out, int come) {
+    later(this, seconds, [this, out] { ToolOut(out); });
+    later(this, seconds + 1.0f, [this, come] { ToolCome(come); });
+}
+
 // The end of the wall job: the close-up zooms out and the pictures get their arrows.
 void RoomCleaningFixing::wallClosed() {
     wallLayer->runAction(engine::Sequence::create(
         engine::DelayTime::create(1.0f),
         engine::Spawn::create(engine::EaseBackOut::create(engine::MoveTo::create(kPopupSeconds, at(kWallParked))),
                               engine::ScaleTo::create(kPopupSeconds, 0))));
-    later(1.0f, [] { play("Vimor_zoom_in_sfx.mp3"); });
+    later(this, 1.0f, [] { play("Vimor_zoom_in_sfx.mp3"); });
     window->setTexture("RCFWindow_broken.png");
     ProgressBarOut();
-    later(1.3f, [this] { ArrowHand(1); });
+    later(this, 1.3f, [this] { ArrowHand(1); });
 }
 
 // The end of the sofa job: the room's sofa is new and the close-up closes.
 void RoomCleaningFixing::sofaClosed() {
     sofa->setTexture("RCFNewSofa.png");
     blackScreen->runAction(engine::Sequence::create(engine::DelayTime::create(1.0f), engine::Hide::create()));
-    later(1.0f, [] { play("popup_close.mp3"); });
+    later(this, 1.0f, [] { play("popup_close.mp3"); });
     sofaPopup->runAction(engine::Sequence::create(
         engine::DelayTime::create(1.0f),
         engine::Spawn::create(engine::EaseBackOut::create(engine::MoveTo::create(kPopupSeconds, at({0, 0}))),
                               engine::EaseBackOut::create(engine::ScaleTo::create(kPopupSeconds, 0)))));
-    later(0.7f, [this] { OneWayHand(17); });
+    later(this, 0.7f, [this] { OneWayHand(17); });
 }
 
 // The lamp top is back on the lamp: the lamp close-up closes.
@@ -171,7 +178,7 @@ void RoomCleaningFixing::lampClosed() {
     blackScreen->setVisible(false);
     play("popup_close.mp3");
     closePopup(lampPopup);
-    later(0.3f, [this] { OneWayHand(33); });
+    later(this, 0.3f, [this] { OneWayHand(33); });
 }
 
 // The pillow is ready: the room shows it and the close-up closes.
@@ -207,7 +214,7 @@ void RoomCleaningFixing::FruitPopupOpen(float /*seconds*/) {
         dirtyFruits[static_cast<size_t>(k)]->runAction(moveAndScale(kBasketPoints[k], 1));
     }
     basketFront->runAction(moveAndScale(kBasketPlace, 1));
-    later(0.5f, [this] { beePatrol(); });
+    later(this, 0.5f, [this] { beePatrol(); });
     scheduleOnce(&RCF::touch_manage, 0.6f);
 }
 
@@ -239,7 +246,7 @@ void RoomCleaningFixing::FruitPopupClose(float /*seconds*/) {
         honeyBees[static_cast<size_t>(i)]->setVisible(false);
     }
     fruitBasket->setTexture("RCFCleanFruit_Basket.png");
-    later(0.2f, [this] { OneWayHand(12); });
+    later(this, 0.2f, [this] { OneWayHand(12); });
     scheduleOnce(&RCF::touch_manage, 0.6f);
 }
 

@@ -1,8 +1,8 @@
 // Every node room repair builds, in the order the set-up adds them (equal z
 // draws in order of arrival): where each stands, in which parent, at what z,
 // and how it starts (shown, hidden, or at scale 0 until a job scales it in).
-// Families are numbered from 1: a numbered family formats its picture with the
-// member's number, the others share one picture.
+// Families are numbered from 1: a numbered family writes the member's number
+// into its picture pattern, the others share one picture.
 #pragma once
 
 #include <span>
@@ -10,6 +10,7 @@
 #include "engine/core/Math.h"
 #include "game/levels/room_repair/RoomCleaningFixing.h"
 #include "game/levels/room_repair/RoomCleaningFixing_data.h"
+#include "game/widgets/Layout.h"
 
 namespace room_repair {
 
@@ -19,7 +20,8 @@ enum class Start { Shown, Hidden, ScaleZero };
 
 struct NodeRow {
     NodeKind kind = NodeKind::Sprite;
-    const char* picture = nullptr;  // picture, numbered pattern, or plist
+    const char* picture = nullptr;    // picture or plist
+    layout::NumberPattern pattern{};  // a numbered family's pictures, by member number
     Parent parent = Parent::Room;
     int z = 0;
     Vec2 position{};  // a single node, or every member of a family without points
@@ -30,9 +32,8 @@ struct NodeRow {
     std::vector<engine::Sprite*> RCF::*family = nullptr;
     engine::Layer* RCF::*layer = nullptr;
     engine::ParticleSystem* RCF::*system = nullptr;
-    int count = 0;                   // family size
-    std::span<const Vec2> points{};  // family points, from member 1
-    bool numbered = false;
+    int count = 0;                                     // family size
+    std::span<const Vec2> points{};                    // family points, from member 1
     std::span<const float> rotations{};                // family rotations, from member 1
     int flipped = 0;                                   // the family member flipped in x
     std::span<const BeeLeg> const* flights = nullptr;  // per member, flown for ever
@@ -121,8 +122,7 @@ inline const NodeRow kNodeRows[] = {
     {.picture = "RCFRight_Pillow.png", .position = {842, 331}, .sprite = &RCF::rightPillow},
     {.kind = K::Guest, .position = {973, 135}},
     {.picture = "RCF01Pillow.png", .position = {578, 260}, .sprite = &RCF::tornPillow},
-    {.kind = K::Family, .picture = "RCFD_Frame0%d.png", .family = &RCF::frames, .count = 4, .points = kFramePoints,
-     .numbered = true},
+    {.kind = K::Family, .pattern = "RCFD_Frame0%d.png", .family = &RCF::frames, .count = 4, .points = kFramePoints},
     {.picture = "RCFBroken-Sofa.png", .position = {114, 300}, .sprite = &RCF::sofa},
     {.picture = "RCFWindow-_broken_02.png", .position = {220, 532}, .sprite = &RCF::window},
     {.picture = "RCFServing_table.png", .position = {169, 103}, .sprite = &RCF::servingTable},
@@ -142,8 +142,8 @@ inline const NodeRow kNodeRows[] = {
     {.picture = "RCFWAll.png", .parent = P::Wall, .position = kCentre, .sprite = &RCF::wall},
     {.kind = K::Family, .picture = "RCFFoot-Print.png", .parent = P::Wall, .family = &RCF::footprints, .count = 9,
      .points = kFootprintPoints, .rotations = kFootprintTurns},
-    {.kind = K::Family, .picture = "RCFDirt_%d.png", .parent = P::Wall, .family = &RCF::dirtSpots, .count = 6,
-     .points = kDirtPoints, .numbered = true},
+    {.kind = K::Family, .pattern = "RCFDirt_%d.png", .parent = P::Wall, .family = &RCF::dirtSpots, .count = 6,
+     .points = kDirtPoints},
     {.picture = "RCFBuckey_Use.png", .position = {-375, 106}, .sprite = &RCF::bucket},
     {.picture = "RCFBuckey_Front_Use.png", .z = 2, .position = {-375, 106}, .sprite = &RCF::bucketFront},
     {.kind = K::Particle, .picture = "water_splash.plist", .z = 2, .position = {129, 178}, .start = S::Hidden,
@@ -170,27 +170,27 @@ inline const NodeRow kNodeRows[] = {
      .sprite = &RCF::popupServingTable},
     {.picture = "RCFBasket.png", .position = kCentre, .start = S::ScaleZero, .sprite = &RCF::basket},
     {.picture = "RCFdustbin_back.png", .position = {1350, 176}, .sprite = &RCF::dustbinBack},
-    {.kind = K::Family, .picture = "RCFD_Dirty_Fruit_%d.png", .position = kCentre, .start = S::ScaleZero,
-     .family = &RCF::dirtyFruits, .count = 5, .numbered = true},
-    {.kind = K::Family, .picture = "RCFD_Dirty_Fruit_%d.png", .start = S::Hidden, .family = &RCF::carriedDirtyFruits,
-     .count = 5, .points = std::span<const Vec2>(kBasketPoints).subspan(1), .numbered = true},
-    {.kind = K::Family, .picture = "RCFC_Clean_Fruit_%d.png", .start = S::Hidden, .family = &RCF::cleanFruits,
-     .count = 5, .points = kCleanFruitPoints, .numbered = true},
+    {.kind = K::Family, .pattern = "RCFD_Dirty_Fruit_%d.png", .position = kCentre, .start = S::ScaleZero,
+     .family = &RCF::dirtyFruits, .count = 5},
+    {.kind = K::Family, .pattern = "RCFD_Dirty_Fruit_%d.png", .start = S::Hidden, .family = &RCF::carriedDirtyFruits,
+     .count = 5, .points = std::span<const Vec2>(kBasketPoints).subspan(1)},
+    {.kind = K::Family, .pattern = "RCFC_Clean_Fruit_%d.png", .start = S::Hidden, .family = &RCF::cleanFruits,
+     .count = 5, .points = kCleanFruitPoints},
     {.picture = "RCFdustbin_up.png", .z = 2, .position = {1350, 176}, .sprite = &RCF::dustbinFront},
     {.picture = "RCFBasket_Front.png", .position = kCentre, .start = S::ScaleZero, .sprite = &RCF::basketFront},
     {.kind = K::Family, .picture = "RCFBee.png", .position = kCentre, .start = S::ScaleZero,
      .family = &RCF::popupBees, .count = 3, .flipped = 3},
     {.picture = "BlankRCFBasket_0.png", .position = {1350, 176}, .sprite = &RCF::emptyBasket},
-    {.kind = K::Family, .picture = "RCFC_Clean_Fruit_%d.png", .position = {850, 176}, .start = S::Hidden,
-     .family = &RCF::carriedCleanFruits, .count = 5, .numbered = true},
+    {.kind = K::Family, .pattern = "RCFC_Clean_Fruit_%d.png", .position = {850, 176}, .start = S::Hidden,
+     .family = &RCF::carriedCleanFruits, .count = 5},
 
     // Job 5: the sofa pop-up, then the thread, stitches, needle and vacuum.
     {.kind = K::Layer, .start = S::ScaleZero, .layer = &RCF::sofaPopup},
     {.picture = "RCFPopupSofa.png", .parent = P::SofaPopup, .position = kCentre, .sprite = &RCF::sofaPopupBg},
     {.picture = "RCFPopUP_bg_.png", .parent = P::SofaPopup, .position = {517, 375}, .sprite = &RCF::sofaPopupFrame},
     {.picture = "RCFSofa.png", .parent = P::SofaPopup, .position = {504, 375}, .sprite = &RCF::popupSofa},
-    {.kind = K::Family, .picture = "RCFDust_%d.png", .parent = P::SofaPopup, .family = &RCF::dust, .count = 6,
-     .points = kDustPoints, .numbered = true},
+    {.kind = K::Family, .pattern = "RCFDust_%d.png", .parent = P::SofaPopup, .family = &RCF::dust, .count = 6,
+     .points = kDustPoints},
     {.picture = "RCFSpring_1.png", .parent = P::SofaPopup, .position = {371, 418}, .sprite = &RCF::spring},
     {.picture = "RCFcotton_1.png", .parent = P::SofaPopup, .position = {575, 468}, .sprite = &RCF::stuffing},
     {.picture = "RCFcotton_4.png", .parent = P::SofaPopup, .position = {580, 466}, .start = S::Hidden,
@@ -207,12 +207,12 @@ inline const NodeRow kNodeRows[] = {
     {.picture = "RCFPanel.png", .parent = P::WindowPopup, .position = {909, 380}, .sprite = &RCF::panePanel},
     {.picture = "RCFPopUPWindow.png", .parent = P::WindowPopup, .position = kCentre, .sprite = &RCF::windowPopupArt},
     {.picture = "RCFBroken_Window.png", .parent = P::WindowPopup, .position = {517, 375}, .sprite = &RCF::popupWindow},
-    {.kind = K::Family, .picture = "RCFThumb_%d.png", .parent = P::WindowPopup, .family = &RCF::paneThumbs,
-     .count = 4, .points = kPaneThumbPoints, .numbered = true},
-    {.kind = K::Family, .picture = "RCF0%dHint.png", .parent = P::WindowPopup, .start = S::Hidden,
-     .family = &RCF::panePlaces, .count = 4, .points = kPanePlacePoints, .numbered = true},
-    {.kind = K::Family, .picture = "RCFMirror_Use_%d.png", .parent = P::WindowPopup, .start = S::Hidden,
-     .family = &RCF::panes, .count = 4, .points = kPaneThumbPoints, .numbered = true},
+    {.kind = K::Family, .pattern = "RCFThumb_%d.png", .parent = P::WindowPopup, .family = &RCF::paneThumbs,
+     .count = 4, .points = kPaneThumbPoints},
+    {.kind = K::Family, .pattern = "RCF0%dHint.png", .parent = P::WindowPopup, .start = S::Hidden,
+     .family = &RCF::panePlaces, .count = 4, .points = kPanePlacePoints},
+    {.kind = K::Family, .pattern = "RCFMirror_Use_%d.png", .parent = P::WindowPopup, .start = S::Hidden,
+     .family = &RCF::panes, .count = 4, .points = kPaneThumbPoints},
 
     // Job 7: the lamp pop-up and the lamp's pieces in the room.
     {.kind = K::Layer, .start = S::ScaleZero, .layer = &RCF::lampPopup},

@@ -3,7 +3,6 @@
 // laid and cut by the scissors, the needle sews three sides by itself, three
 // handfuls of cotton fill the cover and the needle sews it shut. The level
 // then ends.
-#include <cstdio>
 
 #include "engine/actions/Actions.h"
 #include "engine/core/Director.h"
@@ -13,14 +12,17 @@
 #include "game/levels/room_repair/RoomCleaningFixing.h"
 #include "game/levels/room_repair/RoomCleaningFixing_data.h"
 #include "game/widgets/DesignSpace.h"
+#include "game/widgets/Layout.h"
 #include "game/widgets/Sound.h"
 
 using namespace room_repair;
 
 namespace {
+using layout::later;
+using layout::numbered;
 using sound::play;
 
-engine::Vec2 at(Vec2 p) { return design::point(p.x, p.y); }
+using layout::at;
 
 bool coversEither(const engine::Sprite* tool, std::span<const Vec2> points) {
     const engine::Rect box = tool->getBoundingBox();
@@ -42,7 +44,7 @@ bool RoomCleaningFixing::pillowTapped() {
     hideHand();
     play("pop_up_open.mp3");
     openPopup(pillowPopup);
-    later(1.0f, [this] { ToolCome(10); });
+    later(this, 1.0f, [this] { ToolCome(10); });
     busy = 1;
     step = 49;
     return true;
@@ -51,25 +53,18 @@ bool RoomCleaningFixing::pillowTapped() {
 bool RoomCleaningFixing::lumpPicked() {
     for (int i = 1; i <= 3; ++i) {
         engine::Sprite* lump = lumps[static_cast<size_t>(i)];
-        if (!lump->getBoundingBox().containsPoint(touchPoint) || lump->getOpacity() != kFree) {
+        if (lump->getOpacity() != kFree || !pickUpTool(lump, 50, roomLumps[static_cast<size_t>(i)])) {
             continue;
         }
-        hideHand();
-        play("button_touch123.mp3");
         lumpIndex = i;
-        lump->setVisible(false);
-        roomLumps[static_cast<size_t>(i)]->setVisible(true);
         lump->setOpacity(kTaken);
-        toolHome = roomLumps[static_cast<size_t>(i)]->getPosition();
-        busy = 1;
-        step = 50;
         return true;
     }
     return false;
 }
 
 bool RoomCleaningFixing::lumpCarried() {
-    engine::Sprite* lump = carriedLump();
+    engine::Sprite* lump = familyMember(roomLumps, lumpIndex);
     if (lump == nullptr) {
         return false;
     }
@@ -84,25 +79,13 @@ bool RoomCleaningFixing::lumpCarried() {
         enterTransit(51);
     } else {
         partCount = 0;
-        later(0.7f, [this] { OneWayHand(26); });
+        later(this, 0.7f, [this] { OneWayHand(26); });
         step = 52;
     }
     return true;
 }
 
-bool RoomCleaningFixing::oldPillowPicked() {
-    if (!popupPillow->getBoundingBox().containsPoint(touchPoint)) {
-        return false;
-    }
-    hideHand();
-    play("button_touch123.mp3");
-    popupPillow->setVisible(false);
-    roomPillow->setVisible(true);
-    toolHome = roomPillow->getPosition();
-    busy = 1;
-    step = 53;
-    return true;
-}
+bool RoomCleaningFixing::oldPillowPicked() { return pickUpTool(popupPillow, 53, roomPillow); }
 
 bool RoomCleaningFixing::oldPillowCarried() {
     roomPillow->setPosition(touchPoint);
@@ -111,26 +94,12 @@ bool RoomCleaningFixing::oldPillowCarried() {
         return false;
     }
     praise();
-    runAction(
-        engine::Sequence::create(engine::DelayTime::create(1.0f), engine::CallFunc::create([this] { ToolOut(6); }),
-                                 engine::DelayTime::create(1.0f), engine::CallFunc::create([this] { ToolCome(12); })));
+    toolOutThenCome(1.0f, 6, 12);
     step = 54;
     return true;
 }
 
-bool RoomCleaningFixing::materialThumbPicked() {
-    if (!materialThumb->getBoundingBox().containsPoint(touchPoint)) {
-        return false;
-    }
-    hideHand();
-    play("button_touch123.mp3");
-    materialThumb->setVisible(false);
-    material->setVisible(true);
-    toolHome = material->getPosition();
-    busy = 1;
-    step = 55;
-    return true;
-}
+bool RoomCleaningFixing::materialThumbPicked() { return pickUpTool(materialThumb, 55, material); }
 
 bool RoomCleaningFixing::materialCarried() {
     material->setPosition(touchPoint);
@@ -139,7 +108,7 @@ bool RoomCleaningFixing::materialCarried() {
     }
     material->setPosition(at(kMaterialLaidPlace));
     material->runAction(engine::EaseBackIn::create(engine::ScaleTo::create(0.5f, design::spriteScale())));
-    later(0.2f, [this] { OneWayHand(28); });
+    later(this, 0.2f, [this] { OneWayHand(28); });
     scheduleOnce(&RCF::touch_manage, 0.6f);
     step = 56;
     return true;
@@ -160,18 +129,11 @@ bool RoomCleaningFixing::materialTapped() {
 }
 
 bool RoomCleaningFixing::scissorsThumbPicked() {
-    if (!scissorsThumb->getBoundingBox().containsPoint(touchPoint)) {
+    if (!pickUpTool(scissorsThumb, 58, scissors)) {
         return false;
     }
-    hideHand();
     startLoop("A_Scissor_Loop.mp3", true);
-    play("button_touch123.mp3");
-    scissorsThumb->setVisible(false);
-    scissors->setVisible(true);
     scissors->setRotation(-20);
-    toolHome = scissors->getPosition();
-    busy = 1;
-    step = 58;
     return true;
 }
 
@@ -206,25 +168,12 @@ bool RoomCleaningFixing::scissorsCarried() {
     scissors->runAction(engine::Sequence::create(cut));
     scissorsThumb->runAction(
         engine::Sequence::create(engine::DelayTime::create(kCutThumbBack), engine::Show::create()));
-    runAction(engine::Sequence::create(
-        engine::DelayTime::create(kCutToolOut), engine::CallFunc::create([this] { ToolOut(11); }),
-        engine::DelayTime::create(1.0f), engine::CallFunc::create([this] { ToolCome(14); })));
+    toolOutThenCome(kCutToolOut, 11, 14);
     step = 59;
     return true;
 }
 
-bool RoomCleaningFixing::threadTapped() {
-    if (!thread->getBoundingBox().containsPoint(touchPoint)) {
-        return false;
-    }
-    hideHand();
-    play("button_touch123.mp3");
-    needle->setVisible(true);
-    toolHome = needle->getPosition();
-    busy = 1;
-    step = step == 59 ? 60 : 65;
-    return true;
-}
+bool RoomCleaningFixing::threadTapped() { return pickUpTool(thread, step == 59 ? 60 : 65, needle, Touched::Stays); }
 
 bool RoomCleaningFixing::needleToPillow() {
     needle->setPosition(touchPoint);
@@ -246,8 +195,8 @@ bool RoomCleaningFixing::needleToPillow() {
     sewing.push_back(engine::CallFunc::create([this] { ToolCome(15); }));
     needle->runAction(engine::Sequence::create(sewing));
     runAction(sound::repeated("taka_levena.mp3", kSewingSounds, kSewingSoundGap));
-    later(kSewingDone, [this] { praise(); });
-    later(kSewingDone, [this] {
+    later(this, kSewingDone, [this] { praise(); });
+    later(this, kSewingDone, [this] {
         for (int k = 1; k <= 39; ++k) {
             pillowStitches[static_cast<size_t>(k)]->setVisible(false);
         }
@@ -268,9 +217,7 @@ bool RoomCleaningFixing::cottonBowlTapped() {
         cottonBowl->setOpacity(kTaken);
     }
     partCount += 1;
-    char picture[40];
-    std::snprintf(picture, sizeof picture, "RCFCotton_Bowl%d.png", partCount);
-    cottonBowl->setTexture(picture);
+    cottonBowl->setTexture(numbered("RCFCotton_Bowl%d.png", partCount));
     cotton->setScale(design::spriteScale());
     cotton->setVisible(true);
     cotton->setPosition(at(kCottonHome));
@@ -301,9 +248,7 @@ bool RoomCleaningFixing::cottonCarried() {
     }
     coverStich->runAction(engine::Sequence::create(engine::DelayTime::create(0.5f), engine::Show::create()));
     pillowCover->runAction(engine::Sequence::create(engine::DelayTime::create(0.5f), engine::Hide::create()));
-    runAction(
-        engine::Sequence::create(engine::DelayTime::create(0.5f), engine::CallFunc::create([this] { ToolOut(13); }),
-                                 engine::DelayTime::create(1.0f), engine::CallFunc::create([this] { ToolCome(14); })));
+    toolOutThenCome(0.5f, 13, 14);
     step = 64;
     return true;
 }

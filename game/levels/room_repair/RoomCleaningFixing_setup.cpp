@@ -2,7 +2,6 @@
 // table, the guest, the progress bar, the touch listener, the delayed key
 // handling, the banner squeeze, the icon ad and the first hint; and the key
 // handler that opens the exit pop-up.
-#include <cstdio>
 #include <string>
 
 #include "engine/actions/Actions.h"
@@ -22,6 +21,7 @@
 #include "game/shell/Exit_PopUp_Ad_View.h"
 #include "game/widgets/DesignSpace.h"
 #include "game/widgets/Hand_Indication.h"
+#include "game/widgets/Layout.h"
 #include "game/widgets/SceneSupport.h"
 #include "game/widgets/coin_panal.h"
 #include "game/widgets/viewScale.h"
@@ -29,11 +29,7 @@
 using namespace room_repair;
 
 namespace {
-std::string numbered(const char* pattern, int number) {
-    char name[64];
-    std::snprintf(name, sizeof name, pattern, number);
-    return name;
-}
+using layout::numbered;
 
 // The guest's parts that the level never shows.
 constexpr const char* kHiddenGuestSlots[] = {"Face_injari",     "Face_Cream_Drop", "left_hand_Dust",
@@ -48,7 +44,7 @@ constexpr float kKeysAfter = 1.5f;
 engine::Action* beeFlight(std::span<const BeeLeg> legs) {
     std::vector<engine::FiniteTimeAction*> actions;
     for (const BeeLeg& leg : legs) {
-        const Vec2 to = design::point(leg.to.x, leg.to.y);
+        const Vec2 to = layout::at(leg.to);
         actions.push_back(engine::MoveTo::create(leg.seconds, to));
         actions.push_back(engine::JumpTo::create(kBeeJumpSeconds, to, kBeeJumpHeight, 1));
         if (leg.flip != Flip::None) {
@@ -153,7 +149,7 @@ void RoomCleaningFixing::buildNodes() {
 
 void RoomCleaningFixing::buildLayer(const NodeRow& row) {
     engine::Layer* layer = engine::Layer::create();
-    layer->setPosition(design::point(row.position.x, row.position.y));
+    layer->setPosition(layout::at(row.position));
     applyStart(layer, row);
     addChild(layer, row.z);
     this->*row.layer = layer;
@@ -162,7 +158,7 @@ void RoomCleaningFixing::buildLayer(const NodeRow& row) {
 void RoomCleaningFixing::buildParticle(const NodeRow& row) {
     engine::Node* parent = parentOf(row);
     engine::ParticleSystem* system = engine::ParticleSystem::create(row.picture);
-    system->setPosition(design::point(row.position.x, row.position.y));
+    system->setPosition(layout::at(row.position));
     applyStart(system, row);
     system->setDuration(-1);
     if (parent != this) {
@@ -178,7 +174,7 @@ void RoomCleaningFixing::buildParticle(const NodeRow& row) {
 
 void RoomCleaningFixing::buildSprite(const NodeRow& row) {
     engine::Sprite* sprite = engine::Sprite::create(row.picture);
-    sprite->setPosition(design::point(row.position.x, row.position.y));
+    sprite->setPosition(layout::at(row.position));
     applyStart(sprite, row);
     if (row.windowScale) {
         const engine::Size win = engine::Director::getInstance()->getWinSize();
@@ -199,9 +195,9 @@ void RoomCleaningFixing::buildFamily(const NodeRow& row) {
     family.assign(1, nullptr);
     for (int i = 1; i <= row.count; ++i) {
         const size_t k = static_cast<size_t>(i - 1);
-        engine::Sprite* sprite = engine::Sprite::create(row.numbered ? numbered(row.picture, i) : row.picture);
+        engine::Sprite* sprite = engine::Sprite::create(row.pattern.empty() ? row.picture : numbered(row.pattern, i));
         const Vec2 at = row.points.empty() ? row.position : row.points[k];
-        sprite->setPosition(design::point(at.x, at.y));
+        sprite->setPosition(layout::at(at));
         applyStart(sprite, row);
         if (!row.rotations.empty()) {
             sprite->setRotation(row.rotations[k]);

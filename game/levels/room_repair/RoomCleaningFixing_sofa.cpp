@@ -1,7 +1,6 @@
 // Job 5: the sofa opens in a close-up; the stuffing is tapped twice, the
 // needle sews a seam of twenty stitches by itself, the spring is tapped four
 // times and the vacuum takes six heaps of dust; the close-up closes on a new sofa.
-#include <cstdio>
 
 #include "engine/actions/Actions.h"
 #include "engine/core/Director.h"
@@ -13,14 +12,17 @@
 #include "game/levels/room_repair/RoomCleaningFixing_data.h"
 #include "game/widgets/DesignSpace.h"
 #include "game/widgets/Hand_Indication.h"
+#include "game/widgets/Layout.h"
 #include "game/widgets/Sound.h"
 
 using namespace room_repair;
 
 namespace {
+using layout::later;
+using layout::numbered;
 using sound::play;
 
-engine::Vec2 at(Vec2 p) { return design::point(p.x, p.y); }
+using layout::at;
 
 }  // namespace
 
@@ -56,9 +58,7 @@ bool RoomCleaningFixing::tapStuffingOrSpring(int row) {
         sprite->setOpacity(kTaken);
     }
     partCount += 1;
-    char picture[40];
-    std::snprintf(picture, sizeof picture, stage.pictureFamily, partCount);
-    sprite->setTexture(picture);
+    sprite->setTexture(numbered(stage.pictureFamily, partCount));
     if (partCount <= stage.lastCount) {
         OneWayHand(stage.hintBetweenTaps);
         enterTransit(stage.transit);
@@ -69,7 +69,7 @@ bool RoomCleaningFixing::tapStuffingOrSpring(int row) {
             (this->*stage.shownAtEnd)->setVisible(true);
         }
         const int come = stage.comeAtEnd;
-        later(0.5f, [this, come] { ToolCome(come); });
+        later(this, 0.5f, [this, come] { ToolCome(come); });
         partCount = 0;
         step = stage.after;
     }
@@ -77,18 +77,7 @@ bool RoomCleaningFixing::tapStuffingOrSpring(int row) {
     return true;
 }
 
-bool RoomCleaningFixing::sofaThreadTapped() {
-    if (!thread->getBoundingBox().containsPoint(touchPoint)) {
-        return false;
-    }
-    hideHand();
-    play("button_touch123.mp3");
-    needle->setVisible(true);
-    toolHome = needle->getPosition();
-    busy = 1;
-    step = 30;
-    return true;
-}
+bool RoomCleaningFixing::sofaThreadTapped() { return pickUpTool(thread, 30, needle, Touched::Stays); }
 
 bool RoomCleaningFixing::needleToStuffing() {
     needle->setPosition(touchPoint);
@@ -117,30 +106,23 @@ bool RoomCleaningFixing::needleToStuffing() {
     seam.push_back(engine::CallFunc::create([this] { ToolOut(8); }));
     needle->runAction(engine::Sequence::create(seam));
     runAction(sound::repeated("taka_levena.mp3", kSeamSounds, kSeamSoundGap));
-    later(kSeamPraise, [this] { praise(); });
-    later(kSeamHint, [this] { OneWayHand(15); });
+    later(this, kSeamPraise, [this] { praise(); });
+    later(this, kSeamHint, [this] { OneWayHand(15); });
     step = 31;
     return true;
 }
 
 bool RoomCleaningFixing::vacuumPicked() {
-    if (!vacuumThumb->getBoundingBox().containsPoint(touchPoint)) {
+    if (!pickUpTool(vacuumThumb, 34, vacuum)) {
         return false;
     }
-    hideHand();
-    play("button_touch123.mp3");
-    vacuumThumb->setVisible(false);
-    vacuum->setVisible(true);
     startLoop("dryer_new.mp3", false);
-    toolHome = vacuum->getPosition();
     for (int i = 1; i <= 6; ++i) {
         engine::Sprite* heap = dust[static_cast<size_t>(i)];
         if (heap->getOpacity() == kFree) {
             Hand_RoomCleaningFixing_View->Arrow2Indi(heap->getPosition(), 1.0f, 0.4f, -1, i);
         }
     }
-    busy = 1;
-    step = 34;
     return true;
 }
 
@@ -171,6 +153,6 @@ bool RoomCleaningFixing::vacuumed() {
     vacuum->runAction(engine::Sequence::create(
         engine::EaseBackInOut::create(engine::MoveTo::create(kHomeSeconds, toolHome)), engine::Hide::create()));
     vacuumThumb->runAction(engine::Sequence::create(engine::DelayTime::create(0.5f), engine::Show::create()));
-    later(1.0f, [this] { ToolOut(9); });
+    later(this, 1.0f, [this] { ToolOut(9); });
     return true;
 }

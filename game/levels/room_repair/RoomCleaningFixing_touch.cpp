@@ -2,7 +2,6 @@
 // the block of the current step, the early-release rule, the lamp-top side
 // track that runs on opacity markers beside the step, the lock, the helpers
 // the jobs share, and the end of the level.
-#include <cstdio>
 
 #include "engine/actions/Actions.h"
 #include "engine/core/Director.h"
@@ -17,12 +16,15 @@
 #include "game/levels/room_repair/RoomCleaningFixing_data.h"
 #include "game/widgets/DesignSpace.h"
 #include "game/widgets/Hand_Indication.h"
+#include "game/widgets/Layout.h"
 #include "game/widgets/Sound.h"
 #include "game/widgets/coin_panal.h"
 
 using namespace room_repair;
 
 namespace {
+using layout::later;
+using layout::numbered;
 using sound::audio;
 using sound::play;
 }  // namespace
@@ -61,31 +63,46 @@ const RoomCleaningFixing::StepBlock RoomCleaningFixing::kMovedBlocks[] = {
     {65, &RCF::needleToCover},
 };
 
+// How a release row names a sprite: one member, or the member of a family
+// that a number chooses, or none.
+namespace {
+using SpriteRef = RoomCleaningFixing::SpriteRef;
+constexpr SpriteRef one(engine::Sprite* RCF::*sprite) { return {sprite, nullptr, nullptr}; }
+constexpr SpriteRef chosen(std::vector<engine::Sprite*> RCF::*family, int RCF::*number) {
+    return {nullptr, family, number};
+}
+constexpr SpriteRef none{};
+}  // namespace
+
 // What a tool let go at its in-use value does.
 // clang-format off
 const RoomCleaningFixing::ReleaseRule RoomCleaningFixing::kReleaseRules[22] = {
-    {1,  false, 1,  false, &RCF::bottleTool,        true,  &RCF::fallenBottleCopy,  false, &RCF::bottleReleased,         0},
-    {3,  true,  2,  false, &RCF::wiperTool,         false, nullptr,                 false, nullptr,                      2},
-    {6,  false, 4,  false, &RCF::detergentTool,     false, nullptr,                 false, nullptr,                      5},
-    {8,  false, 5,  false, &RCF::spongeTool,        false, nullptr,                 false, nullptr,                      7},
-    {10, true,  6,  true,  &RCF::spongeTool,        false, nullptr,                 false, &RCF::spongeReleasedFromWall, 9},
-    {12, true,  7,  false, &RCF::sprayTool,         false, nullptr,                 false, &RCF::sprayReleased,          11},
-    {14, true,  8,  true,  &RCF::napkinTool,        false, nullptr,                 false, nullptr,                      13},
-    {21, false, 10, true,  &RCF::carriedDirtyFruit, true,  &RCF::dirtyFruitCopy,    true,  &RCF::dirtyFruitReleased,     20},
-    {24, false, 11, true,  &RCF::carriedCleanFruit, true,  nullptr,                 false, &RCF::cleanFruitReleased,     23},
-    {30, false, 14, false, &RCF::needleTool,        true,  nullptr,                 false, nullptr,                      29},
-    {34, true,  16, true,  &RCF::vacuumTool,        true,  &RCF::vacuumThumbCopy,   false, &RCF::vacuumReleased,         33},
-    {37, false, 18, true,  &RCF::carriedPane,       true,  &RCF::paneThumbCopy,     false, &RCF::paneReleased,           36},
-    {42, false, 21, false, &RCF::roomGlassTool,     true,  &RCF::popupGlassCopy,    false, nullptr,                      41},
-    {44, false, 21, false, &RCF::roomBulbTool,      true,  &RCF::popupBulbCopy,     false, nullptr,                      43},
-    {46, false, 22, false, &RCF::roomLampTool,      true,  &RCF::lampThumbCopy,     false, nullptr,                      45},
-    {50, false, 25, true,  &RCF::carriedLump,       true,  &RCF::lumpCopy,          false, &RCF::lumpReleased,           49},
-    {53, false, 26, false, &RCF::roomPillowTool,    true,  &RCF::popupPillowCopy,   false, nullptr,                      52},
-    {55, false, 27, false, &RCF::materialTool,      true,  &RCF::materialThumbCopy, false, nullptr,                      54},
-    {58, true,  29, false, &RCF::scissorsTool,      true,  &RCF::scissorsThumbCopy, false, nullptr,                      57},
-    {60, false, 30, false, &RCF::needleTool,        true,  nullptr,                 false, nullptr,                      59},
-    {62, false, 31, false, &RCF::cottonTool,        true,  nullptr,                 false, &RCF::cottonReleased,         61},
-    {65, false, 0,  false, &RCF::needleTool,        true,  nullptr,                 false, nullptr,                      64},
+    {1,  false, 1,  false, one(&RCF::bottle),       true,  one(&RCF::fallenBottle),  false, &RCF::bottleReleased,         0},
+    {3,  true,  2,  false, one(&RCF::wiper),        false, none,                     false, nullptr,                      2},
+    {6,  false, 4,  false, one(&RCF::detergent),    false, none,                     false, nullptr,                      5},
+    {8,  false, 5,  false, one(&RCF::sponge),       false, none,                     false, nullptr,                      7},
+    {10, true,  6,  true,  one(&RCF::sponge),       false, none,                     false, &RCF::spongeReleasedFromWall, 9},
+    {12, true,  7,  false, one(&RCF::spray),        false, none,                     false, &RCF::sprayReleased,          11},
+    {14, true,  8,  true,  one(&RCF::napkin),       false, none,                     false, nullptr,                      13},
+    {21, false, 10, true,  chosen(&RCF::carriedDirtyFruits, &RCF::dirtyFruitIndex), true,
+                           chosen(&RCF::dirtyFruits, &RCF::dirtyFruitIndex),          true,  &RCF::dirtyFruitReleased,     20},
+    {24, false, 11, true,  chosen(&RCF::carriedCleanFruits, &RCF::cleanFruitIndex), true,
+                           none,                                                      false, &RCF::cleanFruitReleased,     23},
+    {30, false, 14, false, one(&RCF::needle),       true,  none,                     false, nullptr,                      29},
+    {34, true,  16, true,  one(&RCF::vacuum),       true,  one(&RCF::vacuumThumb),   false, &RCF::vacuumReleased,         33},
+    {37, false, 18, true,  chosen(&RCF::panes, &RCF::paneIndex), true,
+                           chosen(&RCF::paneThumbs, &RCF::paneIndex),                 false, &RCF::paneReleased,           36},
+    {42, false, 21, false, one(&RCF::roomGlass),    true,  one(&RCF::popupGlass),    false, nullptr,                      41},
+    {44, false, 21, false, one(&RCF::roomBulb),     true,  one(&RCF::popupBulb),     false, nullptr,                      43},
+    {46, false, 22, false, one(&RCF::roomLamp),     true,  one(&RCF::lampThumb),     false, nullptr,                      45},
+    {50, false, 25, true,  chosen(&RCF::roomLumps, &RCF::lumpIndex), true,
+                           chosen(&RCF::lumps, &RCF::lumpIndex),                      false, &RCF::lumpReleased,           49},
+    {53, false, 26, false, one(&RCF::roomPillow),   true,  one(&RCF::popupPillow),   false, nullptr,                      52},
+    {55, false, 27, false, one(&RCF::material),     true,  one(&RCF::materialThumb), false, nullptr,                      54},
+    {58, true,  29, false, one(&RCF::scissors),     true,  one(&RCF::scissorsThumb), false, nullptr,                      57},
+    {60, false, 30, false, one(&RCF::needle),       true,  none,                     false, nullptr,                      59},
+    {62, false, 31, false, one(&RCF::cotton),       true,  none,                     false, &RCF::cottonReleased,         61},
+    {65, false, 0,  false, one(&RCF::needle),       true,  none,                     false, nullptr,                      64},
 };
 // clang-format on
 
@@ -150,11 +167,11 @@ void RoomCleaningFixing::releaseTool() {
         }
         // The carried item is read before the extra work changes the numbers
         // that choose it; a number of 0 means nothing is carried.
-        engine::Sprite* carried = (this->*rule.carried)();
+        engine::Sprite* carried = spriteOf(rule.carried);
         if (carried == nullptr) {
             return;
         }
-        engine::Sprite* copy = rule.restingCopy != nullptr ? (this->*rule.restingCopy)() : nullptr;
+        engine::Sprite* copy = spriteOf(rule.restingCopy);
         if (rule.stopsLoop) {
             stopLoop();
         }
@@ -165,7 +182,7 @@ void RoomCleaningFixing::releaseTool() {
         // Extra work before the flight home: the spray's stop of its own actions
         // must not cancel that flight.
         if (rule.extra != nullptr) {
-            (this->*rule.extra)();
+            (this->*rule.extra)(carried, copy);
         }
         sendHome(carried, rule.toItemHome ? itemHome : toolHome, rule.hides);
         if (copy != nullptr) {
@@ -178,73 +195,64 @@ void RoomCleaningFixing::releaseTool() {
     }
 }
 
-engine::Sprite* RoomCleaningFixing::carriedDirtyFruit() {
-    return dirtyFruitIndex >= 1 && dirtyFruitIndex <= 5 ? carriedDirtyFruits[static_cast<size_t>(dirtyFruitIndex)]
-                                                        : nullptr;
-}
-engine::Sprite* RoomCleaningFixing::dirtyFruitCopy() {
-    return dirtyFruitIndex >= 1 && dirtyFruitIndex <= 5 ? dirtyFruits[static_cast<size_t>(dirtyFruitIndex)] : nullptr;
-}
-engine::Sprite* RoomCleaningFixing::carriedCleanFruit() {
-    return cleanFruitIndex >= 1 && cleanFruitIndex <= 5 ? carriedCleanFruits[static_cast<size_t>(cleanFruitIndex)]
-                                                        : nullptr;
-}
-engine::Sprite* RoomCleaningFixing::carriedPane() {
-    return paneIndex >= 1 && paneIndex <= 4 ? panes[static_cast<size_t>(paneIndex)] : nullptr;
-}
-engine::Sprite* RoomCleaningFixing::paneThumbCopy() {
-    return paneIndex >= 1 && paneIndex <= 4 ? paneThumbs[static_cast<size_t>(paneIndex)] : nullptr;
-}
-engine::Sprite* RoomCleaningFixing::carriedLump() {
-    return lumpIndex >= 1 && lumpIndex <= 3 ? roomLumps[static_cast<size_t>(lumpIndex)] : nullptr;
-}
-engine::Sprite* RoomCleaningFixing::lumpCopy() {
-    return lumpIndex >= 1 && lumpIndex <= 3 ? lumps[static_cast<size_t>(lumpIndex)] : nullptr;
+engine::Sprite* RoomCleaningFixing::spriteOf(const SpriteRef& ref) {
+    if (ref.sprite != nullptr) {
+        return this->*ref.sprite;
+    }
+    return ref.family != nullptr ? familyMember(this->*ref.family, this->*ref.number) : nullptr;
 }
 
-void RoomCleaningFixing::bottleReleased() { bottleShadow->setVisible(false); }
+engine::Sprite* RoomCleaningFixing::familyMember(const std::vector<engine::Sprite*>& family, int number) {
+    return number >= 1 && static_cast<size_t>(number) < family.size() ? family[static_cast<size_t>(number)] : nullptr;
+}
 
-void RoomCleaningFixing::spongeReleasedFromWall() {
+void RoomCleaningFixing::bottleReleased(engine::Sprite* /*carried*/, engine::Sprite* /*copy*/) {
+    bottleShadow->setVisible(false);
+}
+
+void RoomCleaningFixing::spongeReleasedFromWall(engine::Sprite* /*carried*/, engine::Sprite* /*copy*/) {
     Hand_RoomCleaningFixing_View->HideAllArrow2(6);
     bubbleParticle->setVisible(false);
 }
 
-void RoomCleaningFixing::sprayReleased() {
-    spray->stopAllActions();
-    spray->setTexture("RCFSpray_Off.png");
+void RoomCleaningFixing::sprayReleased(engine::Sprite* carried, engine::Sprite* /*copy*/) {
+    carried->stopAllActions();
+    carried->setTexture("RCFSpray_Off.png");
     sprayAnimating = 0;
     sprayParticle->setVisible(false);
     sponge->setLocalZOrder(bucketFront->getLocalZOrder() - 1);
 }
 
-void RoomCleaningFixing::dirtyFruitReleased() {
-    carriedDirtyFruit()->setLocalZOrder(0);
+void RoomCleaningFixing::dirtyFruitReleased(engine::Sprite* carried, engine::Sprite* copy) {
+    carried->setLocalZOrder(0);
     dustbinFront->setScale(1);
     dustbinBack->setScale(1);
-    dirtyFruitCopy()->setOpacity(kFree);
+    copy->setOpacity(kFree);
 }
 
-void RoomCleaningFixing::cleanFruitReleased() {
+void RoomCleaningFixing::cleanFruitReleased(engine::Sprite* carried, engine::Sprite* /*copy*/) {
     Hand_RoomCleaningFixing_View->HideArrow2(1);
     basketCount -= 1;
-    char picture[40];
-    std::snprintf(picture, sizeof picture, "BlankRCFBasket_%d.png", basketCount);
-    later(kRestingCopyDelay, [this, name = std::string(picture)] { emptyBasket->setTexture(name); });
-    carriedCleanFruit()->setOpacity(kFree);
+    later(this, kRestingCopyDelay,
+          [this, name = numbered("BlankRCFBasket_%d.png", basketCount)] { emptyBasket->setTexture(name); });
+    carried->setOpacity(kFree);
     cleanFruitIndex -= 1;
 }
 
-void RoomCleaningFixing::vacuumReleased() { Hand_RoomCleaningFixing_View->HideAllArrow2(6); }
+void RoomCleaningFixing::vacuumReleased(engine::Sprite* /*carried*/, engine::Sprite* /*copy*/) {
+    Hand_RoomCleaningFixing_View->HideAllArrow2(6);
+}
 
-void RoomCleaningFixing::paneReleased() { panePlaces[static_cast<size_t>(paneIndex)]->setVisible(false); }
+void RoomCleaningFixing::paneReleased(engine::Sprite* /*carried*/, engine::Sprite* /*copy*/) {
+    panePlaces[static_cast<size_t>(paneIndex)]->setVisible(false);
+}
 
-void RoomCleaningFixing::lumpReleased() { lumpCopy()->setOpacity(kFree); }
+void RoomCleaningFixing::lumpReleased(engine::Sprite* /*carried*/, engine::Sprite* copy) { copy->setOpacity(kFree); }
 
-void RoomCleaningFixing::cottonReleased() {
+void RoomCleaningFixing::cottonReleased(engine::Sprite* /*carried*/, engine::Sprite* /*copy*/) {
     partCount -= 1;
-    char picture[40];
-    std::snprintf(picture, sizeof picture, "RCFCotton_Bowl%d.png", partCount);
-    later(kRestingCopyDelay, [this, name = std::string(picture)] { cottonBowl->setTexture(name); });
+    later(this, kRestingCopyDelay,
+          [this, name = numbered("RCFCotton_Bowl%d.png", partCount)] { cottonBowl->setTexture(name); });
 }
 
 // --- The lamp-top side track ----------------------------------------------------------------
@@ -269,14 +277,14 @@ void RoomCleaningFixing::lampTopDragged() {
     const engine::Rect box = lampTop->getBoundingBox();
     bool refitted = false;
     for (Vec2 point : kLampTopTestPoints) {
-        refitted = refitted || box.containsPoint(design::point(point.x, point.y));
+        refitted = refitted || box.containsPoint(layout::at(point));
     }
     if (!refitted) {
         return;
     }
-    lampTop->setPosition(design::point(kLampTopRefitPlace.x, kLampTopRefitPlace.y));
+    lampTop->setPosition(layout::at(kLampTopRefitPlace));
     praise();
-    later(0.5f, [this] { ToolOut(10); });
+    later(this, 0.5f, [this] { ToolOut(10); });
     lampTop->setOpacity(kRefitted);
 }
 
@@ -298,10 +306,10 @@ void RoomCleaningFixing::touch_manage(float /*seconds*/) { busy = 0; }
 
 void RoomCleaningFixing::View_End_Method(float /*seconds*/) {
     engine::Sprite* next = coin_RoomCleaningFixing_View->nextButton;
-    next->setPosition(design::point(kNextButtonPlace.x, kNextButtonPlace.y));
+    next->setPosition(layout::at(kNextButtonPlace));
     next->setVisible(true);
     engine::ParticleSystem* end = engine::ParticleSystem::create("View_End.plist");
-    end->setPosition(design::point(kEndParticlePlace.x, kEndParticlePlace.y));
+    end->setPosition(layout::at(kEndParticlePlace));
     end->setScale(1);
     end->setVisible(true);
     addChild(end, 5000);
@@ -310,16 +318,38 @@ void RoomCleaningFixing::View_End_Method(float /*seconds*/) {
     play("Claping.mp3");
     // A replaced scene's actions never run, so a tap on the next button within
     // these 3 s wins over the hand-over.
-    runAction(engine::Sequence::create(engine::DelayTime::create(kHandOverSeconds), engine::CallFunc::create([] {
-                                           engine::Director::getInstance()->replaceScene(Reception_View::createScene());
-                                       })));
+    later(this, kHandOverSeconds, [] { engine::Director::getInstance()->replaceScene(Reception_View::createScene()); });
 }
 
 // --- Helpers the jobs share -----------------------------------------------------------------
 
-void RoomCleaningFixing::later(float seconds, std::function<void()> callback) {
-    runAction(
-        engine::Sequence::create(engine::DelayTime::create(seconds), engine::CallFunc::create(std::move(callback))));
+bool RoomCleaningFixing::pickUpTool(engine::Sprite* touched, int inUse, engine::Sprite* tool, Touched afterwards) {
+    if (!touched->getBoundingBox().containsPoint(touchPoint)) {
+        return false;
+    }
+    hideHand();
+    play("button_touch123.mp3");
+    if (tool == nullptr) {
+        tool = touched;
+    } else {
+        tool->setVisible(true);
+        if (afterwards == Touched::Hides) {
+            touched->setVisible(false);
+        }
+    }
+    toolHome = tool->getPosition();
+    busy = 1;
+    step = inUse;
+    return true;
+}
+
+bool RoomCleaningFixing::pickUpBarTool(engine::Sprite* tool, int inUse, const char* loop) {
+    if (!pickUpTool(tool, inUse)) {
+        return false;
+    }
+    startLoop(loop, true);
+    applyBarRule();
+    return true;
 }
 
 void RoomCleaningFixing::enterTransit(int transit) {
@@ -331,7 +361,7 @@ void RoomCleaningFixing::enterTransit(int transit) {
         // Only the value this callback was made for is turned back: a job that
         // has moved on meanwhile (two frames in one tap, the fifth and sixth
         // heap in one move) must not be undone.
-        later(back.seconds, [this, back] {
+        later(this, back.seconds, [this, back] {
             if (step == back.transit) {
                 step = back.waiting;
             }
@@ -417,15 +447,14 @@ bool RoomCleaningFixing::binDrop(engine::Sprite* item, bool raiseWhileCarried) {
     if (!item->getBoundingBox().intersectsRect(dustbinFront->getBoundingBox())) {
         return false;
     }
-    const Vec2 drop = design::point(kBinDropPoint.x, kBinDropPoint.y);
+    const Vec2 drop = layout::at(kBinDropPoint);
     item->setLocalZOrder(dustbinFront->getLocalZOrder() - 1);
     item->setPosition(drop);
     play("item_dust.mp3");
     item->runAction(engine::Sequence::create(
-        engine::Spawn::create(engine::JumpTo::create(kDropSeconds, drop, kDropJumpHeight, 1),
-                              engine::RotateBy::create(kDropSeconds, 360),
-                              engine::MoveTo::create(kDropSeconds, design::point(kBinSinkPoint.x, kBinSinkPoint.y)),
-                              engine::ScaleTo::create(kDropSeconds, 0)),
+        engine::Spawn::create(
+            engine::JumpTo::create(kDropSeconds, drop, kDropJumpHeight, 1), engine::RotateBy::create(kDropSeconds, 360),
+            engine::MoveTo::create(kDropSeconds, layout::at(kBinSinkPoint)), engine::ScaleTo::create(kDropSeconds, 0)),
         engine::Hide::create()));
     burst("clean.plist", item->getPosition(), 1);
     return true;
@@ -434,7 +463,7 @@ bool RoomCleaningFixing::binDrop(engine::Sprite* item, bool raiseWhileCarried) {
 bool RoomCleaningFixing::overBucket(const engine::Sprite* tool) const {
     const engine::Rect box = tool->getBoundingBox();
     for (Vec2 point : kBucketTestPoints) {
-        if (box.containsPoint(design::point(point.x, point.y))) {
+        if (box.containsPoint(layout::at(point))) {
             return true;
         }
     }

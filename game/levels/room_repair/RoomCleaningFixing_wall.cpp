@@ -2,7 +2,6 @@
 // bucket, the sponge is dipped and scrubs six dirt spots, the spray covers the
 // footprints and the napkin wipes them; then the close-up zooms out and the
 // four pictures on the room wall are tapped clean.
-#include <cstdio>
 
 #include "engine/actions/Actions.h"
 #include "engine/core/Director.h"
@@ -16,11 +15,14 @@
 #include "game/levels/room_repair/RoomCleaningFixing_data.h"
 #include "game/widgets/DesignSpace.h"
 #include "game/widgets/Hand_Indication.h"
+#include "game/widgets/Layout.h"
 #include "game/widgets/Sound.h"
 
 using namespace room_repair;
 
 namespace {
+using layout::later;
+using layout::numbered;
 using sound::play;
 
 // One fading move on a spot or footprint; true when it is now done.
@@ -39,23 +41,13 @@ bool RoomCleaningFixing::wallWindowTapped() {
     wallLayer->runAction(
         engine::Spawn::create(engine::EaseBackOut::create(engine::MoveTo::create(kPopupSeconds, design::point(0, 0))),
                               engine::ScaleTo::create(kPopupSeconds, design::spriteScale())));
-    later(0.5f, [this] { ToolCome(2); });
+    later(this, 0.5f, [this] { ToolCome(2); });
     busy = 1;
     step = 5;
     return true;
 }
 
-bool RoomCleaningFixing::detergentPicked() {
-    if (!detergent->getBoundingBox().containsPoint(touchPoint)) {
-        return false;
-    }
-    hideHand();
-    play("button_touch123.mp3");
-    toolHome = detergent->getPosition();
-    busy = 1;
-    step = 6;
-    return true;
-}
+bool RoomCleaningFixing::detergentPicked() { return pickUpTool(detergent, 6); }
 
 bool RoomCleaningFixing::detergentPoured() {
     detergent->setPosition(touchPoint);
@@ -65,7 +57,7 @@ bool RoomCleaningFixing::detergentPoured() {
     }
     play("pour_seeds.mp3");
     detergent->setTexture("RCFDetergent_Use2.png");
-    detergent->setPosition(design::point(kPourPlace.x, kPourPlace.y));
+    detergent->setPosition(layout::at(kPourPlace));
     detergent->runAction(
         engine::Sequence::create(engine::DelayTime::create(2.0f),
                                  engine::CallFunc::create([this] { detergent->setTexture("RCFDetergent_Use.png"); }),
@@ -74,24 +66,12 @@ bool RoomCleaningFixing::detergentPoured() {
     powderParticle->runAction(
         engine::Sequence::create(engine::Show::create(), engine::DelayTime::create(2.0f), engine::Hide::create()));
     brushParticle->runAction(engine::Sequence::create(engine::Show::create(), engine::DelayTime::create(2.0f)));
-    runAction(
-        engine::Sequence::create(engine::DelayTime::create(3.0f), engine::CallFunc::create([this] { ToolOut(2); }),
-                                 engine::DelayTime::create(1.0f), engine::CallFunc::create([this] { ToolCome(3); })));
+    toolOutThenCome(3.0f, 2, 3);
     step = 7;
     return true;
 }
 
-bool RoomCleaningFixing::spongePickedForDip() {
-    if (!sponge->getBoundingBox().containsPoint(touchPoint)) {
-        return false;
-    }
-    hideHand();
-    play("button_touch123.mp3");
-    toolHome = sponge->getPosition();
-    busy = 1;
-    step = 8;
-    return true;
-}
+bool RoomCleaningFixing::spongePickedForDip() { return pickUpTool(sponge, 8); }
 
 bool RoomCleaningFixing::spongeDipped() {
     sponge->setPosition(touchPoint);
@@ -99,10 +79,10 @@ bool RoomCleaningFixing::spongeDipped() {
     if (!overBucket(sponge)) {
         return false;
     }
-    sponge->setPosition(design::point(kDipPlace.x, kDipPlace.y));
+    sponge->setPosition(layout::at(kDipPlace));
     sponge->setLocalZOrder(bucketFront->getLocalZOrder() - 1);
-    sponge->runAction(engine::MoveTo::create(0.5f, design::point(kSoakPlace.x, kSoakPlace.y)));
-    later(0.3f, [] { play("water_splash.mp3"); });
+    sponge->runAction(engine::MoveTo::create(0.5f, layout::at(kSoakPlace)));
+    later(this, 0.3f, [] { play("water_splash.mp3"); });
     splashParticle->runAction(engine::Sequence::create(engine::DelayTime::create(0.4f), engine::Show::create(),
                                                        engine::DelayTime::create(0.5f), engine::Hide::create()));
     scheduleOnce(&RCF::touch_manage, 0.6f);
@@ -112,22 +92,15 @@ bool RoomCleaningFixing::spongeDipped() {
 }
 
 bool RoomCleaningFixing::spongePickedForWall() {
-    if (!sponge->getBoundingBox().containsPoint(touchPoint)) {
+    if (!pickUpBarTool(sponge, 10, "sponge.mp3")) {
         return false;
     }
-    hideHand();
-    play("button_touch123.mp3");
-    startLoop("sponge.mp3", true);
-    toolHome = sponge->getPosition();
-    applyBarRule();
     for (int i = 1; i <= 6; ++i) {
         engine::Sprite* spot = dirtSpots[static_cast<size_t>(i)];
         if (spot->getOpacity() > kFadeDone) {
             Hand_RoomCleaningFixing_View->Arrow2Indi(spot->getPosition() + kArrowOffset, 1.0f, 0.4f, -1, i);
         }
     }
-    busy = 1;
-    step = 10;
     return true;
 }
 
@@ -164,26 +137,12 @@ bool RoomCleaningFixing::wallScrubbed() {
     partCount = 0;
     stopLoop();
     sendHome(sponge, toolHome, false);
-    runAction(
-        engine::Sequence::create(engine::DelayTime::create(1.0f), engine::CallFunc::create([this] { ToolOut(3); }),
-                                 engine::DelayTime::create(1.0f), engine::CallFunc::create([this] { ToolCome(4); })));
+    toolOutThenCome(1.0f, 3, 4);
     step = 11;
     return true;
 }
 
-bool RoomCleaningFixing::sprayPicked() {
-    if (!spray->getBoundingBox().containsPoint(touchPoint)) {
-        return false;
-    }
-    hideHand();
-    play("button_touch123.mp3");
-    startLoop("Vimor_spray.mp3", true);
-    toolHome = spray->getPosition();
-    applyBarRule();
-    busy = 1;
-    step = 12;
-    return true;
-}
+bool RoomCleaningFixing::sprayPicked() { return pickUpBarTool(spray, 12, "Vimor_spray.mp3"); }
 
 bool RoomCleaningFixing::footprintsSprayed() {
     spray->setPosition(touchPoint);
@@ -214,26 +173,12 @@ bool RoomCleaningFixing::footprintsSprayed() {
     spray->stopAllActions();
     spray->setTexture("RCFSpray_Off.png");
     sendHome(spray, toolHome, false);
-    runAction(
-        engine::Sequence::create(engine::DelayTime::create(1.0f), engine::CallFunc::create([this] { ToolOut(4); }),
-                                 engine::DelayTime::create(1.0f), engine::CallFunc::create([this] { ToolCome(5); })));
+    toolOutThenCome(1.0f, 4, 5);
     step = 13;
     return true;
 }
 
-bool RoomCleaningFixing::napkinPicked() {
-    if (!napkin->getBoundingBox().containsPoint(touchPoint)) {
-        return false;
-    }
-    hideHand();
-    play("button_touch123.mp3");
-    startLoop("towel.mp3", true);
-    toolHome = napkin->getPosition();
-    applyBarRule();
-    busy = 1;
-    step = 14;
-    return true;
-}
+bool RoomCleaningFixing::napkinPicked() { return pickUpBarTool(napkin, 14, "towel.mp3"); }
 
 bool RoomCleaningFixing::footprintsWiped() {
     napkin->setPosition(touchPoint);
@@ -262,7 +207,7 @@ bool RoomCleaningFixing::footprintsWiped() {
     partCount = 0;
     stopLoop();
     sendHome(napkin, toolHome, false);
-    later(1.0f, [this] { ToolOut(5); });
+    later(this, 1.0f, [this] { ToolOut(5); });
     step = 15;
     return true;
 }
@@ -278,9 +223,7 @@ bool RoomCleaningFixing::pictureTapped() {
         partCount += 1;
         frame->setOpacity(kTaken);
         Hand_RoomCleaningFixing_View->HideArrow2(i);
-        char picture[32];
-        std::snprintf(picture, sizeof picture, "RCFFrame_0%d.png", i);
-        frame->setTexture(picture);
+        frame->setTexture(numbered("RCFFrame_0%d.png", i));
         play("starTouch.mp3");
         burst("toolsParticle.plist", frame->getPosition(), 1);
         praise();

@@ -10,14 +10,16 @@
 #include "game/levels/room_repair/RoomCleaningFixing.h"
 #include "game/levels/room_repair/RoomCleaningFixing_data.h"
 #include "game/widgets/DesignSpace.h"
+#include "game/widgets/Layout.h"
 #include "game/widgets/Sound.h"
 
 using namespace room_repair;
 
 namespace {
+using layout::later;
 using sound::play;
 
-engine::Vec2 at(Vec2 p) { return design::point(p.x, p.y); }
+using layout::at;
 }  // namespace
 
 bool RoomCleaningFixing::repairWindowTapped() {
@@ -55,7 +57,7 @@ bool RoomCleaningFixing::paneThumbTapped() {
 }
 
 bool RoomCleaningFixing::paneCarried() {
-    engine::Sprite* pane = carriedPane();
+    engine::Sprite* pane = familyMember(panes, paneIndex);
     if (pane == nullptr) {
         return false;
     }
@@ -67,7 +69,7 @@ bool RoomCleaningFixing::paneCarried() {
     partCount += 1;
     pane->setPosition(place->getPosition());
     place->setVisible(false);
-    paneThumbCopy()->setOpacity(kTaken);
+    familyMember(paneThumbs, paneIndex)->setOpacity(kTaken);
     play("particles_sparkle12.mp3");
     burst("okicon.plist", pane->getPosition(), 1);
     praise();
@@ -84,13 +86,13 @@ bool RoomCleaningFixing::paneCarried() {
     popupWindow->setTexture("RCFWindow.png");
     window->setTexture("RCFWindow_Repaired.png");
     blackScreen->runAction(engine::Sequence::create(engine::DelayTime::create(1.0f), engine::Hide::create()));
-    later(1.0f, [] { play("popup_close.mp3"); });
+    later(this, 1.0f, [] { play("popup_close.mp3"); });
     windowPopup->runAction(engine::Sequence::create(
         engine::DelayTime::create(1.0f),
         engine::Spawn::create(engine::EaseBackOut::create(engine::MoveTo::create(kPopupSeconds, at({0, 0}))),
                               engine::EaseBackOut::create(engine::ScaleTo::create(kPopupSeconds, 0))),
         engine::Hide::create()));
-    later(1.2f, [this] { OneWayHand(19); });
+    later(this, 1.2f, [this] { OneWayHand(19); });
     scheduleOnce(&RCF::touch_manage, 1.6f);
     step = 39;
     return true;
@@ -104,7 +106,7 @@ bool RoomCleaningFixing::lampTapped() {
     blackScreen->setVisible(true);
     play("pop_up_open.mp3");
     openPopup(lampPopup);
-    later(0.1f, [this] { OneWayHand(20); });
+    later(this, 0.1f, [this] { OneWayHand(20); });
     scheduleOnce(&RCF::touch_manage, 0.6f);
     busy = 1;
     step = 40;
@@ -119,51 +121,27 @@ bool RoomCleaningFixing::lampTopLifted() {
     lampTop->runAction(engine::Sequence::create(engine::JumpTo::create(0.3f, lampTop->getPosition(), 100, 1),
                                                 engine::Spawn::create(engine::MoveTo::create(0.5f, at(kLampTopLanding)),
                                                                       engine::RotateBy::create(0.5f, kLampTopTurn))));
-    later(1.0f, [this] { ToolCome(10); });
+    later(this, 1.0f, [this] { ToolCome(10); });
     busy = 1;
     step = 41;
     return true;
 }
 
-bool RoomCleaningFixing::glassPicked() {
-    if (!popupGlass->getBoundingBox().containsPoint(touchPoint)) {
-        return false;
-    }
-    hideHand();
-    play("button_touch123.mp3");
-    roomGlass->setVisible(true);
-    popupGlass->setVisible(false);
-    toolHome = roomGlass->getPosition();
-    busy = 1;
-    step = 42;
-    return true;
-}
+bool RoomCleaningFixing::glassPicked() { return pickUpTool(popupGlass, 42, roomGlass); }
 
 bool RoomCleaningFixing::glassCarried() {
     roomGlass->setPosition(touchPoint);
     if (!binDrop(roomGlass, true)) {
         return false;
     }
-    later(0.3f, [this] { OneWayHand(21); });
+    later(this, 0.3f, [this] { OneWayHand(21); });
     runAction(engine::CallFunc::create([this] { praise(); }));
     scheduleOnce(&RCF::touch_manage, 1.5f);
     step = 43;
     return true;
 }
 
-bool RoomCleaningFixing::bulbPicked() {
-    if (!popupBulb->getBoundingBox().containsPoint(touchPoint)) {
-        return false;
-    }
-    hideHand();
-    play("button_touch123.mp3");
-    roomBulb->setVisible(true);
-    popupBulb->setVisible(false);
-    toolHome = roomBulb->getPosition();
-    busy = 1;
-    step = 44;
-    return true;
-}
+bool RoomCleaningFixing::bulbPicked() { return pickUpTool(popupBulb, 44, roomBulb); }
 
 bool RoomCleaningFixing::bulbCarried() {
     roomBulb->setPosition(touchPoint);
@@ -171,33 +149,19 @@ bool RoomCleaningFixing::bulbCarried() {
         return false;
     }
     runAction(engine::CallFunc::create([this] { praise(); }));
-    runAction(
-        engine::Sequence::create(engine::DelayTime::create(1.5f), engine::CallFunc::create([this] { ToolOut(6); }),
-                                 engine::DelayTime::create(1.0f), engine::CallFunc::create([this] { ToolCome(11); })));
+    toolOutThenCome(1.5f, 6, 11);
     step = 45;
     return true;
 }
 
-bool RoomCleaningFixing::lampThumbPicked() {
-    if (!lampThumb->getBoundingBox().containsPoint(touchPoint)) {
-        return false;
-    }
-    play("button_touch123.mp3");
-    hideHand();
-    roomLamp->setVisible(true);
-    lampThumb->setVisible(false);
-    toolHome = roomLamp->getPosition();
-    busy = 1;
-    step = 46;
-    return true;
-}
+bool RoomCleaningFixing::lampThumbPicked() { return pickUpTool(lampThumb, 46, roomLamp); }
 
 bool RoomCleaningFixing::newLampCarried() {
     roomLamp->setPosition(touchPoint);
     if (!roomLamp->getBoundingBox().intersectsRect(popupLamp->getBoundingBox())) {
         return false;
     }
-    later(0.1f, [this] { OneWayHand(23); });
+    later(this, 0.1f, [this] { OneWayHand(23); });
     praise();
     roomLamp->setPosition(popupLamp->getPosition());
     popupLamp->setVisible(true);

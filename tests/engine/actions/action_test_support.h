@@ -91,13 +91,7 @@ protected:
     }
     /// One frame of any length.
     void step(float seconds) { host.director().mainLoop(seconds); }
-    [[nodiscard]] size_t logLinesWith(const std::string& text) const {
-        size_t count = 0;
-        for (const std::string& line : host.log()) {
-            count += line.find(text) != std::string::npos ? 1 : 0;
-        }
-        return count;
-    }
+    [[nodiscard]] size_t logLinesWith(const std::string& text) const { return host.logLinesWith(text); }
 
     eng::testing::HeadlessHost host;
     eng::Scene* scene = nullptr;

@@ -227,11 +227,7 @@ TEST(GeneratedAssets, NamesTheManifestLacksEndUpInTheMissingList) {
         << report[0];
 
     // One log line per missing sound, however often it is played.
-    int lines = 0;
-    for (const std::string& line : host.log()) {
-        lines += line.find("not_listed_effect.mp3") != std::string::npos ? 1 : 0;
-    }
-    EXPECT_EQ(lines, 1);
+    EXPECT_EQ(host.logLinesWith("not_listed_effect.mp3"), 1u);
 }
 
 TEST(GeneratedAssets, AListedNameThatIsNotFoundIsReportedAsASearchFault) {

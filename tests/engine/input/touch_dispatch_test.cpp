@@ -20,7 +20,6 @@
 
 namespace {
 namespace eng = engine;
-using coretest::countLines;
 
 // What every listener of a test writes down, in order: "<name> <phase> <id>".
 using Trace = std::vector<std::string>;

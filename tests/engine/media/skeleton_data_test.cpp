@@ -31,14 +31,6 @@ std::string readFixture(const std::string& name) {
     return bytes.str();
 }
 
-size_t linesMentioning(const eng::testing::HeadlessHost& host, const std::string& text) {
-    size_t count = 0;
-    for (const std::string& line : host.log()) {
-        count += line.find(text) != std::string::npos ? 1 : 0;
-    }
-    return count;
-}
-
 }  // namespace
 
 TEST(SkeletonData, ReadsBonesSlotsSkinsAndAnimations) {
@@ -135,7 +127,7 @@ TEST(SkeletonData, LoadScaleMultipliesLengthsAndPositionsOnly) {
     const auto refused = eng::SkeletonData::parse(readFixture("hero.json"), readFixture("hero.atlas"), -2, "hero.json");
     EXPECT_FLOAT_EQ(refused->getScale(), 1);
     EXPECT_FLOAT_EQ(refused->bones()[2].x, 10);
-    EXPECT_EQ(linesMentioning(host, "load scale"), 1u);
+    EXPECT_EQ(host.logLinesWith("load scale"), 1u);
 }
 
 TEST(SkeletonData, AcceptsTheListFormOfSkinsAndUnsortedKeys) {
@@ -209,7 +201,7 @@ TEST(SkeletonData, DamagedFilesGiveOneLogLineAndDefaults) {
         EXPECT_EQ(data->slots().size(), c.slots) << c.what;
         EXPECT_EQ(data->animations().size(), c.animations) << c.what;
         EXPECT_EQ(host.log().size(), 1u) << c.what;
-        EXPECT_EQ(linesMentioning(host, "damaged.json"), 1u) << c.what;
+        EXPECT_EQ(host.logLinesWith("damaged.json"), 1u) << c.what;
     }
 }
 

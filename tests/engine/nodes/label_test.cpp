@@ -17,13 +17,6 @@ const char* const kSystemFont = "/usr/share/fonts/truetype/liberation/Liberation
 
 class LabelTest : public ::testing::Test {
 protected:
-    size_t logLinesMentioning(const std::string& text) const {
-        size_t count = 0;
-        for (const std::string& line : host.log()) {
-            count += line.find(text) != std::string::npos ? 1 : 0;
-        }
-        return count;
-    }
     static bool haveSystemFont() { return std::filesystem::exists(kSystemFont); }
 
     eng::testing::HeadlessHost host;
@@ -62,7 +55,7 @@ TEST_F(LabelTest, KeepsWhatItWasMadeWith) {
 TEST_F(LabelTest, MissingFontIsReportedOnceAndSizeIsEstimated) {
     eng::Label* first = eng::Label::createWithTTF("0%", "nofont.ttf", 40);
     eng::Label* second = eng::Label::createWithTTF("100%", "nofont.ttf", 40);
-    EXPECT_EQ(logLinesMentioning("nofont.ttf"), 1u);
+    EXPECT_EQ(host.logLinesWith("nofont.ttf"), 1u);
     EXPECT_EQ(host.director().getFileUtils()->missingAssets().count("nofont.ttf"), 1u);
     EXPECT_EQ(first->getFontPath(), "");
     EXPECT_FLOAT_EQ(first->getContentSize().width, 2 * 0.6f * 40);
@@ -89,7 +82,7 @@ TEST_F(LabelTest, RealFontMetricsSizeTheText) {
     eng::Label* narrow = eng::Label::createWithTTF("iiii", font.filename().string(), 40);
     eng::Label* wide = eng::Label::createWithTTF("WWWW", font.filename().string(), 40);
     EXPECT_EQ(narrow->getFontPath(), kSystemFont);
-    EXPECT_EQ(logLinesMentioning("font"), 0u);
+    EXPECT_EQ(host.logLinesWith("font"), 0u);
     EXPECT_LT(narrow->getContentSize().width, wide->getContentSize().width / 2);
     // Liberation Sans: 'W' advances 1933/2048 em, a line is about 1.15 em.
     EXPECT_NEAR(wide->getContentSize().width, 4 * 40 * 1933.0 / 2048, 0.5);

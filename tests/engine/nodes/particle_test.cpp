@@ -42,14 +42,6 @@ protected:
         return system;
     }
 
-    size_t logLinesMentioning(const std::string& text) const {
-        size_t count = 0;
-        for (const std::string& line : host.log()) {
-            count += line.find(text) != std::string::npos ? 1 : 0;
-        }
-        return count;
-    }
-
     eng::testing::HeadlessHost host;
     eng::Scene* scene = nullptr;
     std::filesystem::path m_folder;
@@ -74,14 +66,14 @@ TEST_F(ParticleSystemTest, MadeFromAPlistFile) {
     EXPECT_EQ(system->getTextureName(), "bubble.png");
     ASSERT_NE(system->getTexture(), nullptr);
     EXPECT_EQ(system->getBlendFunc(), (eng::BlendFunc{eng::BlendFunc::One, eng::BlendFunc::One}));
-    EXPECT_EQ(logLinesMentioning("bubbles.plist"), 0u);
+    EXPECT_EQ(host.logLinesWith("bubbles.plist"), 0u);
 }
 
 TEST_F(ParticleSystemTest, MissingFileIsReportedOnceAndStillEmits) {
     eng::ParticleSystem* first = eng::ParticleSystem::create("nowhere.plist");
     eng::ParticleSystem* second = eng::ParticleSystem::create("nowhere.plist");
     EXPECT_EQ(host.director().getFileUtils()->missingAssets().count("nowhere.plist"), 1u);
-    EXPECT_EQ(logLinesMentioning("nowhere.plist"), 1u);
+    EXPECT_EQ(host.logLinesWith("nowhere.plist"), 1u);
     scene->addChild(first);
     scene->addChild(second);
     host.frames(10);
@@ -92,7 +84,7 @@ TEST_F(ParticleSystemTest, MissingFileIsReportedOnceAndStillEmits) {
 TEST_F(ParticleSystemTest, BrokenFileGetsOneLogLineAndDefaults) {
     writeFile("cut.plist", "<plist><dict><key>maxParticles</key><integer>40</inte");
     eng::ParticleSystem* system = eng::ParticleSystem::create("cut.plist");
-    EXPECT_EQ(logLinesMentioning("cut.plist"), 1u);
+    EXPECT_EQ(host.logLinesWith("cut.plist"), 1u);
     EXPECT_EQ(system->getTotalParticles(), eng::ParticleDefinition{}.maxParticles);
     EXPECT_TRUE(host.director().getFileUtils()->missingAssets().empty());
 }

@@ -53,14 +53,6 @@ protected:
         return hero;
     }
 
-    size_t linesMentioning(const std::string& text) const {
-        size_t count = 0;
-        for (const std::string& line : host.log()) {
-            count += line.find(text) != std::string::npos ? 1 : 0;
-        }
-        return count;
-    }
-
     eng::testing::HeadlessHost host;
     eng::Scene* scene = nullptr;
 };
@@ -149,8 +141,8 @@ TEST_F(SkeletonNode, SlotAlphaHidesAPictureAndAMissingSlotIsANoOp) {
     hero->findSlot("Face_injari")->color.a = 0;
     hero->findSlot("Tap_Use")->color.a = 0;
     EXPECT_EQ(hero->computeDrawQuads().size(), 3u);
-    EXPECT_EQ(linesMentioning("Face_injari"), 1u);
-    EXPECT_EQ(linesMentioning("Tap_Use"), 1u);
+    EXPECT_EQ(host.logLinesWith("Face_injari"), 1u);
+    EXPECT_EQ(host.logLinesWith("Tap_Use"), 1u);
     // The stand-in comes back white, whatever was written to it.
     EXPECT_FLOAT_EQ(hero->findSlot("Face_injari")->color.a, 1);
     EXPECT_EQ(hero->findSlot("Face_injari")->index, -1);
@@ -225,7 +217,7 @@ TEST_F(SkeletonNode, TimeScaleHalvesTheSpeed) {
     hero->setTimeScale(-1);
     hero->setTimeScale(std::nanf(""));
     EXPECT_FLOAT_EQ(hero->getTimeScale(), 0.5f);
-    EXPECT_EQ(linesMentioning("time scale"), 2u);
+    EXPECT_EQ(host.logLinesWith("time scale"), 2u);
 }
 
 // addAnimation with delay 0 waits for the end of the current loop (looping) or
@@ -400,8 +392,8 @@ TEST_F(SkeletonNode, SlotColourAndAttachmentTimelines) {
     hero->setAttachment("hat", "crown");
     hero->setAttachment("ghost", "hat2");
     EXPECT_EQ(hero->findSlot("hat")->attachmentName, "hat2");
-    EXPECT_EQ(linesMentioning("setAttachment"), 1u);
-    EXPECT_EQ(linesMentioning("crown"), 1u);
+    EXPECT_EQ(host.logLinesWith("setAttachment"), 1u);
+    EXPECT_EQ(host.logLinesWith("crown"), 1u);
 }
 
 TEST_F(SkeletonNode, SteppedKeysHoldAndAnglesTurnTheShortWay) {
@@ -425,7 +417,7 @@ TEST_F(SkeletonNode, UnknownAnimationsAndBadTracks) {
     EXPECT_EQ(ghost->getAnimation(), nullptr);
     hero->addAnimation(0, "walk", true, 0);
     hero->setAnimation(1, "ghost", true);
-    EXPECT_EQ(linesMentioning("ghost"), 1u);
+    EXPECT_EQ(host.logLinesWith("ghost"), 1u);
     // An empty animation ends at once, so what is queued behind it follows.
     host.frames(1);
     EXPECT_EQ(hero->getCurrentAnimationName(0), "walk");
@@ -433,7 +425,7 @@ TEST_F(SkeletonNode, UnknownAnimationsAndBadTracks) {
     EXPECT_EQ(hero->setAnimation(-1, "walk", true), nullptr);
     EXPECT_EQ(hero->addAnimation(eng::Skeleton::kMaxTracks, "walk", true), nullptr);
     EXPECT_EQ(hero->getCurrent(-1), nullptr);
-    EXPECT_EQ(linesMentioning("refused"), 2u);
+    EXPECT_EQ(host.logLinesWith("refused"), 2u);
 }
 
 TEST_F(SkeletonNode, MissingFileGivesAnEmptySkeletonThatKeepsItsTracks) {

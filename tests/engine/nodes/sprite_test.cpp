@@ -23,7 +23,6 @@
 namespace {
 namespace eng = engine;
 namespace fs = std::filesystem;
-using coretest::countLines;
 
 // A folder of small pictures written for the test: two good PNGs of different
 // sizes, one of random bytes, one cut short after its header, and an empty one.
@@ -109,7 +108,7 @@ TEST_F(SpriteTest, RePicturingToAMissingPictureKeepsTheOldOne) {
     const size_t before = host.log().size();
     sprite->setTexture("no such picture.png");
     EXPECT_EQ(host.log().size(), before + 1);
-    EXPECT_EQ(countLines(host.log(), "no such picture.png"), 1);
+    EXPECT_EQ(host.logLinesWith("no such picture.png"), 1u);
     EXPECT_EQ(sprite->getPictureName(), "wide.png");
     EXPECT_EQ(sprite->getContentSize(), eng::Size(40, 20));
     EXPECT_EQ(missing().count("no such picture.png"), 1u);
@@ -129,7 +128,7 @@ TEST_F(SpriteTest, MissingAndDamagedPicturesGiveAPlaceholderWithOneLogLine) {
         EXPECT_EQ(sprite->getPictureName(), name) << "tests still find it by the name asked for";
         EXPECT_TRUE(sprite->getTexture()->isPlaceholder());
         EXPECT_EQ(host.log().size(), before + 1);
-        EXPECT_EQ(countLines(host.log(), name), 1);
+        EXPECT_EQ(host.logLinesWith(name), 1u);
         EXPECT_EQ(missing().count(name), 1u);
 
         // Asking again costs no second line.

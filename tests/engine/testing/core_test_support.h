@@ -143,15 +143,4 @@ using ProbeScene = Probe<eng::Scene>;
 using ProbeNode = Probe<eng::Node>;
 using ProbeLayer = Probe<eng::Layer>;
 
-/// The number of log lines that contain `text`.
-inline int countLines(const std::vector<std::string>& lines, const std::string& text) {
-    int count = 0;
-    for (const std::string& line : lines) {
-        if (line.find(text) != std::string::npos) {
-            ++count;
-        }
-    }
-    return count;
-}
-
 }  // namespace coretest

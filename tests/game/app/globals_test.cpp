@@ -51,19 +51,16 @@ const SceneGlobals kScenes[] = {
     {"level select", &Level_Scene::createScene, &Hand_Level_Scene_View, nullptr},
 };
 
-// Each node's parent is the layer that the running scene holds.
-engine::Node* shownLayer(gametest::GameHost& host) { return host.director().getRunningScene()->getChildren().at(0); }
-
 TEST(Globals, HandAndCoinPointersAreClearedWithTheirScene) {
     for (const SceneGlobals& scene : kScenes) {
         SCOPED_TRACE(scene.name);
         gametest::GameHost host;
         host.show(scene.createScene);
         ASSERT_NE(*scene.hand, nullptr);
-        EXPECT_EQ((*scene.hand)->getParent(), shownLayer(host));
+        EXPECT_EQ((*scene.hand)->getParent(), host.shownLayer<engine::Node>());
         if (scene.coins != nullptr) {
             ASSERT_NE(*scene.coins, nullptr);
-            EXPECT_EQ((*scene.coins)->getParent(), shownLayer(host));
+            EXPECT_EQ((*scene.coins)->getParent(), host.shownLayer<engine::Node>());
         }
         host.director().replaceScene(main_screen::createScene());
         host.frames(2);
@@ -85,10 +82,10 @@ TEST(Globals, ADroppedSceneLeavesThePointersOfTheOneOnShow) {
         host.director().replaceScene(scene.createScene());
         host.frames(2);
         ASSERT_NE(*scene.hand, nullptr);
-        EXPECT_EQ((*scene.hand)->getParent(), shownLayer(host));
+        EXPECT_EQ((*scene.hand)->getParent(), host.shownLayer<engine::Node>());
         if (scene.coins != nullptr) {
             ASSERT_NE(*scene.coins, nullptr);
-            EXPECT_EQ((*scene.coins)->getParent(), shownLayer(host));
+            EXPECT_EQ((*scene.coins)->getParent(), host.shownLayer<engine::Node>());
         }
     }
 }

@@ -58,10 +58,7 @@ TEST(Startup, LaunchFollowsItsStepsInOrder) {
     EXPECT_FLOAT_EQ(calls[3].value, 1.2f);
 
     // The first scene is the loading screen.
-    engine::Scene* running = host.director().getRunningScene();
-    ASSERT_NE(running, nullptr);
-    ASSERT_EQ(running->getChildrenCount(), 1u);
-    EXPECT_NE(dynamic_cast<loading_screen*>(running->getChildren()[0]), nullptr);
+    EXPECT_NE(host.shownLayer<loading_screen>(), nullptr);
 }
 
 TEST(Startup, StoredCoinsFromAnEarlierRunAreResetToZero) {

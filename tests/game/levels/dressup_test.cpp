@@ -17,13 +17,7 @@ struct DressupTest : ::testing::Test {
     gametest::GameHost host;
     GirlDressupView* view = nullptr;
 
-    void SetUp() override {
-        host.show([this] {
-            engine::Scene* scene = GirlDressupView::createScene();
-            view = static_cast<GirlDressupView*>(scene->getChildren()[0]);
-            return scene;
-        });
-    }
+    void SetUp() override { view = host.showLayer<GirlDressupView>(); }
     void tap(engine::Node* node) { host.tap(host.centreOnScreen(node)); }
     void settle() {
         ASSERT_TRUE(host.runUntil([this] { return view->busy == 0; }, 5));
@@ -53,7 +47,7 @@ TEST_F(DressupTest, TheNextButtonWorksWhileLockedAndOnlyOnce) {
     EXPECT_EQ(LEVELNO, 3);
     EXPECT_EQ(view->nextButton->getOpacity(), 254);
     host.frames(1);
-    EXPECT_NE(dynamic_cast<Loading_AD*>(host.director().getRunningScene()->getChildren()[0]), nullptr);
+    EXPECT_NE(host.shownLayer<Loading_AD>(), nullptr);
 }
 
 TEST_F(DressupTest, TapsDuringTheLockAndOnGrowingThumbnailsAreIgnored) {

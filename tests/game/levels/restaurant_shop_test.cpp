@@ -34,11 +34,7 @@ struct ShopTest : ::testing::Test {
     Restaurant_View* view = nullptr;
 
     void SetUp() override {
-        host.show([this] {
-            engine::Scene* scene = Restaurant_View::createScene();
-            view = static_cast<Restaurant_View*>(scene->getChildren()[0]);
-            return scene;
-        });
+        view = host.showLayer<Restaurant_View>();
         view->unschedule(&Restaurant_View::Custmor_Gernarate);
     }
     void tap(const engine::Node* node) { host.tap(host.centreOnScreen(node)); }
@@ -49,11 +45,7 @@ struct ShopTest : ::testing::Test {
         store->flush();
     }
     int storedCoins() { return host.director().getKeyValueStore()->getIntegerForKey(GameApp::kCoinKey, -1); }
-    Shop_item_purchase_View* shop() {
-        engine::Scene* running = host.director().getRunningScene();
-        return running->getChildrenCount() == 1 ? dynamic_cast<Shop_item_purchase_View*>(running->getChildren()[0])
-                                                : nullptr;
-    }
+    Shop_item_purchase_View* shop() { return host.shownLayer<Shop_item_purchase_View>(); }
     bool restaurantOnTop() { return host.director().getRunningScene() == view->getScene(); }
     // Empties ingredient `row` and taps its thumbnail, as a child does.
     Shop_item_purchase_View* openShopFrom(int row) {

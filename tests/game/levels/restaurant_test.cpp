@@ -36,13 +36,7 @@ struct RestaurantTest : ::testing::Test {
     gametest::GameHost host;
     Restaurant_View* view = nullptr;
 
-    void SetUp() override {
-        host.show([this] {
-            engine::Scene* scene = Restaurant_View::createScene();
-            view = static_cast<Restaurant_View*>(scene->getChildren()[0]);
-            return scene;
-        });
-    }
+    void SetUp() override { view = host.showLayer<Restaurant_View>(); }
     void tap(const engine::Node* node) { host.tap(host.centreOnScreen(node)); }
     // No random waves: each test seats the guests it needs.
     void quietWaves() { view->unschedule(&Restaurant_View::Custmor_Gernarate); }
@@ -116,11 +110,7 @@ TEST(RestaurantIconAd, TheFrameComesOnOnlyForALoadedAdAndATallBanner) {
         options.bannerHeight = c.banner;
         gametest::GameHost host(options);
         Restaurant_View* view = nullptr;
-        host.show([&view] {
-            engine::Scene* scene = Restaurant_View::createScene();
-            view = static_cast<Restaurant_View*>(scene->getChildren()[0]);
-            return scene;
-        });
+        view = host.showLayer<Restaurant_View>();
         EXPECT_EQ(view->iconFrame->getPosition(), c.frame) << c.loaded << " " << c.banner;
         EXPECT_FLOAT_EQ(StoreiconadX, 950);
         EXPECT_FLOAT_EQ(StoreiconadY, 680);
@@ -389,7 +379,7 @@ TEST_F(RestaurantTest, TheLastUnitLocksAtOnceAndEmptiesTwoSecondsLater) {
     tap(view->thumbnails[CoffeeThumb]);
     host.frames(1);
     EXPECT_EQ(host.director().getSceneCount(), 2u);
-    EXPECT_NE(dynamic_cast<Shop_item_purchase_View*>(host.director().getRunningScene()->getChildren()[0]), nullptr);
+    EXPECT_NE(host.shownLayer<Shop_item_purchase_View>(), nullptr);
 }
 
 TEST_F(RestaurantTest, OneTapOnTheCoffeeCreamServesBothStationsFromTheLastUnit) {
@@ -471,7 +461,7 @@ TEST_F(RestaurantTest, TheTenthServeEndsTheLevelAndTheNextButtonMovesOn) {
     tap(coin_Restaurant_View_View->nextButton);
     host.advance(0.5f);
     EXPECT_EQ(LEVELNO, 4);
-    EXPECT_NE(dynamic_cast<Loading_AD*>(host.director().getRunningScene()->getChildren()[0]), nullptr);
+    EXPECT_NE(host.shownLayer<Loading_AD>(), nullptr);
 }
 
 TEST_F(RestaurantTest, AnyKeyOpensTheExitPopUpOnce) {

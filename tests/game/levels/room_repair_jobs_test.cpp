@@ -23,13 +23,7 @@ struct RoomRepairJobsTest : ::testing::Test {
     gametest::GameHost host;
     RoomCleaningFixing* view = nullptr;
 
-    void SetUp() override {
-        host.show([this] {
-            eng::Scene* scene = RoomCleaningFixing::createScene();
-            view = static_cast<RoomCleaningFixing*>(scene->getChildren()[0]);
-            return scene;
-        });
-    }
+    void SetUp() override { view = host.showLayer<RoomCleaningFixing>(); }
     eng::Vec2 handAt() const { return Hand_RoomCleaningFixing_View->hand->getPosition(); }
     bool played(const std::string& file) {
         const auto effects = host.audio().effectsPlayed();

@@ -90,11 +90,7 @@ struct ReleaseRuleTest : ::testing::Test {
         view = nullptr;
         host.reset();
         host = std::make_unique<gametest::GameHost>();
-        host->show([this] {
-            eng::Scene* scene = RoomCleaningFixing::createScene();
-            view = static_cast<RoomCleaningFixing*>(scene->getChildren()[0]);
-            return scene;
-        });
+        view = host->showLayer<RoomCleaningFixing>();
     }
 
     // The scene at `c.inUse` with item number 2 carried and `parts` parts done.

@@ -39,11 +39,7 @@ struct RoomRepairTest : ::testing::Test {
         view = nullptr;
         host.reset();
         host = std::make_unique<gametest::GameHost>(options);
-        host->show([this] {
-            eng::Scene* scene = RoomCleaningFixing::createScene();
-            view = static_cast<RoomCleaningFixing*>(scene->getChildren()[0]);
-            return scene;
-        });
+        view = host->showLayer<RoomCleaningFixing>();
     }
     eng::Vec2 centre(const eng::Node* node) const { return host->centreOnScreen(node); }
     eng::Vec2 handAt() const { return Hand_RoomCleaningFixing_View->hand->getPosition(); }
@@ -102,11 +98,7 @@ TEST_F(RoomRepairTest, SetUpBuildsEveryNodeAndWaitsForTheBottle) {
 TEST_F(RoomRepairTest, TheGuestIsTheChosenCharacter) {
     for (int character : {3, 5}) {
         whichCharacter = character;
-        host->show([this] {
-            eng::Scene* scene = RoomCleaningFixing::createScene();
-            view = static_cast<RoomCleaningFixing*>(scene->getChildren()[0]);
-            return scene;
-        });
+        view = host->showLayer<RoomCleaningFixing>();
         EXPECT_EQ(view->characterNames[character], "Character_" + std::to_string(character));
         EXPECT_TRUE(view->Character->isLoaded());
         EXPECT_EQ(view->Character->getSharedData()->getName(), "Character_" + std::to_string(character) + ".json");

@@ -9,7 +9,6 @@
 #include "engine/nodes/ProgressTimer.h"
 #include "engine/nodes/Scene.h"
 #include "engine/nodes/Sprite.h"
-#include "engine/nodes/Transition.h"
 #include "engine/platform/AdSdkStandIn.h"
 #include "game/app/Globals.h"
 #include "game/levels/dressup/GirlDressupView.h"
@@ -26,19 +25,11 @@
 
 namespace {
 
-engine::Node* shownLayer(gametest::GameHost& host) {
-    engine::Scene* scene = host.director().getRunningScene();
-    if (scene != nullptr && scene->kind() == engine::NodeKind::Transition) {
-        scene = static_cast<engine::TransitionFade*>(scene)->getInScene();
-    }
-    return scene != nullptr && scene->getChildrenCount() == 1 ? scene->getChildren()[0] : nullptr;
-}
-
 Loading_AD* startAdBreak(gametest::GameHost& host, int level) {
     host.launch();
     LEVELNO = level;
     host.show([] { return Loading_AD::createScene(); });
-    return dynamic_cast<Loading_AD*>(shownLayer(host));
+    return host.shownLayer<Loading_AD>();
 }
 
 TEST(LoadingAd, TheBarFillsFromTwoSecondsAndTheLevelOpensAtAboutSevenPointSix) {
@@ -59,7 +50,7 @@ TEST(LoadingAd, TheBarFillsFromTwoSecondsAndTheLevelOpensAtAboutSevenPointSix) {
     EXPECT_NEAR(host.now() - start, 7.0, 1.5 / 60);
     EXPECT_EQ(adBreak->percentLabel->getString(), "100%");
 
-    ASSERT_TRUE(host.runUntil([&] { return dynamic_cast<GirlDressupView*>(shownLayer(host)) != nullptr; }, 2));
+    ASSERT_TRUE(host.runUntil([&] { return host.shownLayer<GirlDressupView>() != nullptr; }, 2));
     EXPECT_NEAR(host.now() - start, 7.6, 2.5 / 60);
     EXPECT_EQ(LockerManageVar[2], 1);
     // The level's own set-up follows the three calls of the opening.
@@ -101,7 +92,7 @@ TEST(LoadingAd, EveryLevelNumberOpensItsSceneAndCountsThePass) {
         startAdBreak(host, level);
         ASSERT_TRUE(host.runUntil(
             [&] {
-                engine::Node* layer = shownLayer(host);
+                engine::Node* layer = host.shownLayer<engine::Node>();
                 return layer != nullptr && typeid(*layer) == *expected[static_cast<size_t>(level - 1)];
             },
             9))
@@ -123,7 +114,7 @@ TEST(LoadingAd, ALevelNumberOutsideTheTableOpensNothing) {
     gametest::GameHost host;
     Loading_AD* adBreak = startAdBreak(host, 0);
     host.advance(8.5f);
-    EXPECT_EQ(shownLayer(host), adBreak);
+    EXPECT_EQ(host.shownLayer<engine::Node>(), adBreak);
     for (int i = 0; i < kLockerManageVarSize; ++i) {
         EXPECT_EQ(LockerManageVar[i], 0);
     }

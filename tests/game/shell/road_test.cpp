@@ -17,19 +17,10 @@
 
 namespace {
 
-template <typename T>
-T* shown(gametest::GameHost& host) {
-    engine::Scene* scene = host.director().getRunningScene();
-    if (scene == nullptr || scene->getChildrenCount() != 1) {
-        return nullptr;
-    }
-    return dynamic_cast<T*>(scene->getChildren()[0]);
-}
-
 TEST(Road, FromTheEntryFunctionThroughEveryScreenIntoALevel) {
     gametest::GameHost host;
     host.launch();
-    loading_screen* loading = shown<loading_screen>(host);
+    loading_screen* loading = host.shownLayer<loading_screen>();
     ASSERT_NE(loading, nullptr);
     const double start = host.now();
 
@@ -49,7 +40,7 @@ TEST(Road, FromTheEntryFunctionThroughEveryScreenIntoALevel) {
     EXPECT_EQ(host.sdk().methodsCalled().front(), "ShowAlertAD");
     host.frames(1);
 
-    main_screen* title = shown<main_screen>(host);
+    main_screen* title = host.shownLayer<main_screen>();
     ASSERT_NE(title, nullptr);
     host.advance(3.0f);
     EXPECT_FLOAT_EQ(title->titlePictures[0]->getPercentage(), 100);
@@ -60,7 +51,7 @@ TEST(Road, FromTheEntryFunctionThroughEveryScreenIntoALevel) {
     EXPECT_EQ(host.audio().effectsPlayed(), (std::vector<std::string>{"Button_Drop_Sound.mp3"}));
     host.frames(1);
 
-    Level_Scene* levels = shown<Level_Scene>(host);
+    Level_Scene* levels = host.shownLayer<Level_Scene>();
     ASSERT_NE(levels, nullptr);
     EXPECT_EQ(vantiroRewardListener, static_cast<VantiroRewardListener*>(levels));
     for (int level = 1; level <= 9; ++level) {
@@ -73,7 +64,7 @@ TEST(Road, FromTheEntryFunctionThroughEveryScreenIntoALevel) {
     EXPECT_EQ(LEVELNO, 2);
     EXPECT_EQ(levels->levelButtons[1]->getOpacity(), 253);
     host.frames(1);
-    ASSERT_NE(shown<GirlDressupView>(host), nullptr);
+    ASSERT_NE(host.shownLayer<GirlDressupView>(), nullptr);
     // The level's set-up cleared the listener.
     EXPECT_EQ(vantiroRewardListener, nullptr);
 }
@@ -81,11 +72,11 @@ TEST(Road, FromTheEntryFunctionThroughEveryScreenIntoALevel) {
 TEST(Road, LevelThreeTakesTapsThroughItsBoxUnderTheBackground) {
     gametest::GameHost host;
     host.show([] { return Level_Scene::createScene(); });
-    Level_Scene* levels = shown<Level_Scene>(host);
+    Level_Scene* levels = host.shownLayer<Level_Scene>();
     host.tap(host.centreOnScreen(levels->levelButtons[2]));
     EXPECT_EQ(LEVELNO, 3);
     host.frames(1);
-    EXPECT_NE(shown<Restaurant_View>(host), nullptr);
+    EXPECT_NE(host.shownLayer<Restaurant_View>(), nullptr);
 }
 
 TEST(Road, AnyKeyOnTheTitleEndsTheDirectorAndOnTheLevelSelectGoesBack) {
@@ -101,7 +92,7 @@ TEST(Road, AnyKeyOnTheTitleEndsTheDirectorAndOnTheLevelSelectGoesBack) {
         host.show([] { return Level_Scene::createScene(); });
         host.keyRelease(engine::KeyCode::Back);
         host.frames(1);
-        EXPECT_NE(shown<main_screen>(host), nullptr);
+        EXPECT_NE(host.shownLayer<main_screen>(), nullptr);
         EXPECT_EQ(open_check, 0);
     }
 }
@@ -109,15 +100,15 @@ TEST(Road, AnyKeyOnTheTitleEndsTheDirectorAndOnTheLevelSelectGoesBack) {
 TEST(Road, TheLoadingScreenIgnoresKeysAndItsButtonsWorkWhileSliding) {
     gametest::GameHost host;
     host.launch();
-    loading_screen* loading = shown<loading_screen>(host);
+    loading_screen* loading = host.shownLayer<loading_screen>();
     host.keyRelease(engine::KeyCode::Back);
     host.frames(1);
-    EXPECT_EQ(shown<loading_screen>(host), loading);
+    EXPECT_EQ(host.shownLayer<loading_screen>(), loading);
     ASSERT_TRUE(host.runUntil([&] { return loading->playButton->getPositionY() > 40; }, 12));
     EXPECT_TRUE(loading->playButton->getNumberOfRunningActions() > 0);
     host.tap(host.centreOnScreen(loading->playButton));
     host.frames(1);
-    EXPECT_NE(shown<main_screen>(host), nullptr);
+    EXPECT_NE(host.shownLayer<main_screen>(), nullptr);
 }
 
 TEST(Road, TheTitleStoresItsIconPointOnlyWhenTheAdShows) {
@@ -128,7 +119,7 @@ TEST(Road, TheTitleStoresItsIconPointOnlyWhenTheAdShows) {
         StoreiconadY = 2;
         host.show([] { return main_screen::createScene(); });
         EXPECT_FLOAT_EQ(StoreiconadX, 1);
-        EXPECT_EQ(shown<main_screen>(host)->iconFrame->getPosition(), engine::Vec2(115, 115));
+        EXPECT_EQ(host.shownLayer<main_screen>()->iconFrame->getPosition(), engine::Vec2(115, 115));
     }
     {
         gametest::GameOptions options;
@@ -145,12 +136,12 @@ TEST(Road, ARewardWithoutALevelChangesNothing) {
     gametest::GameHost host;
     host.show([] { return Level_Scene::createScene(); });
     Which_Level_Rev = 0;
-    shown<Level_Scene>(host)->onUserEarnedReward();
+    host.shownLayer<Level_Scene>()->onUserEarnedReward();
     for (int i = 0; i < kLockerManageVarSize; ++i) {
         EXPECT_EQ(LockerManageVar[i], 0);
     }
     Which_Level_Rev = 4;
-    shown<Level_Scene>(host)->onUserEarnedReward();
+    host.shownLayer<Level_Scene>()->onUserEarnedReward();
     EXPECT_EQ(LockerManageVar[4], 1);
 }
 

@@ -99,8 +99,7 @@ TEST_F(CoinPanelTest, TheNextButtonBouncesThenOpensTheAdBreakOnce) {
     host.advance(0.25f);
     EXPECT_EQ(LEVELNO, 2);
     host.frames(1);
-    engine::Scene* running = host.director().getRunningScene();
-    EXPECT_NE(dynamic_cast<Loading_AD*>(running->getChildren()[0]), nullptr);
+    EXPECT_NE(host.shownLayer<Loading_AD>(), nullptr);
 }
 
 TEST_F(CoinPanelTest, TheLevelButtonOpensTheExitPopUpOnce) {

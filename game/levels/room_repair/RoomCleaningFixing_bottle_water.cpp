@@ -7,26 +7,21 @@
 #include "engine/nodes/Sprite.h"
 #include "game/levels/room_repair/RoomCleaningFixing.h"
 #include "game/levels/room_repair/RoomCleaningFixing_data.h"
+#include "game/widgets/Layout.h"
 #include "game/widgets/Sound.h"
 
 using namespace room_repair;
 
 namespace {
+using layout::later;
 using sound::play;
 }  // namespace
 
 bool RoomCleaningFixing::bottleTapped() {
-    if (!fallenBottle->getBoundingBox().containsPoint(touchPoint)) {
+    if (!pickUpTool(fallenBottle, 1, bottle)) {
         return false;
     }
-    hideHand();
-    play("button_touch123.mp3");
-    fallenBottle->setVisible(false);
-    bottle->setVisible(true);
     bottleShadow->setVisible(true);
-    toolHome = bottle->getPosition();
-    busy = 1;
-    step = 1;
     return true;
 }
 
@@ -45,19 +40,7 @@ bool RoomCleaningFixing::bottleCarried() {
     return true;
 }
 
-bool RoomCleaningFixing::wiperPicked() {
-    if (!wiper->getBoundingBox().containsPoint(touchPoint)) {
-        return false;
-    }
-    hideHand();
-    play("button_touch123.mp3");
-    startLoop("salting.mp3", true);
-    toolHome = wiper->getPosition();
-    applyBarRule();
-    step = 3;
-    busy = 1;
-    return true;
-}
+bool RoomCleaningFixing::wiperPicked() { return pickUpBarTool(wiper, 3, "salting.mp3"); }
 
 bool RoomCleaningFixing::waterRubbed() {
     wiper->setPosition(touchPoint);
@@ -78,7 +61,7 @@ bool RoomCleaningFixing::waterRubbed() {
     play("particles_sparkle12.mp3");
     burst("activitySelection.plist", water->getPosition(), 0.8f);
     sendHome(wiper, toolHome, false);
-    later(1.0f, [this] { ToolOut(1); });
+    later(this, 1.0f, [this] { ToolOut(1); });
     step = 4;
     return true;
 }
