@@ -369,6 +369,13 @@ TEST_F(KeyValueStoreTest, AKillAtAnyMomentLeavesTheLastWrittenFileOrTheOneBefore
         if (child == 0) {
             countUntilKilled(m_path.string());
         }
+        if (round == 0) {
+            // The first child lives until its first file is whole, however slow the build (sanitizers) makes it.
+            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+            while (!fs::exists(m_path) && std::chrono::steady_clock::now() < deadline) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+        }
         std::this_thread::sleep_for(std::chrono::microseconds(500 + random() % 15000));
         ::kill(child, SIGKILL);
         int status = 0;
