@@ -88,7 +88,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     // A change forces a write of everything loaded; a second store reads it back.
     store.setIntegerForKey(kMarker, 1);
-    if (!store.flush()) {
+    if (!store.flushAndWait()) {
         std::abort();
     }
     engine::KeyValueStore again;

@@ -50,7 +50,7 @@ void Director::reset() {
     m_fileUtils.clearMissing();
     // Key-value store and random engine: what was set survives the director
     // going away (as it does on the phone), and the next run starts fresh.
-    (void)m_keyValueStore.flush();
+    (void)m_keyValueStore.flushAndWait();
     m_keyValueStore.reset();
     m_randomEngine.seed(RandomEngine::kDefaultSeed);
     m_view = nullptr;
@@ -316,6 +316,8 @@ void Director::mainLoop(float seconds) {
     applyPendingScene();
     if (m_endRequested) {
         purge();
+        // The game is over: what it stored reaches the file before anything else goes.
+        (void)m_keyValueStore.flushAndWait();
         m_ended = true;
         m_endRequested = false;
         m_scheduler.endFrame();

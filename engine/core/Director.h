@@ -128,7 +128,8 @@ public:
     // Key-value store and random engine.
     /// The game's one key-value store. Its file is the path a host set with
     /// KeyValueStore::setPath, or else FileUtils::getWritablePath()/"UserDefault.json"
-    /// as it is at the first call. reset() flushes it, then forgets it.
+    /// as it is at the first call. reset() and the end of the game write it and
+    /// wait for the file; reset() then forgets it.
     [[nodiscard]] KeyValueStore* getKeyValueStore();
     /// The engine behind engine::random; reset() reseeds it with RandomEngine::kDefaultSeed.
     [[nodiscard]] RandomEngine* getRandomEngine() { return &m_randomEngine; }

@@ -1,12 +1,20 @@
 #include "engine/core/Storage.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <climits>
+#include <cmath>
+#include <condition_variable>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <optional>
+#include <set>
 #include <sstream>
+#include <thread>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -102,19 +110,20 @@ std::string writeAtomically(const std::string& path, const std::string& bytes) {
     return {};
 }
 
+using Clock = std::chrono::steady_clock;
+
+// The stores whose writer runs, so that the process can finish their writes at
+// exit. Made once and never deleted: it must outlive every store.
+struct LiveStores {
+    std::mutex mutex;
+    std::set<KeyValueStore*> stores;
+};
+LiveStores& liveStores() {
+    static auto* live = new LiveStores();
+    return *live;
+}
+
 }  // namespace
-
-void KeyValueStore::setPath(std::string path) {
-    reset();
-    m_path = std::move(path);
-}
-
-void KeyValueStore::reset() {
-    m_path.clear();
-    m_values.clear();
-    m_loaded = false;
-    m_dirty = false;
-}
 
 void KeyValueStore::ensureLoaded() const {
     if (!m_loaded) {
@@ -208,7 +217,7 @@ void KeyValueStore::setIntegerForKey(const std::string& key, int value) {
     }
     ensureLoaded();
     m_values[key] = value;
-    m_dirty = true;
+    changed();
 }
 
 void KeyValueStore::setStringForKey(const std::string& key, const std::string& value) {
@@ -219,13 +228,13 @@ void KeyValueStore::setStringForKey(const std::string& key, const std::string& v
     }
     ensureLoaded();
     m_values[key] = value;
-    m_dirty = true;
+    changed();
 }
 
 void KeyValueStore::deleteValueForKey(const std::string& key) {
     ensureLoaded();
     if (m_values.erase(key) > 0) {
-        m_dirty = true;
+        changed();
     }
 }
 
@@ -239,29 +248,231 @@ std::vector<std::string> KeyValueStore::getKeys() const {
     return keys;
 }
 
+// --- writing ----------------------------------------------------------------------------
+
+// The writer thread and what it shares with the game's thread (all under `mutex`).
+struct KeyValueStore::Writer {
+    struct Job {
+        std::string path;
+        Values values;
+        uint64_t version = 0;
+    };
+
+    std::mutex mutex;
+    std::condition_variable wake;      // the writer waits here for a job or a stop
+    std::condition_variable finished;  // callers wait here for the writer to be idle
+    std::optional<Job> pending;        // the newest values asked for; replaces older ones
+    bool urgent = false;               // somebody waits: skip the write interval
+    bool writing = false;
+    bool stopping = false;
+    bool stopped = false;  // after exit: writes happen on the caller's thread
+    uint64_t written = 0;  // the version the file holds
+    uint64_t failedVersion = 0;
+    std::string failure;  // the last failed write, until the game's thread logs it
+    int writes = 0;
+    Clock::duration interval = std::chrono::milliseconds(250);
+    Clock::time_point lastStart{};
+    std::thread thread;
+
+    static std::string serialise(const Values& values) {
+        json document = json::object();
+        for (const auto& [key, value] : values) {
+            if (const int* number = std::get_if<int>(&value)) {
+                document[key] = *number;
+            } else {
+                document[key] = std::get<std::string>(value);
+            }
+        }
+        return document.dump(2) + "\n";
+    }
+
+    // Writes `job` with the lock released, then records how it went.
+    void write(Job job, std::unique_lock<std::mutex>& lock) {
+        writing = true;
+        lastStart = Clock::now();
+        lock.unlock();
+        const std::string why = writeAtomically(job.path, serialise(job.values));
+        lock.lock();
+        writing = false;
+        if (why.empty()) {
+            written = std::max(written, job.version);
+            ++writes;
+        } else {
+            failure = why;
+            failedVersion = job.version;
+        }
+        finished.notify_all();
+    }
+
+    void run() {
+        std::unique_lock<std::mutex> lock(mutex);
+        for (;;) {
+            wake.wait(lock, [this] { return stopping || pending.has_value(); });
+            if (!pending) {
+                return;
+            }
+            // Pace the writes; a newer job that arrives meanwhile replaces this one.
+            while (!urgent && !stopping && Clock::now() < lastStart + interval) {
+                wake.wait_until(lock, lastStart + interval);
+            }
+            Job job = std::move(*pending);
+            pending.reset();
+            urgent = false;
+            write(std::move(job), lock);
+        }
+    }
+};
+
+KeyValueStore::KeyValueStore() : m_writer(std::make_unique<Writer>()) {}
+
+KeyValueStore::~KeyValueStore() {
+    finish();
+    std::lock_guard<std::mutex> guard(liveStores().mutex);
+    liveStores().stores.erase(this);
+}
+
+void KeyValueStore::finishAllAtExit() {
+    std::lock_guard<std::mutex> guard(liveStores().mutex);
+    for (KeyValueStore* store : liveStores().stores) {
+        store->finish();
+    }
+    liveStores().stores.clear();
+}
+
+void KeyValueStore::finish() {
+    if (m_version != m_handedVersion && !m_path.empty()) {
+        handOff(true);
+    }
+    waitForWriter();
+    (void)reportFailure();
+    {
+        std::lock_guard<std::mutex> guard(m_writer->mutex);
+        m_writer->stopping = true;
+        m_writer->stopped = true;
+    }
+    m_writer->wake.notify_all();
+    if (m_writer->thread.joinable()) {
+        m_writer->thread.join();
+    }
+}
+
+void KeyValueStore::handOff(bool urgent) {
+    Writer& writer = *m_writer;
+    std::unique_lock<std::mutex> lock(writer.mutex);
+    Writer::Job job{m_path, m_values, m_version};
+    m_handedVersion = m_version;
+    m_handedFailed = false;
+    if (writer.stopped) {
+        writer.write(std::move(job), lock);
+        return;
+    }
+    writer.pending = std::move(job);
+    writer.urgent = writer.urgent || urgent;
+    const bool start = !writer.thread.joinable();
+    if (start) {
+        writer.thread = std::thread([&writer] { writer.run(); });
+    }
+    lock.unlock();
+    writer.wake.notify_one();
+    if (start) {
+        // Registered with the writer's lock released: the exit hook takes the two the other way round.
+        std::lock_guard<std::mutex> guard(liveStores().mutex);
+        static const bool registered = std::atexit([] { KeyValueStore::finishAllAtExit(); }) == 0;
+        (void)registered;
+        liveStores().stores.insert(this);
+    }
+}
+
+void KeyValueStore::waitForWriter() {
+    std::unique_lock<std::mutex> lock(m_writer->mutex);
+    if (m_writer->pending) {
+        // Somebody waits now: the write interval no longer applies.
+        m_writer->urgent = true;
+        m_writer->wake.notify_one();
+    }
+    m_writer->finished.wait(lock, [this] { return !m_writer->pending && !m_writer->writing; });
+}
+
+bool KeyValueStore::reportFailure() {
+    std::string why;
+    uint64_t version = 0;
+    {
+        std::lock_guard<std::mutex> guard(m_writer->mutex);
+        why.swap(m_writer->failure);
+        version = m_writer->failedVersion;
+    }
+    if (why.empty()) {
+        return false;
+    }
+    if (version == m_handedVersion) {
+        m_handedFailed = true;
+    }
+    logError("KeyValueStore: flush failed, the previous file is kept: %s", why.c_str());
+    return true;
+}
+
 bool KeyValueStore::flush() {
-    if (!m_dirty) {
+    (void)reportFailure();
+    if (m_version == m_handedVersion && !m_handedFailed) {
         return true;
     }
     if (m_path.empty()) {
         log("KeyValueStore: flush without a file path; values kept in memory only");
         return false;
     }
-    json document = json::object();
-    for (const auto& [key, value] : m_values) {
-        if (const int* number = std::get_if<int>(&value)) {
-            document[key] = *number;
-        } else {
-            document[key] = std::get<std::string>(value);
-        }
-    }
-    const std::string failure = writeAtomically(m_path, document.dump(2) + "\n");
-    if (!failure.empty()) {
-        logError("KeyValueStore: flush failed, the previous file is kept: %s", failure.c_str());
-        return false;
-    }
-    m_dirty = false;
+    handOff(false);
     return true;
+}
+
+bool KeyValueStore::flushAndWait() {
+    (void)reportFailure();
+    if (m_version != m_handedVersion || m_handedFailed) {
+        if (m_path.empty()) {
+            log("KeyValueStore: flush without a file path; values kept in memory only");
+            return false;
+        }
+        handOff(true);
+    }
+    waitForWriter();
+    (void)reportFailure();
+    return !m_handedFailed;
+}
+
+bool KeyValueStore::hasUnflushedChanges() const {
+    std::lock_guard<std::mutex> guard(m_writer->mutex);
+    return m_version != m_writer->written;
+}
+
+void KeyValueStore::setWriteInterval(float seconds) {
+    if (!std::isfinite(seconds) || seconds < 0) {
+        log("KeyValueStore: write interval %f refused", static_cast<double>(seconds));
+        return;
+    }
+    std::lock_guard<std::mutex> guard(m_writer->mutex);
+    m_writer->interval = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<float>(seconds));
+}
+
+int KeyValueStore::getWriteCount() const {
+    std::lock_guard<std::mutex> guard(m_writer->mutex);
+    return m_writer->writes;
+}
+
+void KeyValueStore::setPath(std::string path) {
+    reset();
+    m_path = std::move(path);
+}
+
+void KeyValueStore::reset() {
+    waitForWriter();
+    (void)reportFailure();
+    m_path.clear();
+    m_values.clear();
+    m_loaded = false;
+    // What was never flushed is dropped: the file counts as holding it.
+    std::lock_guard<std::mutex> guard(m_writer->mutex);
+    m_writer->written = m_version;
+    m_handedVersion = m_version;
+    m_handedFailed = false;
 }
 
 }  // namespace engine

@@ -84,7 +84,12 @@ bool GameApp::applicationDidFinishLaunching() {
     return true;
 }
 
-void GameApp::applicationDidEnterBackground() { engine::Director::getInstance()->stopAnimation(); }
+void GameApp::applicationDidEnterBackground() {
+    engine::Director* director = engine::Director::getInstance();
+    director->stopAnimation();
+    // A phone may end a background app without a word: the store's file gets every value now.
+    (void)director->getKeyValueStore()->flushAndWait();
+}
 
 void GameApp::applicationWillEnterForeground() { engine::Director::getInstance()->startAnimation(); }
 

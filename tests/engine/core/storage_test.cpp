@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <climits>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <nlohmann/json.hpp>
@@ -73,7 +78,7 @@ TEST_F(KeyValueStoreTest, AMissingFileStartsEmptyAndFlushedValuesComeBack) {
         store.setStringForKey("name", "Hotel");
         store.setIntegerForKey("coins", 130);  // replaces
         EXPECT_FALSE(fs::exists(m_path)) << "values are written by flush only";
-        EXPECT_TRUE(store.flush());
+        EXPECT_TRUE(store.flushAndWait());
         EXPECT_FALSE(store.hasUnflushedChanges());
     }
     EXPECT_TRUE(m_log.empty());
@@ -89,7 +94,7 @@ TEST_F(KeyValueStoreTest, AMissingFileStartsEmptyAndFlushedValuesComeBack) {
     EXPECT_EQ(reloaded.getStringForKey("name"), "Hotel");
     EXPECT_EQ(reloaded.getKeys(), (std::vector<std::string>{"coins", "highest", "lowest", "name"}));
     reloaded.deleteValueForKey("coins");
-    EXPECT_TRUE(reloaded.flush());
+    EXPECT_TRUE(reloaded.flushAndWait());
     eng::KeyValueStore third;
     third.setPath(m_path.string());
     EXPECT_EQ(third.getIntegerForKey("coins", -1), -1);
@@ -113,7 +118,7 @@ TEST_F(KeyValueStoreTest, AwkwardKeysAndValuesSurviveARoundTrip) {
         for (const auto& [key, value] : cases) {
             store.setStringForKey(key, value);
         }
-        ASSERT_TRUE(store.flush());
+        ASSERT_TRUE(store.flushAndWait());
     }
     eng::KeyValueStore reloaded;
     reloaded.setPath(m_path.string());
@@ -145,7 +150,7 @@ TEST_F(KeyValueStoreTest, TextThatIsNotUtf8IsRefusedAndTheOldValueKept) {
     EXPECT_EQ(store.getStringForKey("name"), "good");
     EXPECT_EQ(store.getKeys().size(), 1u);
     EXPECT_EQ(m_log.size(), 2u);
-    EXPECT_TRUE(store.flush());
+    EXPECT_TRUE(store.flushAndWait());
 }
 
 TEST_F(KeyValueStoreTest, ADamagedFileIsSetAsideAndTheStoreStartsEmpty) {
@@ -185,7 +190,7 @@ TEST_F(KeyValueStoreTest, ADamagedFileIsSetAsideAndTheStoreStartsEmpty) {
 
         // The store goes on working and writes a good file again.
         store.setIntegerForKey("coins", 1);
-        ASSERT_TRUE(store.flush()) << damaged.what;
+        ASSERT_TRUE(store.flushAndWait()) << damaged.what;
         eng::KeyValueStore reloaded;
         reloaded.setPath(m_path.string());
         EXPECT_EQ(reloaded.getIntegerForKey("coins"), 1) << damaged.what;
@@ -210,14 +215,14 @@ TEST_F(KeyValueStoreTest, AFailedWriteKeepsWhatWasLastFlushed) {
     eng::KeyValueStore store;
     store.setPath(m_path.string());
     store.setIntegerForKey("coins", 1);
-    ASSERT_TRUE(store.flush());
+    ASSERT_TRUE(store.flushAndWait());
     const std::string flushed = readFile(m_path);
 
     // A folder where the temporary file must go: creating it fails, even for root.
     const fs::path blocker = m_path.string() + ".tmp";
     fs::create_directory(blocker);
     store.setIntegerForKey("coins", 2);
-    EXPECT_FALSE(store.flush());
+    EXPECT_FALSE(store.flushAndWait());
     ASSERT_EQ(m_log.size(), 1u);
     EXPECT_NE(m_log[0].find("flush failed"), std::string::npos) << m_log[0];
     EXPECT_EQ(readFile(m_path), flushed);
@@ -226,7 +231,7 @@ TEST_F(KeyValueStoreTest, AFailedWriteKeepsWhatWasLastFlushed) {
 
     // Once the way is clear, the next flush writes the change.
     fs::remove(blocker);
-    EXPECT_TRUE(store.flush());
+    EXPECT_TRUE(store.flushAndWait());
     eng::KeyValueStore reloaded;
     reloaded.setPath(m_path.string());
     EXPECT_EQ(reloaded.getIntegerForKey("coins"), 2);
@@ -243,7 +248,7 @@ TEST_F(KeyValueStoreTest, UnwritablePathsFailWithOneLogLineEach) {
         eng::KeyValueStore store;
         store.setPath(path);
         store.setStringForKey("name", "kept in memory");
-        EXPECT_FALSE(store.flush()) << path;
+        EXPECT_FALSE(store.flushAndWait()) << path;
         EXPECT_EQ(store.getStringForKey("name"), "kept in memory");
         EXPECT_GE(m_log.size(), 1u) << path;
         EXPECT_LE(m_log.size(), 2u) << path;  // a folder is also reported when read
@@ -280,6 +285,121 @@ TEST_F(KeyValueStoreTest, TheDirectorsStoreLivesWhereTheHostSaysAndSurvivesTheHo
     EXPECT_EQ(director->getKeyValueStore()->getPath(), (m_folder / "UserDefault.json").string());
     director->reset();
     director->getFileUtils()->setWritablePath(".");
+}
+
+TEST_F(KeyValueStoreTest, FlushesReturnAtOnceAndABurstFoldsIntoFewWrites) {
+    eng::KeyValueStore store;
+    store.setPath(m_path.string());
+    store.setWriteInterval(0.5f);
+    // A coin award: many steps, each set and flushed at once, read back at once.
+    for (int coins = 1; coins <= 100; ++coins) {
+        store.setIntegerForKey("coins", coins);
+        EXPECT_TRUE(store.flush());
+        EXPECT_EQ(store.getIntegerForKey("coins"), coins);
+    }
+    EXPECT_LE(store.getWriteCount(), 1) << "the burst waits out the write interval";
+    EXPECT_TRUE(store.flushAndWait());
+    EXPECT_LE(store.getWriteCount(), 2);
+    EXPECT_FALSE(store.hasUnflushedChanges());
+    EXPECT_EQ(nlohmann::json::parse(readFile(m_path))["coins"], 100);
+    // Nothing changed: nothing written.
+    EXPECT_TRUE(store.flushAndWait());
+    EXPECT_TRUE(store.flush());
+    EXPECT_LE(store.getWriteCount(), 2);
+    EXPECT_TRUE(m_log.empty());
+}
+
+TEST_F(KeyValueStoreTest, AFlushReachesTheFileWithNobodyWaitingAndAStoreThatGoesWritesWhatIsLeft) {
+    {
+        eng::KeyValueStore store;
+        store.setPath(m_path.string());
+        store.setIntegerForKey("coins", 6);
+        ASSERT_TRUE(store.flush());
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (store.hasUnflushedChanges() && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        EXPECT_EQ(nlohmann::json::parse(readFile(m_path))["coins"], 6);
+        // Set and flushed, then set again without a flush: the store's end writes both.
+        store.setIntegerForKey("coins", 12);
+        ASSERT_TRUE(store.flush());
+        store.setStringForKey("name", "Hotel");
+    }
+    eng::KeyValueStore reloaded;
+    reloaded.setPath(m_path.string());
+    EXPECT_EQ(reloaded.getIntegerForKey("coins"), 12);
+    EXPECT_EQ(reloaded.getStringForKey("name"), "Hotel");
+}
+
+TEST_F(KeyValueStoreTest, TheDirectorsEndWritesTheStore) {
+    eng::testing::HeadlessHost host(storedAt(m_path));
+    host.director().getKeyValueStore()->setIntegerForKey("level", 3);
+    host.director().end();
+    host.frames(1);
+    ASSERT_TRUE(fs::exists(m_path));
+    EXPECT_EQ(nlohmann::json::parse(readFile(m_path))["level"], 3);
+}
+
+// A child that counts in the store as fast as it can, from where the file
+// left off: each round sets eight counters and a long text that carries the
+// count, then flushes, with no pause between writes. It runs until killed.
+[[noreturn]] void countUntilKilled(const std::string& path) {
+    eng::setLogSink([](const std::string&) {});
+    eng::KeyValueStore store;
+    store.setPath(path);
+    store.setWriteInterval(0);
+    for (int count = store.getIntegerForKey("c7", 0) + 1;; ++count) {
+        for (int k = 0; k < 8; ++k) {
+            store.setIntegerForKey("c" + std::to_string(k), count);
+        }
+        store.setStringForKey("text", std::string(30000, static_cast<char>('a' + count % 26)) + std::to_string(count));
+        store.flush();
+    }
+}
+
+TEST_F(KeyValueStoreTest, AKillAtAnyMomentLeavesTheLastWrittenFileOrTheOneBefore) {
+    const uint32_t seed = 1229;
+    std::mt19937 random(seed);
+    int last = -1;
+    int killedMidWrite = 0;
+    const fs::path temporary = m_path.string() + ".tmp";
+    for (int round = 0; round < 60; ++round) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            countUntilKilled(m_path.string());
+        }
+        if (round == 0) {
+            // The first child lives until its first file is whole, however slow the build (sanitizers) makes it.
+            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+            while (!fs::exists(m_path) && std::chrono::steady_clock::now() < deadline) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(500 + random() % 15000));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        killedMidWrite += fs::exists(temporary) ? 1 : 0;
+        if (!fs::exists(m_path)) {
+            EXPECT_EQ(last, -1) << "round " << round << ", seed " << seed << ": the file went away";
+            continue;
+        }
+        const nlohmann::json file = nlohmann::json::parse(readFile(m_path), nullptr, false);
+        ASSERT_TRUE(file.is_object()) << "round " << round << ", seed " << seed << ": a torn file";
+        const int count = file.value("c7", -1);
+        for (int k = 0; k < 8; ++k) {
+            EXPECT_EQ(file.value("c" + std::to_string(k), -1), count) << "round " << round << ", seed " << seed;
+        }
+        EXPECT_EQ(file.value("text", std::string()),
+                  std::string(30000, static_cast<char>('a' + count % 26)) + std::to_string(count))
+            << "round " << round;
+        EXPECT_GE(count, last) << "round " << round << ", seed " << seed << ": an older file came back";
+        last = count;
+    }
+    EXPECT_GT(last, 0) << "no child wrote anything";
+    EXPECT_FALSE(fs::exists(m_path.string() + ".damaged"));
+    std::printf("kills during a write: %d of 60; the last file counted to %d\n", killedMidWrite, last);
 }
 
 }  // namespace

@@ -9,18 +9,12 @@
 #include "game/ads/Vantiro.h"
 #include "game/ads/VantiroRewardListener.h"
 #include "game/app/Globals.h"
+#include "support/CountingRewardListener.h"
 #include "support/GameHost.h"
 
 namespace {
 
-struct CountingListener : VantiroRewardListener {
-    int loaded = 0;
-    int failed = 0;
-    int earned = 0;
-    void onRewardAdLoaded() override { ++loaded; }
-    void onRewardAdFailedToLoad() override { ++failed; }
-    void onUserEarnedReward() override { ++earned; }
-};
+using CountingListener = gametest::CountingRewardListener;
 
 TEST(Vantiro, BannerHeightReadsLikeAStreamExtraction) {
     const struct {
@@ -126,31 +120,6 @@ TEST(Vantiro, CallbacksFromAnotherThreadRunOnTheMainThreadWithTheListenerOfThatM
     EXPECT_EQ(late.loaded, 1);
     EXPECT_EQ(late.failed, 1);
     EXPECT_EQ(late.earned, 1);
-    Vantiro::removeVantiroRewardListener();
-}
-
-}  // namespace
-
-#include "game/ads/VantiroJni.h"
-
-namespace {
-
-TEST(VantiroJni, TheExportedCallbacksPostToTheMainThread) {
-    gametest::GameHost host;
-    host.launch();
-    CountingListener listener;
-    Vantiro::setVantiroRewardListener(&listener);
-    std::thread javaThread([] {
-        Java_com_hotelgame_ads_RewardedVideo_nativeRewardAdLoaded(nullptr, nullptr);
-        Java_com_hotelgame_ads_RewardedVideo_nativeRewardAdFailedToLoad(nullptr, nullptr);
-        Java_com_hotelgame_ads_RewardedVideo_nativeUserEarnedReward(nullptr, nullptr);
-    });
-    javaThread.join();
-    EXPECT_EQ(listener.loaded + listener.failed + listener.earned, 0);
-    host.frames(1);
-    EXPECT_EQ(listener.loaded, 1);
-    EXPECT_EQ(listener.failed, 1);
-    EXPECT_EQ(listener.earned, 1);
     Vantiro::removeVantiroRewardListener();
 }
 

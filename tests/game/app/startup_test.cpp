@@ -106,13 +106,19 @@ TEST(Startup, ASecondEntryCallReplacesTheApplicationObject) {
     (void)first;
 }
 
-TEST(Startup, BackgroundAndForegroundOnlyStopAndStartTheFrameLoop) {
+TEST(Startup, BackgroundAndForegroundStopAndStartTheFrameLoopAndTheBackgroundWritesTheStore) {
     gametest::GameHost host;
     host.launch();
     const size_t audioCalls = host.audio().calls().size();
     const size_t sdkCalls = host.sdk().calls().size();
+    engine::KeyValueStore* store = host.director().getKeyValueStore();
+    store->setIntegerForKey(GameApp::kCoinKey, 18);  // set but not flushed
     currentGameApp()->applicationDidEnterBackground();
     EXPECT_FALSE(host.director().isAnimating());
+    // A phone may end the app while it is in the background: the file already holds the value.
+    engine::KeyValueStore onDisk;
+    onDisk.setPath(store->getPath());
+    EXPECT_EQ(onDisk.getIntegerForKey(GameApp::kCoinKey, -1), 18);
     const uint64_t frame = host.director().getFrameCount();
     host.frames(10);
     EXPECT_EQ(host.director().getFrameCount(), frame);
