@@ -274,9 +274,11 @@ void AssetManifest::addText(std::string_view text, const std::string& source) {
         row.thing = std::string(thing);
         if (ground == "clear") {
             row.ground = Ground::Clear;
+        } else if (ground == "panel") {
+            row.ground = Ground::Panel;
         } else if (!ground.empty() && ground != "card") {
             m_errors.push_back(where + "\"" + row.file + "\": ground \"" + std::string(ground) +
-                               "\" is not card or clear");
+                               "\" is not card, panel or clear");
             continue;
         }
         if (!windows.empty() && !parseWindows(windows, row.windows)) {

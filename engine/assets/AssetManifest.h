@@ -19,8 +19,10 @@
 //   thing       png only: what the picture shows, as one emoji ("🛋") or the
 //               name of a drawn shape ("room", "bar", ...; see the generator)
 //   ground      png only: card (a rounded box in the colour, for backgrounds,
-//               panels and buttons) or clear (the thing alone on a transparent
-//               ground, for things standing in a scene); empty = card
+//               panels and buttons), panel (a card without its caption, for
+//               pictures the game writes its own text on, as the coin panel) or
+//               clear (the thing alone on a transparent ground, for things
+//               standing in a scene); empty = card
 //   windows     png only: see-through rectangles "x,y,w,h" in the picture's
 //               pixels from its top-left corner, separated by ";", where the
 //               scene shows something drawn beneath this picture
@@ -42,8 +44,9 @@ namespace engine::assets {
 
 enum class AssetKind { Png, Plist, Skeleton, Sound, Font };
 
-/// Whether a picture is drawn on a card of its colour or on nothing.
-enum class Ground { Card, Clear };
+/// Whether a picture is drawn on a card of its colour (with its caption, or
+/// without it for a panel the game writes on) or on nothing.
+enum class Ground { Card, Panel, Clear };
 
 /// A rectangle of a picture in pixels, from its top-left corner.
 struct PixelRect {

@@ -476,14 +476,22 @@ void Canvas::drawImage(const Image& image, float x, float y, float w, float h) {
     }
 }
 
-void Canvas::clear(int x, int y, int w, int h) {
-    const int left = std::clamp(x, 0, m_width);
-    const int top = std::clamp(y, 0, m_height);
-    const int right = std::clamp(x + w, left, m_width);
-    const int bottom = std::clamp(y + h, top, m_height);
-    for (int py = top; py < bottom; ++py) {
-        std::fill(m_pixels.begin() + (static_cast<std::ptrdiff_t>(py) * m_width + left) * 4,
-                  m_pixels.begin() + (static_cast<std::ptrdiff_t>(py) * m_width + right) * 4, uint8_t{0});
+void Canvas::clearRounded(int x, int y, int w, int h) {
+    const float radius = std::clamp(static_cast<float>(std::min(w, h)) * 0.12f, 2.0f, 24.0f);
+    const float halfW = static_cast<float>(w) / 2;
+    const float halfH = static_cast<float>(h) / 2;
+    const float centreX = static_cast<float>(x) + halfW;
+    const float centreY = static_cast<float>(y) + halfH;
+    for (int py = std::max(0, y); py < std::min(m_height, y + h); ++py) {
+        for (int px = std::max(0, x); px < std::min(m_width, x + w); ++px) {
+            const float qx = std::fabs(static_cast<float>(px) + 0.5f - centreX) - (halfW - radius);
+            const float qy = std::fabs(static_cast<float>(py) + 0.5f - centreY) - (halfH - radius);
+            const float distance =
+                (qx <= 0 || qy <= 0) ? std::max(qx, qy) - radius : std::sqrt(qx * qx + qy * qy) - radius;
+            uint8_t& alpha =
+                m_pixels[(static_cast<size_t>(py) * static_cast<size_t>(m_width) + static_cast<size_t>(px)) * 4 + 3];
+            alpha = static_cast<uint8_t>(std::lround(static_cast<float>(alpha) * clamp01(0.5f + distance)));
+        }
     }
 }
 

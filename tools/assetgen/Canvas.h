@@ -85,8 +85,9 @@ public:
     /// Draws `image` scaled into (x, y, w, h), keeping its proportions and
     /// centring it there.
     void drawImage(const Image& image, float x, float y, float w, float h);
-    /// Makes the rectangle (x, y, w, h) fully transparent.
-    void clear(int x, int y, int w, int h);
+    /// Makes the rectangle (x, y, w, h) transparent with corners rounded as
+    /// roundedBox rounds them, so a card seen through it shows no corner gaps.
+    void clearRounded(int x, int y, int w, int h);
     /// Moves what later calls paint by (dx, dy); replaces the previous shift. Default (0, 0).
     void setOrigin(float dx, float dy) {
         m_originX = dx;

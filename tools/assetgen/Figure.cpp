@@ -130,10 +130,12 @@ void paintOwnClothes(Canvas& canvas, const FigureLayout& f, const FigureLook& lo
         const float x = f.centreX + side * f.legHalfGap;
         limb(canvas, x, f.hipY - f.legWidth, x, legsTo, f.legWidth * 1.15f, bottom);
     }
-    canvas.polygon({{f.centreX - f.shoulderHalf, f.shoulderY},
-                    {f.centreX + f.shoulderHalf, f.shoulderY},
-                    {f.centreX + f.shoulderHalf * 0.8f, f.hipY},
-                    {f.centreX - f.shoulderHalf * 0.8f, f.hipY}},
+    // A vest stays inside any dress's top; a shirt reaches the shoulders.
+    const float half = underDress ? f.shoulderHalf * 0.85f : f.shoulderHalf;
+    canvas.polygon({{f.centreX - half, f.shoulderY},
+                    {f.centreX + half, f.shoulderY},
+                    {f.centreX + half * 0.8f, f.hipY},
+                    {f.centreX - half * 0.8f, f.hipY}},
                    top);
     canvas.ellipse(f.centreX, f.shoulderY, f.headRadius * 0.35f, f.headRadius * 0.2f, look.skin);
 }

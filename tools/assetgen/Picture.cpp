@@ -214,7 +214,7 @@ Canvas drawPicture(const AssetRow& row, const Fonts& fonts) {
     const int pad = std::max(2, shortest / 12);
     auto cutWindows = [&]() {
         for (const PixelRect& window : row.windows) {
-            canvas.clear(window.x, window.y, window.width, window.height);
+            canvas.clearRounded(window.x, window.y, window.width, window.height);
         }
     };
 
@@ -236,7 +236,7 @@ Canvas drawPicture(const AssetRow& row, const Fonts& fonts) {
     }
 
     Box area{0, 0, static_cast<float>(row.width), static_cast<float>(row.height)};
-    const bool card = row.ground == Ground::Card;
+    const bool card = row.ground != Ground::Clear;
     if (card) {
         canvas.roundedBox(0, 0, row.width, row.height, colour, border);
         area = {static_cast<float>(pad), static_cast<float>(pad), static_cast<float>(row.width - 2 * pad),
@@ -250,11 +250,11 @@ Canvas drawPicture(const AssetRow& row, const Fonts& fonts) {
 
     // Cards with room carry their caption: beside the thing on a wide card,
     // under it on any other.
-    if (card && row.thing == "plain") {
+    if (row.ground == Ground::Card && row.thing == "plain") {
         // A plain card is all caption, as a sign or a label is.
         canvas.fitText(fonts.text, row.caption, static_cast<int>(area.x), static_cast<int>(area.y),
                        static_cast<int>(area.w), static_cast<int>(area.h), textColourOn(colour));
-    } else if (card && !row.caption.empty() && shortest >= 40) {
+    } else if (row.ground == Ground::Card && !row.caption.empty() && shortest >= 40) {
         const Rgba ink = textColourOn(colour);
         if (area.w >= 2.2f * area.h) {
             const Box thing{area.x, area.y, area.h, area.h};

@@ -312,7 +312,10 @@ TEST(AssetGeneratorRows, WindowsAreSeeThroughAndTheThingStaysOutOfThem) {
         assetgen::generateRow(onlyRow("bg.png\tpng\t200\t100\t#FCE4B6\troom\t\t\troom\tcard\t20,10,50,40"),
                               fonts.fonts())[0]
             .bytes);
-    EXPECT_TRUE(wall.clearIn(20, 10, 50, 40));
+    // Corners are rounded as a card's are, so a card seen through shows no gaps.
+    EXPECT_TRUE(wall.clearIn(25, 10, 40, 40));
+    EXPECT_TRUE(wall.clearIn(20, 15, 50, 30));
+    EXPECT_NE(wall.at(20, 10)[3], 0);
     EXPECT_EQ(wall.at(19, 10)[3], 255);
     EXPECT_EQ(wall.at(70, 49)[3], 255);
 
@@ -321,7 +324,8 @@ TEST(AssetGeneratorRows, WindowsAreSeeThroughAndTheThingStaysOutOfThem) {
         assetgen::generateRow(onlyRow("vase.png\tpng\t150\t150\t#A1887F\tvase\t\t\tdisc\tclear\t0,0,150,62"),
                               fonts.fonts())[0]
             .bytes);
-    EXPECT_TRUE(vase.clearIn(0, 0, 150, 62));
+    EXPECT_TRUE(vase.clearIn(8, 0, 134, 62));
+    EXPECT_TRUE(vase.clearIn(0, 8, 150, 46));
     EXPECT_EQ(vase.at(75, 106)[3], 255) << "the middle of what is left";
 }
 

@@ -114,7 +114,7 @@ TEST(AssetManifest, BadRowsAreReportedWithTheirLineAndTheRestIsKept) {
         {"s\tskeleton\t10\t10\t\t\tbody\tidle", "name:seconds"},
         {"s\tskeleton\t10\t10\t\t\tbody\tidle:0", "name:seconds"},
         {"s\tskeleton\t10\t10\t\t\tbody\tidle:nan", "name:seconds"},
-        {"a.png\tpng\t10\t10\t\t\t\t\tdisc\tglass", "card or clear"},
+        {"a.png\tpng\t10\t10\t\t\t\t\tdisc\tglass", "card, panel or clear"},
         {"a.png\tpng\t10\t10\t\t\t\t\tdisc\t\t1,2,3", "windows"},
         {"a.png\tpng\t10\t10\t\t\t\t\tdisc\t\t1,2,0,4", "windows"},
         {"a.png\tpng\t10\t10\t\t\t\t\tdisc\t\t1,2,3,4;", "windows"},
