@@ -268,6 +268,9 @@ Canvas drawPicture(const AssetRow& row, const Fonts& fonts) {
             canvas.fitText(fonts.text, row.caption, static_cast<int>(area.x), static_cast<int>(area.y + area.h - line),
                            static_cast<int>(area.w), static_cast<int>(line), ink, line);
         }
+    } else if (row.ground == Ground::Panel && area.w >= 2.2f * area.h) {
+        // The game writes in the middle of a wide panel: the thing keeps to its left end.
+        paintThing(canvas, row, {area.x, area.y, area.h, area.h}, glyph, colour);
     } else {
         paintThing(canvas, row, area, glyph, colour);
     }
