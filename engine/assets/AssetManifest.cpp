@@ -86,6 +86,21 @@ bool parseColour(std::string_view text, AssetRow& row) {
     return true;
 }
 
+// "x,y,w,h;x,y,w,h": whole numbers, a width and height above 0.
+bool parseWindows(std::string_view text, std::vector<PixelRect>& windows) {
+    for (std::string_view entry : split(text, ';')) {
+        const std::vector<std::string_view> numbers = split(trim(entry), ',');
+        PixelRect rect;
+        if (numbers.size() != 4 || !parseInt(trim(numbers[0]), rect.x) || !parseInt(trim(numbers[1]), rect.y) ||
+            !parseInt(trim(numbers[2]), rect.width) || !parseInt(trim(numbers[3]), rect.height) || rect.width <= 0 ||
+            rect.height <= 0) {
+            return false;
+        }
+        windows.push_back(rect);
+    }
+    return true;
+}
+
 bool endsWith(std::string_view text, std::string_view suffix) {
     return text.size() >= suffix.size() && text.substr(text.size() - suffix.size()) == suffix;
 }
@@ -188,6 +203,11 @@ void AssetManifest::addText(std::string_view text, const std::string& source) {
             for (size_t i = 0; i < fields.size(); ++i) {
                 columns[std::string(trim(fields[i]))] = i;
             }
+            // The caption column was once called label.
+            if (columns.count("caption") == 0 && columns.count("label") != 0) {
+                columns["caption"] = columns["label"];
+                columns.erase("label");
+            }
             if (columns.count("file") == 0 || columns.count("kind") == 0) {
                 m_errors.push_back(where + "the header needs at least the columns file and kind");
                 return;
@@ -203,6 +223,9 @@ void AssetManifest::addText(std::string_view text, const std::string& source) {
         AssetRow row;
         row.source = source;
         row.line = lineNumber;
+        for (const auto& [name, index] : columns) {
+            row.content += name + "=" + std::string(trim(rawField(name.c_str()))) + "\n";
+        }
         // The file name keeps inner spaces; only a stray carriage return or
         // padding at its ends is dropped.
         row.file = std::string(field("file"));
@@ -239,8 +262,30 @@ void AssetManifest::addText(std::string_view text, const std::string& source) {
                                "\" is not #RRGGBB or #RRGGBBAA");
             continue;
         }
-        // The label is kept as written: a label of only spaces draws no text.
-        row.label = std::string(rawField("label"));
+        row.caption = std::string(field("caption"));
+
+        const std::string_view thing = field("thing");
+        const std::string_view ground = field("ground");
+        const std::string_view windows = field("windows");
+        if (row.kind != AssetKind::Png && (!thing.empty() || !ground.empty() || !windows.empty())) {
+            m_errors.push_back(where + "\"" + row.file + "\": only pictures have a thing, a ground and windows");
+            continue;
+        }
+        row.thing = std::string(thing);
+        if (ground == "clear") {
+            row.ground = Ground::Clear;
+        } else if (ground == "panel") {
+            row.ground = Ground::Panel;
+        } else if (!ground.empty() && ground != "card") {
+            m_errors.push_back(where + "\"" + row.file + "\": ground \"" + std::string(ground) +
+                               "\" is not card, panel or clear");
+            continue;
+        }
+        if (!windows.empty() && !parseWindows(windows, row.windows)) {
+            m_errors.push_back(where + "\"" + row.file +
+                               "\": windows are x,y,w,h separated by ; (whole numbers, sizes above 0)");
+            continue;
+        }
 
         const std::string_view slots = field("slots");
         const std::string_view animations = field("animations");

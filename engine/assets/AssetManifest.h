@@ -11,9 +11,21 @@
 //   width       pixels (for a plist: its particle picture; for a skeleton: the
 //   height      skeleton's size); required for png and skeleton
 //   colour      #RRGGBB or #RRGGBBAA; empty = grey
-//   label       text drawn on a placeholder; empty = the file name; a space = none
+//   caption     a few words a person would say for the thing ("sofa"), drawn
+//               small on a picture; empty = no text; never the file name.
+//               Files written before it had its name read it as `label`.
 //   slots       skeleton only: comma-separated slot names, in drawing order
 //   animations  skeleton only: comma-separated name:seconds
+//   thing       png only: what the picture shows, as one emoji ("🛋") or the
+//               name of a drawn shape ("room", "bar", ...; see the generator)
+//   ground      png only: card (a rounded box in the colour, for backgrounds,
+//               panels and buttons), panel (a card without its caption, for
+//               pictures the game writes its own text on, as the coin panel) or
+//               clear (the thing alone on a transparent ground, for things
+//               standing in a scene); empty = card
+//   windows     png only: see-through rectangles "x,y,w,h" in the picture's
+//               pixels from its top-left corner, separated by ";", where the
+//               scene shows something drawn beneath this picture
 // Lines starting with # and blank lines are skipped. Columns are found by the
 // header's names, so their order is free and trailing empty ones may be left out.
 //
@@ -32,6 +44,19 @@ namespace engine::assets {
 
 enum class AssetKind { Png, Plist, Skeleton, Sound, Font };
 
+/// Whether a picture is drawn on a card of its colour (with its caption, or
+/// without it for a panel the game writes on) or on nothing.
+enum class Ground { Card, Panel, Clear };
+
+/// A rectangle of a picture in pixels, from its top-left corner.
+struct PixelRect {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+    friend bool operator==(const PixelRect&, const PixelRect&) = default;
+};
+
 struct AnimationLength {
     std::string name;
     float seconds = 0;
@@ -46,15 +71,19 @@ struct AssetRow {
     uint8_t green = 128;
     uint8_t blue = 128;
     uint8_t alpha = 255;
-    std::string label;
+    std::string caption;
     std::vector<std::string> slots;
     std::vector<AnimationLength> animations;
+    std::string thing;
+    Ground ground = Ground::Card;
+    std::vector<PixelRect> windows;
     // Where the row was written, for messages.
     std::string source;
     int line = 0;
+    /// Every column of the row as "name=value" lines in name order: equal for
+    /// two rows that say the same, whatever the column order of their files.
+    std::string content;
 
-    /// The label to draw: the label column, or the file name when it is empty.
-    [[nodiscard]] const std::string& shownLabel() const { return label.empty() ? file : label; }
     /// Every file the generator writes for this row: the file itself; a plist's
     /// particle picture; a skeleton's "X.json", "X.atlas" and "X.png".
     [[nodiscard]] std::vector<std::string> outputs() const;

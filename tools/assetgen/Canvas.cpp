@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iterator>
 
+#include <stb/stb_image_resize.h>
 #include <stb/stb_image_write.h>
 
 namespace assetgen {
@@ -13,27 +14,6 @@ namespace {
 // Text smaller than this would be an unreadable smudge; leave it out.
 constexpr float kSmallestText = 4;
 constexpr int kMostLines = 3;
-
-// Decodes UTF-8 into code points; a broken byte counts as one '?'.
-std::vector<int> codepoints(const std::string& text) {
-    std::vector<int> result;
-    for (size_t i = 0; i < text.size();) {
-        const auto byte = static_cast<unsigned char>(text[i]);
-        int length = byte < 0x80 ? 1 : (byte >> 5) == 0x6 ? 2 : (byte >> 4) == 0xE ? 3 : (byte >> 3) == 0x1E ? 4 : 0;
-        if (length == 0 || i + static_cast<size_t>(length) > text.size()) {
-            result.push_back('?');
-            ++i;
-            continue;
-        }
-        int code = length == 1 ? byte : byte & (0x7F >> length);
-        for (int k = 1; k < length; ++k) {
-            code = (code << 6) | (static_cast<unsigned char>(text[i + static_cast<size_t>(k)]) & 0x3F);
-        }
-        result.push_back(code);
-        i += static_cast<size_t>(length);
-    }
-    return result;
-}
 
 // Pieces of a label that may end a line: each piece ends after a separator.
 std::vector<std::string> breakablePieces(const std::string& text) {
@@ -68,6 +48,26 @@ float clamp01(float value) { return std::clamp(value, 0.0f, 1.0f); }
 
 }  // namespace
 
+std::vector<int> codepoints(const std::string& text) {
+    std::vector<int> result;
+    for (size_t i = 0; i < text.size();) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        int length = byte < 0x80 ? 1 : (byte >> 5) == 0x6 ? 2 : (byte >> 4) == 0xE ? 3 : (byte >> 3) == 0x1E ? 4 : 0;
+        if (length == 0 || i + static_cast<size_t>(length) > text.size()) {
+            result.push_back('?');
+            ++i;
+            continue;
+        }
+        int code = length == 1 ? byte : byte & (0x7F >> length);
+        for (int k = 1; k < length; ++k) {
+            code = (code << 6) | (static_cast<unsigned char>(text[i + static_cast<size_t>(k)]) & 0x3F);
+        }
+        result.push_back(code);
+        i += static_cast<size_t>(length);
+    }
+    return result;
+}
+
 bool Font::load(const std::string& path) {
     m_loaded = false;
     std::ifstream in(path, std::ios::binary);
@@ -99,10 +99,19 @@ float Font::measure(const std::string& text, float pixelHeight) const {
 Canvas::Canvas(int width, int height)
     : m_width(std::max(1, width)),
       m_height(std::max(1, height)),
-      m_pixels(static_cast<size_t>(m_width) * static_cast<size_t>(m_height) * 4, 0) {}
+      m_pixels(static_cast<size_t>(m_width) * static_cast<size_t>(m_height) * 4, 0),
+      m_clipX1(m_width),
+      m_clipY1(m_height) {}
+
+void Canvas::setClip(int x, int y, int w, int h) {
+    m_clipX0 = std::clamp(x, 0, m_width);
+    m_clipY0 = std::clamp(y, 0, m_height);
+    m_clipX1 = std::clamp(x + w, m_clipX0, m_width);
+    m_clipY1 = std::clamp(y + h, m_clipY0, m_height);
+}
 
 void Canvas::blend(int x, int y, Rgba colour, float coverage) {
-    if (x < 0 || y < 0 || x >= m_width || y >= m_height || coverage <= 0) {
+    if (x < m_clipX0 || y < m_clipY0 || x >= m_clipX1 || y >= m_clipY1 || coverage <= 0) {
         return;
     }
     uint8_t* p = &m_pixels[(static_cast<size_t>(y) * static_cast<size_t>(m_width) + static_cast<size_t>(x)) * 4];
@@ -133,6 +142,8 @@ void Canvas::roundedBox(int x, int y, int w, int h, Rgba fill, Rgba border) {
     if (w <= 0 || h <= 0) {
         return;
     }
+    x += static_cast<int>(std::lround(m_originX));
+    y += static_cast<int>(std::lround(m_originY));
     const int shortest = std::min(w, h);
     if (shortest < 6) {
         for (int py = y; py < y + h; ++py) {
@@ -243,6 +254,8 @@ bool Canvas::fitText(const Font& font, const std::string& text, int x, int y, in
     if (!font.isLoaded() || text.empty() || w <= 0 || h <= 0) {
         return false;
     }
+    x += static_cast<int>(std::lround(m_originX));
+    y += static_cast<int>(std::lround(m_originY));
     int ascent = 0, descent = 0, gap = 0;
     stbtt_GetFontVMetrics(&font.info(), &ascent, &descent, &gap);
     const float gapPerPixel = static_cast<float>(gap) / static_cast<float>(ascent - descent);
@@ -316,6 +329,172 @@ bool Canvas::fitText(const Font& font, const std::string& text, int x, int y, in
     return true;
 }
 
+template <typename Inside>
+void Canvas::fillWhere(float x0, float y0, float x1, float y1, Rgba fill, Inside inside) {
+    constexpr int kSamples = 4;
+    const int left = std::max(m_clipX0, static_cast<int>(std::floor(x0 + m_originX)));
+    const int top = std::max(m_clipY0, static_cast<int>(std::floor(y0 + m_originY)));
+    const int right = std::min(m_clipX1, static_cast<int>(std::ceil(x1 + m_originX)));
+    const int bottom = std::min(m_clipY1, static_cast<int>(std::ceil(y1 + m_originY)));
+    for (int py = top; py < bottom; ++py) {
+        for (int px = left; px < right; ++px) {
+            int hits = 0;
+            for (int sy = 0; sy < kSamples; ++sy) {
+                for (int sx = 0; sx < kSamples; ++sx) {
+                    const float x = static_cast<float>(px) + (static_cast<float>(sx) + 0.5f) / kSamples - m_originX;
+                    const float y = static_cast<float>(py) + (static_cast<float>(sy) + 0.5f) / kSamples - m_originY;
+                    hits += inside(x, y) ? 1 : 0;
+                }
+            }
+            blend(px, py, fill, static_cast<float>(hits) / (kSamples * kSamples));
+        }
+    }
+}
+
+void Canvas::ellipse(float cx, float cy, float rx, float ry, Rgba fill) {
+    if (rx <= 0 || ry <= 0) {
+        return;
+    }
+    fillWhere(cx - rx, cy - ry, cx + rx, cy + ry, fill, [=](float x, float y) {
+        const float dx = (x - cx) / rx;
+        const float dy = (y - cy) / ry;
+        return dx * dx + dy * dy <= 1;
+    });
+}
+
+void Canvas::rect(float x0, float y0, float x1, float y1, Rgba fill) {
+    x0 += m_originX;
+    x1 += m_originX;
+    y0 += m_originY;
+    y1 += m_originY;
+    const int left = std::max(m_clipX0, static_cast<int>(std::floor(x0)));
+    const int top = std::max(m_clipY0, static_cast<int>(std::floor(y0)));
+    const int right = std::min(m_clipX1, static_cast<int>(std::ceil(x1)));
+    const int bottom = std::min(m_clipY1, static_cast<int>(std::ceil(y1)));
+    for (int py = top; py < bottom; ++py) {
+        const float rowCover = std::min(y1, static_cast<float>(py + 1)) - std::max(y0, static_cast<float>(py));
+        for (int px = left; px < right; ++px) {
+            const float columnCover = std::min(x1, static_cast<float>(px + 1)) - std::max(x0, static_cast<float>(px));
+            blend(px, py, fill, rowCover * columnCover);
+        }
+    }
+}
+
+void Canvas::polygon(const std::vector<Point>& points, Rgba fill) {
+    if (points.size() < 3) {
+        return;
+    }
+    float y0 = points[0].y;
+    float y1 = y0;
+    for (const Point& p : points) {
+        y0 = std::min(y0, p.y);
+        y1 = std::max(y1, p.y);
+    }
+    // Scanlines, four a pixel row: each adds the exact width it covers in
+    // every pixel it crosses, so edges come out smooth in both directions.
+    constexpr int kRows = 4;
+    const int top = std::max(m_clipY0, static_cast<int>(std::floor(y0 + m_originY)));
+    const int bottom = std::min(m_clipY1, static_cast<int>(std::ceil(y1 + m_originY)));
+    std::vector<float> cover(static_cast<size_t>(m_width) + 1);
+    std::vector<float> crossings;
+    for (int py = top; py < bottom; ++py) {
+        std::fill(cover.begin(), cover.end(), 0.0f);
+        int from = m_clipX1;
+        int to = m_clipX0;
+        for (int sub = 0; sub < kRows; ++sub) {
+            const float y = static_cast<float>(py) + (static_cast<float>(sub) + 0.5f) / kRows - m_originY;
+            crossings.clear();
+            for (size_t i = 0, j = points.size() - 1; i < points.size(); j = i++) {
+                const Point& a = points[i];
+                const Point& b = points[j];
+                if ((a.y > y) != (b.y > y)) {
+                    crossings.push_back((b.x - a.x) * (y - a.y) / (b.y - a.y) + a.x + m_originX);
+                }
+            }
+            std::sort(crossings.begin(), crossings.end());
+            for (size_t k = 0; k + 1 < crossings.size(); k += 2) {
+                const float xa = std::max(crossings[k], static_cast<float>(m_clipX0));
+                const float xb = std::min(crossings[k + 1], static_cast<float>(m_clipX1));
+                if (xb <= xa) {
+                    continue;
+                }
+                const int first = static_cast<int>(std::floor(xa));
+                const int last = std::min(m_clipX1 - 1, static_cast<int>(std::ceil(xb)) - 1);
+                from = std::min(from, first);
+                to = std::max(to, last + 1);
+                for (int px = first; px <= last; ++px) {
+                    const float covered =
+                        std::min(xb, static_cast<float>(px + 1)) - std::max(xa, static_cast<float>(px));
+                    cover[static_cast<size_t>(px)] += std::max(0.0f, covered) / kRows;
+                }
+            }
+        }
+        for (int px = from; px < to; ++px) {
+            blend(px, py, fill, cover[static_cast<size_t>(px)]);
+        }
+    }
+}
+
+void Canvas::glow(float cx, float cy, float rx, float ry, Rgba centre) {
+    if (rx <= 0 || ry <= 0) {
+        return;
+    }
+    const int left = std::max(m_clipX0, static_cast<int>(std::floor(cx - rx + m_originX)));
+    const int top = std::max(m_clipY0, static_cast<int>(std::floor(cy - ry + m_originY)));
+    const int right = std::min(m_clipX1, static_cast<int>(std::ceil(cx + rx + m_originX)));
+    const int bottom = std::min(m_clipY1, static_cast<int>(std::ceil(cy + ry + m_originY)));
+    for (int py = top; py < bottom; ++py) {
+        for (int px = left; px < right; ++px) {
+            const float dx = (static_cast<float>(px) + 0.5f - m_originX - cx) / rx;
+            const float dy = (static_cast<float>(py) + 0.5f - m_originY - cy) / ry;
+            const float fade = clamp01(1 - std::sqrt(dx * dx + dy * dy));
+            blend(px, py, centre, fade * fade * (3 - 2 * fade));
+        }
+    }
+}
+
+void Canvas::drawImage(const Image& image, float x, float y, float w, float h) {
+    if (image.empty() || w < 1 || h < 1) {
+        return;
+    }
+    const float scale = std::min(w / static_cast<float>(image.width), h / static_cast<float>(image.height));
+    const int outW = std::max(1, static_cast<int>(std::lround(static_cast<float>(image.width) * scale)));
+    const int outH = std::max(1, static_cast<int>(std::lround(static_cast<float>(image.height) * scale)));
+    std::vector<uint8_t> scaled(static_cast<size_t>(outW) * static_cast<size_t>(outH) * 4);
+    // Alpha channel 3: the resizer weighs colours by their alpha, so edges keep no dark fringe.
+    stbir_resize_uint8_srgb(image.pixels.data(), image.width, image.height, 0, scaled.data(), outW, outH, 0, 4, 3, 0);
+    const int left = static_cast<int>(std::lround(x + (w - static_cast<float>(outW)) / 2 + m_originX));
+    const int top = static_cast<int>(std::lround(y + (h - static_cast<float>(outH)) / 2 + m_originY));
+    for (int py = 0; py < outH; ++py) {
+        for (int px = 0; px < outW; ++px) {
+            const uint8_t* p =
+                &scaled[(static_cast<size_t>(py) * static_cast<size_t>(outW) + static_cast<size_t>(px)) * 4];
+            if (p[3] != 0) {
+                blend(left + px, top + py, {p[0], p[1], p[2], 255}, static_cast<float>(p[3]) / 255.0f);
+            }
+        }
+    }
+}
+
+void Canvas::clearRounded(int x, int y, int w, int h) {
+    const float radius = std::clamp(static_cast<float>(std::min(w, h)) * 0.12f, 2.0f, 24.0f);
+    const float halfW = static_cast<float>(w) / 2;
+    const float halfH = static_cast<float>(h) / 2;
+    const float centreX = static_cast<float>(x) + halfW;
+    const float centreY = static_cast<float>(y) + halfH;
+    for (int py = std::max(0, y); py < std::min(m_height, y + h); ++py) {
+        for (int px = std::max(0, x); px < std::min(m_width, x + w); ++px) {
+            const float qx = std::fabs(static_cast<float>(px) + 0.5f - centreX) - (halfW - radius);
+            const float qy = std::fabs(static_cast<float>(py) + 0.5f - centreY) - (halfH - radius);
+            const float distance =
+                (qx <= 0 || qy <= 0) ? std::max(qx, qy) - radius : std::sqrt(qx * qx + qy * qy) - radius;
+            uint8_t& alpha =
+                m_pixels[(static_cast<size_t>(py) * static_cast<size_t>(m_width) + static_cast<size_t>(px)) * 4 + 3];
+            alpha = static_cast<uint8_t>(std::lround(static_cast<float>(alpha) * clamp01(0.5f + distance)));
+        }
+    }
+}
+
 std::string Canvas::encodePng() const {
     std::string bytes;
     auto append = [](void* context, void* data, int size) {
@@ -325,6 +504,14 @@ std::string Canvas::encodePng() const {
         return {};
     }
     return bytes;
+}
+
+uint32_t nameHash(const std::string& name) {
+    uint32_t hash = 2166136261u;
+    for (char c : name) {
+        hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+    }
+    return hash;
 }
 
 Rgba shade(Rgba colour, float factor) {

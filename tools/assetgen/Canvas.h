@@ -1,7 +1,9 @@
 // An RGBA picture the asset generator paints placeholders on: a rounded box
-// with a darker border, a soft round dot for particles, and text laid out to
-// fit a box (shrunk, and split over up to three lines at "_", "-", "." or
-// spaces). Pixels are straight (not premultiplied) alpha, rows from the top.
+// with a darker border, a soft round dot for particles, smooth-edged ellipses
+// and polygons, another picture scaled into a box, see-through holes, and text
+// laid out to fit a box (shrunk, and split over up to three lines at "_", "-",
+// "." or spaces). Pixels are straight (not premultiplied) alpha, rows from the
+// top. An origin shift lets a painter draw in its own coordinates.
 #pragma once
 
 #include <cstdint>
@@ -17,6 +19,19 @@ struct Rgba {
     uint8_t g = 0;
     uint8_t b = 0;
     uint8_t a = 255;
+};
+
+/// A picture in memory: straight-alpha RGBA, rows from the top.
+struct Image {
+    int width = 0;
+    int height = 0;
+    std::vector<uint8_t> pixels;
+    [[nodiscard]] bool empty() const { return width <= 0 || height <= 0; }
+};
+
+struct Point {
+    float x = 0;
+    float y = 0;
 };
 
 /// A TrueType font read from a file, shared read-only by every thread.
@@ -58,6 +73,32 @@ public:
     bool fitText(const Font& font, const std::string& text, int x, int y, int w, int h, Rgba colour,
                  float largest = 48);
 
+    /// Paints an ellipse of `fill` centred on (cx, cy) with radii rx and ry,
+    /// smoothing its edge.
+    void ellipse(float cx, float cy, float rx, float ry, Rgba fill);
+    /// Paints the axis-aligned rectangle from (x0, y0) to (x1, y1), smoothing its edges.
+    void rect(float x0, float y0, float x1, float y1, Rgba fill);
+    /// Paints the polygon through `points` (any winding, even-odd filling).
+    void polygon(const std::vector<Point>& points, Rgba fill);
+    /// Paints a soft ellipse that fades from `centre` to transparent at its edge.
+    void glow(float cx, float cy, float rx, float ry, Rgba centre);
+    /// Draws `image` scaled into (x, y, w, h), keeping its proportions and
+    /// centring it there.
+    void drawImage(const Image& image, float x, float y, float w, float h);
+    /// Makes the rectangle (x, y, w, h) transparent with corners rounded as
+    /// roundedBox rounds them, so a card seen through it shows no corner gaps.
+    void clearRounded(int x, int y, int w, int h);
+    /// Moves what later calls paint by (dx, dy); replaces the previous shift. Default (0, 0).
+    void setOrigin(float dx, float dy) {
+        m_originX = dx;
+        m_originY = dy;
+    }
+    /// Keeps later painting inside (x, y, w, h) of the picture (not shifted by
+    /// the origin); replaces the previous limit. Default: the whole picture.
+    void setClip(int x, int y, int w, int h);
+    /// The picture as an Image.
+    [[nodiscard]] Image image() const { return {m_width, m_height, m_pixels}; }
+
     /// The picture as PNG bytes.
     [[nodiscard]] std::string encodePng() const;
 
@@ -66,10 +107,27 @@ private:
     void drawLine(const Font& font, const std::string& text, float left, float baseline, float pixelHeight,
                   Rgba colour);
 
+    // Paints `fill` where `inside(x, y)` holds, over the box (x0, y0)-(x1, y1)
+    // in painter coordinates, with 4 x 4 samples a pixel for smooth edges.
+    template <typename Inside>
+    void fillWhere(float x0, float y0, float x1, float y1, Rgba fill, Inside inside);
+
     int m_width = 1;
     int m_height = 1;
     std::vector<uint8_t> m_pixels;
+    float m_originX = 0;
+    float m_originY = 0;
+    int m_clipX0 = 0;
+    int m_clipY0 = 0;
+    int m_clipX1 = 1;
+    int m_clipY1 = 1;
 };
+
+/// A stable hash of a name (FNV-1a), for per-file variety that never changes.
+uint32_t nameHash(const std::string& name);
+
+/// The code points of UTF-8 `text`; a broken byte counts as one '?'.
+std::vector<int> codepoints(const std::string& text);
 
 /// `colour` with its red, green and blue scaled by `factor` (clamped).
 Rgba shade(Rgba colour, float factor);

@@ -11,9 +11,12 @@
 #include <set>
 #include <sstream>
 #include <thread>
+#include <unordered_map>
 
 #include <stb/stb_image_write.h>
 #include <nlohmann/json.hpp>
+
+#include "tools/assetgen/Figure.h"
 
 namespace assetgen {
 namespace fs = std::filesystem;
@@ -29,34 +32,6 @@ Rgba rowColour(const AssetRow& row) { return {row.red, row.green, row.blue, row.
 
 // Rounds to hundredths so the JSON holds tidy numbers.
 double tidy(double value) { return std::round(value * 100.0) / 100.0; }
-
-// A stable hash of a name (FNV-1a), for per-file variety that never changes.
-uint32_t nameHash(const std::string& name) {
-    uint32_t hash = 2166136261u;
-    for (char c : name) {
-        hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
-    }
-    return hash;
-}
-
-// A placeholder picture: the box in the row's colour with its label and, when
-// there is room, its size in pixels for whoever draws the real art.
-std::string placeholderPng(int width, int height, Rgba colour, const std::string& label, const Font& font) {
-    Canvas canvas(width, height);
-    canvas.roundedBox(0, 0, width, height, colour, shade(colour, 0.55f));
-    const int shortest = std::min(width, height);
-    const int pad = std::max(2, shortest / 12);
-    const Rgba ink = textColourOn(colour);
-    int textHeight = height - 2 * pad;
-    if (width >= 96 && height >= 64) {
-        const int sizeLine = std::clamp(height / 8, 8, 16);
-        canvas.fitText(font, std::to_string(width) + "x" + std::to_string(height), pad, height - pad - sizeLine,
-                       width - 2 * pad, sizeLine, ink, static_cast<float>(sizeLine));
-        textHeight -= sizeLine + pad;
-    }
-    canvas.fitText(font, label, pad, pad, width - 2 * pad, textHeight, ink);
-    return canvas.encodePng();
-}
 
 std::string plistReal(double value) {
     char text[64];
@@ -159,7 +134,8 @@ std::string particlePlist(const AssetRow& row) {
             out << "\t<real>" << plistReal(value) << "</real>\n";
         }
     }
-    out << "\t<key>configName</key>\n\t<string>" << xmlEscaped(row.shownLabel()) << "</string>\n";
+    out << "\t<key>configName</key>\n\t<string>" << xmlEscaped(row.caption.empty() ? row.file : row.caption)
+        << "</string>\n";
     out << "\t<key>textureFileName</key>\n\t<string>" << xmlEscaped(particlePictureFor(row.file)) << "</string>\n";
     out << "</dict>\n</plist>\n";
     return out.str();
@@ -172,68 +148,102 @@ std::string particlePicture(const AssetRow& row) {
 }
 
 struct Region {
-    std::string name;
+    FigurePart part;
     int x = 0;
     int y = 0;
     int width = 1;
     int height = 1;
 };
 
-std::vector<GeneratedFile> skeletonFiles(const AssetRow& row, const Font& font) {
+// Places the regions on the page in rows, left to right, tallest first, and
+// returns the page size.
+std::pair<int, int> packRegions(std::vector<Region>& regions, int gap) {
+    int widest = 1;
+    double area = 0;
+    for (const Region& region : regions) {
+        widest = std::max(widest, region.width);
+        area += static_cast<double>(region.width + gap) * (region.height + gap);
+    }
+    const int pageWidth = std::max(widest + 2 * gap, static_cast<int>(std::ceil(std::sqrt(area) * 1.15)));
+    std::vector<Region*> order;
+    for (Region& region : regions) {
+        order.push_back(&region);
+    }
+    std::stable_sort(order.begin(), order.end(),
+                     [](const Region* a, const Region* b) { return a->height > b->height; });
+    int x = gap;
+    int y = gap;
+    int rowHeight = 0;
+    for (Region* region : order) {
+        if (x + region->width + gap > pageWidth) {
+            x = gap;
+            y += rowHeight + gap;
+            rowHeight = 0;
+        }
+        region->x = x;
+        region->y = y;
+        x += region->width + gap;
+        rowHeight = std::max(rowHeight, region->height);
+    }
+    return {pageWidth, y + rowHeight + gap};
+}
+
+std::vector<GeneratedFile> skeletonFiles(const AssetRow& row) {
     const std::string base =
         row.file.size() > 5 && row.file.ends_with(".json") ? row.file.substr(0, row.file.size() - 5) : row.file;
-    const int count = static_cast<int>(row.slots.size());
     const double width = row.width;
     const double height = row.height;
-    const int regionWidth = std::max(1, static_cast<int>(std::lround(width * 0.8)));
-    const int regionHeight = std::max(1, static_cast<int>(std::lround(height / count * 0.9)));
+    const FigureLayout layout(static_cast<float>(row.width), static_cast<float>(row.height));
+    const std::vector<FigurePart> parts = layOutFigure(row.slots, layout);
+    const FigureLook look = lookFor(parts, rowColour(row), nameHash(row.file));
 
-    // Regions stacked in one column on the page, 2 pixels apart.
     constexpr int kGap = 2;
     std::vector<Region> regions;
-    int pageHeight = kGap;
-    for (const std::string& slot : row.slots) {
-        regions.push_back({slot, kGap, pageHeight, regionWidth, regionHeight});
-        pageHeight += regionHeight + kGap;
+    for (const FigurePart& part : parts) {
+        regions.push_back({part, 0, 0, std::max(1, static_cast<int>(std::ceil(part.width()))),
+                           std::max(1, static_cast<int>(std::ceil(part.height())))});
     }
-    const int pageWidth = regionWidth + 2 * kGap;
+    const auto [pageWidth, pageHeight] = packRegions(regions, kGap);
 
-    // The skeleton stands on its root at (0, 0); each slot hangs on a bone of
-    // its own, stacked from the feet up so the parts fill the skeleton's box.
+    // The skeleton stands on its root at (0, 0), the middle of its feet; each
+    // slot hangs on a bone of its own at the centre of its part of the figure.
     Json bones = Json::array();
     bones.push_back({{"name", "root"}, {"x", 0}, {"y", 0}, {"rotation", 0}, {"length", 0}});
     Json slots = Json::array();
     Json skin = Json::object();
-    for (int i = 0; i < count; ++i) {
-        const std::string& slot = row.slots[static_cast<size_t>(i)];
+    for (const Region& region : regions) {
+        const std::string& slot = region.part.slot;
         const std::string bone = slot + "_bone";
+        const double centreX = region.part.left + region.width / 2.0 - width / 2;
+        const double centreY = height - (region.part.top + region.height / 2.0);
         bones.push_back({{"name", bone},
                          {"parent", "root"},
-                         {"x", 0},
-                         {"y", tidy(height * (i + 0.5) / count)},
+                         {"x", tidy(centreX)},
+                         {"y", tidy(centreY)},
                          {"rotation", 0},
-                         {"length", tidy(regionHeight / 2.0)}});
+                         {"length", tidy(region.height / 2.0)}});
         slots.push_back({{"name", slot}, {"bone", bone}, {"color", "FFFFFFFF"}, {"attachment", slot}});
-        skin[slot] = {{slot, {{"x", 0}, {"y", 0}, {"width", regionWidth}, {"height", regionHeight}}}};
+        skin[slot] = {{slot, {{"x", 0}, {"y", 0}, {"width", region.width}, {"height", region.height}}}};
     }
 
-    // Each animation sways the parts and bobs the root once over its length.
+    // Each animation bobs the whole figure and sways it a little about its
+    // feet once over its length; later ones a little more, so they differ.
     Json animations = Json::object();
     for (size_t k = 0; k < row.animations.size(); ++k) {
         const double seconds = row.animations[k].seconds;
-        Json timelines = Json::object();
-        timelines["root"] = {{"translate",
-                              {{{"time", 0}, {"x", 0}, {"y", 0}},
-                               {{"time", tidy(seconds / 2)}, {"x", 0}, {"y", tidy(height * 0.03)}},
-                               {{"time", seconds}, {"x", 0}, {"y", 0}}}}};
-        for (int i = 0; i < count; ++i) {
-            const double swing = (i % 2 == 0 ? 1 : -1) * (5.0 + 5.0 * static_cast<double>(k % 3));
-            timelines[row.slots[static_cast<size_t>(i)] + "_bone"] = {{"rotate",
-                                                                       {{{"time", 0}, {"angle", 0}},
-                                                                        {{"time", tidy(seconds / 2)}, {"angle", swing}},
-                                                                        {{"time", seconds}, {"angle", 0}}}}};
-        }
-        animations[row.animations[k].name] = {{"bones", timelines}};
+        const double sway = 1.5 + 1.5 * static_cast<double>(k % 3);
+        animations[row.animations[k].name] = {
+            {"bones",
+             {{"root",
+               {{"translate",
+                 {{{"time", 0}, {"x", 0}, {"y", 0}},
+                  {{"time", tidy(seconds / 2)}, {"x", 0}, {"y", tidy(height * (0.015 + 0.01 * (k % 3)))}},
+                  {{"time", seconds}, {"x", 0}, {"y", 0}}}},
+                {"rotate",
+                 {{{"time", 0}, {"angle", 0}},
+                  {{"time", tidy(seconds / 4)}, {"angle", sway}},
+                  {{"time", tidy(seconds * 3 / 4)}, {"angle", -sway}},
+                  {{"time", seconds}, {"angle", 0}}}}}}}}};
     }
 
     Json skeleton = {{"skeleton", {{"width", row.width}, {"height", row.height}}},
@@ -248,7 +258,7 @@ std::vector<GeneratedFile> skeletonFiles(const AssetRow& row, const Font& font) 
           << "size: " << pageWidth << "," << pageHeight << "\n"
           << "format: RGBA8888\nfilter: Linear,Linear\nrepeat: none\n";
     for (const Region& region : regions) {
-        atlas << region.name << "\n"
+        atlas << region.part.slot << "\n"
               << "  rotate: false\n"
               << "  xy: " << region.x << ", " << region.y << "\n"
               << "  size: " << region.width << ", " << region.height << "\n"
@@ -257,14 +267,12 @@ std::vector<GeneratedFile> skeletonFiles(const AssetRow& row, const Font& font) 
               << "  index: -1\n";
     }
 
+    // Each part is painted in figure coordinates, shifted onto its region.
     Canvas page(pageWidth, pageHeight);
-    for (size_t i = 0; i < regions.size(); ++i) {
-        const Region& region = regions[i];
-        const Rgba colour = shade(rowColour(row), 0.8f + 0.4f * static_cast<float>(i % 3) / 2.0f);
-        page.roundedBox(region.x, region.y, region.width, region.height, colour, shade(colour, 0.55f));
-        const int pad = std::max(1, std::min(region.width, region.height) / 10);
-        page.fitText(font, region.name, region.x + pad, region.y + pad, region.width - 2 * pad, region.height - 2 * pad,
-                     textColourOn(colour), 32);
+    for (const Region& region : regions) {
+        page.setClip(region.x, region.y, region.width, region.height);
+        page.setOrigin(static_cast<float>(region.x) - region.part.left, static_cast<float>(region.y) - region.part.top);
+        paintPart(page, region.part, layout, look);
     }
 
     return {
@@ -341,20 +349,45 @@ bool writeIfChanged(const fs::path& path, const std::string& bytes, std::string&
     return true;
 }
 
+// A 64-bit FNV-1a digest of `text` in hex: short, and stable across runs.
+std::string rowKey(const std::string& text) {
+    uint64_t hash = 14695981039346656037ull;
+    for (char c : text) {
+        hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+    }
+    char digits[17];
+    std::snprintf(digits, sizeof digits, "%016llx", static_cast<unsigned long long>(hash));
+    return digits;
+}
+
+// "file<TAB>key" lines; anything unreadable is taken as no earlier run.
+std::unordered_map<std::string, std::string> readRowKeys(const fs::path& path) {
+    std::unordered_map<std::string, std::string> keys;
+    bool ok = false;
+    std::istringstream in(readFile(path, ok));
+    for (std::string line; std::getline(in, line);) {
+        const size_t tab = line.rfind('\t');
+        if (tab != std::string::npos) {
+            keys[line.substr(0, tab)] = line.substr(tab + 1);
+        }
+    }
+    return keys;
+}
+
 }  // namespace
 
-std::vector<GeneratedFile> generateRow(const AssetRow& row, const Font& font) {
+std::vector<GeneratedFile> generateRow(const AssetRow& row, const Fonts& fonts) {
     switch (row.kind) {
         case AssetKind::Png:
-            return {{row.file, placeholderPng(row.width, row.height, rowColour(row), row.shownLabel(), font)}};
+            return {{row.file, drawPicture(row, fonts).encodePng()}};
         case AssetKind::Plist:
             return {{row.file, particlePlist(row)}, {particlePictureFor(row.file), particlePicture(row)}};
         case AssetKind::Skeleton:
-            return skeletonFiles(row, font);
+            return skeletonFiles(row);
         case AssetKind::Sound:
             return {{row.file, beepWav(row.file)}};
         case AssetKind::Font:
-            return {{row.file, std::string(font.bytes().begin(), font.bytes().end())}};
+            return {{row.file, std::string(fonts.text.bytes().begin(), fonts.text.bytes().end())}};
     }
     return {};
 }
@@ -371,6 +404,13 @@ Report generate(const Options& options) {
         report.errors.push_back(options.fontPath + ": the font cannot be read (is fonts-liberation installed?)");
         return report;
     }
+    EmojiFont emoji;
+    if (!emoji.load(options.emojiFontPath)) {
+        report.notes.push_back(options.emojiFontPath +
+                               ": no colour emoji font (or no FreeType in this build); pictures are drawn as "
+                               "captioned cards (scripts/bootstrap installs fonts-noto-color-emoji)");
+    }
+    const Fonts fonts{font, emoji};
     std::error_code code;
     const fs::path output(options.outputFolder);
     fs::create_directories(output, code);
@@ -390,19 +430,50 @@ Report generate(const Options& options) {
     stbi_write_force_png_filter = 0;
     stbi_write_png_compression_level = 2;
 
+    // A row whose key is what it was last time, and whose files are all
+    // there, is not drawn again.
+    const std::string shared = std::string(kGeneratorVersion) + "\n" + options.generatorStamp + "\n" +
+                               std::to_string(font.bytes().size()) + "\n" +
+                               (emoji.isLoaded() ? options.emojiFontPath : std::string("no emoji")) + "\n";
+    std::vector<std::string> keys(rows.size());
+    for (size_t i = 0; i < rows.size(); ++i) {
+        keys[i] = rowKey(shared + rows[i].content);
+    }
+    const fs::path keysPath = output / kRowKeysName;
+    const std::unordered_map<std::string, std::string> previousKeys = readRowKeys(keysPath);
+    auto unchanged = [&](size_t i) {
+        auto found = previousKeys.find(rows[i].file);
+        if (found == previousKeys.end() || found->second != keys[i]) {
+            return false;
+        }
+        for (const std::string& name : rows[i].outputs()) {
+            if (!fs::is_regular_file(output / name)) {
+                return false;
+            }
+        }
+        return true;
+    };
+
     // Rows are independent: share them out over the cores.
     std::atomic<size_t> next{0};
     std::atomic<size_t> written{0};
+    std::atomic<size_t> drawn{0};
+    std::vector<char> failed(rows.size(), 0);
     std::mutex errorsLock;
     auto work = [&]() {
         for (size_t i = next++; i < rows.size(); i = next++) {
-            for (const GeneratedFile& file : generateRow(rows[i], font)) {
+            if (unchanged(i)) {
+                continue;
+            }
+            ++drawn;
+            for (const GeneratedFile& file : generateRow(rows[i], fonts)) {
                 std::string error;
                 if (writeIfChanged(output / file.name, file.bytes, error)) {
                     ++written;
                 } else if (!error.empty()) {
                     std::lock_guard<std::mutex> hold(errorsLock);
                     report.errors.push_back(error);
+                    failed[i] = 1;
                 }
             }
         }
@@ -418,6 +489,7 @@ Report generate(const Options& options) {
         worker.join();
     }
     report.written = written;
+    report.drawn = drawn;
     std::sort(report.errors.begin(), report.errors.end());
 
     // Take away what an earlier run wrote and the manifest no longer lists.
@@ -434,10 +506,18 @@ Report generate(const Options& options) {
     for (const std::string& name : manifest.outputNames()) {
         list += name + "\n";
     }
-    std::string error;
-    writeIfChanged(listPath, list, error);
-    if (!error.empty()) {
-        report.errors.push_back(error);
+    std::string keyList;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        if (failed[i] == 0) {
+            keyList += rows[i].file + "\t" + keys[i] + "\n";
+        }
+    }
+    for (const auto& [path, text] : {std::pair{listPath, list}, std::pair{keysPath, keyList}}) {
+        std::string error;
+        writeIfChanged(path, text, error);
+        if (!error.empty()) {
+            report.errors.push_back(error);
+        }
     }
     return report;
 }

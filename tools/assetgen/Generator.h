@@ -3,6 +3,9 @@
 // short WAV sounds under the manifest's names, and the TrueType font copied from
 // a metric-compatible free font. The same manifest always gives the same bytes.
 //
+// Pictures show their row's thing (see Picture.h) and skeletons are paper-doll
+// figures (see Figure.h). A row is drawn again only when its columns, the
+// generator or the fonts changed: the output folder keeps a key per row.
 // Files are written only when their bytes change, so a rebuild leaves the
 // output untouched when nothing changed; files that an earlier run wrote and
 // the manifest no longer lists are removed (the run keeps a list of what it
@@ -14,6 +17,8 @@
 
 #include "engine/assets/AssetManifest.h"
 #include "tools/assetgen/Canvas.h"
+#include "tools/assetgen/EmojiFont.h"
+#include "tools/assetgen/Picture.h"
 
 namespace assetgen {
 
@@ -28,6 +33,11 @@ using engine::assets::particlePictureFor;
 inline constexpr const char* kDefaultFontPath = "/usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf";
 /// The list of written files that the generator keeps in its output folder.
 inline constexpr const char* kWrittenListName = ".assetgen-files";
+/// The key of each row drawn last time (file name, key), kept in the output folder.
+inline constexpr const char* kRowKeysName = ".assetgen-rows";
+/// Changes whenever the drawing changes in a way the build cannot see (the
+/// generator's own executable stamp covers every rebuild of it).
+inline constexpr const char* kGeneratorVersion = "pictures-3";
 
 struct GeneratedFile {
     std::string name;
@@ -38,6 +48,11 @@ struct Options {
     std::string manifestFolder;
     std::string outputFolder;
     std::string fontPath = kDefaultFontPath;
+    /// The colour emoji font things are drawn with; without it pictures are captioned cards.
+    std::string emojiFontPath = kDefaultEmojiFontPath;
+    /// Anything that changes when the generator is rebuilt (main passes its
+    /// executable's size and time), so a new generator redraws every row.
+    std::string generatorStamp;
     /// Worker threads; 0 = one per core.
     unsigned threads = 0;
 };
@@ -47,13 +62,16 @@ struct Report {
     size_t files = 0;    // files the manifest asks for
     size_t written = 0;  // of those, written because they were new or changed
     size_t removed = 0;  // stale files of earlier runs taken away
+    size_t drawn = 0;    // rows drawn; the others were unchanged since the last run
     std::vector<std::string> errors;
+    /// Things worth one line that do not fail the run (a missing emoji font).
+    std::vector<std::string> notes;
     [[nodiscard]] bool ok() const { return errors.empty(); }
 };
 
-/// The files of one manifest row, in memory. `font` draws the labels, and font
-/// rows are a copy of its file.
-std::vector<GeneratedFile> generateRow(const AssetRow& row, const Font& font);
+/// The files of one manifest row, in memory. `fonts.text` draws captions, and
+/// font rows are a copy of its file; `fonts.emoji` draws things.
+std::vector<GeneratedFile> generateRow(const AssetRow& row, const Fonts& fonts);
 
 /// Reads the manifest and writes every file it lists into the output folder.
 Report generate(const Options& options);

@@ -4,19 +4,21 @@
 #include <vector>
 
 #include "engine/assets/AssetManifest.h"
+#include "engine/testing/AssetCheck.h"
+#include "tools/assetgen/Picture.h"
 
 namespace {
 
 using engine::assets::AssetKind;
 using engine::assets::AssetManifest;
 
-const std::string kHeader = "file\tkind\twidth\theight\tcolour\tlabel\tslots\tanimations\n";
+const std::string kHeader = "file\tkind\twidth\theight\tcolour\tcaption\tslots\tanimations\tthing\tground\twindows\n";
 
 TEST(AssetManifest, ReadsEveryKindOfRow) {
     const std::string text = kHeader +
                              "# a comment line\n"
                              "\n"
-                             "tool box.png\tpng\t120\t60\t#3366cc\tTool\n"
+                             "tool box.png\tpng\t120\t60\t#3366cc\tTool\t\t\t🧰\tclear\t0,0,10,20; 5,6,7,8\n"
                              "dim.png\tpng\t64\t64\t#00000080\n"
                              "star.plist\tplist\t\t\t#FFD54A\n"
                              "dancer\tskeleton\t200\t300\t#7A5CC9\t\tbody, head,arm\tidle:1,wave:0.5\r\n"
@@ -36,12 +38,16 @@ TEST(AssetManifest, ReadsEveryKindOfRow) {
     EXPECT_EQ(box.green, 0x66);
     EXPECT_EQ(box.blue, 0xCC);
     EXPECT_EQ(box.alpha, 255);
-    EXPECT_EQ(box.shownLabel(), "Tool");
+    EXPECT_EQ(box.caption, "Tool");
+    EXPECT_EQ(box.thing, "🧰");
+    EXPECT_EQ(box.ground, engine::assets::Ground::Clear);
+    EXPECT_EQ(box.windows, (std::vector<engine::assets::PixelRect>{{0, 0, 10, 20}, {5, 6, 7, 8}}));
     EXPECT_EQ(box.source, "scene.tsv");
     EXPECT_EQ(box.line, 4);
 
     EXPECT_EQ(manifest.rows()[1].alpha, 0x80);
-    EXPECT_EQ(manifest.rows()[1].shownLabel(), "dim.png") << "an empty label shows the file name";
+    EXPECT_EQ(manifest.rows()[1].caption, "") << "an empty caption is no text, never the file name";
+    EXPECT_EQ(manifest.rows()[1].ground, engine::assets::Ground::Card) << "a card unless the row says clear";
 
     const auto& star = manifest.rows()[2];
     EXPECT_EQ(star.width, 32) << "a plist's particle picture defaults to 32 x 32";
@@ -54,7 +60,7 @@ TEST(AssetManifest, ReadsEveryKindOfRow) {
     EXPECT_FLOAT_EQ(dancer.animations[1].seconds, 0.5f);
     EXPECT_EQ(dancer.outputs(), (std::vector<std::string>{"dancer.json", "dancer.atlas", "dancer.png"}));
 
-    EXPECT_EQ(manifest.rows()[6].shownLabel(), " ") << "a label of spaces draws no text";
+    EXPECT_EQ(manifest.rows()[6].caption, "") << "a caption of spaces draws no text";
 
     EXPECT_TRUE(manifest.lists("tool box.png"));
     EXPECT_TRUE(manifest.lists("/tap.mp3")) << "a leading slash is ignored as the file search ignores it";
@@ -65,11 +71,24 @@ TEST(AssetManifest, ReadsEveryKindOfRow) {
 }
 
 TEST(AssetManifest, ColumnsAreFoundByTheirHeaderNames) {
-    const AssetManifest manifest =
-        AssetManifest::readText("kind\tfile\theight\twidth\nsound\tbeep.wav\npng\ta.png\t20\t10\n", "x.tsv");
+    const AssetManifest manifest = AssetManifest::readText(
+        "kind\tfile\theight\twidth\tthing\nsound\tbeep.wav\npng\ta.png\t20\t10\tdisc\n", "x.tsv");
     ASSERT_TRUE(manifest.errors().empty());
     EXPECT_EQ(manifest.rows()[1].width, 10);
     EXPECT_EQ(manifest.rows()[1].height, 20);
+    EXPECT_EQ(manifest.rows()[1].thing, "disc");
+
+    // The same row written with other column orders (and the caption under
+    // its older name) says the same thing, down to the content it is cached by.
+    const AssetManifest other =
+        AssetManifest::readText("width\tthing\tfile\tkind\theight\tlabel\n10\tdisc\ta.png\tpng\t20\tA\n", "y.tsv");
+    const AssetManifest same =
+        AssetManifest::readText("file\tkind\twidth\theight\tcaption\tthing\na.png\tpng\t10\t20\tA\tdisc\n", "z.tsv");
+    ASSERT_TRUE(other.errors().empty());
+    ASSERT_TRUE(same.errors().empty());
+    EXPECT_EQ(other.rows().back().caption, "A");
+    EXPECT_EQ(other.rows().back().content, same.rows().back().content);
+    EXPECT_NE(manifest.rows()[1].content, same.rows().back().content) << "the caption differs";
 }
 
 TEST(AssetManifest, BadRowsAreReportedWithTheirLineAndTheRestIsKept) {
@@ -95,6 +114,11 @@ TEST(AssetManifest, BadRowsAreReportedWithTheirLineAndTheRestIsKept) {
         {"s\tskeleton\t10\t10\t\t\tbody\tidle", "name:seconds"},
         {"s\tskeleton\t10\t10\t\t\tbody\tidle:0", "name:seconds"},
         {"s\tskeleton\t10\t10\t\t\tbody\tidle:nan", "name:seconds"},
+        {"a.png\tpng\t10\t10\t\t\t\t\tdisc\tglass", "card, panel or clear"},
+        {"a.png\tpng\t10\t10\t\t\t\t\tdisc\t\t1,2,3", "windows"},
+        {"a.png\tpng\t10\t10\t\t\t\t\tdisc\t\t1,2,0,4", "windows"},
+        {"a.png\tpng\t10\t10\t\t\t\t\tdisc\t\t1,2,3,4;", "windows"},
+        {"a.mp3\tsound\t\t\t\t\t\t\tdisc", "only pictures"},
     };
     for (const BadRow& c : cases) {
         SCOPED_TRACE(c.line);
@@ -124,6 +148,35 @@ TEST(AssetManifest, AFileWithoutAUsableHeaderIsAnError) {
     EXPECT_FALSE(AssetManifest::readText("# only a comment\n", "c.tsv").errors().empty());
     EXPECT_FALSE(AssetManifest::readText("name\tsize\na.png\t5\n", "h.tsv").errors().empty());
     EXPECT_FALSE(AssetManifest::readFolder("/nonexistent/manifest/folder").errors().empty());
+}
+
+// The project's pictures say in words what they show, and show it: a child
+// who cannot read still sees a bee, not a box named after a file.
+TEST(AssetManifest, EveryPictureOfTheGameHasAThingItCanDrawAndAHumanCaption) {
+    assetgen::EmojiFont emoji;
+    const bool haveEmoji = emoji.load(HOTEL_EMOJI_FONT);
+    size_t pictures = 0;
+    for (const engine::assets::AssetRow& row : engine::testing::projectManifest().rows()) {
+        if (row.kind != AssetKind::Png) {
+            continue;
+        }
+        ++pictures;
+        SCOPED_TRACE(row.source + ":" + std::to_string(row.line) + " " + row.file);
+        EXPECT_FALSE(row.thing.empty()) << "no thing";
+        if (haveEmoji) {
+            EXPECT_TRUE(assetgen::canDraw(row.thing, emoji))
+                << "\"" + row.thing + "\" is no shape and no emoji the font has";
+        } else {
+            EXPECT_TRUE(assetgen::isShapeName(row.thing) || row.thing.front() & 0x80) << row.thing;
+        }
+        // A caption is a few plain words: no file name, no extension, no underscores.
+        EXPECT_FALSE(row.caption.empty()) << "no caption";
+        EXPECT_LE(row.caption.size(), 24u) << row.caption;
+        EXPECT_EQ(row.caption.find('_'), std::string::npos) << row.caption;
+        EXPECT_EQ(row.caption.find(".png"), std::string::npos) << row.caption;
+        EXPECT_NE(row.caption, row.file) << row.caption;
+    }
+    EXPECT_GT(pictures, 300u);
 }
 
 }  // namespace
