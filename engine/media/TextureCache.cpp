@@ -14,14 +14,18 @@ Texture* TextureCache::addImage(const std::string& name) {
     }
     FileUtils* files = Director::getInstance()->getFileUtils();
     const std::string path = files->fullPathForFilename(name);
+    Renderer* renderer = Director::getInstance()->getRenderer();
     Texture* texture = nullptr;
     if (path.empty()) {
         files->reportMissing("texture", name);
         texture = Texture::createPlaceholder(name);
     } else {
-        texture = Texture::createFromFile(name, path, Director::getInstance()->getRenderer() != nullptr);
+        texture = Texture::createFromFile(name, path, renderer != nullptr);
     }
     m_textures[name] = texture;
+    if (renderer != nullptr) {
+        renderer->prepareTexture(texture);
+    }
     return texture;
 }
 

@@ -55,6 +55,8 @@ public:
     /// Clears the output and draws `runningScene` (null draws only the
     /// bars). Does not present.
     void renderFrame(Scene* runningScene) override;
+    /// Uploads the picture now (and frees its decoded pixels).
+    void prepareTexture(Texture* texture) override { (void)m_textures.get(texture); }
 
     /// Sets the device frame the game thinks it draws, in pixels; replaces the
     /// previous one. By default the director's view frame size (the design
