@@ -11,8 +11,9 @@
 //   level_select_rss_mb  resident size on the level select before the first level;
 //   rss_after_return_mb  resident size on the level select after the last level;
 //   first_frame_ms       from the level's creation call to its first drawn frame;
-//   allocs_per_frame     operator new calls per frame in a steady frame of the
-//                        level (counted over 60 frames, 5 s after it opened).
+//   allocs_per_frame     operator new calls per frame in steady frames of the
+//                        level (counted over 60 frames, 5 s after it opened),
+//                        and frames_allocating, how many of them allocated at all.
 // Resident sizes are read from /proc/self/status after malloc_trim(0), so they
 // count what the game holds rather than what the allocator kept for later.
 //
@@ -233,10 +234,19 @@ int measureAllocations(int level) {
     }
     game.host().advance(5);
     constexpr int kFrames = 60;
-    const uint64_t before = g_allocations.load();
-    game.host().frames(kFrames);
-    const uint64_t counted = g_allocations.load() - before;
+    uint64_t counted = 0;
+    int allocating = 0;
+    for (int frame = 0; frame < kFrames; ++frame) {
+        const uint64_t before = g_allocations.load();
+        game.host().frames(1);
+        const uint64_t made = g_allocations.load() - before;
+        counted += made;
+        allocating += made > 0 ? 1 : 0;
+    }
     std::printf("allocs_per_frame=%.2f\n", static_cast<double>(counted) / kFrames);
+    // Frames of the 60 that allocated at all (the game's own events: a guest
+    // arriving, a timer that asks the ad SDK for the banner height).
+    std::printf("frames_allocating=%d\n", allocating);
     return 0;
 }
 
@@ -302,22 +312,19 @@ void BM_LevelWalkMemory(benchmark::State& state) {
 }
 BENCHMARK(BM_LevelWalkMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-void BM_FirstFrame(benchmark::State& state) {
+// A benchmark per built level, each level measured in a process of its own.
+void perLevel(benchmark::State& state, const char* what) {
     std::map<std::string, double> figures;
     for (auto _ : state) {
-        figures = childFigures("first-frame", static_cast<int>(state.range(0)));
+        figures = childFigures(what, static_cast<int>(state.range(0)));
     }
     report(state, figures);
 }
+
+void BM_FirstFrame(benchmark::State& state) { perLevel(state, "first-frame"); }
 BENCHMARK(BM_FirstFrame)->DenseRange(1, kBuiltLevels)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-void BM_AllocationsPerFrame(benchmark::State& state) {
-    std::map<std::string, double> figures;
-    for (auto _ : state) {
-        figures = childFigures("allocs", static_cast<int>(state.range(0)));
-    }
-    report(state, figures);
-}
+void BM_AllocationsPerFrame(benchmark::State& state) { perLevel(state, "allocs"); }
 BENCHMARK(BM_AllocationsPerFrame)->DenseRange(1, kBuiltLevels)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

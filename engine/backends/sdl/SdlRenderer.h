@@ -23,7 +23,9 @@
 
 #include <SDL.h>
 
+#include <deque>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/backends/sdl/Canvas.h"
@@ -86,6 +88,7 @@ private:
         // Grid items: the grid node, and the one child drawn through it (null: all).
         bool grid = false;
         Node* gridChild = nullptr;
+        size_t treeOrder = 0;
     };
     struct GridTarget {
         SDL_Texture* texture = nullptr;
@@ -95,7 +98,7 @@ private:
     };
 
     void drawScene(Scene* scene, const AffineTransform& base);
-    void drawTree(const std::vector<Node*>& roots, const AffineTransform& base);
+    void drawTree(std::span<Node* const> roots, const AffineTransform& base);
     void collect(Node* node, const AffineTransform& parentWorld, std::vector<DrawItem>& out);
     void drawItem(const DrawItem& item);
 
@@ -118,6 +121,9 @@ private:
     std::optional<Size> m_frameSize;
     Letterbox m_letterbox;
     std::vector<GridTarget> m_gridTargets;
+    // Draw lists by depth of grid nesting (a deque: adding one keeps the others in place).
+    std::deque<std::vector<DrawItem>> m_drawLists;
+    size_t m_drawDepth = 0;
     std::vector<SDL_Vertex> m_vertices;
     std::vector<int> m_indices;
     uint64_t m_framesDrawn = 0;
