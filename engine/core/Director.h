@@ -31,6 +31,7 @@ namespace engine {
 
 class AudioPlayer;
 class Scene;
+class Texture;
 class TextureCache;
 namespace platform {
 class JavaBridge;
@@ -43,6 +44,9 @@ public:
     virtual ~Renderer() = default;
     /// Draws the running scene (a transition scene draws what it fades between).
     virtual void renderFrame(Scene* runningScene) = 0;
+    /// Gets a picture ready to draw when it is loaded (while its scene is
+    /// built), so the scene's first frame only draws. Default: nothing.
+    virtual void prepareTexture(Texture* /*texture*/) {}
 };
 
 class Director {

@@ -14,9 +14,10 @@ namespace engine {
 namespace {
 
 // Numbers every visible node of the scene in drawing order: children with a
-// negative local z first, then the node, then the rest.
+// negative local z first, then the node, then the rest. Each node keeps its
+// children sorted, so a touch walks the tree without sorting it.
 void numberInDrawingOrder(Node* node, std::unordered_map<const Node*, size_t>& order, size_t& next) {
-    const std::vector<Node*> children = node->getSortedChildren();
+    const std::vector<Node*>& children = node->getSortedChildren();
     size_t i = 0;
     for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i) {
         numberInDrawingOrder(children[i], order, next);

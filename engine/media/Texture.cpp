@@ -143,10 +143,18 @@ bool Texture::decodeFrom(const std::vector<unsigned char>& bytes) {
         }
         return false;
     }
-    m_pixels.assign(data, data + static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
-    stbi_image_free(data);
+    m_decodedPixels.reset(data);
     m_decoded = true;
     return true;
+}
+
+void Texture::FreeDecoded::operator()(unsigned char* pixels) const { stbi_image_free(pixels); }
+
+std::span<const uint8_t> Texture::pixelsInMemory() const {
+    if (m_decodedPixels) {
+        return {m_decodedPixels.get(), static_cast<size_t>(getPixelsWide()) * static_cast<size_t>(getPixelsHigh()) * 4};
+    }
+    return m_pixels;
 }
 
 void Texture::fillPlaceholderPixels() {
@@ -166,9 +174,9 @@ void Texture::fillPlaceholderPixels() {
     m_decoded = true;
 }
 
-const std::vector<uint8_t>& Texture::getPixels() {
+std::span<const uint8_t> Texture::getPixels() {
     if (m_decoded) {
-        return m_pixels;
+        return pixelsInMemory();
     }
     if (m_placeholder) {
         fillPlaceholderPixels();
@@ -182,13 +190,14 @@ const std::vector<uint8_t>& Texture::getPixels() {
         m_placeholder = true;
         fillPlaceholderPixels();
     }
-    return m_pixels;
+    return pixelsInMemory();
 }
 
 void Texture::releasePixels() {
     if (m_fromMemory || !m_decoded) {
         return;
     }
+    m_decodedPixels.reset();
     m_pixels = std::vector<uint8_t>();
     m_decoded = false;
 }

@@ -13,6 +13,8 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -55,9 +57,10 @@ public:
     [[nodiscard]] const std::string& getPath() const { return m_path; }
     [[nodiscard]] Size getContentSize() const { return m_size; }
     [[nodiscard]] bool isPlaceholder() const { return m_placeholder; }
-    /// RGBA pixels, decoded now if they are not in memory (a placeholder's
-    /// are a magenta box).
-    [[nodiscard]] const std::vector<uint8_t>& getPixels();
+    /// RGBA pixels, row-major from the top, decoded now if they are not in
+    /// memory (a placeholder's are a magenta box). Valid until the pixels are
+    /// released or the texture goes.
+    [[nodiscard]] std::span<const uint8_t> getPixels();
     [[nodiscard]] bool hasPixelsInMemory() const { return m_decoded; }
     /// Frees the decoded pixels when they can be had again (from the file, or
     /// drawn again for a placeholder); pixels made in memory are kept.
@@ -79,6 +82,7 @@ private:
     Texture() = default;
     void fillPlaceholderPixels();
     bool decodeFrom(const std::vector<unsigned char>& bytes);
+    [[nodiscard]] std::span<const uint8_t> pixelsInMemory() const;
 
     struct Copy {
         CopyHolder* holder = nullptr;
@@ -91,6 +95,12 @@ private:
     bool m_placeholder = false;
     bool m_fromMemory = false;
     bool m_decoded = false;
+    // The decoder's own buffer (kept as it is, not copied), or pixels made in
+    // memory or drawn for a placeholder.
+    struct FreeDecoded {
+        void operator()(unsigned char* pixels) const;
+    };
+    std::unique_ptr<unsigned char[], FreeDecoded> m_decodedPixels;
     std::vector<uint8_t> m_pixels;
     std::vector<Copy> m_copies;
 };

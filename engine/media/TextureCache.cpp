@@ -37,14 +37,18 @@ Texture* TextureCache::addImage(const std::string& name) {
     }
     FileUtils* files = Director::getInstance()->getFileUtils();
     const std::vector<std::string> paths = files->allPathsForFilename(name);
+    Renderer* renderer = Director::getInstance()->getRenderer();
     Texture* texture = nullptr;
     if (paths.empty()) {
         files->reportMissing("texture", name);
         texture = Texture::createPlaceholder(name);
     } else {
-        texture = loadFirstUsable(name, paths, Director::getInstance()->getRenderer() != nullptr);
+        texture = loadFirstUsable(name, paths, renderer != nullptr);
     }
     m_textures[name] = texture;
+    if (renderer != nullptr) {
+        renderer->prepareTexture(texture);
+    }
     return texture;
 }
 

@@ -3,8 +3,9 @@
 // the list of missing assets).
 //
 // A picture is decoded when it is first asked for, if the director has a
-// renderer to draw it (so a scene's pictures are decoded while the scene is
-// built). The cache holds a texture only while somebody else does: when a
+// renderer to draw it, and handed to the renderer at once (so a scene's
+// pictures are decoded and uploaded while the scene is built, and its first
+// frame only draws). The cache holds a texture only while somebody else does: when a
 // scene goes, the director calls removeUnusedTextures(), and pictures no
 // remaining scene uses are let go (and with them the renderer's copies).
 #pragma once

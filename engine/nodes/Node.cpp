@@ -159,6 +159,9 @@ Color3B Node::getDisplayedColor() const {
 void Node::setLocalZOrder(int z) {
     m_localZOrder = z;
     m_orderOfArrival = nextOrderOfArrival();
+    if (m_parent != nullptr) {
+        m_parent->m_childOrderDirty = true;
+    }
 }
 
 // --- children -----------------------------------------------------------------------
@@ -203,6 +206,7 @@ void Node::insertChild(Node* child, int localZOrder) {
     child->m_localZOrder = localZOrder;
     child->m_orderOfArrival = nextOrderOfArrival();
     m_children.push_back(child);
+    m_childOrderDirty = true;
     if (m_running) {
         child->onEnter();
         child->onEnterTransitionDidFinish();
@@ -219,6 +223,7 @@ void Node::detachChild(size_t index, bool cleanup) {
         child->cleanup();
     }
     m_children.erase(m_children.begin() + static_cast<std::ptrdiff_t>(index));
+    m_childOrderDirty = true;
     child->m_parent = nullptr;
     // Deferred: the child may be removing itself from inside its own callback.
     child->autorelease();
@@ -282,15 +287,20 @@ Node* Node::getChildByName(const std::string& name) const {
     return nullptr;
 }
 
-std::vector<Node*> Node::getSortedChildren() const {
-    std::vector<Node*> sorted = m_children;
-    std::stable_sort(sorted.begin(), sorted.end(), [](const Node* a, const Node* b) {
-        if (a->m_localZOrder != b->m_localZOrder) {
-            return a->m_localZOrder < b->m_localZOrder;
-        }
-        return a->m_orderOfArrival < b->m_orderOfArrival;
-    });
-    return sorted;
+const std::vector<Node*>& Node::getSortedChildren() const {
+    if (m_childOrderDirty || m_sortedChildren.size() != m_children.size()) {
+        m_sortedChildren = m_children;
+        // Orders of arrival are unique, so this plain sort is stable, and it
+        // needs no buffer of its own.
+        std::sort(m_sortedChildren.begin(), m_sortedChildren.end(), [](const Node* a, const Node* b) {
+            if (a->m_localZOrder != b->m_localZOrder) {
+                return a->m_localZOrder < b->m_localZOrder;
+            }
+            return a->m_orderOfArrival < b->m_orderOfArrival;
+        });
+        m_childOrderDirty = false;
+    }
+    return m_sortedChildren;
 }
 
 Scene* Node::getScene() const {

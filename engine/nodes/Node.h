@@ -163,8 +163,10 @@ public:
     [[nodiscard]] Node* getChildByName(const std::string& name) const;
     /// Children in the order they were added.
     [[nodiscard]] const std::vector<Node*>& getChildren() const { return m_children; }
-    /// Children in drawing order: local z, then order of arrival.
-    [[nodiscard]] std::vector<Node*> getSortedChildren() const;
+    /// Children in drawing order: local z, then order of arrival. Sorted again
+    /// only after a child was added, removed or given a new local z; the list
+    /// is valid until then.
+    [[nodiscard]] const std::vector<Node*>& getSortedChildren() const;
     [[nodiscard]] size_t getChildrenCount() const { return m_children.size(); }
     [[nodiscard]] Node* getParent() const { return m_parent; }
     /// The scene this node belongs to, or null.
@@ -293,6 +295,8 @@ private:
 
     mutable AffineTransform m_transform;
     mutable bool m_transformDirty = true;
+    mutable std::vector<Node*> m_sortedChildren;
+    mutable bool m_childOrderDirty = false;
 };
 
 }  // namespace engine

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Director.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scheduler.h"
+#include "engine/media/TextureCache.h"
 
 namespace engine {
 namespace {
@@ -87,6 +89,14 @@ void Skeleton::initialise(std::shared_ptr<const SkeletonData> data) {
     m_missingSlot.data = &m_missingSlotData;
     setToSetupPose();
     updateWorldTransform();
+    // The pages' pictures come with the skeleton when there is something to
+    // draw them, so they are decoded while the scene is built.
+    m_pageTextures.resize(m_data->atlas().pages().size());
+    if (Director::getInstance()->getRenderer() != nullptr) {
+        for (size_t page = 0; page < m_pageTextures.size(); ++page) {
+            (void)pageTexture(static_cast<int>(page));
+        }
+    }
 
     // The skeleton's origin sits at the anchor point: the anchor is where the
     // origin lies within the skeleton's box.
@@ -555,9 +565,22 @@ void Skeleton::setAttachment(const std::string& slotName, const std::string& att
 
 // --- drawing ----------------------------------------------------------------------------------
 
-std::vector<SkeletonQuad> Skeleton::computeDrawQuads() {
+Texture* Skeleton::pageTexture(int page) {
+    if (page < 0 || static_cast<size_t>(page) >= m_pageTextures.size()) {
+        return nullptr;
+    }
+    RefPtr<Texture>& texture = m_pageTextures[static_cast<size_t>(page)];
+    if (!texture) {
+        texture = Director::getInstance()->getTextureCache()->addImage(
+            m_data->atlas().pages()[static_cast<size_t>(page)].pictureName);
+    }
+    return texture.get();
+}
+
+const std::vector<SkeletonQuad>& Skeleton::computeDrawQuads() {
     updateWorldTransform();
-    std::vector<SkeletonQuad> quads;
+    std::vector<SkeletonQuad>& quads = m_quads;
+    quads.clear();
     const Atlas& atlas = m_data->atlas();
     const Rect& bounds = m_data->getBounds();
     // Skeleton space to node space: the origin sits at the default anchor point.

@@ -34,6 +34,8 @@
 
 namespace engine {
 
+class Texture;
+
 /// A bone's current pose: its local values and (after updateWorldTransform)
 /// its transform into skeleton space.
 struct SkeletonBone {
@@ -178,8 +180,14 @@ public:
     // --- drawing --------------------------------------------------------------------------
     /// The pictures to draw now, in slot order: every slot with an attachment
     /// whose region the atlas has and whose colour alpha is above 0. Updates
-    /// the world transforms first.
-    [[nodiscard]] std::vector<SkeletonQuad> computeDrawQuads();
+    /// the world transforms first. The list is the skeleton's own, refilled by
+    /// the next call (its storage is kept, so drawing a frame allocates nothing).
+    [[nodiscard]] const std::vector<SkeletonQuad>& computeDrawQuads();
+    /// The picture of atlas page `page`, held by the skeleton while it lives
+    /// (through the texture cache: a missing one is a placeholder); null for
+    /// a page the atlas lacks. Loaded with the skeleton when the director has
+    /// a renderer, else on first use.
+    [[nodiscard]] Texture* pageTexture(int page);
 
 protected:
     Skeleton();
@@ -219,6 +227,8 @@ private:
     SlotData m_missingSlotData;
     SkeletonSlot m_missingSlot;
     std::set<std::string> m_loggedMissing;
+    std::vector<RefPtr<Texture>> m_pageTextures;
+    std::vector<SkeletonQuad> m_quads;
 
     std::vector<Track> m_tracks;
     float m_timeScale = 1;

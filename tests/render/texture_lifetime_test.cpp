@@ -1,5 +1,5 @@
-// Pictures live as long as a scene uses them: decoded when the scene is
-// built, held once (by the renderer) after the first draw, and let go from
+// Pictures live as long as a scene uses them: decoded and uploaded when the
+// scene is built, held once (by the renderer), and let go from
 // the texture cache and the renderer when no running or stacked scene uses
 // them any more.
 #include <gtest/gtest.h>
@@ -39,14 +39,14 @@ protected:
     }
 };
 
-TEST_F(TextureLifetime, APictureIsDecodedAtBuildAndHeldOnceByTheRendererAfterItsFirstDraw) {
+TEST_F(TextureLifetime, APictureIsUploadedWhileItsSceneIsBuiltAndHeldOnlyByTheRenderer) {
     eng::Scene* scene = sceneOf({kFirst});
     eng::Texture* texture = eng::Director::getInstance()->getTextureCache()->getTextureForKey(kFirst);
     ASSERT_NE(texture, nullptr);
-    EXPECT_TRUE(texture->hasPixelsInMemory()) << "decoded while the scene is built";
+    EXPECT_EQ(m_renderer.textures().size(), 1u) << "uploaded before the first frame";
+    EXPECT_FALSE(texture->hasPixelsInMemory()) << "the renderer's copy is the only one";
     m_host.director().replaceScene(scene);
     m_host.frames(1);
-    EXPECT_FALSE(texture->hasPixelsInMemory()) << "the renderer's copy is the only one";
     EXPECT_EQ(m_renderer.textures().size(), 1u);
     // A second renderer (a screenshot beside the window) reads the file again.
     eng::sdl::OffscreenTarget secondTarget(kWidth, kHeight);

@@ -119,8 +119,10 @@ const LabelPainter::Painted* LabelPainter::paint(const Label& label, float raste
             ? std::max(1, static_cast<int>(std::lround(static_cast<float>(label.getOutlineSize()) * rasterScale)))
             : 0;
 
-    // Everything the picture depends on.
-    std::string key = label.getFontPath();
+    // Everything the picture depends on, built in a buffer kept from frame to
+    // frame so that finding an unchanged label's picture allocates nothing.
+    std::string& key = m_key;
+    key.assign(label.getFontPath());
     append(key, pixels);
     append(key, outline);
     append(key, rasterScale);
@@ -145,7 +147,7 @@ const LabelPainter::Painted* LabelPainter::paint(const Label& label, float raste
         if (!entry) {
             return nullptr;
         }
-        it = m_pictures.emplace(std::move(key), std::move(entry)).first;
+        it = m_pictures.emplace(key, std::move(entry)).first;
     }
     it->second->lastUsed = m_frame;
     return it->second->painted.picture.texture != nullptr ? &it->second->painted : nullptr;

@@ -71,6 +71,7 @@ private:
     bool m_ttfReady = false;
     std::map<std::string, std::unique_ptr<FontFace>> m_faces;
     std::map<std::string, std::unique_ptr<Entry>> m_pictures;
+    std::string m_key;
     uint64_t m_frame = 0;
 };
 

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "engine/core/View.h"
-#include "engine/media/TextureCache.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/NodeGrid.h"
 #include "engine/nodes/ParticleSystem.h"
@@ -146,7 +145,8 @@ void SdlRenderer::drawScene(Scene* scene, const AffineTransform& base) {
         drawTransition(*static_cast<TransitionFade*>(scene), base);
         return;
     }
-    drawTree({scene}, base);
+    Node* root = scene;
+    drawTree({&root, 1}, base);
 }
 
 void SdlRenderer::drawTransition(TransitionFade& fade, const AffineTransform& base) {
@@ -164,19 +164,33 @@ void SdlRenderer::drawTransition(TransitionFade& fade, const AffineTransform& ba
                       SDL_BLENDMODE_BLEND);
 }
 
-void SdlRenderer::drawTree(const std::vector<Node*>& roots, const AffineTransform& base) {
-    std::vector<DrawItem> items;
+void SdlRenderer::drawTree(std::span<Node* const> roots, const AffineTransform& base) {
+    // A grid draws its children through drawTree while the outer list is
+    // being drawn: each depth has its own list, kept from frame to frame.
+    if (m_drawDepth == m_drawLists.size()) {
+        m_drawLists.emplace_back();
+    }
+    std::vector<DrawItem>& items = m_drawLists[m_drawDepth];
+    ++m_drawDepth;
+    items.clear();
     for (Node* root : roots) {
         collect(root, base, items);
     }
     const bool layered = std::any_of(items.begin(), items.end(), [](const DrawItem& i) { return i.globalZ != 0; });
     if (layered) {
-        std::stable_sort(items.begin(), items.end(),
-                         [](const DrawItem& a, const DrawItem& b) { return a.globalZ < b.globalZ; });
+        // By global z, the tree's order among equals (a stable order without
+        // the buffer a stable sort takes).
+        for (size_t k = 0; k < items.size(); ++k) {
+            items[k].treeOrder = k;
+        }
+        std::sort(items.begin(), items.end(), [](const DrawItem& a, const DrawItem& b) {
+            return a.globalZ != b.globalZ ? a.globalZ < b.globalZ : a.treeOrder < b.treeOrder;
+        });
     }
     for (const DrawItem& item : items) {
         drawItem(item);
     }
+    --m_drawDepth;
 }
 
 void SdlRenderer::collect(Node* node, const AffineTransform& parentWorld, std::vector<DrawItem>& out) {
@@ -203,7 +217,7 @@ void SdlRenderer::collect(Node* node, const AffineTransform& parentWorld, std::v
         }
         return;
     }
-    const std::vector<Node*> children = node->getSortedChildren();
+    const std::vector<Node*>& children = node->getSortedChildren();
     size_t i = 0;
     for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i) {
         collect(children[i], world, out);
@@ -450,17 +464,16 @@ void SdlRenderer::drawParticles(ParticleSystem& system, const AffineTransform& w
 // --- skeletons ---------------------------------------------------------------------------------
 
 void SdlRenderer::drawSkeleton(Skeleton& skeleton, const AffineTransform& world) {
-    const std::vector<SkeletonQuad> quads = skeleton.computeDrawQuads();
+    const std::vector<SkeletonQuad>& quads = skeleton.computeDrawQuads();
     if (quads.empty()) {
         return;
     }
     const Color4B tint = tintOf(skeleton);
-    TextureCache* cache = Director::getInstance()->getTextureCache();
     for (const SkeletonQuad& quad : quads) {
         if (quad.page == nullptr) {
             continue;
         }
-        const GpuTexture& picture = m_textures.get(cache->addImage(quad.page->pictureName));
+        const GpuTexture& picture = m_textures.get(skeleton.pageTexture(quad.region->page));
         if (picture.texture == nullptr) {
             continue;
         }
@@ -550,7 +563,7 @@ void SdlRenderer::drawGrid(NodeGrid& grid, Node* onlyChild, const AffineTransfor
     const float sy = static_cast<float>(height) / area.size.height;
     const AffineTransform intoPicture{sx, 0, 0, -sy, -area.origin.x * sx, area.getMaxY() * sy};
     if (onlyChild != nullptr) {
-        drawTree({onlyChild}, intoPicture);
+        drawTree({&onlyChild, 1}, intoPicture);
     } else {
         drawTree(grid.getSortedChildren(), intoPicture);
     }

@@ -23,7 +23,9 @@
 
 #include <SDL.h>
 
+#include <deque>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/backends/sdl/Canvas.h"
@@ -55,6 +57,8 @@ public:
     /// Clears the output and draws `runningScene` (null draws only the
     /// bars). Does not present.
     void renderFrame(Scene* runningScene) override;
+    /// Uploads the picture now (and frees its decoded pixels).
+    void prepareTexture(Texture* texture) override { (void)m_textures.get(texture); }
 
     /// Sets the device frame the game thinks it draws, in pixels; replaces the
     /// previous one. By default the director's view frame size (the design
@@ -84,6 +88,7 @@ private:
         // Grid items: the grid node, and the one child drawn through it (null: all).
         bool grid = false;
         Node* gridChild = nullptr;
+        size_t treeOrder = 0;
     };
     struct GridTarget {
         SDL_Texture* texture = nullptr;
@@ -93,7 +98,7 @@ private:
     };
 
     void drawScene(Scene* scene, const AffineTransform& base);
-    void drawTree(const std::vector<Node*>& roots, const AffineTransform& base);
+    void drawTree(std::span<Node* const> roots, const AffineTransform& base);
     void collect(Node* node, const AffineTransform& parentWorld, std::vector<DrawItem>& out);
     void drawItem(const DrawItem& item);
 
@@ -116,6 +121,9 @@ private:
     std::optional<Size> m_frameSize;
     Letterbox m_letterbox;
     std::vector<GridTarget> m_gridTargets;
+    // Draw lists by depth of grid nesting (a deque: adding one keeps the others in place).
+    std::deque<std::vector<DrawItem>> m_drawLists;
+    size_t m_drawDepth = 0;
     std::vector<SDL_Vertex> m_vertices;
     std::vector<int> m_indices;
     uint64_t m_framesDrawn = 0;

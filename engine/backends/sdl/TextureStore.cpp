@@ -24,7 +24,7 @@ const GpuTexture& TextureStore::get(Texture* texture) {
         return *gpu;
     }
     auto entry = std::make_unique<GpuTexture>();
-    const std::vector<uint8_t>& pixels = texture->getPixels();
+    const std::span<const uint8_t> pixels = texture->getPixels();
     const int width = texture->getPixelsWide();
     const int height = texture->getPixelsHigh();
     if (width > 0 && height > 0 && pixels.size() == static_cast<size_t>(width) * static_cast<size_t>(height) * 4) {

@@ -141,7 +141,7 @@ TEST_F(SpriteTest, MissingAndDamagedPicturesGiveAPlaceholderWithOneLogLine) {
 
 TEST_F(SpriteTest, PlaceholderPixelsAreDrawable) {
     eng::Texture* texture = host.director().getTextureCache()->addImage("truncated.png");
-    const std::vector<uint8_t>& pixels = texture->getPixels();
+    const auto pixels = texture->getPixels();
     EXPECT_EQ(pixels.size(), static_cast<size_t>(texture->getPixelsWide() * texture->getPixelsHigh() * 4));
     eng::Texture* good = host.director().getTextureCache()->addImage("wide.png");
     EXPECT_EQ(good->getPixels().size(), 40u * 20u * 4u);

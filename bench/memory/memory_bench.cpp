@@ -1,0 +1,340 @@
+// What the game costs in memory and at a level's opening, measured the way a
+// phone feels it: the game boots in a headless host with SDL's software
+// renderer drawing every frame at 1024 x 768, and walks its own screens by
+// taps and the back key.
+//
+// Counters (each measured in a fresh process of this program, so a peak or a
+// cold start is its own):
+//   peak_rss_mb          the highest resident size while levels 1, 2 and 3 are
+//                        opened in turn from the level select and left again
+//                        by the back key and the exit pop-up's "yes";
+//   level_select_rss_mb  resident size on the level select before the first level;
+//   rss_after_return_mb  resident size on the level select after the last level;
+//   first_frame_ms       from the level's creation call to its first drawn frame;
+//   allocs_per_frame     operator new calls per frame in steady frames of the
+//                        level (counted over 60 frames, 5 s after it opened),
+//                        and frames_allocating, how many of them allocated at all.
+// Resident sizes are read from /proc/self/status after malloc_trim(0), so they
+// count what the game holds rather than what the allocator kept for later.
+//
+// Run: build/default/memory_bench  (a child run: memory_bench --measure walk|first-frame|allocs [level])
+#define SDL_MAIN_HANDLED
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <new>
+#include <string>
+
+#include "engine/backends/sdl/OffscreenTarget.h"
+#include "engine/backends/sdl/SdlRenderer.h"
+#include "engine/core/Director.h"
+#include "engine/core/Log.h"
+#include "engine/input/KeyCode.h"
+#include "engine/nodes/Node.h"
+#include "engine/nodes/Scene.h"
+#include "engine/testing/HeadlessHost.h"
+#include "game/app/GameApp.h"
+#include "game/app/LevelTable.h"
+
+// --- every operator new of the process is counted -------------------------------------------
+
+namespace {
+std::atomic<uint64_t> g_allocations{0};
+
+void* countedAllocation(std::size_t size) {
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* memory = std::malloc(size == 0 ? 1 : size)) {
+        return memory;
+    }
+    throw std::bad_alloc();
+}
+}  // namespace
+
+void* operator new(std::size_t size) { return countedAllocation(size); }
+void* operator new[](std::size_t size) { return countedAllocation(size); }
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    return std::malloc(size == 0 ? 1 : size);
+}
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    return std::malloc(size == 0 ? 1 : size);
+}
+void operator delete(void* memory) noexcept { std::free(memory); }
+void operator delete[](void* memory) noexcept { std::free(memory); }
+void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+void operator delete[](void* memory, std::size_t) noexcept { std::free(memory); }
+
+namespace {
+
+namespace eng = engine;
+
+constexpr int kWidth = 1024;
+constexpr int kHeight = 768;
+constexpr int kBuiltLevels = 3;
+
+// --- the child: one measurement in a fresh process -----------------------------------------
+
+double residentMegabytes(const char* field) {
+    malloc_trim(0);
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    const std::string key = std::string(field) + ":";
+    while (std::getline(status, line)) {
+        if (line.rfind(key, 0) == 0) {
+            return std::atof(line.c_str() + key.size()) / 1024.0;
+        }
+    }
+    return 0;
+}
+
+// The game booted in a headless host, drawn by the software renderer.
+class Game {
+public:
+    Game() : m_host(options()) {
+        eng::setLogSink([](const std::string&) {});
+        m_host.director().setRenderer(&m_renderer);
+        hotel_game_main();
+        currentGameApp()->initGLContextAttrs();
+        currentGameApp()->applicationDidFinishLaunching();
+        m_host.frames(1);
+    }
+    ~Game() {
+        m_host.director().setRenderer(nullptr);
+        m_host.director().reset();
+        destroyGameApp();
+    }
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    eng::testing::HeadlessHost& host() { return m_host; }
+
+    [[nodiscard]] eng::Node* find(const std::string& picture) const {
+        const auto found = m_host.findByPicture(picture);
+        return found.empty() ? nullptr : found.front();
+    }
+    // Waits for the picture to show (and rest, when `rest`), lets `settle`
+    // seconds pass, then taps it; false when it never came.
+    bool tapWhenShown(const std::string& picture, float settle, bool rest = false) {
+        const bool shown = m_host.runUntil(
+            [&] {
+                eng::Node* node = find(picture);
+                return node != nullptr && (!rest || node->getNumberOfRunningActions() == 0) &&
+                       m_host.centreOnScreen(node).y > 0;
+            },
+            40);
+        if (!shown) {
+            std::fprintf(stderr, "memory_bench: \"%s\" never came\n", picture.c_str());
+            return false;
+        }
+        m_host.advance(settle);
+        eng::Node* node = find(picture);
+        if (node == nullptr) {
+            return false;
+        }
+        m_host.tap(m_host.centreOnScreen(node));
+        return true;
+    }
+    bool toLevelSelect() {
+        return tapWhenShown("Loading_Screen_play_button.png", 0, true) &&
+               tapWhenShown("main_screen_play_button.png", 3) && waitForLevelSelect();
+    }
+    bool waitForLevelSelect() {
+        const bool shown = m_host.runUntil([&] { return find("Text_Room_text_1.png") != nullptr; }, 40);
+        m_host.advance(1.5f);
+        return shown;
+    }
+    // Opens `level` from the level select by its button.
+    bool openLevel(int level) {
+        eng::Scene* before = m_host.director().getRunningScene();
+        if (!tapWhenShown("Text_Room_text_" + std::to_string(level) + ".png", 0)) {
+            return false;
+        }
+        return m_host.runUntil([&] { return m_host.director().getRunningScene() != before; }, 5);
+    }
+    // The back key, then the exit pop-up's "yes": back to the level select.
+    bool leaveLevel() {
+        m_host.keyPress(eng::KeyCode::Back);
+        m_host.keyRelease(eng::KeyCode::Back);
+        m_host.frames(1);
+        return tapWhenShown("Exit_PopUp_YES.png", 0.5f) && waitForLevelSelect();
+    }
+
+private:
+    static eng::testing::HostOptions options() {
+        eng::testing::HostOptions options;
+        options.frameSize = {kWidth, kHeight};
+        return options;
+    }
+
+    eng::testing::HeadlessHost m_host;
+    eng::sdl::OffscreenTarget m_target{kWidth, kHeight};
+    eng::sdl::SdlRenderer m_renderer{m_target.renderer()};
+};
+
+int measureWalk() {
+    Game game;
+    if (!game.toLevelSelect()) {
+        return 1;
+    }
+    const double levelSelect = residentMegabytes("VmRSS");
+    for (int level = 1; level <= kBuiltLevels; ++level) {
+        if (!game.openLevel(level)) {
+            return 1;
+        }
+        game.host().advance(5);
+        std::printf("level_%d_rss_mb=%.1f\n", level, residentMegabytes("VmRSS"));
+        if (!game.leaveLevel()) {
+            std::fprintf(stderr, "memory_bench: could not leave level %d\n", level);
+            return 1;
+        }
+    }
+    std::printf("level_select_rss_mb=%.1f\n", levelSelect);
+    std::printf("rss_after_return_mb=%.1f\n", residentMegabytes("VmRSS"));
+    std::printf("peak_rss_mb=%.1f\n", residentMegabytes("VmHWM"));
+    return 0;
+}
+
+int measureFirstFrame(int level) {
+    Game game;
+    if (!game.toLevelSelect()) {
+        return 1;
+    }
+    eng::Director& director = game.host().director();
+    using Clock = std::chrono::steady_clock;
+    const auto start = Clock::now();
+    eng::Scene* scene = createLevelScene(level);
+    director.replaceScene(scene);
+    const auto built = Clock::now();
+    director.mainLoop(1.0f / 60);
+    const auto drawn = Clock::now();
+    if (director.getRunningScene() != scene) {
+        return 1;
+    }
+    auto ms = [](Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); };
+    std::printf("first_frame_ms=%.2f\n", ms(drawn - start));
+    // Of which: building the scene (decoding its pictures), and the frame that shows it.
+    std::printf("build_ms=%.2f\n", ms(built - start));
+    std::printf("frame_ms=%.2f\n", ms(drawn - built));
+    return 0;
+}
+
+int measureAllocations(int level) {
+    Game game;
+    if (!game.toLevelSelect() || !game.openLevel(level)) {
+        return 1;
+    }
+    game.host().advance(5);
+    constexpr int kFrames = 60;
+    uint64_t counted = 0;
+    int allocating = 0;
+    for (int frame = 0; frame < kFrames; ++frame) {
+        const uint64_t before = g_allocations.load();
+        game.host().frames(1);
+        const uint64_t made = g_allocations.load() - before;
+        counted += made;
+        allocating += made > 0 ? 1 : 0;
+    }
+    std::printf("allocs_per_frame=%.2f\n", static_cast<double>(counted) / kFrames);
+    // Frames of the 60 that allocated at all (the game's own events: a guest
+    // arriving, a timer that asks the ad SDK for the banner height).
+    std::printf("frames_allocating=%d\n", allocating);
+    return 0;
+}
+
+int runChild(const std::string& what, int level) {
+    if (what == "walk") {
+        return measureWalk();
+    }
+    if (what == "first-frame") {
+        return measureFirstFrame(level);
+    }
+    if (what == "allocs") {
+        return measureAllocations(level);
+    }
+    std::fprintf(stderr, "memory_bench: unknown measurement \"%s\"\n", what.c_str());
+    return 2;
+}
+
+// --- the parent: benchmarks that run children and report their counters -----------------------
+
+std::map<std::string, double> childFigures(const std::string& what, int level) {
+    char self[4096] = {};
+    const ssize_t length = readlink("/proc/self/exe", self, sizeof(self) - 1);
+    std::map<std::string, double> figures;
+    if (length <= 0) {
+        return figures;
+    }
+    const std::string command =
+        "'" + std::string(self, static_cast<size_t>(length)) + "' --measure " + what + " " + std::to_string(level);
+    FILE* child = popen(command.c_str(), "r");
+    if (child == nullptr) {
+        return figures;
+    }
+    char line[256];
+    while (std::fgets(line, sizeof(line), child) != nullptr) {
+        const std::string text(line);
+        const size_t equals = text.find('=');
+        if (equals != std::string::npos) {
+            figures[text.substr(0, equals)] = std::atof(text.c_str() + equals + 1);
+        }
+    }
+    if (pclose(child) != 0) {
+        figures.clear();
+    }
+    return figures;
+}
+
+void report(benchmark::State& state, const std::map<std::string, double>& figures) {
+    if (figures.empty()) {
+        state.SkipWithError("the measuring process failed");
+        return;
+    }
+    for (const auto& [name, value] : figures) {
+        state.counters[name] = value;
+    }
+}
+
+void BM_LevelWalkMemory(benchmark::State& state) {
+    std::map<std::string, double> figures;
+    for (auto _ : state) {
+        figures = childFigures("walk", 0);
+    }
+    report(state, figures);
+}
+BENCHMARK(BM_LevelWalkMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// A benchmark per built level, each level measured in a process of its own.
+void perLevel(benchmark::State& state, const char* what) {
+    std::map<std::string, double> figures;
+    for (auto _ : state) {
+        figures = childFigures(what, static_cast<int>(state.range(0)));
+    }
+    report(state, figures);
+}
+
+void BM_FirstFrame(benchmark::State& state) { perLevel(state, "first-frame"); }
+BENCHMARK(BM_FirstFrame)->DenseRange(1, kBuiltLevels)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_AllocationsPerFrame(benchmark::State& state) { perLevel(state, "allocs"); }
+BENCHMARK(BM_AllocationsPerFrame)->DenseRange(1, kBuiltLevels)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc >= 3 && std::string(argv[1]) == "--measure") {
+        return runChild(argv[2], argc >= 4 ? std::atoi(argv[3]) : 0);
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
