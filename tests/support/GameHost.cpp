@@ -53,7 +53,7 @@ void GameHost::show(const std::function<engine::Scene*()>& makeScene) {
     frames(1);
 }
 
-engine::Node* GameHost::onlyChildOfRunningScene() {
+engine::Node* GameHost::layerOnShow() {
     engine::Scene* scene = director().getRunningScene();
     if (scene != nullptr && scene->kind() == engine::NodeKind::Transition) {
         scene = static_cast<engine::TransitionFade*>(scene)->getInScene();

@@ -42,11 +42,11 @@ public:
     /// fade runs, the scene coming in is the one looked at.
     template <typename T>
     T* shownLayer() {
-        return dynamic_cast<T*>(onlyChildOfRunningScene());
+        return dynamic_cast<T*>(layerOnShow());
     }
 
 private:
-    engine::Node* onlyChildOfRunningScene();
+    engine::Node* layerOnShow();
 
     GameOptions m_gameOptions;
     bool m_launched = false;

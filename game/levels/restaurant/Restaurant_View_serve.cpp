@@ -21,10 +21,9 @@
 using namespace restaurant;
 
 namespace {
-using sound::play;
-
 using layout::at;
 using layout::later;
+using sound::play;
 
 // The five dishes as the serve rule sees them, in the order they are tried.
 struct Dish {

@@ -21,10 +21,9 @@
 using namespace room_repair;
 
 namespace {
+using layout::at;
 using layout::later;
 using sound::play;
-
-using layout::at;
 
 engine::Node* flightNode(RoomCleaningFixing* scene, const FlightMove& move) {
     if (move.sprite != nullptr) {

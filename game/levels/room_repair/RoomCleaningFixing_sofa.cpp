@@ -18,11 +18,10 @@
 using namespace room_repair;
 
 namespace {
+using layout::at;
 using layout::later;
 using layout::numbered;
 using sound::play;
-
-using layout::at;
 
 }  // namespace
 

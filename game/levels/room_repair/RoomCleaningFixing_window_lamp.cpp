@@ -16,10 +16,9 @@
 using namespace room_repair;
 
 namespace {
+using layout::at;
 using layout::later;
 using sound::play;
-
-using layout::at;
 }  // namespace
 
 bool RoomCleaningFixing::repairWindowTapped() {
