@@ -288,36 +288,31 @@ FigureLayout::FigureLayout(float boxWidth, float boxHeight) : width(boxWidth), h
 }
 
 PartKind partKindOf(const std::string& slotName) {
+    // The first row with a word the name holds wins: "earering" is earrings
+    // before anything else, "left_hand_Dust" a mark on a hand, not an arm.
+    struct Words {
+        std::vector<const char*> words;
+        PartKind kind;
+    };
+    static const Words kKinds[] = {
+        {{"hair"}, PartKind::Hair},
+        {{"ear"}, PartKind::Earrings},
+        {{"shoe", "shoue", "boot", "foot", "feet"}, PartKind::Shoes},
+        {{"dress", "shirt", "skirt", "cloth"}, PartKind::Dress},
+        {{"head"}, PartKind::Head},
+        {{"face"}, PartKind::FaceMark},
+        {{"hand"}, PartKind::HandMark},
+        {{"arm"}, PartKind::Arms},
+        {{"leg"}, PartKind::Legs},
+        {{"body"}, PartKind::Body},
+    };
     const std::string name = lowered(slotName);
-    if (has(name, "hair")) {
-        return PartKind::Hair;
-    }
-    if (has(name, "ear")) {
-        return PartKind::Earrings;
-    }
-    if (has(name, "shoe") || has(name, "shoue") || has(name, "boot") || has(name, "foot") || has(name, "feet")) {
-        return PartKind::Shoes;
-    }
-    if (has(name, "dress") || has(name, "shirt") || has(name, "skirt") || has(name, "cloth")) {
-        return PartKind::Dress;
-    }
-    if (has(name, "head")) {
-        return PartKind::Head;
-    }
-    if (has(name, "face")) {
-        return PartKind::FaceMark;
-    }
-    if (has(name, "hand")) {
-        return PartKind::HandMark;
-    }
-    if (has(name, "arm")) {
-        return PartKind::Arms;
-    }
-    if (has(name, "leg")) {
-        return PartKind::Legs;
-    }
-    if (has(name, "body")) {
-        return PartKind::Body;
+    for (const Words& row : kKinds) {
+        for (const char* word : row.words) {
+            if (has(name, word)) {
+                return row.kind;
+            }
+        }
     }
     return PartKind::Badge;
 }

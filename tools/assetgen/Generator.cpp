@@ -446,8 +446,9 @@ Report generate(const Options& options) {
         if (found == previousKeys.end() || found->second != keys[i]) {
             return false;
         }
+        std::error_code missing;
         for (const std::string& name : rows[i].outputs()) {
-            if (!fs::is_regular_file(output / name)) {
+            if (!fs::is_regular_file(output / name, missing)) {
                 return false;
             }
         }

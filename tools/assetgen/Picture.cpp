@@ -188,6 +188,37 @@ void paintThing(Canvas& canvas, const AssetRow& row, const Box& box, const Image
     }
 }
 
+// Draws the thing, and its caption where the ground carries one, into `area`.
+void placeThing(Canvas& canvas, const AssetRow& row, const Box& area, const Image& glyph, const Font& text, int pad) {
+    const Rgba colour = {row.red, row.green, row.blue, row.alpha};
+    const Rgba ink = textColourOn(colour);
+    const int shortest = std::min(row.width, row.height);
+    const bool wide = area.w >= 2.2f * area.h;
+    if (row.ground == Ground::Card && row.thing == "plain") {
+        // A plain card is all caption, as a sign or a label is.
+        canvas.fitText(text, row.caption, static_cast<int>(area.x), static_cast<int>(area.y), static_cast<int>(area.w),
+                       static_cast<int>(area.h), ink);
+    } else if (row.ground == Ground::Card && !row.caption.empty() && shortest >= 40) {
+        // Cards with room carry their caption: beside the thing on a wide card, under it on any other.
+        if (wide) {
+            paintThing(canvas, row, {area.x, area.y, area.h, area.h}, glyph, colour);
+            canvas.fitText(text, row.caption, static_cast<int>(area.x + area.h + static_cast<float>(pad)),
+                           static_cast<int>(area.y), static_cast<int>(area.w - area.h - static_cast<float>(pad)),
+                           static_cast<int>(area.h), ink, std::min(48.0f, area.h * 0.6f));
+        } else {
+            const float line = std::clamp(area.h * 0.22f, 10.0f, 30.0f);
+            paintThing(canvas, row, {area.x, area.y, area.w, area.h - line}, glyph, colour);
+            canvas.fitText(text, row.caption, static_cast<int>(area.x), static_cast<int>(area.y + area.h - line),
+                           static_cast<int>(area.w), static_cast<int>(line), ink, line);
+        }
+    } else if (row.ground == Ground::Panel && wide) {
+        // The game writes in the middle of a wide panel: the thing keeps to its left end.
+        paintThing(canvas, row, {area.x, area.y, area.h, area.h}, glyph, colour);
+    } else {
+        paintThing(canvas, row, area, glyph, colour);
+    }
+}
+
 }  // namespace
 
 bool isShapeName(std::string_view thing) {
@@ -248,32 +279,7 @@ Canvas drawPicture(const AssetRow& row, const Fonts& fonts) {
     }
     area = freeArea(area, row.windows);
 
-    // Cards with room carry their caption: beside the thing on a wide card,
-    // under it on any other.
-    if (row.ground == Ground::Card && row.thing == "plain") {
-        // A plain card is all caption, as a sign or a label is.
-        canvas.fitText(fonts.text, row.caption, static_cast<int>(area.x), static_cast<int>(area.y),
-                       static_cast<int>(area.w), static_cast<int>(area.h), textColourOn(colour));
-    } else if (row.ground == Ground::Card && !row.caption.empty() && shortest >= 40) {
-        const Rgba ink = textColourOn(colour);
-        if (area.w >= 2.2f * area.h) {
-            const Box thing{area.x, area.y, area.h, area.h};
-            paintThing(canvas, row, thing, glyph, colour);
-            canvas.fitText(fonts.text, row.caption, static_cast<int>(area.x + area.h + static_cast<float>(pad)),
-                           static_cast<int>(area.y), static_cast<int>(area.w - area.h - static_cast<float>(pad)),
-                           static_cast<int>(area.h), ink, std::min(48.0f, area.h * 0.6f));
-        } else {
-            const float line = std::clamp(area.h * 0.22f, 10.0f, 30.0f);
-            paintThing(canvas, row, {area.x, area.y, area.w, area.h - line}, glyph, colour);
-            canvas.fitText(fonts.text, row.caption, static_cast<int>(area.x), static_cast<int>(area.y + area.h - line),
-                           static_cast<int>(area.w), static_cast<int>(line), ink, line);
-        }
-    } else if (row.ground == Ground::Panel && area.w >= 2.2f * area.h) {
-        // The game writes in the middle of a wide panel: the thing keeps to its left end.
-        paintThing(canvas, row, {area.x, area.y, area.h, area.h}, glyph, colour);
-    } else {
-        paintThing(canvas, row, area, glyph, colour);
-    }
+    placeThing(canvas, row, area, glyph, fonts.text, pad);
     cutWindows();
     return canvas;
 }

@@ -266,6 +266,11 @@ TEST(AssetGeneratorRows, PicturesHaveTheRowsSizeColourAndABorder) {
     EXPECT_EQ(pixel(0, 0).a, 0);
 }
 
+// The picture of the png row written as `line`.
+Decoded drawn(const TestFonts& fonts, const std::string& line) {
+    return Decoded(assetgen::generateRow(onlyRow(line), fonts.fonts())[0].bytes);
+}
+
 // Every thing: a glyph on a card or on nothing, a shape, a figure part.
 TEST(AssetGeneratorRows, PicturesShowTheirThingNotAFlatCard) {
     const TestFonts fonts;
@@ -285,7 +290,7 @@ TEST(AssetGeneratorRows, PicturesShowTheirThingNotAFlatCard) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.row);
         const engine::assets::AssetRow row = onlyRow(c.row);
-        const Decoded picture(assetgen::generateRow(row, fonts.fonts())[0].bytes);
+        const Decoded picture = drawn(fonts, c.row);
         ASSERT_EQ(picture.width, row.width);
         ASSERT_EQ(picture.height, row.height);
         EXPECT_EQ(picture.at(row.width / 2, 0)[3] == 0, c.cornersClear)
@@ -308,10 +313,7 @@ TEST(AssetGeneratorRows, PicturesShowTheirThingNotAFlatCard) {
 
 TEST(AssetGeneratorRows, WindowsAreSeeThroughAndTheThingStaysOutOfThem) {
     const TestFonts fonts;
-    const Decoded wall(
-        assetgen::generateRow(onlyRow("bg.png\tpng\t200\t100\t#FCE4B6\troom\t\t\troom\tcard\t20,10,50,40"),
-                              fonts.fonts())[0]
-            .bytes);
+    const Decoded wall = drawn(fonts, "bg.png\tpng\t200\t100\t#FCE4B6\troom\t\t\troom\tcard\t20,10,50,40");
     // Corners are rounded as a card's are, so a card seen through shows no gaps.
     EXPECT_TRUE(wall.clearIn(25, 10, 40, 40));
     EXPECT_TRUE(wall.clearIn(20, 15, 50, 30));
@@ -320,10 +322,7 @@ TEST(AssetGeneratorRows, WindowsAreSeeThroughAndTheThingStaysOutOfThem) {
     EXPECT_EQ(wall.at(70, 49)[3], 255);
 
     // A vase whose top is a window is drawn smaller, below it, not cut.
-    const Decoded vase(
-        assetgen::generateRow(onlyRow("vase.png\tpng\t150\t150\t#A1887F\tvase\t\t\tdisc\tclear\t0,0,150,62"),
-                              fonts.fonts())[0]
-            .bytes);
+    const Decoded vase = drawn(fonts, "vase.png\tpng\t150\t150\t#A1887F\tvase\t\t\tdisc\tclear\t0,0,150,62");
     EXPECT_TRUE(vase.clearIn(8, 0, 134, 62));
     EXPECT_TRUE(vase.clearIn(0, 8, 150, 46));
     EXPECT_EQ(vase.at(75, 106)[3], 255) << "the middle of what is left";
