@@ -112,7 +112,7 @@ std::string writeAtomically(const std::string& path, const std::string& bytes) {
 
 using Clock = std::chrono::steady_clock;
 
-// The stores whose writer runs, so that the process can finish their writes at
+// Every store alive, so that the process can write what each one lacks at
 // exit. Made once and never deleted: it must outlive every store.
 struct LiveStores {
     std::mutex mutex;
@@ -323,7 +323,12 @@ struct KeyValueStore::Writer {
     }
 };
 
-KeyValueStore::KeyValueStore() : m_writer(std::make_unique<Writer>()) {}
+KeyValueStore::KeyValueStore() : m_writer(std::make_unique<Writer>()) {
+    std::lock_guard<std::mutex> guard(liveStores().mutex);
+    static const bool registered = std::atexit([] { KeyValueStore::finishAllAtExit(); }) == 0;
+    (void)registered;
+    liveStores().stores.insert(this);
+}
 
 KeyValueStore::~KeyValueStore() {
     finish();
@@ -368,19 +373,11 @@ void KeyValueStore::handOff(bool urgent) {
     }
     writer.pending = std::move(job);
     writer.urgent = writer.urgent || urgent;
-    const bool start = !writer.thread.joinable();
-    if (start) {
+    if (!writer.thread.joinable()) {
         writer.thread = std::thread([&writer] { writer.run(); });
     }
     lock.unlock();
     writer.wake.notify_one();
-    if (start) {
-        // Registered with the writer's lock released: the exit hook takes the two the other way round.
-        std::lock_guard<std::mutex> guard(liveStores().mutex);
-        static const bool registered = std::atexit([] { KeyValueStore::finishAllAtExit(); }) == 0;
-        (void)registered;
-        liveStores().stores.insert(this);
-    }
 }
 
 void KeyValueStore::waitForWriter() {

@@ -331,6 +331,22 @@ TEST_F(KeyValueStoreTest, AFlushReachesTheFileWithNobodyWaitingAndAStoreThatGoes
     EXPECT_EQ(reloaded.getStringForKey("name"), "Hotel");
 }
 
+TEST_F(KeyValueStoreTest, AProcessThatExitsWritesWhatItsStoresLack) {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // Never flushed, never destroyed (as the director's store): the exit writes it.
+        auto* store = new eng::KeyValueStore();
+        store->setPath(m_path.string());
+        store->setIntegerForKey("coins", 24);
+        std::exit(0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(fs::exists(m_path));
+    EXPECT_EQ(nlohmann::json::parse(readFile(m_path))["coins"], 24);
+}
+
 TEST_F(KeyValueStoreTest, TheDirectorsEndWritesTheStore) {
     eng::testing::HeadlessHost host(storedAt(m_path));
     host.director().getKeyValueStore()->setIntegerForKey("level", 3);
