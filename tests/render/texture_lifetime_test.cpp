@@ -11,6 +11,7 @@
 #include "engine/actions/Animation.h"
 #include "engine/core/Director.h"
 #include "engine/media/TextureCache.h"
+#include "engine/nodes/Skeleton.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/nodes/Transition.h"
 
@@ -72,6 +73,19 @@ TEST_F(TextureLifetime, AnAnimationsFramesAreUploadedWhenItIsMadeAndHeldWhileItL
     m_host.director().pushScene(eng::Scene::create());
     m_host.frames(2);
     EXPECT_TRUE(cached(kFirst) && cached(kSecond)) << "the stacked scene's animation still holds them";
+}
+
+TEST_F(TextureLifetime, ASkeletonsPagePictureComesWithItAndGoesWithItsScene) {
+    eng::Scene* scene = eng::Scene::create();
+    scene->addChild(eng::Skeleton::createWithFile("Character_1.json", "Character_1.atlas"));
+    EXPECT_TRUE(cached("Character_1.png")) << "loaded with the skeleton";
+    EXPECT_EQ(m_renderer.textures().size(), 1u);
+    m_host.director().replaceScene(scene);
+    m_host.frames(2);
+    m_host.director().replaceScene(eng::Scene::create());
+    m_host.frames(2);
+    EXPECT_FALSE(cached("Character_1.png"));
+    EXPECT_EQ(m_renderer.textures().size(), 0u);
 }
 
 TEST_F(TextureLifetime, WithoutARendererOnlyTheSizeIsRead) {
