@@ -14,13 +14,12 @@
 //   allocs_per_frame     operator new calls per frame in steady frames of the
 //                        level (counted over 60 frames, 5 s after it opened),
 //                        and frames_allocating, how many of them allocated at all.
-// Resident sizes are read from /proc/self/status after malloc_trim(0), so they
-// count what the game holds rather than what the allocator kept for later.
+// Resident sizes are read from /proc/self/status as they are (the director
+// hands freed memory back to the system when a scene has gone).
 //
 // Run: build/default/memory_bench  (a child run: memory_bench --measure walk|first-frame|allocs [level])
 #define SDL_MAIN_HANDLED
 #include <benchmark/benchmark.h>
-#include <malloc.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -84,7 +83,6 @@ constexpr int kBuiltLevels = 3;
 // --- the child: one measurement in a fresh process -----------------------------------------
 
 double residentMegabytes(const char* field) {
-    malloc_trim(0);
     std::ifstream status("/proc/self/status");
     std::string line;
     const std::string key = std::string(field) + ":";

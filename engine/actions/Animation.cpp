@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "engine/core/Director.h"
 #include "engine/core/Log.h"
+#include "engine/media/TextureCache.h"
 
 namespace engine {
 
@@ -28,6 +30,12 @@ void Animation::addSpriteFrameWithFile(const std::string& name) {
         return;
     }
     m_frames.push_back(name);
+    // With something to draw them, the frames' pictures are decoded now (as
+    // the scene is built) and held while the animation lives, rather than
+    // read the first time the animation shows them.
+    if (Director::getInstance()->getRenderer() != nullptr) {
+        m_pictures.emplace_back(Director::getInstance()->getTextureCache()->addImage(name));
+    }
 }
 
 void Animation::setDelayPerUnit(float seconds) {
@@ -51,6 +59,7 @@ float Animation::getDuration() const { return m_delayPerUnit * static_cast<float
 Animation* Animation::clone() const {
     Animation* copy = create();
     copy->m_frames = m_frames;
+    copy->m_pictures = m_pictures;
     copy->m_delayPerUnit = m_delayPerUnit;
     copy->m_loops = m_loops;
     copy->m_restoreOriginalFrame = m_restoreOriginalFrame;

@@ -1,13 +1,15 @@
 // The data of a sprite-frame animation: the pictures, by file name, in the
 // order they are shown, the time each one stays, how many times the whole run
 // plays, and whether the sprite gets its picture back at the end. It is shared
-// data; the Animate action plays it on a sprite.
+// data; the Animate action plays it on a sprite. When the director has a
+// renderer, the animation also holds its frames' pictures, loaded as it is made.
 #pragma once
 
 #include <string>
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/media/Texture.h"
 
 namespace engine {
 
@@ -47,6 +49,7 @@ protected:
 
 private:
     std::vector<std::string> m_frames;
+    std::vector<RefPtr<Texture>> m_pictures;
     float m_delayPerUnit = 0;
     unsigned m_loops = 1;
     bool m_restoreOriginalFrame = false;

@@ -4,6 +4,10 @@
 #include <cmath>
 #include <utility>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "engine/core/Log.h"
 #include "engine/core/View.h"
 #include "engine/input/KeyCode.h"
@@ -336,6 +340,12 @@ void Director::mainLoop(float seconds) {
 void Director::releaseUnusedMedia() {
     m_textureCache->removeUnusedTextures();
     getAudioPlayer()->releaseUnusedSounds();
+#if defined(__GLIBC__)
+    // glibc keeps freed picture buffers in its heap (after the first big one
+    // is freed it stops giving them pages of their own): hand the free pages
+    // back, so the memory a scene used comes back when it goes.
+    malloc_trim(0);
+#endif
 }
 
 // --- view and sizes ----------------------------------------------------------------------

@@ -64,6 +64,24 @@ protected:
     }
 };
 
+TEST_F(RenderFixture, ALabelGrowingThroughManySizesLeavesNoFontsBehind) {
+    eng::Label* label = eng::Label::createWithTTF("Hotel", "arial.ttf", 20);
+    label->setPosition(128, 96);
+    m_scene->addChild(label);
+    for (int step = 1; step <= 8; ++step) {
+        label->setScale(static_cast<float>(step) / 2);
+        draw();
+    }
+    EXPECT_GE(m_renderer.labels().openFonts(), 8u) << "a font per painted size";
+    label->setScale(1);
+    for (uint64_t frame = 0; frame <= eng::sdl::LabelPainter::kKeepFrames + 1; ++frame) {
+        draw();
+    }
+    EXPECT_EQ(m_renderer.labels().openFonts(), 0u) << "the picture shown now is painted already";
+    EXPECT_EQ(m_renderer.labels().cachedPictures(), 1u) << "only the picture drawn now";
+    EXPECT_GT(count(boxOf(label), isWhite), 20) << "and it still draws";
+}
+
 TEST_F(TimerPixels, RadialAtAQuarterShowsTheTopRightQuadrant) {
     timer(eng::ProgressTimer::Type::Radial, 25);
     draw();

@@ -7,8 +7,11 @@
 #include <string>
 
 #include "RenderFixture.h"
+#include "engine/actions/Animate.h"
+#include "engine/actions/Animation.h"
 #include "engine/core/Director.h"
 #include "engine/media/TextureCache.h"
+#include "engine/nodes/Skeleton.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/nodes/Transition.h"
 
@@ -59,6 +62,30 @@ TEST_F(TextureLifetime, APictureIsUploadedWhileItsSceneIsBuiltAndHeldOnlyByTheRe
     EXPECT_GT(drawn.r + drawn.g + drawn.b, 0) << "the picture, not the black around it";
     // The window's copy outlives the second renderer's going.
     EXPECT_EQ(m_renderer.textures().size(), 1u);
+}
+
+TEST_F(TextureLifetime, AnAnimationsFramesAreUploadedWhenItIsMadeAndHeldWhileItLives) {
+    eng::Animation* animation = eng::Animation::create({kFirst, kSecond}, 0.1f);
+    EXPECT_EQ(m_renderer.textures().size(), 2u);
+    eng::Sprite* sprite = eng::Sprite::create(kShared);
+    sprite->runAction(eng::Animate::create(animation));
+    m_scene->addChild(sprite);
+    m_host.director().pushScene(eng::Scene::create());
+    m_host.frames(2);
+    EXPECT_TRUE(cached(kFirst) && cached(kSecond)) << "the stacked scene's animation still holds them";
+}
+
+TEST_F(TextureLifetime, ASkeletonsPagePictureComesWithItAndGoesWithItsScene) {
+    eng::Scene* scene = eng::Scene::create();
+    scene->addChild(eng::Skeleton::createWithFile("Character_1.json", "Character_1.atlas"));
+    EXPECT_TRUE(cached("Character_1.png")) << "loaded with the skeleton";
+    EXPECT_EQ(m_renderer.textures().size(), 1u);
+    m_host.director().replaceScene(scene);
+    m_host.frames(2);
+    m_host.director().replaceScene(eng::Scene::create());
+    m_host.frames(2);
+    EXPECT_FALSE(cached("Character_1.png"));
+    EXPECT_EQ(m_renderer.textures().size(), 0u);
 }
 
 TEST_F(TextureLifetime, WithoutARendererOnlyTheSizeIsRead) {

@@ -55,15 +55,21 @@ LabelPainter::~LabelPainter() {
         }
     }
     for (auto& [key, face] : m_faces) {
-        for (auto& [character, glyph] : face->glyphs) {
-            SDL_FreeSurface(glyph.mask);
-        }
-        if (face->font != nullptr) {
-            TTF_CloseFont(face->font);
-        }
+        closeFace(*face);
     }
     if (m_ttfReady) {
         TTF_Quit();
+    }
+}
+
+void LabelPainter::closeFace(FontFace& face) {
+    for (auto& [character, glyph] : face.glyphs) {
+        SDL_FreeSurface(glyph.mask);
+    }
+    face.glyphs.clear();
+    if (face.font != nullptr) {
+        TTF_CloseFont(face.font);
+        face.font = nullptr;
     }
 }
 
@@ -71,10 +77,12 @@ LabelPainter::FontFace* LabelPainter::face(const std::string& path, int pixels, 
     const std::string key = path + "|" + std::to_string(pixels) + "|" + std::to_string(outline);
     auto it = m_faces.find(key);
     if (it != m_faces.end()) {
+        it->second->lastUsed = m_frame;
         return it->second->font != nullptr ? it->second.get() : nullptr;
     }
     auto made = std::make_unique<FontFace>();
     made->outline = outline;
+    made->lastUsed = m_frame;
     made->font = TTF_OpenFont(path.c_str(), pixels);
     if (made->font == nullptr) {
         logWarning("renderer: font \"%s\" could not be opened: %s", path.c_str(), TTF_GetError());
@@ -250,6 +258,16 @@ void LabelPainter::endFrame() {
                 SDL_DestroyTexture(it->second->painted.picture.texture);
             }
             it = m_pictures.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    // Fonts and their glyphs are only needed to paint: a size no label was
+    // painted at for as long goes too (a label that grew through many sizes).
+    for (auto it = m_faces.begin(); it != m_faces.end();) {
+        if (m_frame - it->second->lastUsed > kKeepFrames) {
+            closeFace(*it->second);
+            it = m_faces.erase(it);
         } else {
             ++it;
         }

@@ -5,8 +5,8 @@
 //
 // Pictures are cached by what they show (font, size, outline, letters, their
 // boxes and colours), so a label that does not change is painted once and a
-// label revealed letter by letter is painted once per step. Pictures unused
-// for a couple of seconds of frames are dropped. The painter owns its fonts,
+// label revealed letter by letter is painted once per step. Pictures, and
+// fonts at a size, unused for a couple of seconds of frames are dropped. The painter owns its fonts,
 // glyph masks and pictures.
 #pragma once
 
@@ -42,9 +42,11 @@ public:
     /// point, or null when there is nothing to draw (no visible letters, no
     /// usable font file).
     [[nodiscard]] const Painted* paint(const Label& label, float rasterScale);
-    /// Counts a frame; pictures not used for kKeepFrames frames are dropped.
+    /// Counts a frame; pictures, and fonts at a size, not used for kKeepFrames
+    /// frames are dropped.
     void endFrame();
     [[nodiscard]] size_t cachedPictures() const { return m_pictures.size(); }
+    [[nodiscard]] size_t openFonts() const { return m_faces.size(); }
 
     static constexpr uint64_t kKeepFrames = 120;
 
@@ -57,6 +59,7 @@ private:
         TTF_Font* font = nullptr;
         int outline = 0;
         std::map<char32_t, Glyph> glyphs;
+        uint64_t lastUsed = 0;
     };
     struct Entry {
         Painted painted;
@@ -64,6 +67,7 @@ private:
     };
 
     FontFace* face(const std::string& path, int pixels, int outline);
+    static void closeFace(FontFace& face);
     const Glyph* glyph(FontFace& face, char32_t character);
     std::unique_ptr<Entry> rasterise(const Label& label, float rasterScale, int pixels, int outline);
 
