@@ -22,22 +22,10 @@ using Json = nlohmann::ordered_json;
 
 namespace {
 
-constexpr int kSampleRate = 22050;
-constexpr double kSoundSeconds = 0.2;
-
 Rgba rowColour(const AssetRow& row) { return {row.red, row.green, row.blue, row.alpha}; }
 
 // Rounds to hundredths so the JSON holds tidy numbers.
 double tidy(double value) { return std::round(value * 100.0) / 100.0; }
-
-// A stable hash of a name (FNV-1a), for per-file variety that never changes.
-uint32_t nameHash(const std::string& name) {
-    uint32_t hash = 2166136261u;
-    for (char c : name) {
-        hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
-    }
-    return hash;
-}
 
 // A placeholder picture: the box in the row's colour with its label and, when
 // there is room, its size in pixels for whoever draws the real art.
@@ -271,43 +259,6 @@ std::vector<GeneratedFile> skeletonFiles(const AssetRow& row, const Font& font) 
         {base + ".json", skeleton.dump(2) + "\n"}, {base + ".atlas", atlas.str()}, {base + ".png", page.encodePng()}};
 }
 
-void putLittleEndian(std::string& out, uint32_t value, int bytes) {
-    for (int i = 0; i < bytes; ++i) {
-        out += static_cast<char>((value >> (8 * i)) & 0xFF);
-    }
-}
-
-// 0.2 s of a soft beep, 22050 Hz mono 16-bit PCM; its pitch comes from the
-// name so that different sounds can be told apart by ear.
-std::string beepWav(const std::string& name) {
-    const int samples = static_cast<int>(kSampleRate * kSoundSeconds);
-    const double pitch = 440.0 + static_cast<double>(nameHash(name) % 551);
-    std::string data;
-    data.reserve(static_cast<size_t>(samples) * 2);
-    const double pi = std::acos(-1.0);
-    for (int i = 0; i < samples; ++i) {
-        const double t = static_cast<double>(i) / kSampleRate;
-        // A 10 ms rise, then a straight fade to silence at the end.
-        const double envelope = std::min(t / 0.01, 1.0) * (1.0 - static_cast<double>(i) / samples);
-        const double value = 0.25 * envelope * std::sin(2 * pi * pitch * t);
-        const auto sample = static_cast<int16_t>(std::lround(value * 32767));
-        putLittleEndian(data, static_cast<uint16_t>(sample), 2);
-    }
-    std::string wav = "RIFF";
-    putLittleEndian(wav, static_cast<uint32_t>(36 + data.size()), 4);
-    wav += "WAVEfmt ";
-    putLittleEndian(wav, 16, 4);               // format chunk size
-    putLittleEndian(wav, 1, 2);                // PCM
-    putLittleEndian(wav, 1, 2);                // mono
-    putLittleEndian(wav, kSampleRate, 4);      // samples per second
-    putLittleEndian(wav, kSampleRate * 2, 4);  // bytes per second
-    putLittleEndian(wav, 2, 2);                // bytes per frame
-    putLittleEndian(wav, 16, 2);               // bits per sample
-    wav += "data";
-    putLittleEndian(wav, static_cast<uint32_t>(data.size()), 4);
-    return wav + data;
-}
-
 std::string readFile(const fs::path& path, bool& ok) {
     std::ifstream in(path, std::ios::binary);
     ok = static_cast<bool>(in);
@@ -343,7 +294,7 @@ bool writeIfChanged(const fs::path& path, const std::string& bytes, std::string&
 
 }  // namespace
 
-std::vector<GeneratedFile> generateRow(const AssetRow& row, const Font& font) {
+std::vector<GeneratedFile> generateRow(const AssetRow& row, const Font& font, const SoundMaker& sounds) {
     switch (row.kind) {
         case AssetKind::Png:
             return {{row.file, placeholderPng(row.width, row.height, rowColour(row), row.shownLabel(), font)}};
@@ -352,7 +303,7 @@ std::vector<GeneratedFile> generateRow(const AssetRow& row, const Font& font) {
         case AssetKind::Skeleton:
             return skeletonFiles(row, font);
         case AssetKind::Sound:
-            return {{row.file, beepWav(row.file)}};
+            return {{row.file, sounds.fileFor(row)}};
         case AssetKind::Font:
             return {{row.file, std::string(font.bytes().begin(), font.bytes().end())}};
     }
@@ -379,6 +330,10 @@ Report generate(const Options& options) {
         return report;
     }
 
+    const SoundMaker sounds(options.soundTools, options.soundCache);
+    if (const std::string note = sounds.missingToolsNote(); !note.empty()) {
+        report.notes.push_back(note);
+    }
     const std::vector<AssetRow>& rows = manifest.rows();
     report.rows = rows.size();
     report.files = manifest.outputNames().size();
@@ -396,7 +351,7 @@ Report generate(const Options& options) {
     std::mutex errorsLock;
     auto work = [&]() {
         for (size_t i = next++; i < rows.size(); i = next++) {
-            for (const GeneratedFile& file : generateRow(rows[i], font)) {
+            for (const GeneratedFile& file : generateRow(rows[i], font, sounds)) {
                 std::string error;
                 if (writeIfChanged(output / file.name, file.bytes, error)) {
                     ++written;
@@ -418,6 +373,8 @@ Report generate(const Options& options) {
         worker.join();
     }
     report.written = written;
+    report.soundsMade = sounds.made();
+    report.soundsFromCache = sounds.fromCache();
     std::sort(report.errors.begin(), report.errors.end());
 
     // Take away what an earlier run wrote and the manifest no longer lists.

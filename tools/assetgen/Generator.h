@@ -1,6 +1,6 @@
 // Builds the game's placeholder assets from the manifest: PNG pictures, particle
 // plists with their particle picture, skeletons (JSON, atlas and page picture),
-// short WAV sounds under the manifest's names, and the TrueType font copied from
+// sounds (tools/assetgen/SoundGenerator.h) under the manifest's names, and the TrueType font copied from
 // a metric-compatible free font. The same manifest always gives the same bytes.
 //
 // Files are written only when their bytes change, so a rebuild leaves the
@@ -14,6 +14,7 @@
 
 #include "engine/assets/AssetManifest.h"
 #include "tools/assetgen/Canvas.h"
+#include "tools/assetgen/SoundGenerator.h"
 
 namespace assetgen {
 
@@ -40,20 +41,27 @@ struct Options {
     std::string fontPath = kDefaultFontPath;
     /// Worker threads; 0 = one per core.
     unsigned threads = 0;
+    /// Where made sounds are kept between runs; empty = no cache.
+    std::string soundCache;
+    /// The speech synthesiser and MP3 encoder; by default those on the PATH.
+    SoundTools soundTools = findSoundTools();
 };
 
 struct Report {
     size_t rows = 0;
-    size_t files = 0;    // files the manifest asks for
-    size_t written = 0;  // of those, written because they were new or changed
-    size_t removed = 0;  // stale files of earlier runs taken away
+    size_t files = 0;                // files the manifest asks for
+    size_t written = 0;              // of those, written because they were new or changed
+    size_t removed = 0;              // stale files of earlier runs taken away
+    size_t soundsMade = 0;           // sounds synthesised, spoken or encoded in this run
+    size_t soundsFromCache = 0;      // sounds taken from the cache instead
+    std::vector<std::string> notes;  // worth a line in the build's output, not an error
     std::vector<std::string> errors;
     [[nodiscard]] bool ok() const { return errors.empty(); }
 };
 
 /// The files of one manifest row, in memory. `font` draws the labels, and font
-/// rows are a copy of its file.
-std::vector<GeneratedFile> generateRow(const AssetRow& row, const Font& font);
+/// rows are a copy of its file; `sounds` makes sound rows.
+std::vector<GeneratedFile> generateRow(const AssetRow& row, const Font& font, const SoundMaker& sounds = SoundMaker());
 
 /// Reads the manifest and writes every file it lists into the output folder.
 Report generate(const Options& options);

@@ -1,4 +1,4 @@
-// assetgen <manifest folder> <output folder> [--font PATH] [--threads N]
+// assetgen <manifest folder> <output folder> [--font PATH] [--threads N] [--sound-cache FOLDER]
 //
 // Writes the placeholder assets that the manifest lists into the output
 // folder. The build runs it whenever the manifest or the generator changes.
@@ -16,6 +16,8 @@ int main(int argc, char** argv) {
         const std::string argument = argv[i];
         if (argument == "--font" && i + 1 < argc) {
             options.fontPath = argv[++i];
+        } else if (argument == "--sound-cache" && i + 1 < argc) {
+            options.soundCache = argv[++i];
         } else if (argument == "--threads" && i + 1 < argc) {
             options.threads = static_cast<unsigned>(std::strtoul(argv[++i], nullptr, 10));
         } else if (positional == 0) {
@@ -30,7 +32,9 @@ int main(int argc, char** argv) {
         }
     }
     if (positional != 2) {
-        std::fprintf(stderr, "usage: assetgen <manifest folder> <output folder> [--font PATH] [--threads N]\n");
+        std::fprintf(
+            stderr,
+            "usage: assetgen <manifest folder> <output folder> [--font PATH] [--threads N] [--sound-cache FOLDER]\n");
         return 2;
     }
 
@@ -43,7 +47,11 @@ int main(int argc, char** argv) {
     if (!report.ok()) {
         return 1;
     }
-    std::printf("assetgen: %zu rows, %zu files (%zu written, %zu removed) in %.2f s\n", report.rows, report.files,
-                report.written, report.removed, seconds);
+    for (const std::string& note : report.notes) {
+        std::printf("assetgen: %s\n", note.c_str());
+    }
+    std::printf(
+        "assetgen: %zu rows, %zu files (%zu written, %zu removed; %zu sounds made, %zu from the cache) in %.2f s\n",
+        report.rows, report.files, report.written, report.removed, report.soundsMade, report.soundsFromCache, seconds);
     return 0;
 }
