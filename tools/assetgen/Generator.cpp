@@ -27,6 +27,10 @@ Rgba rowColour(const AssetRow& row) { return {row.red, row.green, row.blue, row.
 // Rounds to hundredths so the JSON holds tidy numbers.
 double tidy(double value) { return std::round(value * 100.0) / 100.0; }
 
+// A stable hash of a name, for per-file variety that never changes (sounds
+// take theirs from the same function).
+[[maybe_unused]] uint32_t nameHash(const std::string& name) { return stableHash(name); }
+
 // A placeholder picture: the box in the row's colour with its label and, when
 // there is room, its size in pixels for whoever draws the real art.
 std::string placeholderPng(int width, int height, Rgba colour, const std::string& label, const Font& font) {

@@ -49,13 +49,14 @@ struct Options {
 
 struct Report {
     size_t rows = 0;
-    size_t files = 0;                // files the manifest asks for
-    size_t written = 0;              // of those, written because they were new or changed
-    size_t removed = 0;              // stale files of earlier runs taken away
-    size_t soundsMade = 0;           // sounds synthesised, spoken or encoded in this run
-    size_t soundsFromCache = 0;      // sounds taken from the cache instead
-    std::vector<std::string> notes;  // worth a line in the build's output, not an error
+    size_t files = 0;    // files the manifest asks for
+    size_t written = 0;  // of those, written because they were new or changed
+    size_t removed = 0;  // stale files of earlier runs taken away
     std::vector<std::string> errors;
+    /// Things worth one line that do not fail the run (a missing speech synthesiser).
+    std::vector<std::string> notes;
+    size_t soundsMade = 0;       // sounds synthesised, spoken or encoded in this run
+    size_t soundsFromCache = 0;  // sounds taken from the cache instead
     [[nodiscard]] bool ok() const { return errors.empty(); }
 };
 

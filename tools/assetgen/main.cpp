@@ -41,14 +41,14 @@ int main(int argc, char** argv) {
     const auto start = std::chrono::steady_clock::now();
     const assetgen::Report report = assetgen::generate(options);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    for (const std::string& error : report.errors) {
-        std::fprintf(stderr, "assetgen: %s\n", error.c_str());
+    for (const std::string& note : report.notes) {
+        std::fprintf(stderr, "assetgen: %s\n", note.c_str());
+    }
+    for (const std::string& problem : report.errors) {
+        std::fprintf(stderr, "assetgen: %s\n", problem.c_str());
     }
     if (!report.ok()) {
         return 1;
-    }
-    for (const std::string& note : report.notes) {
-        std::printf("assetgen: %s\n", note.c_str());
     }
     std::printf(
         "assetgen: %zu rows, %zu files (%zu written, %zu removed; %zu sounds made, %zu from the cache) in %.2f s\n",
