@@ -180,10 +180,18 @@ Pcm SoundMaker::samplesFor(const AssetRow& row) const {
     return pcm;
 }
 
+// An MP3 starts with the encoder's delay and ends padded to a whole frame,
+// and the desktop mixer plays both: a loop would stop for some 60 ms at its
+// seam. Loops and music therefore stay WAV data, whatever their name (the
+// mixer goes by the first bytes); the rest is encoded when lame is there.
+bool SoundMaker::encodes(const AssetRow& row) const {
+    return isMp3Name(row.file) && !m_tools.encoder.empty() && !engine::assets::soundLoops(row.sound);
+}
+
 std::string SoundMaker::makeFile(const AssetRow& row) const {
     ++m_made;
     const std::string wav = encodeWav(samplesFor(row));
-    if (!isMp3Name(row.file) || m_tools.encoder.empty()) {
+    if (!encodes(row)) {
         return wav;
     }
     const std::string in = scratchPath(".wav");
@@ -203,10 +211,9 @@ std::string SoundMaker::cacheKey(const AssetRow& row) const {
     char seconds[32];
     std::snprintf(seconds, sizeof seconds, "%g", static_cast<double>(row.seconds));
     const bool speaks = row.sound == SoundKind::Voice && !m_tools.speaker.empty();
-    const bool encodes = isMp3Name(row.file) && !m_tools.encoder.empty();
     return std::string(kSoundVersion) + "\t" + row.file + "\t" + engine::assets::soundKindName(row.sound) + "\t" +
            seconds + "\t" + row.synth + "\t" + row.voice + "\t" + (speaks ? "espeak-ng" : "-") + "\t" +
-           (encodes ? "lame" : "-");
+           (encodes(row) ? "lame" : "-");
 }
 
 std::string SoundMaker::fileFor(const AssetRow& row) const {

@@ -1,6 +1,7 @@
 // Makes the file of every sound row: voices spoken by the espeak-ng speech
 // synthesiser, everything else from SoundSynth, then encoded to MP3 by lame
-// when the name ends in ".mp3". Where a program is missing the generator still
+// when the name ends in ".mp3" and the sound plays once (an MP3 loop would
+// not join in the mixer: see encodes()). Where a program is missing the generator still
 // gives every name a playable file: a voice becomes a beep, and an ".mp3" holds
 // WAV data (the mixer tells the format from the first bytes, not the name).
 //
@@ -38,8 +39,8 @@ public:
     /// without a speech synthesiser), anything else synthesised.
     [[nodiscard]] Pcm samplesFor(const engine::assets::AssetRow& row) const;
 
-    /// The bytes of the row's file: MP3 for an ".mp3" name when lame is
-    /// there, WAV otherwise. Taken from the cache when it holds the row.
+    /// The bytes of the row's file: MP3 for an ".mp3" name of a sound played
+    /// once when lame is there, WAV otherwise. Taken from the cache when it holds the row.
     [[nodiscard]] std::string fileFor(const engine::assets::AssetRow& row) const;
 
     /// One line saying which programs are missing, what that costs and how to
@@ -52,6 +53,7 @@ public:
     [[nodiscard]] size_t fromCache() const { return m_fromCache; }
 
 private:
+    [[nodiscard]] bool encodes(const engine::assets::AssetRow& row) const;
     [[nodiscard]] std::string cacheKey(const engine::assets::AssetRow& row) const;
     [[nodiscard]] std::string makeFile(const engine::assets::AssetRow& row) const;
     // A path for a scratch file of this run that no other thread uses.

@@ -225,14 +225,14 @@ TEST_F(SoundFiles, ARebuildTakesSoundsFromTheCacheAndRemakesOnlyChangedRows) {
     EXPECT_EQ(changed.soundsMade, 1u);
     EXPECT_EQ(changed.soundsFromCache, 2u);
 
-    // Without the programs the voice and the loop's MP3 are other files: the
-    // cache does not hand out the ones made with them.
+    // Without the programs the voice is another file: the cache does not hand
+    // out the one made with them. The loop and the WAV name never use them.
     const assetgen::SoundTools tools = assetgen::findSoundTools();
     const assetgen::Report without = run("three", {});
     ASSERT_TRUE(without.ok());
     if (!tools.speaker.empty() && !tools.encoder.empty()) {
-        EXPECT_EQ(without.soundsMade, 2u);
-        EXPECT_EQ(without.soundsFromCache, 1u);
+        EXPECT_EQ(without.soundsMade, 1u);
+        EXPECT_EQ(without.soundsFromCache, 2u);
     }
 }
 
@@ -253,7 +253,7 @@ TEST_F(SoundFiles, WithoutTheProgramsVoicesAreBeepsInWavDataAndOneLineSaysHowToG
     EXPECT_NEAR(loop.seconds(), 1.0, 0.01);
 }
 
-TEST_F(SoundFiles, WithThemVoicesAreSpokenAndMp3NamesHoldMp3) {
+TEST_F(SoundFiles, WithThemVoicesAreSpokenAndMp3NamesHoldMp3ExceptLoops) {
     const assetgen::SoundTools tools = assetgen::findSoundTools();
     if (tools.speaker.empty() || tools.encoder.empty()) {
         GTEST_SKIP() << "espeak-ng or lame is not installed (scripts/bootstrap installs them)";
@@ -261,12 +261,17 @@ TEST_F(SoundFiles, WithThemVoicesAreSpokenAndMp3NamesHoldMp3) {
     // Words that look like options or shell are spoken as words.
     writeText(root / "manifest" / "a.tsv", std::string(kHeader) +
                                                "dash.mp3\tsound\tvoice\t\t\t--help me; $(echo hi)\n"
-                                               "tap.wav\tsound\tbutton\n");
+                                               "tap.wav\tsound\tbutton\n"
+                                               "hum.mp3\tsound\tloop\n"
+                                               "tune.mp3\tsound\tmusic\n");
     const assetgen::Report report = run("out");
     ASSERT_TRUE(report.ok());
     EXPECT_TRUE(report.notes.empty());
     EXPECT_TRUE(isMp3(readBytes(root / "out" / "dash.mp3")));
     EXPECT_EQ(readBytes(root / "out" / "tap.wav").substr(0, 4), "RIFF");
+    // An MP3's encoder delay and frame padding would break a loop's seam.
+    EXPECT_EQ(readBytes(root / "out" / "hum.mp3").substr(0, 4), "RIFF");
+    EXPECT_EQ(readBytes(root / "out" / "tune.mp3").substr(0, 4), "RIFF");
 
     const AssetManifest manifest = AssetManifest::readFolder((root / "manifest").string());
     const assetgen::Pcm spoken = assetgen::SoundMaker(tools).samplesFor(manifest.rows()[0]);
