@@ -379,6 +379,9 @@ Report generate(const Options& options) {
     report.written = written;
     report.soundsMade = sounds.made();
     report.soundsFromCache = sounds.fromCache();
+    if (const std::string note = sounds.failureNote(); !note.empty()) {
+        report.notes.push_back(note);
+    }
     std::sort(report.errors.begin(), report.errors.end());
 
     // Take away what an earlier run wrote and the manifest no longer lists.

@@ -153,6 +153,14 @@ std::string SoundMaker::missingToolsNote() const {
     return note + " (scripts/bootstrap installs them; apt-get install espeak-ng lame)";
 }
 
+std::string SoundMaker::failureNote() const {
+    if (m_failed == 0) {
+        return {};
+    }
+    return "espeak-ng or lame failed " + std::to_string(m_failed) +
+           " times: those sounds are beeps or WAV data until a later run (run the program by hand to see why)";
+}
+
 std::string SoundMaker::scratchPath(const char* extension) const {
     const fs::path folder = m_cacheFolder.empty() ? fs::temp_directory_path() : fs::path(m_cacheFolder);
     return (folder / ("assetgen-" + std::to_string(::getpid()) + "-" + std::to_string(m_scratch++) + extension))
@@ -160,6 +168,11 @@ std::string SoundMaker::scratchPath(const char* extension) const {
 }
 
 Pcm SoundMaker::samplesFor(const AssetRow& row) const {
+    bool fellBack = false;
+    return samplesFor(row, fellBack);
+}
+
+Pcm SoundMaker::samplesFor(const AssetRow& row, bool& fellBack) const {
     if (row.sound != SoundKind::Voice) {
         return synthesise(row);
     }
@@ -174,6 +187,8 @@ Pcm SoundMaker::samplesFor(const AssetRow& row) const {
     std::error_code error;
     fs::remove(spoken, error);
     if (!ok) {
+        ++m_failed;
+        fellBack = true;
         return beep(row.file);
     }
     trimSilence(pcm);
@@ -188,9 +203,9 @@ bool SoundMaker::encodes(const AssetRow& row) const {
     return isMp3Name(row.file) && !m_tools.encoder.empty() && !engine::assets::soundLoops(row.sound);
 }
 
-std::string SoundMaker::makeFile(const AssetRow& row) const {
+std::string SoundMaker::makeFile(const AssetRow& row, bool& fellBack) const {
     ++m_made;
-    const std::string wav = encodeWav(samplesFor(row));
+    const std::string wav = encodeWav(samplesFor(row, fellBack));
     if (!encodes(row)) {
         return wav;
     }
@@ -204,7 +219,12 @@ std::string SoundMaker::makeFile(const AssetRow& row) const {
     std::error_code error;
     fs::remove(in, error);
     fs::remove(out, error);
-    return mp3.empty() ? wav : mp3;
+    if (mp3.empty()) {
+        ++m_failed;
+        fellBack = true;
+        return wav;
+    }
+    return mp3;
 }
 
 std::string SoundMaker::cacheKey(const AssetRow& row) const {
@@ -217,8 +237,9 @@ std::string SoundMaker::cacheKey(const AssetRow& row) const {
 }
 
 std::string SoundMaker::fileFor(const AssetRow& row) const {
+    bool fellBack = false;
     if (m_cacheFolder.empty()) {
-        return makeFile(row);
+        return makeFile(row, fellBack);
     }
     // An entry is the key on its first line, then the file's bytes; the key is
     // checked so that a clash of hashes can never hand out the wrong sound.
@@ -229,7 +250,11 @@ std::string SoundMaker::fileFor(const AssetRow& row) const {
         ++m_fromCache;
         return entry.substr(key.size() + 1);
     }
-    std::string bytes = makeFile(row);
+    std::string bytes = makeFile(row, fellBack);
+    // A fallback left by a failing program is not kept: the next run tries again.
+    if (fellBack) {
+        return bytes;
+    }
     // Written beside and renamed, so a run that stops half-way leaves no cut-short entry.
     const std::string partial = scratchPath(".partial");
     std::error_code error;

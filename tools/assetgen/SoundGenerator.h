@@ -47,6 +47,10 @@ public:
     /// get them; empty when both are there.
     [[nodiscard]] std::string missingToolsNote() const;
 
+    /// One line saying how many sounds a program failed on (they got the
+    /// fallback); empty when none failed.
+    [[nodiscard]] std::string failureNote() const;
+
     [[nodiscard]] const SoundTools& tools() const { return m_tools; }
     /// Sounds made by this maker so far, and sounds it took from the cache.
     [[nodiscard]] size_t made() const { return m_made; }
@@ -55,7 +59,9 @@ public:
 private:
     [[nodiscard]] bool encodes(const engine::assets::AssetRow& row) const;
     [[nodiscard]] std::string cacheKey(const engine::assets::AssetRow& row) const;
-    [[nodiscard]] std::string makeFile(const engine::assets::AssetRow& row) const;
+    // `fellBack` is set when a program failed and the fallback was used.
+    [[nodiscard]] Pcm samplesFor(const engine::assets::AssetRow& row, bool& fellBack) const;
+    [[nodiscard]] std::string makeFile(const engine::assets::AssetRow& row, bool& fellBack) const;
     // A path for a scratch file of this run that no other thread uses.
     [[nodiscard]] std::string scratchPath(const char* extension) const;
 
@@ -64,6 +70,7 @@ private:
     mutable std::atomic<size_t> m_made{0};
     mutable std::atomic<size_t> m_fromCache{0};
     mutable std::atomic<size_t> m_scratch{0};
+    mutable std::atomic<size_t> m_failed{0};
 };
 
 }  // namespace assetgen

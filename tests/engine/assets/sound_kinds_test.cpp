@@ -253,6 +253,23 @@ TEST_F(SoundFiles, WithoutTheProgramsVoicesAreBeepsInWavDataAndOneLineSaysHowToG
     EXPECT_NEAR(loop.seconds(), 1.0, 0.01);
 }
 
+TEST_F(SoundFiles, AProgramThatFailsLeavesTheFallbackAndOneLineCountingThem) {
+    writeText(root / "manifest" / "a.tsv", std::string(kHeader) +
+                                               "great.mp3\tsound\tvoice\t\t\tGreat!\n"
+                                               "tap.mp3\tsound\tbutton\n");
+    const assetgen::Report report = run("out", {"/bin/false", "/bin/false"});
+    ASSERT_TRUE(report.ok());
+    ASSERT_EQ(report.notes.size(), 1u);
+    // Speaking the voice, then encoding its beep and the button.
+    EXPECT_EQ(report.notes[0].rfind("espeak-ng or lame failed 3 times", 0), 0u) << report.notes[0];
+    assetgen::Pcm voice;
+    ASSERT_TRUE(assetgen::decodeWav(readBytes(root / "out" / "great.mp3"), voice));
+    EXPECT_NEAR(voice.seconds(), 0.2, 0.01);
+    EXPECT_EQ(readBytes(root / "out" / "tap.mp3").substr(0, 4), "RIFF");
+    // The fallbacks are not cached: the next run tries the programs again.
+    EXPECT_EQ(run("again", {"/bin/false", "/bin/false"}).soundsMade, 2u);
+}
+
 TEST_F(SoundFiles, WithThemVoicesAreSpokenAndMp3NamesHoldMp3ExceptLoops) {
     const assetgen::SoundTools tools = assetgen::findSoundTools();
     if (tools.speaker.empty() || tools.encoder.empty()) {
