@@ -102,6 +102,8 @@ std::string parseSoundColumns(std::string_view kind, std::string_view seconds, s
         }
     } else if (!row.voice.empty()) {
         return "only a voice has words to speak";
+    } else if (row.sound == SoundKind::Music && !synth.empty()) {
+        return "music is always a generated tune: it takes no synth";
     }
     return {};
 }

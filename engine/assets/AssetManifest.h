@@ -16,7 +16,7 @@
 //   animations  skeleton only: comma-separated name:seconds
 //   sound       sound only: voice | effect | button | loop | music; empty = effect
 //   seconds     sound only, not voices: the length; empty = the kind's usual length
-//   synth       sound only, not voices: chime | rise | fall | noise | tone | pulse |
+//   synth       sound only, not voices or music: chime | rise | fall | noise | tone | pulse |
 //               click; empty = one chosen from the kind and the file name
 //   voice       voice only: the words to speak
 // Lines starting with # and blank lines are skipped. Columns are found by the

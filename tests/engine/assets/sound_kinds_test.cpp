@@ -154,6 +154,7 @@ TEST(SoundKinds, TheSoundColumnsAreReadAndCheckedByName) {
         {"a.mp3\tsound\tloop\t0", "seconds must be"},
         {"a.mp3\tsound\tloop\t61", "seconds must be"},
         {"a.mp3\tsound\tloop\t1\tbuzz", "unknown synth"},
+        {"a.mp3\tsound\tmusic\t16\tnoise", "no synth"},
         {"a.plist\tplist\tloop", "only sounds"},
     };
     for (const Case& c : cases) {
