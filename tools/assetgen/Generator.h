@@ -1,7 +1,8 @@
 // Builds the game's placeholder assets from the manifest: PNG pictures, particle
 // plists with their particle picture, skeletons (JSON, atlas and page picture),
-// sounds (tools/assetgen/SoundGenerator.h) under the manifest's names, and the TrueType font copied from
-// a metric-compatible free font. The same manifest always gives the same bytes.
+// sounds under the manifest's names (SoundGenerator.h), and the TrueType font
+// copied from a metric-compatible free font. The same manifest always gives the
+// same bytes (for sounds: with the same speech synthesiser and encoder).
 //
 // Files are written only when their bytes change, so a rebuild leaves the
 // output untouched when nothing changed; files that an earlier run wrote and
