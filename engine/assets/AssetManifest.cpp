@@ -5,6 +5,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <sstream>
 
@@ -63,6 +64,50 @@ bool parseKind(std::string_view text, AssetKind& kind) {
     return false;
 }
 
+bool parseSoundKind(std::string_view text, SoundKind& kind) {
+    static const std::pair<std::string_view, SoundKind> kinds[] = {
+        {"", SoundKind::Effect},     {"effect", SoundKind::Effect}, {"button", SoundKind::Button},
+        {"voice", SoundKind::Voice}, {"loop", SoundKind::Loop},     {"music", SoundKind::Music},
+    };
+    for (const auto& [name, value] : kinds) {
+        if (text == name) {
+            kind = value;
+            return true;
+        }
+    }
+    return false;
+}
+
+// Reads a sound row's own columns; returns the problem, or empty when they are good.
+std::string parseSoundColumns(std::string_view kind, std::string_view seconds, std::string_view synth,
+                              std::string_view voice, AssetRow& row) {
+    if (!parseSoundKind(kind, row.sound)) {
+        return "unknown sound \"" + std::string(kind) + "\" (voice, effect, button, loop or music)";
+    }
+    // Longer than a minute is surely a typing mistake.
+    if (!seconds.empty() && (!parseFloat(seconds, row.seconds) || row.seconds <= 0 || row.seconds > 60)) {
+        return "seconds must be a number above 0 and at most 60";
+    }
+    if (!synth.empty() && std::find(std::begin(kSynthNames), std::end(kSynthNames), synth) == std::end(kSynthNames)) {
+        return "unknown synth \"" + std::string(synth) + "\" (chime, rise, fall, noise, tone, pulse or click)";
+    }
+    row.synth = std::string(synth);
+    row.voice = std::string(voice);
+    if (row.sound == SoundKind::Voice) {
+        if (row.voice.empty()) {
+            return "a voice needs the words to speak in the voice column";
+        }
+        if (!seconds.empty() || !synth.empty()) {
+            return "a voice is as long as its words: it takes no seconds or synth";
+        }
+    } else if (!row.voice.empty()) {
+        return "only a voice has words to speak";
+    } else if (row.sound == SoundKind::Music && !synth.empty()) {
+        return "music is always a generated tune: it takes no synth";
+    }
+    return {};
+}
+
 bool parseHexByte(std::string_view text, uint8_t& value) {
     unsigned parsed = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), parsed, 16);
@@ -110,6 +155,22 @@ std::string skeletonBase(const std::string& file) {
 }
 
 }  // namespace
+
+const char* soundKindName(SoundKind kind) {
+    switch (kind) {
+        case SoundKind::Effect:
+            return "effect";
+        case SoundKind::Button:
+            return "button";
+        case SoundKind::Voice:
+            return "voice";
+        case SoundKind::Loop:
+            return "loop";
+        case SoundKind::Music:
+            return "music";
+    }
+    return "?";
+}
 
 const char* kindName(AssetKind kind) {
     switch (kind) {
@@ -292,6 +353,21 @@ void AssetManifest::addText(std::string_view text, const std::string& source) {
         if (row.kind != AssetKind::Skeleton && (!slots.empty() || !animations.empty())) {
             m_errors.push_back(where + "\"" + row.file + "\": only skeletons have slots and animations");
             continue;
+        }
+        const std::string_view sound = field("sound");
+        const std::string_view seconds = field("seconds");
+        const std::string_view synth = field("synth");
+        const std::string_view voice = field("voice");
+        if (row.kind != AssetKind::Sound && (!sound.empty() || !seconds.empty() || !synth.empty() || !voice.empty())) {
+            m_errors.push_back(where + "\"" + row.file + "\": only sounds have sound, seconds, synth and voice");
+            continue;
+        }
+        if (row.kind == AssetKind::Sound) {
+            const std::string problem = parseSoundColumns(sound, seconds, synth, voice, row);
+            if (!problem.empty()) {
+                m_errors.push_back(where + "\"" + row.file + "\": " + problem);
+                continue;
+            }
         }
         bool good = true;
         if (row.kind == AssetKind::Skeleton) {

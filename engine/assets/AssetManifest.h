@@ -26,6 +26,11 @@
 //   windows     png only: see-through rectangles "x,y,w,h" in the picture's
 //               pixels from its top-left corner, separated by ";", where the
 //               scene shows something drawn beneath this picture
+//   sound       sound only: voice | effect | button | loop | music; empty = effect
+//   seconds     sound only, not voices: the length; empty = the kind's usual length
+//   synth       sound only, not voices or music: chime | rise | fall | noise | tone | pulse |
+//               click; empty = one chosen from the kind and the file name
+//   voice       voice only: the words to speak
 // Lines starting with # and blank lines are skipped. Columns are found by the
 // header's names, so their order is free and trailing empty ones may be left out.
 //
@@ -56,6 +61,8 @@ struct PixelRect {
     int height = 0;
     friend bool operator==(const PixelRect&, const PixelRect&) = default;
 };
+/// What a sound is for. Loops and music play looping, the others once.
+enum class SoundKind { Effect, Button, Voice, Loop, Music };
 
 struct AnimationLength {
     std::string name;
@@ -77,6 +84,13 @@ struct AssetRow {
     std::string thing;
     Ground ground = Ground::Card;
     std::vector<PixelRect> windows;
+    // Sound rows only: what the sound is for, its length in seconds (0 = the
+    // kind's usual length), how it is made (empty = chosen from the name) and,
+    // for a voice, the words spoken.
+    SoundKind sound = SoundKind::Effect;
+    float seconds = 0;
+    std::string synth;
+    std::string voice;
     // Where the row was written, for messages.
     std::string source;
     int line = 0;
@@ -120,5 +134,11 @@ private:
 
 /// The word used for a kind in the manifest ("png", "plist", ...).
 [[nodiscard]] const char* kindName(AssetKind kind);
+/// The word used for a sound kind in the manifest ("voice", "loop", ...).
+[[nodiscard]] const char* soundKindName(SoundKind kind);
+/// True for the kinds that play looping (loops and music).
+[[nodiscard]] inline bool soundLoops(SoundKind kind) { return kind == SoundKind::Loop || kind == SoundKind::Music; }
+/// The words the synth column takes.
+inline constexpr const char* kSynthNames[] = {"chime", "rise", "fall", "noise", "tone", "pulse", "click"};
 
 }  // namespace engine::assets

@@ -25,9 +25,6 @@ using Json = nlohmann::ordered_json;
 
 namespace {
 
-constexpr int kSampleRate = 22050;
-constexpr double kSoundSeconds = 0.2;
-
 Rgba rowColour(const AssetRow& row) { return {row.red, row.green, row.blue, row.alpha}; }
 
 // Rounds to hundredths so the JSON holds tidy numbers.
@@ -279,43 +276,6 @@ std::vector<GeneratedFile> skeletonFiles(const AssetRow& row) {
         {base + ".json", skeleton.dump(2) + "\n"}, {base + ".atlas", atlas.str()}, {base + ".png", page.encodePng()}};
 }
 
-void putLittleEndian(std::string& out, uint32_t value, int bytes) {
-    for (int i = 0; i < bytes; ++i) {
-        out += static_cast<char>((value >> (8 * i)) & 0xFF);
-    }
-}
-
-// 0.2 s of a soft beep, 22050 Hz mono 16-bit PCM; its pitch comes from the
-// name so that different sounds can be told apart by ear.
-std::string beepWav(const std::string& name) {
-    const int samples = static_cast<int>(kSampleRate * kSoundSeconds);
-    const double pitch = 440.0 + static_cast<double>(nameHash(name) % 551);
-    std::string data;
-    data.reserve(static_cast<size_t>(samples) * 2);
-    const double pi = std::acos(-1.0);
-    for (int i = 0; i < samples; ++i) {
-        const double t = static_cast<double>(i) / kSampleRate;
-        // A 10 ms rise, then a straight fade to silence at the end.
-        const double envelope = std::min(t / 0.01, 1.0) * (1.0 - static_cast<double>(i) / samples);
-        const double value = 0.25 * envelope * std::sin(2 * pi * pitch * t);
-        const auto sample = static_cast<int16_t>(std::lround(value * 32767));
-        putLittleEndian(data, static_cast<uint16_t>(sample), 2);
-    }
-    std::string wav = "RIFF";
-    putLittleEndian(wav, static_cast<uint32_t>(36 + data.size()), 4);
-    wav += "WAVEfmt ";
-    putLittleEndian(wav, 16, 4);               // format chunk size
-    putLittleEndian(wav, 1, 2);                // PCM
-    putLittleEndian(wav, 1, 2);                // mono
-    putLittleEndian(wav, kSampleRate, 4);      // samples per second
-    putLittleEndian(wav, kSampleRate * 2, 4);  // bytes per second
-    putLittleEndian(wav, 2, 2);                // bytes per frame
-    putLittleEndian(wav, 16, 2);               // bits per sample
-    wav += "data";
-    putLittleEndian(wav, static_cast<uint32_t>(data.size()), 4);
-    return wav + data;
-}
-
 std::string readFile(const fs::path& path, bool& ok) {
     std::ifstream in(path, std::ios::binary);
     ok = static_cast<bool>(in);
@@ -376,7 +336,7 @@ std::unordered_map<std::string, std::string> readRowKeys(const fs::path& path) {
 
 }  // namespace
 
-std::vector<GeneratedFile> generateRow(const AssetRow& row, const Fonts& fonts) {
+std::vector<GeneratedFile> generateRow(const AssetRow& row, const Fonts& fonts, const SoundMaker& sounds) {
     switch (row.kind) {
         case AssetKind::Png:
             return {{row.file, drawPicture(row, fonts).encodePng()}};
@@ -385,7 +345,7 @@ std::vector<GeneratedFile> generateRow(const AssetRow& row, const Fonts& fonts) 
         case AssetKind::Skeleton:
             return skeletonFiles(row);
         case AssetKind::Sound:
-            return {{row.file, beepWav(row.file)}};
+            return {{row.file, sounds.fileFor(row)}};
         case AssetKind::Font:
             return {{row.file, std::string(fonts.text.bytes().begin(), fonts.text.bytes().end())}};
     }
@@ -419,6 +379,10 @@ Report generate(const Options& options) {
         return report;
     }
 
+    const SoundMaker sounds(options.soundTools, options.soundCache);
+    if (const std::string note = sounds.missingToolsNote(); !note.empty()) {
+        report.notes.push_back(note);
+    }
     const std::vector<AssetRow>& rows = manifest.rows();
     report.rows = rows.size();
     report.files = manifest.outputNames().size();
@@ -435,9 +399,12 @@ Report generate(const Options& options) {
     const std::string shared = std::string(kGeneratorVersion) + "\n" + options.generatorStamp + "\n" +
                                std::to_string(font.bytes().size()) + "\n" +
                                (emoji.isLoaded() ? options.emojiFontPath : std::string("no emoji")) + "\n";
+    // Sounds also depend on which speech synthesiser and encoder are at hand:
+    // installing one makes the beeps and WAV data of the last run out of date.
+    const std::string soundShared = shared + sounds.tools().speaker + "\n" + sounds.tools().encoder + "\n";
     std::vector<std::string> keys(rows.size());
     for (size_t i = 0; i < rows.size(); ++i) {
-        keys[i] = rowKey(shared + rows[i].content);
+        keys[i] = rowKey((rows[i].kind == AssetKind::Sound ? soundShared : shared) + rows[i].content);
     }
     const fs::path keysPath = output / kRowKeysName;
     const std::unordered_map<std::string, std::string> previousKeys = readRowKeys(keysPath);
@@ -467,7 +434,7 @@ Report generate(const Options& options) {
                 continue;
             }
             ++drawn;
-            for (const GeneratedFile& file : generateRow(rows[i], fonts)) {
+            for (const GeneratedFile& file : generateRow(rows[i], fonts, sounds)) {
                 std::string error;
                 if (writeIfChanged(output / file.name, file.bytes, error)) {
                     ++written;
@@ -491,6 +458,11 @@ Report generate(const Options& options) {
     }
     report.written = written;
     report.drawn = drawn;
+    report.soundsMade = sounds.made();
+    report.soundsFromCache = sounds.fromCache();
+    if (const std::string note = sounds.failureNote(); !note.empty()) {
+        report.notes.push_back(note);
+    }
     std::sort(report.errors.begin(), report.errors.end());
 
     // Take away what an earlier run wrote and the manifest no longer lists.

@@ -1,7 +1,8 @@
 // Builds the game's placeholder assets from the manifest: PNG pictures, particle
 // plists with their particle picture, skeletons (JSON, atlas and page picture),
-// short WAV sounds under the manifest's names, and the TrueType font copied from
-// a metric-compatible free font. The same manifest always gives the same bytes.
+// sounds under the manifest's names (SoundGenerator.h), and the TrueType font
+// copied from a metric-compatible free font. The same manifest always gives the
+// same bytes (for sounds: with the same speech synthesiser and encoder).
 //
 // Pictures show their row's thing (see Picture.h) and skeletons are paper-doll
 // figures (see Figure.h). A row is drawn again only when its columns, the
@@ -19,6 +20,7 @@
 #include "tools/assetgen/Canvas.h"
 #include "tools/assetgen/EmojiFont.h"
 #include "tools/assetgen/Picture.h"
+#include "tools/assetgen/SoundGenerator.h"
 
 namespace assetgen {
 
@@ -55,6 +57,10 @@ struct Options {
     std::string generatorStamp;
     /// Worker threads; 0 = one per core.
     unsigned threads = 0;
+    /// Where made sounds are kept between runs; empty = no cache.
+    std::string soundCache;
+    /// The speech synthesiser and MP3 encoder; by default those on the PATH.
+    SoundTools soundTools = findSoundTools();
 };
 
 struct Report {
@@ -64,14 +70,17 @@ struct Report {
     size_t removed = 0;  // stale files of earlier runs taken away
     size_t drawn = 0;    // rows drawn; the others were unchanged since the last run
     std::vector<std::string> errors;
-    /// Things worth one line that do not fail the run (a missing emoji font).
+    /// Things worth one line that do not fail the run (a missing emoji font or speech synthesiser).
     std::vector<std::string> notes;
+    size_t soundsMade = 0;       // sounds synthesised, spoken or encoded in this run
+    size_t soundsFromCache = 0;  // sounds taken from the cache instead
     [[nodiscard]] bool ok() const { return errors.empty(); }
 };
 
 /// The files of one manifest row, in memory. `fonts.text` draws captions, and
-/// font rows are a copy of its file; `fonts.emoji` draws things.
-std::vector<GeneratedFile> generateRow(const AssetRow& row, const Fonts& fonts);
+/// font rows are a copy of its file; `fonts.emoji` draws things; `sounds` makes sound rows.
+std::vector<GeneratedFile> generateRow(const AssetRow& row, const Fonts& fonts,
+                                       const SoundMaker& sounds = SoundMaker());
 
 /// Reads the manifest and writes every file it lists into the output folder.
 Report generate(const Options& options);

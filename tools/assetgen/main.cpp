@@ -1,4 +1,4 @@
-// assetgen <manifest folder> <output folder> [--font PATH] [--emoji-font PATH] [--threads N]
+// assetgen <manifest folder> <output folder> [--font PATH] [--emoji-font PATH] [--threads N] [--sound-cache FOLDER]
 //
 // Writes the placeholder assets that the manifest lists into the output
 // folder. The build runs it whenever the manifest or the generator changes.
@@ -19,6 +19,8 @@ int main(int argc, char** argv) {
             options.fontPath = argv[++i];
         } else if (argument == "--emoji-font" && i + 1 < argc) {
             options.emojiFontPath = argv[++i];
+        } else if (argument == "--sound-cache" && i + 1 < argc) {
+            options.soundCache = argv[++i];
         } else if (argument == "--threads" && i + 1 < argc) {
             options.threads = static_cast<unsigned>(std::strtoul(argv[++i], nullptr, 10));
         } else if (positional == 0) {
@@ -35,7 +37,7 @@ int main(int argc, char** argv) {
     if (positional != 2) {
         std::fprintf(stderr,
                      "usage: assetgen <manifest folder> <output folder> [--font PATH] [--emoji-font PATH] "
-                     "[--threads N]\n");
+                     "[--threads N] [--sound-cache FOLDER]\n");
         return 2;
     }
     // A rebuilt generator may draw differently: its size and time go into every row's key.
@@ -59,7 +61,10 @@ int main(int argc, char** argv) {
     if (!report.ok()) {
         return 1;
     }
-    std::printf("assetgen: %zu rows (%zu drawn), %zu files (%zu written, %zu removed) in %.2f s\n", report.rows,
-                report.drawn, report.files, report.written, report.removed, seconds);
+    std::printf(
+        "assetgen: %zu rows (%zu drawn), %zu files (%zu written, %zu removed; %zu sounds made, %zu from the cache) "
+        "in %.2f s\n",
+        report.rows, report.drawn, report.files, report.written, report.removed, report.soundsMade,
+        report.soundsFromCache, seconds);
     return 0;
 }
