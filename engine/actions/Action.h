@@ -25,6 +25,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/actions/ActionPool.h"
 #include "engine/core/Ref.h"
 
 namespace engine {
@@ -34,6 +35,11 @@ class Node;
 class Action : public Ref {
 public:
     static constexpr int kInvalidTag = -1;
+
+    // Every action, the game's own included, lives in the action pool, so that
+    // the actions of one node sit together in memory (see ActionPool.h).
+    static void* operator new(size_t bytes) { return ActionPool::allocate(bytes); }
+    static void operator delete(void* memory, size_t bytes) noexcept { ActionPool::deallocate(memory, bytes); }
 
     /// A fresh copy that has not started (the tag is not copied).
     [[nodiscard]] virtual Action* clone() const = 0;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/actions/Action.h"
+#include "engine/actions/ActionPool.h"
 
 namespace engine {
 
@@ -52,7 +53,7 @@ private:
     // Stops every member that still runs.
     void stopMembers();
 
-    std::vector<Member> m_members;
+    std::vector<Member, ActionPoolAllocator<Member>> m_members;
     size_t m_runningCount = 0;
 };
 
