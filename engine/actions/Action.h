@@ -32,6 +32,20 @@ namespace engine {
 
 class Node;
 
+/// The stretch of memory that an action and the actions it holds occupy.
+struct ActionFootprint {
+    uintptr_t low = UINTPTR_MAX;
+    uintptr_t high = 0;
+    void add(const void* piece) {
+        if (piece == nullptr) {
+            return;
+        }
+        const auto address = reinterpret_cast<uintptr_t>(piece);
+        low = address < low ? address : low;
+        high = address > high ? address : high;
+    }
+};
+
 class Action : public Ref {
 public:
     static constexpr int kInvalidTag = -1;
@@ -60,6 +74,11 @@ public:
     /// True for the progress that ends a run: exactly 1. Progress that only
     /// passes near or beyond 1 on the way follows the curve instead.
     [[nodiscard]] static bool isEnd(float t) { return t == 1.0f; }
+
+    /// Adds where this action and every action it holds (a sequence's steps, an
+    /// easing's action, ...) sit in memory; the action manager asks the memory
+    /// for them a little before it steps them. Containers add their parts.
+    virtual void addToFootprint(ActionFootprint& footprint) const { footprint.add(this); }
 
     [[nodiscard]] Node* getTarget() const { return m_target; }
     [[nodiscard]] Node* getOriginalTarget() const { return m_originalTarget; }

@@ -37,6 +37,7 @@ public:
     [[nodiscard]] Sequence* reverse() const override;
     void startWithTarget(Node* target) override;
     void stop() override;
+    void addToFootprint(ActionFootprint& footprint) const override;
     [[nodiscard]] bool isDone() const override;
     float stepBy(float seconds) override;
     /// Drives the actions by overall progress (when an easing wraps the

@@ -14,6 +14,19 @@ constexpr size_t kCompactAtLeast = 32;
 // How many entries ahead the step asks the memory for the next actions and
 // nodes, so that they have arrived by the time it gets there.
 constexpr size_t kPrefetchAhead = 8;
+constexpr uintptr_t kLineBytes = 64;
+// An action tree made in one go sits in the pool in a stretch of a few hundred
+// bytes; one spread wider than this is asked for by its first action only.
+constexpr uintptr_t kMostLines = 16;
+// The node's fields that actions read and write (flags, position, scale,
+// colour, transform) lie in its first few lines.
+constexpr uintptr_t kNodeLines = 4;
+
+void prefetchLines(const char* from, uintptr_t lines) {
+    for (uintptr_t line = 0; line < lines; ++line) {
+        __builtin_prefetch(from + line * kLineBytes);
+    }
+}
 }  // namespace
 
 ActionManager::~ActionManager() { clear(); }
@@ -31,7 +44,16 @@ void ActionManager::addAction(Action* action, Node* target) {
     const uint64_t id = m_nextId++;
     action->retain();
     action->m_managerId = id;
-    m_entries.push_back({action, target, id, false});
+    ActionFootprint footprint;
+    action->addToFootprint(footprint);
+    // The last piece may run on into the next line.
+    uintptr_t lines = (footprint.high - footprint.low) / kLineBytes + 2;
+    const char* from = reinterpret_cast<const char*>(footprint.low);
+    if (lines > kMostLines) {
+        from = reinterpret_cast<const char*>(action);
+        lines = 2;
+    }
+    m_entries.push_back({action, target, id, from, static_cast<uint32_t>(lines), false});
     m_byTarget[target].push_back({id, action});
     ++m_liveCount;
     action->startWithTarget(target);
@@ -159,8 +181,8 @@ void ActionManager::update(float seconds) {
     for (size_t i = 0; i < count; ++i) {
         if (i + kPrefetchAhead < count) {
             const Entry& ahead = m_entries[i + kPrefetchAhead];
-            __builtin_prefetch(ahead.action);
-            __builtin_prefetch(ahead.target);
+            prefetchLines(ahead.footprint, ahead.footprintLines);
+            prefetchLines(reinterpret_cast<const char*>(ahead.target), kNodeLines);
         }
         const Entry& entry = m_entries[i];
         if (entry.removed || !entry.target->isRunning() || entry.target->isPaused()) {

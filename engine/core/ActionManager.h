@@ -57,6 +57,10 @@ private:
         Action* action = nullptr;
         Node* target = nullptr;
         uint64_t id = 0;
+        // Where the action and the actions it holds sit, asked of the memory a
+        // few entries before the step reaches this one.
+        const char* footprint = nullptr;
+        uint32_t footprintLines = 0;
         bool removed = false;
     };
     // A node's running action, with the number of its entry.
