@@ -46,6 +46,19 @@ struct ActionFootprint {
     }
 };
 
+/// `value` rounded to the nearest whole number (halves away from 0) and kept
+/// inside 0..255, for opacities and colour channels that an easing may carry
+/// past their ends. NaN gives 0.
+inline uint8_t roundToByte(float value) {
+    if (!(value > 0)) {
+        return 0;
+    }
+    if (value >= 255) {
+        return 255;
+    }
+    return static_cast<uint8_t>(static_cast<double>(value) + 0.5);
+}
+
 class Action : public Ref {
 public:
     static constexpr int kInvalidTag = -1;
