@@ -25,15 +25,48 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/actions/ActionPool.h"
 #include "engine/core/Ref.h"
 
 namespace engine {
 
 class Node;
 
+/// The stretch of memory that an action and the actions it holds occupy.
+struct ActionFootprint {
+    uintptr_t low = UINTPTR_MAX;
+    uintptr_t high = 0;
+    void add(const void* piece) {
+        if (piece == nullptr) {
+            return;
+        }
+        const auto address = reinterpret_cast<uintptr_t>(piece);
+        low = address < low ? address : low;
+        high = address > high ? address : high;
+    }
+};
+
+/// `value` rounded to the nearest whole number (halves away from 0) and kept
+/// inside 0..255, for opacities and colour channels that an easing may carry
+/// past their ends. NaN gives 0.
+inline uint8_t roundToByte(float value) {
+    if (!(value > 0)) {
+        return 0;
+    }
+    if (value >= 255) {
+        return 255;
+    }
+    return static_cast<uint8_t>(static_cast<double>(value) + 0.5);
+}
+
 class Action : public Ref {
 public:
     static constexpr int kInvalidTag = -1;
+
+    // Every action, the game's own included, lives in the action pool, so that
+    // the actions of one node sit together in memory (see ActionPool.h).
+    static void* operator new(size_t bytes) { return ActionPool::allocate(bytes); }
+    static void operator delete(void* memory, size_t bytes) noexcept { ActionPool::deallocate(memory, bytes); }
 
     /// A fresh copy that has not started (the tag is not copied).
     [[nodiscard]] virtual Action* clone() const = 0;
@@ -54,6 +87,11 @@ public:
     /// True for the progress that ends a run: exactly 1. Progress that only
     /// passes near or beyond 1 on the way follows the curve instead.
     [[nodiscard]] static bool isEnd(float t) { return t == 1.0f; }
+
+    /// Adds where this action and every action it holds (a sequence's steps, an
+    /// easing's action, ...) sit in memory; the action manager asks the memory
+    /// for them a little before it steps them. Containers add their parts.
+    virtual void addToFootprint(ActionFootprint& footprint) const { footprint.add(this); }
 
     [[nodiscard]] Node* getTarget() const { return m_target; }
     [[nodiscard]] Node* getOriginalTarget() const { return m_originalTarget; }

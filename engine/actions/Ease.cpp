@@ -156,6 +156,11 @@ void ActionEase::update(float t) {
     m_inner->update(isEnd(eased) ? std::nextafter(1.0f, 0.0f) : eased);
 }
 
+void ActionEase::addToFootprint(ActionFootprint& footprint) const {
+    footprint.add(this);
+    m_inner->addToFootprint(footprint);
+}
+
 void EaseRateAction::initWithRate(ActionInterval* action, float rate, const char* name) {
     initWithAction(action);
     if (!std::isfinite(rate) || rate <= 0) {

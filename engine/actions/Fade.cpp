@@ -1,8 +1,5 @@
 #include "engine/actions/Fade.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "engine/core/Log.h"
 #include "engine/nodes/Node.h"
 
@@ -36,9 +33,9 @@ void FadeTo::update(float t) {
         m_target->setOpacity(m_to);
         return;
     }
-    // Easings may overshoot: keep the value inside 0..255.
+    // Easings may overshoot: the value stays inside 0..255.
     const float value = static_cast<float>(m_from) + (static_cast<float>(m_to) - static_cast<float>(m_from)) * t;
-    m_target->setOpacity(static_cast<uint8_t>(std::clamp(std::lround(value), 0L, 255L)));
+    m_target->setOpacity(roundToByte(value));
 }
 
 FadeIn* FadeIn::create(float duration) {

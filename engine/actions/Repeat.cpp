@@ -46,6 +46,11 @@ void Repeat::stop() {
     ActionInterval::stop();
 }
 
+void Repeat::addToFootprint(ActionFootprint& footprint) const {
+    footprint.add(this);
+    m_inner->addToFootprint(footprint);
+}
+
 bool Repeat::isDone() const { return m_completed >= m_times; }
 
 bool Repeat::finishLoop(uint32_t run) {

@@ -25,6 +25,7 @@ public:
     [[nodiscard]] Repeat* reverse() const override;
     void startWithTarget(Node* target) override;
     void stop() override;
+    void addToFootprint(ActionFootprint& footprint) const override;
     [[nodiscard]] bool isDone() const override;
     float stepBy(float seconds) override;
     /// Drives the loops by overall progress (when an easing wraps the repeat).

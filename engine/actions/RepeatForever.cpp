@@ -46,6 +46,11 @@ void RepeatForever::stop() {
     ActionInterval::stop();
 }
 
+void RepeatForever::addToFootprint(ActionFootprint& footprint) const {
+    footprint.add(this);
+    m_inner->addToFootprint(footprint);
+}
+
 float RepeatForever::stepBy(float seconds) {
     if (m_target == nullptr) {
         return seconds;

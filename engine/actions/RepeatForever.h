@@ -23,6 +23,7 @@ public:
     [[nodiscard]] RepeatForever* reverse() const override;
     void startWithTarget(Node* target) override;
     void stop() override;
+    void addToFootprint(ActionFootprint& footprint) const override;
     /// Never done.
     [[nodiscard]] bool isDone() const override { return false; }
     float stepBy(float seconds) override;

@@ -87,6 +87,15 @@ void Sequence::stop() {
     ActionInterval::stop();
 }
 
+void Sequence::addToFootprint(ActionFootprint& footprint) const {
+    footprint.add(this);
+    footprint.add(m_actions.data());
+    footprint.add(m_ends.data());
+    for (const auto& action : m_actions) {
+        action->addToFootprint(footprint);
+    }
+}
+
 bool Sequence::isDone() const { return m_current >= m_actions.size(); }
 
 bool Sequence::startCurrent(uint32_t run) {

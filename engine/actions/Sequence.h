@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/actions/Action.h"
+#include "engine/actions/ActionPool.h"
 
 namespace engine {
 
@@ -36,6 +37,7 @@ public:
     [[nodiscard]] Sequence* reverse() const override;
     void startWithTarget(Node* target) override;
     void stop() override;
+    void addToFootprint(ActionFootprint& footprint) const override;
     [[nodiscard]] bool isDone() const override;
     float stepBy(float seconds) override;
     /// Drives the actions by overall progress (when an easing wraps the
@@ -61,9 +63,9 @@ private:
     // stopped or restarted this sequence.
     bool finishCurrent(uint32_t run);
 
-    std::vector<RefPtr<FiniteTimeAction>> m_actions;
+    std::vector<RefPtr<FiniteTimeAction>, ActionPoolAllocator<RefPtr<FiniteTimeAction>>> m_actions;
     // Where each action ends, in seconds from the start of the sequence.
-    std::vector<double> m_ends;
+    std::vector<double, ActionPoolAllocator<double>> m_ends;
     size_t m_current = 0;
     bool m_currentRunning = false;
 };

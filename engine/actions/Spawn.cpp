@@ -104,6 +104,14 @@ void Spawn::stop() {
     ActionInterval::stop();
 }
 
+void Spawn::addToFootprint(ActionFootprint& footprint) const {
+    footprint.add(this);
+    footprint.add(m_members.data());
+    for (const Member& member : m_members) {
+        member.action->addToFootprint(footprint);
+    }
+}
+
 bool Spawn::isDone() const { return m_runningCount == 0; }
 
 float Spawn::stepBy(float seconds) {

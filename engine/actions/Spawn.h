@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/actions/Action.h"
+#include "engine/actions/ActionPool.h"
 
 namespace engine {
 
@@ -30,6 +31,7 @@ public:
     [[nodiscard]] Spawn* reverse() const override;
     void startWithTarget(Node* target) override;
     void stop() override;
+    void addToFootprint(ActionFootprint& footprint) const override;
     [[nodiscard]] bool isDone() const override;
     float stepBy(float seconds) override;
     /// Drives every action by the spawn's progress (when an easing wraps it).
@@ -52,7 +54,7 @@ private:
     // Stops every member that still runs.
     void stopMembers();
 
-    std::vector<Member> m_members;
+    std::vector<Member, ActionPoolAllocator<Member>> m_members;
     size_t m_runningCount = 0;
 };
 

@@ -1,17 +1,12 @@
 #include "engine/actions/Tint.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "engine/core/Log.h"
 #include "engine/nodes/Node.h"
 
 namespace engine {
 namespace {
 // `from` moved by `delta * t`, rounded and kept inside 0..255.
-uint8_t channel(uint8_t from, float delta, float t) {
-    return static_cast<uint8_t>(std::clamp(std::lround(static_cast<float>(from) + delta * t), 0L, 255L));
-}
+uint8_t channel(uint8_t from, float delta, float t) { return roundToByte(static_cast<float>(from) + delta * t); }
 }  // namespace
 
 TintTo* TintTo::create(float duration, uint8_t red, uint8_t green, uint8_t blue) {

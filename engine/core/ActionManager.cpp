@@ -9,9 +9,24 @@
 namespace engine {
 
 namespace {
+// Removed entries wait in the array until there are at least this many.
+constexpr size_t kCompactAtLeast = 32;
 // How many entries ahead the step asks the memory for the next actions and
 // nodes, so that they have arrived by the time it gets there.
 constexpr size_t kPrefetchAhead = 8;
+constexpr uintptr_t kLineBytes = 64;
+// An action tree made in one go sits in the pool in a stretch of a few hundred
+// bytes; one spread wider than this is asked for by its first action only.
+constexpr uintptr_t kMostLines = 16;
+// The node's fields that actions read and write (flags, position, scale,
+// colour, transform) lie in its first few lines.
+constexpr uintptr_t kNodeLines = 4;
+
+void prefetchLines(const char* from, uintptr_t lines) {
+    for (uintptr_t line = 0; line < lines; ++line) {
+        __builtin_prefetch(from + line * kLineBytes);
+    }
+}
 }  // namespace
 
 ActionManager::~ActionManager() { clear(); }
@@ -29,7 +44,16 @@ void ActionManager::addAction(Action* action, Node* target) {
     const uint64_t id = m_nextId++;
     action->retain();
     action->m_managerId = id;
-    m_entries.push_back({action, target, id, false});
+    ActionFootprint footprint;
+    action->addToFootprint(footprint);
+    // The last piece may run on into the next line.
+    uintptr_t lines = (footprint.high - footprint.low) / kLineBytes + 2;
+    const char* from = reinterpret_cast<const char*>(footprint.low);
+    if (lines > kMostLines) {
+        from = reinterpret_cast<const char*>(action);
+        lines = 2;
+    }
+    m_entries.push_back({action, target, id, from, static_cast<uint32_t>(lines), false});
     m_byTarget[target].push_back({id, action});
     ++m_liveCount;
     action->startWithTarget(target);
@@ -58,16 +82,18 @@ void ActionManager::markRemoved(size_t index, bool callStop) {
     if (it != m_byTarget.end()) {
         RunningList& list = it->second;
         const uint64_t id = entry.id;
-        list.erase(std::find_if(list.begin(), list.end(), [id](const Running& running) { return running.id == id; }));
+        auto found = std::find_if(list.begin(), list.end(), [id](const Running& running) { return running.id == id; });
+        if (found != list.end()) {
+            list.erase(found);
+        }
     }
+    // The entry's reference is dropped after the step, or at once between
+    // steps, but only once stop() has returned (it may run game code that
+    // stops more actions).
     if (callStop) {
-        // stop() may run game code that stops other actions, which may sweep
-        // this entry away when the manager is not stepping: keep the action
-        // alive until its stop returns.
-        action->retain();
         action->stop();
-        action->release();
     }
+    m_dropped.push_back(action);
 }
 
 void ActionManager::removeAction(Action* action) {
@@ -155,8 +181,8 @@ void ActionManager::update(float seconds) {
     for (size_t i = 0; i < count; ++i) {
         if (i + kPrefetchAhead < count) {
             const Entry& ahead = m_entries[i + kPrefetchAhead];
-            __builtin_prefetch(ahead.action);
-            __builtin_prefetch(ahead.target);
+            prefetchLines(ahead.footprint, ahead.footprintLines);
+            prefetchLines(reinterpret_cast<const char*>(ahead.target), kNodeLines);
         }
         const Entry& entry = m_entries[i];
         if (entry.removed || !entry.target->isRunning() || entry.target->isPaused()) {
@@ -175,42 +201,46 @@ void ActionManager::update(float seconds) {
 }
 
 void ActionManager::sweepIfIdle() {
-    if (!m_updating && m_removedCount > 0) {
-        sweep();
+    if (m_updating) {
+        return;
+    }
+    // One at a time from the back: a release can destroy nodes whose
+    // destructors come back here and stop (and drop) more actions.
+    while (!m_dropped.empty()) {
+        Action* action = m_dropped.back();
+        m_dropped.pop_back();
+        action->release();
+    }
+    // Removed entries are skipped by the step; the array is compacted once they
+    // are a good share of it, so stopping many actions costs each one a
+    // constant share of a pass and no frame makes a pass of its own.
+    if (m_removedCount > kCompactAtLeast && m_removedCount * 4 > m_entries.size()) {
+        compact();
     }
 }
 
-void ActionManager::sweep() {
-    // Compact first and release afterwards: a release can destroy nodes whose
-    // destructors come back here, and they must find the array whole.
-    std::vector<Action*> dropped;
-    auto end = std::remove_if(m_entries.begin(), m_entries.end(), [&dropped](const Entry& entry) {
-        if (entry.removed) {
-            dropped.push_back(entry.action);
-            return true;
-        }
-        return false;
-    });
-    m_entries.erase(end, m_entries.end());
+void ActionManager::compact() {
+    m_entries.erase(
+        std::remove_if(m_entries.begin(), m_entries.end(), [](const Entry& entry) { return entry.removed; }),
+        m_entries.end());
     m_removedCount = 0;
-    for (Action* action : dropped) {
-        action->release();
-    }
 }
 
 void ActionManager::clear() {
-    std::vector<Entry> entries;
-    entries.swap(m_entries);
+    std::vector<Action*> held;
+    held.swap(m_dropped);
+    for (const Entry& entry : m_entries) {
+        if (!entry.removed) {
+            entry.action->m_managerId = 0;
+            held.push_back(entry.action);
+        }
+    }
+    m_entries.clear();
     m_byTarget.clear();
     m_liveCount = 0;
     m_removedCount = 0;
-    for (const Entry& entry : entries) {
-        if (entry.action->m_managerId == entry.id) {
-            entry.action->m_managerId = 0;
-        }
-    }
-    for (const Entry& entry : entries) {
-        entry.action->release();
+    for (Action* action : held) {
+        action->release();
     }
 }
 

@@ -2,13 +2,14 @@
 //
 // The manager is re-entrant: an action's callback may stop every action of its
 // own node, start new ones, remove nodes or replace the scene. Entries are only
-// marked while the manager steps and are swept when the step is over; actions
+// marked while the manager steps and let go when the step is over; actions
 // started during a step wait for the next frame.
 //
 // The entries sit by value in one array in start order, so a frame's step walks
 // memory straight through and touches nothing else of the manager. Each entry
-// holds one reference to its action until it is swept, so the step needs no
-// retain and release of its own. Every entry has a number that grows with the
+// holds one reference to its action until it is let go after the step, so the
+// step needs no retain and release of its own; removed entries stay in the
+// array, skipped, until they are a good share of it. Every entry has a number that grows with the
 // start order; the action keeps its number, which finds its entry by a binary
 // search, and each node's list of running actions answers the per-node calls.
 #pragma once
@@ -56,6 +57,10 @@ private:
         Action* action = nullptr;
         Node* target = nullptr;
         uint64_t id = 0;
+        // Where the action and the actions it holds sit, asked of the memory a
+        // few entries before the step reaches this one.
+        const char* footprint = nullptr;
+        uint32_t footprintLines = 0;
         bool removed = false;
     };
     // A node's running action, with the number of its entry.
@@ -74,13 +79,17 @@ private:
     /// `onlyFirst` stops after the first.
     template <typename Match>
     void removeFromTarget(const Node* target, Match matches, bool onlyFirst);
+    /// Between steps: drops the references of removed entries, and compacts
+    /// the array when enough of it is removed.
     void sweepIfIdle();
-    void sweep();
+    void compact();
 
     static constexpr size_t npos = static_cast<size_t>(-1);
 
     std::vector<Entry> m_entries;
     std::unordered_map<const Node*, RunningList> m_byTarget;
+    // Actions of removed entries whose reference is still to be dropped.
+    std::vector<Action*> m_dropped;
     uint64_t m_nextId = 1;
     size_t m_liveCount = 0;
     size_t m_removedCount = 0;

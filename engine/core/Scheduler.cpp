@@ -19,17 +19,16 @@ double sanitizeSeconds(float value, const char* what) {
 }
 }  // namespace
 
-Scheduler::Timer* Scheduler::findTimer(void* target, const ScheduleKey& key) {
-    for (Timer* timer : m_timers) {
-        if (!timer->removed && timer->target == target && timer->key == key) {
-            return timer;
-        }
-    }
-    return nullptr;
+Scheduler::Timer* Scheduler::findTimer(void* target, const ScheduleKey& key) const {
+    auto it = m_timersByName.find({target, key});
+    return it == m_timersByName.end() ? nullptr : it->second;
 }
 
-const Scheduler::Timer* Scheduler::findTimer(void* target, const ScheduleKey& key) const {
-    return const_cast<Scheduler*>(this)->findTimer(target, key);
+void Scheduler::removeTimer(Timer* timer) {
+    if (!timer->removed) {
+        timer->removed = true;
+        m_timersByName.erase({timer->target, timer->key});
+    }
 }
 
 void Scheduler::schedule(void* target, const ScheduleKey& key, ScheduleCallback callback, float interval,
@@ -44,6 +43,7 @@ void Scheduler::schedule(void* target, const ScheduleKey& key, ScheduleCallback 
         timer->target = target;
         timer->key = key;
         m_timers.push_back(timer);
+        m_timersByName.emplace(TimerName{target, timer->key}, timer);
     }
     timer->callback = std::move(callback);
     timer->interval = sanitizeSeconds(interval, "interval");
@@ -58,7 +58,7 @@ void Scheduler::schedule(void* target, const ScheduleKey& key, ScheduleCallback 
 
 void Scheduler::unschedule(void* target, const ScheduleKey& key) {
     if (Timer* timer = findTimer(target, key)) {
-        timer->removed = true;
+        removeTimer(timer);
         if (!m_updating) {
             compact();
         }
@@ -68,7 +68,7 @@ void Scheduler::unschedule(void* target, const ScheduleKey& key) {
 void Scheduler::unscheduleAll(void* target) {
     for (Timer* timer : m_timers) {
         if (timer->target == target) {
-            timer->removed = true;
+            removeTimer(timer);
         }
     }
     unscheduleUpdate(target);
@@ -176,14 +176,16 @@ void Scheduler::update(float seconds) {
             ++timer->timesCalled;
             const uint64_t generation = timer->generation;
             const bool last = timer->repeat != kRepeatForever && timer->timesCalled > timer->repeat;
-            ScheduleCallback callback = timer->callback;
+            // Taken out while it runs (no copy), and put back unless the call
+            // scheduled the same key again: that new entry wins.
+            ScheduleCallback callback = std::move(timer->callback);
             callback(static_cast<float>(wait > 0 ? wait : dt));
-            // The callback may have scheduled the same key again: that new entry wins.
             if (timer->generation != generation) {
                 break;
             }
+            timer->callback = std::move(callback);
             if (last) {
-                timer->removed = true;
+                removeTimer(timer);
                 break;
             }
             // An interval of 0 means once per frame, not a loop.
@@ -240,6 +242,7 @@ void Scheduler::clear() {
         delete timer;
     }
     m_timers.clear();
+    m_timersByName.clear();
     m_updates.clear();
     m_addedUpdates.clear();
     m_pausedTargets.clear();
@@ -247,9 +250,6 @@ void Scheduler::clear() {
     m_tasks.clear();
 }
 
-size_t Scheduler::timerCount() const {
-    return static_cast<size_t>(
-        std::count_if(m_timers.begin(), m_timers.end(), [](const Timer* timer) { return !timer->removed; }));
-}
+size_t Scheduler::timerCount() const { return m_timersByName.size(); }
 
 }  // namespace engine

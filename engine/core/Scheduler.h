@@ -12,6 +12,8 @@
 #include <functional>
 #include <mutex>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -113,14 +115,30 @@ private:
         bool fresh = false;
     };
 
-    Timer* findTimer(void* target, const ScheduleKey& key);
-    [[nodiscard]] const Timer* findTimer(void* target, const ScheduleKey& key) const;
+    // A pending timer's target and key; the key's characters are the timer's own.
+    struct TimerName {
+        void* target = nullptr;
+        std::string_view key;
+        bool operator==(const TimerName& other) const { return target == other.target && key == other.key; }
+    };
+    struct TimerNameHash {
+        size_t operator()(const TimerName& name) const {
+            return std::hash<std::string_view>()(name.key) ^ (std::hash<void*>()(name.target) * 0x9e3779b97f4a7c15ULL);
+        }
+    };
+
+    [[nodiscard]] Timer* findTimer(void* target, const ScheduleKey& key) const;
+    /// Marks the timer removed and forgets its name, so the key is free again.
+    void removeTimer(Timer* timer);
     void compact();
     void insertUpdate(Update update);
     [[nodiscard]] bool inFrame() const { return m_updating || m_frameOpen; }
     void clearFresh();
 
+    // Timed entries in the order they were first scheduled; the pending ones
+    // are also found by name.
     std::vector<Timer*> m_timers;
+    std::unordered_map<TimerName, Timer*, TimerNameHash> m_timersByName;
     std::vector<Update> m_updates;
     // Per-frame updates added while the list runs; they join it afterwards, so
     // that inserting by priority never shifts the entries being walked.

@@ -312,3 +312,19 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<BadCase>& row) { return std::string(row.param.name); });
 
 }  // namespace
+
+namespace {
+
+TEST(ActionRoundToByte, RoundsHalvesUpAndKeepsInsideTheRange) {
+    struct Case {
+        float value;
+        int expected;
+    };
+    const Case cases[] = {{0, 0},     {0.49999997f, 0}, {0.5f, 1},  {127.4f, 127}, {127.5f, 128},     {254.5f, 255},
+                          {255, 255}, {300, 255},       {-0.4f, 0}, {-20, 0},      {std::nanf(""), 0}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(engine::roundToByte(c.value), c.expected) << c.value;
+    }
+}
+
+}  // namespace

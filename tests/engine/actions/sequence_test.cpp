@@ -16,6 +16,22 @@ using action_test::ProbeAction;
 using ActionSequence = action_test::RunningScene;
 using ActionSpawn = action_test::RunningScene;
 
+TEST_F(ActionSequence, TheFootprintOfAContainerCoversEveryActionInsideIt) {
+    auto* move = eng::MoveBy::create(1, {1, 0});
+    auto* probe = ProbeAction::create(1);
+    auto* fade = eng::FadeTo::create(1, 9);
+    auto* call = eng::CallFunc::create([] {});
+    auto* tree = eng::RepeatForever::create(eng::Sequence::create(
+        eng::Spawn::create(eng::EaseSineIn::create(move), probe), eng::Repeat::create(fade, 2), call));
+    eng::ActionFootprint footprint;
+    tree->addToFootprint(footprint);
+    for (const eng::Action* part : std::vector<const eng::Action*>{tree, move, probe, fade, call}) {
+        const auto address = reinterpret_cast<uintptr_t>(part);
+        EXPECT_LE(footprint.low, address);
+        EXPECT_GE(footprint.high, address);
+    }
+}
+
 TEST_F(ActionSequence, OneLongStepFinishesEveryActionItCovers) {
     eng::Node* node = addNode();
     int calls = 0;

@@ -301,6 +301,36 @@ TEST_F(ActionManaging, AStopThatStopsItsNodesOtherActionsIsSafeInAndOutOfTheStep
     EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
 }
 
+TEST_F(ActionManaging, ManyStoppedActionsLeaveTheOthersInOrderAndFoundByTag) {
+    // Enough stops that the manager tidies its list away between frames.
+    constexpr int kNodes = 300;
+    std::vector<eng::Node*> nodes;
+    std::vector<int> calls;
+    for (int i = 0; i < kNodes; ++i) {
+        nodes.push_back(addNode());
+        nodes.back()->runAction(later(0.5f, [&calls, i] { calls.push_back(i); }))->setTag(i);
+    }
+    host.frames(10);
+    for (int i = 0; i < kNodes; ++i) {
+        if (i % 3 != 0) {
+            nodes[static_cast<size_t>(i)]->stopActionByTag(i);
+        }
+    }
+    EXPECT_EQ(host.director().getActionManager()->getNumberOfRunningActions(), static_cast<size_t>(kNodes / 3));
+    EXPECT_NE(nodes[3]->getActionByTag(3), nullptr);
+    EXPECT_EQ(nodes[4]->getActionByTag(4), nullptr);
+    nodes[6]->stopAllActions();
+    host.frames(20);
+    std::vector<int> expected;
+    for (int i = 0; i < kNodes; i += 3) {
+        if (i != 6) {
+            expected.push_back(i);
+        }
+    }
+    EXPECT_EQ(calls, expected);
+    EXPECT_EQ(host.director().getActionManager()->getNumberOfRunningActions(), 0u);
+}
+
 TEST_F(ActionManaging, AnActionRunsOnOneNodeAtATime) {
     eng::Node* node = addNode();
     eng::Node* other = addNode();

@@ -252,6 +252,39 @@ TEST_F(SchedulerTest, MemberFunctionKeys) {
     EXPECT_FALSE(node->isScheduled(&ProbeNode::tick));
 }
 
+TEST(SchedulerStandalone, AKeyIsOneEntryPerTargetAndFreeAgainOnceItEnds) {
+    eng::Scheduler scheduler;
+    int first = 0;
+    int second = 0;
+    const std::string key = "blink";
+    // The same key on two targets, and two keys on one target: three entries.
+    scheduler.schedule(
+        &first, key, [&](float) { ++first; }, 0, 0, 0.1f);
+    scheduler.schedule(
+        &second, key, [&](float) { ++second; }, 0, 0, 0.1f);
+    scheduler.schedule(
+        &second, "other", [&](float) { second += 10; }, 0, 0, 0.1f);
+    EXPECT_EQ(scheduler.timerCount(), 3u);
+    scheduler.unschedule(&first, key);
+    EXPECT_FALSE(scheduler.isScheduled(&first, key));
+    EXPECT_TRUE(scheduler.isScheduled(&second, key));
+    for (int frame = 0; frame < 10; ++frame) {
+        scheduler.update(1.0f / 60);
+    }
+    EXPECT_EQ(first, 0);
+    EXPECT_EQ(second, 11);
+    // A one-off call that has run frees its key, which can be scheduled anew.
+    EXPECT_EQ(scheduler.timerCount(), 0u);
+    EXPECT_FALSE(scheduler.isScheduled(&second, key));
+    scheduler.schedule(
+        &second, key, [&](float) { second += 100; }, 0, 0, 0.1f);
+    EXPECT_TRUE(scheduler.isScheduled(&second, key));
+    for (int frame = 0; frame < 10; ++frame) {
+        scheduler.update(1.0f / 60);
+    }
+    EXPECT_EQ(second, 111);
+}
+
 TEST_F(SchedulerTest, PausedTargetsDoNotCountTime) {
     std::vector<uint64_t> calls;
     node->scheduleOnce(recorder(calls), 1.0f, "wait");
