@@ -178,8 +178,9 @@ void ActionManager::update(float seconds) {
     // Entries added while this runs sit past `count` and wait for the next
     // frame; nothing is swept until the loop is over, so indices hold.
     const size_t count = m_entries.size();
+    const uint64_t clears = m_clears;
     for (size_t i = 0; i < count; ++i) {
-        if (i + kPrefetchAhead < count) {
+        if (i + kPrefetchAhead < m_entries.size()) {
             const Entry& ahead = m_entries[i + kPrefetchAhead];
             prefetchLines(ahead.footprint, ahead.footprintLines);
             prefetchLines(reinterpret_cast<const char*>(ahead.target), kNodeLines);
@@ -192,6 +193,10 @@ void ActionManager::update(float seconds) {
         // stops it (or removes its node) during the step.
         Action* action = entry.action;
         action->stepBy(seconds);
+        if (m_clears != clears) {
+            // A callback cleared the whole manager: what it holds now is new.
+            break;
+        }
         if (!m_entries[i].removed && action->isDone()) {
             markRemoved(i, true);
         }
@@ -227,21 +232,19 @@ void ActionManager::compact() {
 }
 
 void ActionManager::clear() {
-    std::vector<Action*> held;
-    held.swap(m_dropped);
     for (const Entry& entry : m_entries) {
         if (!entry.removed) {
             entry.action->m_managerId = 0;
-            held.push_back(entry.action);
+            m_dropped.push_back(entry.action);
         }
     }
     m_entries.clear();
+    ++m_clears;
     m_byTarget.clear();
     m_liveCount = 0;
     m_removedCount = 0;
-    for (Action* action : held) {
-        action->release();
-    }
+    // Called from inside a step, the references go once the step is over.
+    sweepIfIdle();
 }
 
 }  // namespace engine

@@ -91,6 +91,7 @@ private:
     // Actions of removed entries whose reference is still to be dropped.
     std::vector<Action*> m_dropped;
     uint64_t m_nextId = 1;
+    uint64_t m_clears = 0;
     size_t m_liveCount = 0;
     size_t m_removedCount = 0;
     bool m_updating = false;

@@ -331,6 +331,21 @@ TEST_F(ActionManaging, ManyStoppedActionsLeaveTheOthersInOrderAndFoundByTag) {
     EXPECT_EQ(host.director().getActionManager()->getNumberOfRunningActions(), 0u);
 }
 
+TEST_F(ActionManaging, ACallbackMayClearTheWholeManager) {
+    eng::Node* node = addNode();
+    bool laterRan = false;
+    node->runAction(eng::CallFunc::create([&] {
+        host.director().getActionManager()->clear();
+        node->runAction(eng::CallFunc::create([&] { laterRan = true; }));
+    }));
+    node->runAction(eng::CallFunc::create([&] { ADD_FAILURE() << "a cleared action ran"; }));
+    host.frames(1);
+    EXPECT_FALSE(laterRan);
+    EXPECT_EQ(node->getNumberOfRunningActions(), 1u);
+    host.frames(1);
+    EXPECT_TRUE(laterRan);
+}
+
 TEST_F(ActionManaging, AnActionRunsOnOneNodeAtATime) {
     eng::Node* node = addNode();
     eng::Node* other = addNode();
