@@ -65,6 +65,18 @@ protected:
     LiftcleaningView* v = nullptr;
 };
 
+// The pictures' sizes decide every hit: no two garbage pieces may lie under
+// one finger, and none may touch the bin before it is carried there.
+TEST_F(Lift, GarbagePiecesLieApartAndAwayFromTheBin) {
+    for (size_t a = 1; a <= 9; ++a) {
+        const eng::Rect box = v->trash[a]->getBoundingBox();
+        EXPECT_FALSE(box.intersectsRect(v->binFront->getBoundingBox())) << a;
+        for (size_t b = a + 1; b <= 9; ++b) {
+            EXPECT_FALSE(box.intersectsRect(v->trash[b]->getBoundingBox())) << a << " and " << b;
+        }
+    }
+}
+
 TEST_F(Lift, LettingGoEarlyFollowsTheReleaseRule) {
     for (const LiftcleaningView::ReleaseRule& rule : LiftcleaningView::kReleaseRules) {
         SCOPED_TRACE(rule.inUse);

@@ -176,6 +176,22 @@ protected:
     Reception_View* v = nullptr;
 };
 
+TEST_F(Decoration, LandedThumbnailsStandApart) {
+    for (eng::Sprite* area : {v->potSpot, v->tableSpot, v->clockSprite}) {
+        host.advance(1.1f);
+        tap(area);
+        host.advance(0.6f);
+        for (int i = 1; i <= 5; ++i) {
+            for (int j = i + 1; j <= 5; ++j) {
+                EXPECT_FALSE(thumb(i)->getBoundingBox().intersectsRect(thumb(j)->getBoundingBox()))
+                    << v->currentObject << ": " << i << " and " << j;
+            }
+        }
+        tap(thumb(1));
+        tap(v->doneButton);
+    }
+}
+
 TEST_F(Decoration, ThumbnailsInFlightAndWithinASecondOfAChoiceAreRefused) {
     tap(v->potSpot);
     ASSERT_EQ(v->currentObject, 1);
