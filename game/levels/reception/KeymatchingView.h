@@ -60,6 +60,8 @@ protected:
     KeymatchingView() = default;
 
 private:
+    /// Records the touch point; the key this finger holds, or null when it holds none.
+    engine::Sprite* heldKey(engine::Touch* touch);
     void placeKey(engine::Sprite* key);
     void startHint(int rotation);
 

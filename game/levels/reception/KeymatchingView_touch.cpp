@@ -36,13 +36,18 @@ bool KeymatchingView::onTouchBegan(engine::Touch* touch, engine::Event* /*event*
     return true;
 }
 
-void KeymatchingView::onTouchMoved(engine::Touch* touch, engine::Event* /*event*/) {
+engine::Sprite* KeymatchingView::heldKey(engine::Touch* touch) {
     touchPoint = convertToNodeSpace(touch->getLocation());
     if (dragState != 1 || touch->getId() != m_dragTouch || currentKey < 1 || currentKey > kKeys) {
-        return;
+        return nullptr;
     }
     engine::Sprite* key = keySprite[static_cast<size_t>(currentKey)];
-    if (key->getOpacity() != kHeld) {
+    return key->getOpacity() == kHeld ? key : nullptr;
+}
+
+void KeymatchingView::onTouchMoved(engine::Touch* touch, engine::Event* /*event*/) {
+    engine::Sprite* key = heldKey(touch);
+    if (key == nullptr) {
         return;
     }
     key->setPosition(touchPoint);
@@ -73,12 +78,8 @@ void KeymatchingView::placeKey(engine::Sprite* key) {
 }
 
 void KeymatchingView::onTouchEnded(engine::Touch* touch, engine::Event* /*event*/) {
-    touchPoint = convertToNodeSpace(touch->getLocation());
-    if (dragState != 1 || touch->getId() != m_dragTouch || currentKey < 1 || currentKey > kKeys) {
-        return;
-    }
-    engine::Sprite* key = keySprite[static_cast<size_t>(currentKey)];
-    if (key->getOpacity() != kHeld) {
+    engine::Sprite* key = heldKey(touch);
+    if (key == nullptr) {
         return;
     }
     key->setOpacity(kFree);
