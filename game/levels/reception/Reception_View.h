@@ -17,7 +17,6 @@
 // spots, the three decorations) and _nodes.h (every node, in the order built).
 #pragma once
 
-#include <string>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -99,8 +98,6 @@ public:
     engine::Sprite* iconFrame = nullptr;
 
     // The guest dialogue's nodes, built hidden or off-screen.
-    engine::Skeleton* guestSkeleton = nullptr;
-    std::string characterFile[6];
     engine::Sprite* deskNameTag = nullptr;
     engine::Sprite* guestNameTag = nullptr;
     std::vector<engine::Sprite*> deskBubble;  // 1..2

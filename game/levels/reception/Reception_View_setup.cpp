@@ -168,9 +168,6 @@ void Reception_View::buildNodes() {
     for (const NodeRow& row : kNodeRows) {
         buildNode(row);
     }
-    for (int g = 1; g <= 5; ++g) {
-        characterFile[g] = numbered("Character_%d", g);
-    }
 }
 
 void Reception_View::buildNode(const NodeRow& row) {
