@@ -1,8 +1,8 @@
 // A toddler on the phone: random taps, drags, held and second fingers, two
 // taps in one frame and back keys, fired over the landed screens (loading,
-// title, level select, room repair, dress-up, restaurant and shop, ad break,
-// and the exit pop-up over them). Every choice comes from one seed, printed,
-// so a failing run can be replayed exactly.
+// title, level select, room repair, dress-up, restaurant and shop, reception,
+// key board and lift, ad break, and the exit pop-up over them). Every choice
+// comes from one seed, printed, so a failing run can be replayed exactly.
 //
 // After every frame the run checks the rules a child's input must never
 // break: a scene is running (the back key on the title closes the game,
@@ -37,6 +37,9 @@
 #include "engine/nodes/Sprite.h"
 #include "game/app/Globals.h"
 #include "game/levels/dressup/GirlDressupView.h"
+#include "game/levels/reception/KeymatchingView.h"
+#include "game/levels/reception/LiftcleaningView.h"
+#include "game/levels/reception/Reception_View.h"
 #include "game/levels/restaurant/Restaurant_View.h"
 #include "game/levels/restaurant/Restaurant_View_data.h"
 #include "game/levels/restaurant/Shop_item_purchase_View.h"
@@ -75,6 +78,8 @@ const LandedScreen kLandedScreens[] = {
     {"level select", &shows<Level_Scene>},     {"room repair", &shows<RoomCleaningFixing>},
     {"dress-up", &shows<GirlDressupView>},     {"restaurant", &shows<Restaurant_View>},
     {"shop", &shows<Shop_item_purchase_View>}, {"ad break", &shows<Loading_AD>},
+    {"reception", &shows<Reception_View>},     {"key board", &shows<KeymatchingView>},
+    {"lift", &shows<LiftcleaningView>},
 };
 
 // The landed screen the running scene shows, or null when it shows none.

@@ -1,0 +1,36 @@
+#include "game/levels/reception/ReceptionScenes.h"
+
+#include "engine/actions/Actions.h"
+#include "engine/nodes/ProgressTimer.h"
+#include "engine/nodes/Sprite.h"
+#include "game/widgets/Layout.h"
+#include "game/widgets/SoundAction.h"
+
+namespace reception {
+
+engine::ProgressTimer* addProgressBar(engine::Node* layer, engine::Vec2 frameSpot, engine::Vec2 timerSpot,
+                                      engine::Sprite** frame) {
+    *frame = layout::addSprite(layer, "Progress_Bar_Up_Part.png", frameSpot);
+    engine::ProgressTimer* bar = engine::ProgressTimer::create(engine::Sprite::create("Progress_Bar_Down_Part.png"));
+    bar->setType(engine::ProgressTimer::Type::Bar);
+    bar->setMidpoint({1, 0});
+    bar->setBarChangeRate({0, 1});
+    bar->setPercentage(0);
+    bar->setAnchorPoint({0.1f, 0});
+    bar->setRotation(0);
+    bar->setPosition(timerSpot);
+    (*frame)->addChild(bar, 2);
+    return bar;
+}
+
+void slideBarIn(engine::Sprite* frame, float distance) {
+    frame->runAction(engine::MoveBy::create(0.4f, {distance, 0}));
+}
+
+void slideBarOut(engine::Sprite* frame, engine::ProgressTimer* bar, float distance) {
+    frame->runAction(engine::Spawn::create(engine::MoveBy::create(0.5f, {-distance, 0}),
+                                           SoundAction::create("tool_back_to_place.mp3", 0.5f)));
+    layout::later(frame, 0.5f, [bar] { bar->setPercentage(0); });
+}
+
+}  // namespace reception

@@ -1,0 +1,47 @@
+// What the reception, the key board and the lift build alike: the progress
+// bar in its frame, the slide of that bar in and out, and the swallowing touch
+// listener bound to a scene's three handlers.
+#pragma once
+
+#include "engine/core/Math.h"
+#include "engine/input/EventDispatcher.h"
+#include "engine/input/EventListener.h"
+#include "engine/nodes/Node.h"
+
+namespace engine {
+class ProgressTimer;
+class Sprite;
+}  // namespace engine
+
+namespace reception {
+
+/// A bar frame "Progress_Bar_Up_Part.png" at the design point of `frameSpot`,
+/// added to `layer`, holding an empty upward-filling bar over
+/// "Progress_Bar_Down_Part.png" at `timerSpot` inside it (z 2). Returns the
+/// bar; the frame goes to `*frame`.
+engine::ProgressTimer* addProgressBar(engine::Node* layer, engine::Vec2 frameSpot, engine::Vec2 timerSpot,
+                                      engine::Sprite** frame);
+
+/// Moves `frame` right by `distance` in 0.4 s.
+void slideBarIn(engine::Sprite* frame, float distance);
+/// Moves `frame` left by `distance` in 0.5 s with "tool_back_to_place.mp3",
+/// and empties `bar` 0.5 s after the start.
+void slideBarOut(engine::Sprite* frame, engine::ProgressTimer* bar, float distance);
+
+/// Registers a swallowing one-by-one listener on `layer` bound to its
+/// onTouchBegan, onTouchMoved and onTouchEnded. A touch cut off by the exit
+/// pop-up ends as a lift of the finger would, so nothing stays held.
+template <typename Scene>
+void listenToHandlers(Scene* layer) {
+    auto* listener = engine::EventListenerTouchOneByOne::create();
+    listener->setSwallowTouches(true);
+    listener->onTouchBegan = [layer](engine::Touch* touch, engine::Event* event) {
+        return layer->onTouchBegan(touch, event);
+    };
+    listener->onTouchMoved = [layer](engine::Touch* touch, engine::Event* event) { layer->onTouchMoved(touch, event); };
+    listener->onTouchEnded = [layer](engine::Touch* touch, engine::Event* event) { layer->onTouchEnded(touch, event); };
+    listener->onTouchCancelled = listener->onTouchEnded;
+    layer->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, layer);
+}
+
+}  // namespace reception
