@@ -20,10 +20,17 @@ TEST(Praise, TheLowThreeBitsPickOneOfEightCasesOverSevenClips) {
         uint32_t random;
         const char* clip;
     } cases[] = {
-        {0, "amezing123.mp3"},   {1, "awesome123.mp3"}, {2, "fantastic123.mp3"}, {3, "wonderful123.mp3"},
-        {4, "fantastic123.mp3"}, {5, "great123.mp3"},   {6, "perfect123.mp3"},   {7, "well_done123.mp3"},
+        {0, "amezing123.mp3"},
+        {1, "awesome123.mp3"},
+        {2, "fantastic123.mp3"},
+        {3, "wonderful123.mp3"},
+        {4, "fantastic123.mp3"},
+        {5, "great123.mp3"},
+        {6, "perfect123.mp3"},
+        {7, "well_done123.mp3"},
         // Only the low bits count.
-        {0xFFFFFFF8u, "amezing123.mp3"}, {0x12345674u, "fantastic123.mp3"},
+        {0xFFFFFFF8u, "amezing123.mp3"},
+        {0x12345674u, "fantastic123.mp3"},
     };
     for (const auto& c : cases) {
         EXPECT_STREQ(praise::clipFor(c.random), c.clip) << c.random;
