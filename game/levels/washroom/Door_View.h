@@ -503,5 +503,9 @@ private:
     /// The garbage pulse of TrashScale_k.
     void pulseGarbage(int k);
 
+    // The hidden-object problem (Door_View_hidden.cpp).
+    /// The five guests, hidden, each with its own animation and six parts faded out.
+    void buildGuests();
+
     bool m_leaving = false;
 };

@@ -68,6 +68,7 @@ bool Door_View::init() {
     buildNodes(kLeakRoomRows);
     buildNodes(kFireRoomRows);
     buildNodes(kHiddenRoomRows);
+    buildGuests();
     buildNodes(kTopButtonRows);
     buildNodes(kCloseUpRows);
     buildMarkers();

@@ -15,6 +15,7 @@
 #include "engine/nodes/ParticleSystem.h"
 #include "engine/nodes/ProgressTimer.h"
 #include "engine/nodes/Scene.h"
+#include "engine/nodes/Skeleton.h"
 #include "engine/nodes/Sprite.h"
 #include "game/app/Globals.h"
 #include "game/levels/washroom/Door_View.h"
@@ -263,6 +264,21 @@ TEST_F(WashroomTest, FixedSparklesEachAddANodeAndSomeScaleTheAxesApart) {
     host.advance(0.3f);
     EXPECT_EQ(particles(view).back()->getPlistName(), "indication_particle.plist");
     EXPECT_TRUE(host.audio().effectsPlayed().empty());
+}
+
+TEST_F(WashroomTest, TheHiddenObjectRoomShowsOnlyTheChosenGuest) {
+    while (drawn() != 4) {
+        view = host.showLayer<Door_View>();
+    }
+    whichCharacter = 3;
+    host.frames(2);
+    ASSERT_EQ(view->guestSkeletons.size(), 6u);
+    for (int k = 1; k <= 5; ++k) {
+        const eng::Skeleton* guest = view->guestSkeletons[static_cast<size_t>(k)];
+        EXPECT_EQ(guest->isVisible(), k == 3) << k;
+        EXPECT_FLOAT_EQ(guest->getScaleX(), 0.55f);
+        EXPECT_EQ(guest->getCurrentAnimationName(0), k == 3 ? "happy" : "normal");
+    }
 }
 
 }  // namespace
