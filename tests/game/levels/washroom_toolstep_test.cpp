@@ -125,6 +125,46 @@ TEST_F(ToolStepTest, TheCompletionFiresOnceWhenTheBarReachesTheWindowEvenPastIt)
     }
 }
 
+TEST_F(ToolStepTest, ABadgeFliesOntoItsLockAndTheUnlockBurstComesWithItsChime) {
+    eng::Sprite* lock = add("panel_buttonqxvj.png", {100, 300});
+    eng::Sprite* badge = add("right_buttonqxvj.png", {900, 900});
+    view->flyBadge(badge, lock, 0.5f, 0.5f, 0.5f);
+    EXPECT_EQ(badge->getPosition(), eng::Vec2(512, 384));
+    EXPECT_FLOAT_EQ(badge->getScale(), 0);
+    host.advance(1.0f);
+    EXPECT_FLOAT_EQ(badge->getScale(), 1);
+    host.advance(0.55f);
+    EXPECT_EQ(badge->getPosition(), eng::Vec2(100, 300));
+    EXPECT_FLOAT_EQ(badge->getScale(), 0.1f);
+
+    host.advance(1);  // past the problem's own start
+    host.audio().clearCalls();
+    view->unlockBurst(lock, 2);
+    host.advance(1.9f);
+    EXPECT_TRUE(host.audio().effectsPlayed().empty());
+    host.advance(0.15f);
+    EXPECT_EQ(host.audio().effectsPlayed(), std::vector<std::string>{"starTouch 3.mp3"});
+    EXPECT_EQ(view->burstParticle->getPlistName(), "success.plist");
+    EXPECT_EQ(view->burstParticle->getPosition(), eng::Vec2(100, 300));
+    EXPECT_EQ(view->burstParticle->getLocalZOrder(), 50);
+
+    // A panel slot slides 500 right in 1 s after its wait.
+    Door_View::slideBy(lock, 0.5f, 500, true);
+    host.advance(1.55f);
+    EXPECT_NEAR(lock->getPosition().x, 600, 0.01);
+}
+
+TEST_F(ToolStepTest, ATouchThatHitsNothingChangesNothingAndPlaysNothing) {
+    const auto steps = view->problemStep;
+    host.audio().clearCalls();
+    host.press({512, 200});
+    host.move({520, 210});
+    host.release({520, 210});
+    host.frames(2);
+    EXPECT_EQ(view->problemStep, steps);
+    EXPECT_TRUE(host.audio().effectsPlayed().empty());
+}
+
 struct ReleaseTest : ToolStepTest {
     eng::Sprite* icon = nullptr;
     void SetUp() override {
