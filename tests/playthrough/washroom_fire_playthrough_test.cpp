@@ -16,7 +16,7 @@ TEST(WashroomFirePlaythrough, AChildPlaysTheProblemAndLeavesByTheNextButton) {
     Timing timing;
     WashroomBot bot(host, kSeed);
     bot.enter(3);
-    ASSERT_NE(bot.scene(), nullptr) << bot.where();
+    ASSERT_NE(bot.scene(), nullptr) << bot.seedAndEntries();
     timing.simStart = host.now();
 
     bot.waitFor(3, 5, 1);

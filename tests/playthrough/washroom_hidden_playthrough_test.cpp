@@ -16,7 +16,7 @@ TEST(WashroomHiddenPlaythrough, AChildPlaysTheProblemAndLeavesByTheNextButton) {
     Timing timing;
     WashroomBot bot(host, kSeed);
     bot.enter(4);
-    ASSERT_NE(bot.scene(), nullptr) << bot.where();
+    ASSERT_NE(bot.scene(), nullptr) << bot.seedAndEntries();
     timing.simStart = host.now();
 
     bot.waitFor(4, 5, 1);

@@ -16,7 +16,7 @@ TEST(WashroomLeakPlaythrough, AChildPlaysTheProblemAndLeavesByTheNextButton) {
     Timing timing;
     WashroomBot bot(host, kSeed);
     bot.enter(2);
-    ASSERT_NE(bot.scene(), nullptr) << bot.where();
+    ASSERT_NE(bot.scene(), nullptr) << bot.seedAndEntries();
     timing.simStart = host.now();
 
     bot.waitFor(2, 5, 1);

@@ -16,7 +16,7 @@ TEST(WashroomToiletPlaythrough, AChildPlaysTheProblemAndLeavesByTheNextButton) {
     Timing timing;
     WashroomBot bot(host, kSeed);
     bot.enter(1);
-    ASSERT_NE(bot.scene(), nullptr) << bot.where();
+    ASSERT_NE(bot.scene(), nullptr) << bot.seedAndEntries();
     timing.simStart = host.now();
 
     bot.waitFor(1, 5, 1);
