@@ -92,7 +92,18 @@ inline constexpr NodeRow kCloseUpRows[] = {
 };
 
 // --- Tool panels, tools in use and hit boxes, problem by problem --------------------------
-// Each problem's own issue of work fills its block here; they stay empty until then.
+// Empty until each problem's steps are built; the set-up already walks them in
+// their place: the panels of problems 1, 2 and 3, then their tools in use,
+// then their hit boxes.
+inline constexpr std::span<const NodeRow> kToiletPanelRows{};
+inline constexpr std::span<const NodeRow> kLeakPanelRows{};
+inline constexpr std::span<const NodeRow> kFirePanelRows{};
+inline constexpr std::span<const NodeRow> kToiletToolRows{};
+inline constexpr std::span<const NodeRow> kLeakToolRows{};
+inline constexpr std::span<const NodeRow> kFireToolRows{};
+inline constexpr std::span<const NodeRow> kFireHitBoxRows{};
+inline constexpr std::span<const NodeRow> kToiletHitBoxRows{};
+inline constexpr std::span<const NodeRow> kLeakHitBoxRows{};
 
 // --- The bar frames, then the ten bars ----------------------------------------------------
 inline constexpr NodeRow kBarRows[] = {

@@ -72,6 +72,11 @@ bool Door_View::init() {
     buildNodes(kTopButtonRows);
     buildNodes(kCloseUpRows);
     buildMarkers();
+    for (std::span<const NodeRow> rows :
+         {kToiletPanelRows, kLeakPanelRows, kFirePanelRows, kToiletToolRows, kLeakToolRows, kFireToolRows,
+          kFireHitBoxRows, kToiletHitBoxRows, kLeakHitBoxRows}) {
+        buildNodes(rows);
+    }
     buildNodes(kBarRows);
     buildNodes(kHintRows);
 
