@@ -51,3 +51,19 @@ inline engine::EventListenerTouchOneByOne* listenToTouches(engine::Node* node, b
     node->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, node);
     return listener;
 }
+
+/// Registers a one-by-one touch listener on `layer` with scene-graph priority
+/// that hands each touch to the layer's own onTouchBegan (which answers
+/// whether to claim it), onTouchMoved and onTouchEnded. It does not swallow.
+template <typename T>
+engine::EventListenerTouchOneByOne* listenWithOwnHandlers(T* layer) {
+    auto* listener = engine::EventListenerTouchOneByOne::create();
+    listener->setSwallowTouches(false);
+    listener->onTouchBegan = [layer](engine::Touch* touch, engine::Event* event) {
+        return layer->onTouchBegan(touch, event);
+    };
+    listener->onTouchMoved = [layer](engine::Touch* touch, engine::Event* event) { layer->onTouchMoved(touch, event); };
+    listener->onTouchEnded = [layer](engine::Touch* touch, engine::Event* event) { layer->onTouchEnded(touch, event); };
+    layer->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, layer);
+    return listener;
+}

@@ -20,26 +20,16 @@
 #include "game/levels/room_repair/RoomCleaningFixing.h"
 #include "game/shell/Loading_AD.h"
 #include "game/widgets/coin_panal.h"
+#include "support/FingerBot.h"
 #include "support/GameHost.h"
 
 namespace {
 
 namespace eng = engine;
 
-// Shown on screen: visible with every ancestor, not scaled away, and standing
-// inside the screen, where a finger can reach it.
-bool onScreen(const eng::Node* node, eng::Vec2 centre) {
-    for (const eng::Node* n = node; n != nullptr; n = n->getParent()) {
-        if (!n->isVisible() || n->getScaleX() == 0 || n->getScaleY() == 0) {
-            return false;
-        }
-    }
-    return centre.x >= 0 && centre.x <= 1024 && centre.y >= 0 && centre.y <= 768;
-}
-
-class RoomRepairBot {
+class RoomRepairBot : public gametest::FingerBot {
 public:
-    explicit RoomRepairBot(gametest::GameHost& host) : m_host(host) {}
+    explicit RoomRepairBot(gametest::GameHost& host) : FingerBot(host) {}
 
     RoomCleaningFixing* scene() const {
         eng::Scene* running = m_host.director().getRunningScene();
@@ -48,31 +38,6 @@ public:
                    : nullptr;
     }
     RoomCleaningFixing& view() const { return *scene(); }
-
-    // The topmost picture on screen with this name.
-    eng::Node* find(const std::string& picture) const {
-        eng::Node* found = nullptr;
-        for (eng::Node* node : m_host.findByPicture(picture)) {
-            if (onScreen(node, m_host.centreOnScreen(node))) {
-                found = node;
-            }
-        }
-        return found;
-    }
-    // Where the picture is, once it is on screen and has stopped moving, as a
-    // child waits for a tool to land before reaching for it.
-    // Pictures that animate for ever (the blinking lamp) are taken as they are.
-    eng::Vec2 where(const std::string& picture, bool waitToLand = true) const {
-        const bool landed = m_host.runUntil(
-            [this, &picture, waitToLand] {
-                eng::Node* node = find(picture);
-                return node != nullptr && (!waitToLand || node->getNumberOfRunningActions() == 0);
-            },
-            5);
-        EXPECT_TRUE(landed) << picture << " is not on screen";
-        eng::Node* node = find(picture);
-        return node != nullptr ? m_host.centreOnScreen(node) : eng::Vec2{};
-    }
 
     // Waits, as a child waits for the flight, until `step` is `value` and taps are taken.
     void waitFor(int value, float seconds = 15) {
@@ -83,36 +48,6 @@ public:
     // Where a point of the room (the design space the level lays itself out
     // in) is drawn on the screen, which the banner squeeze lowers.
     eng::Vec2 screenOf(eng::Vec2 roomPoint) const { return view().convertToWorldSpace(roomPoint); }
-
-    void tap(const std::string& picture) { m_host.tap(where(picture)); }
-    void press(const std::string& picture) {
-        m_finger = where(picture);
-        m_host.press(m_finger);
-        m_host.frames(1);
-    }
-    void moveTo(eng::Vec2 point) {
-        m_finger = point;
-        m_host.move(point);
-        m_host.frames(1);
-    }
-    // `moves` small move events around `point`, one frame each.
-    void rub(eng::Vec2 point, int moves) {
-        for (int i = 0; i < moves; ++i) {
-            moveTo(point + eng::Vec2(i % 2 == 0 ? 1.0f : -1.0f, 0));
-        }
-    }
-    void release() {
-        m_host.release(m_finger);
-        m_host.frames(1);
-    }
-    // Picks a tool up and carries it onto `target` in a few moves.
-    void carry(const std::string& picture, eng::Vec2 target, int moves = 5) {
-        press(picture);
-        const eng::Vec2 from = m_finger;
-        for (int i = 1; i <= moves; ++i) {
-            moveTo(from + (target - from) * (static_cast<float>(i) / static_cast<float>(moves)));
-        }
-    }
 
     void bottleAndWater() {
         RoomCleaningFixing& v = view();
@@ -448,10 +383,6 @@ public:
     }
 
     static constexpr eng::Vec2 kOverBucket{112, 268};
-
-private:
-    gametest::GameHost& m_host;
-    eng::Vec2 m_finger;
 };
 
 struct Timing {

@@ -84,12 +84,7 @@ bool RoomCleaningFixing::init() {
 
     buildNodes();
 
-    auto* listener = engine::EventListenerTouchOneByOne::create();
-    listener->setSwallowTouches(false);
-    listener->onTouchBegan = [this](engine::Touch* touch, engine::Event* event) { return onTouchBegan(touch, event); };
-    listener->onTouchMoved = [this](engine::Touch* touch, engine::Event* event) { onTouchMoved(touch, event); };
-    listener->onTouchEnded = [this](engine::Touch* touch, engine::Event* event) { onTouchEnded(touch, event); };
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
+    listenWithOwnHandlers(this);
 
     scheduleOnce(&RoomCleaningFixing::EnabledKeyBack, kKeysAfter);
     viewScale(this);

@@ -1,7 +1,511 @@
-// Placeholder until this level's scene is built: an empty room that the level
-// table can open and the player can leave through the exit pop-up.
+// Level 4, the washroom: each visit draws one of four problems and plays it to
+// its end: 1 the dirty toilet, 2 the water leak, 3 the fire room with its
+// electric box, 4 the hidden-object hunt. The set-up builds every node of all
+// four at once, hidden or parked, and starts the drawn problem 0.01 s later.
+// Each problem has its own step counter, `problemStep[1..4]`; the problem that
+// is not drawn holds 1000, which no block tests. Tapping a tool's icon picks it
+// up (ready N becomes in use N+1), dragging scrubs or carries it, finishing
+// sets N+2 and a delayed callback sets the next ready value N+3; letting go
+// early sends the tool home and sets N again. At the end the scene's own next
+// button slides in and leads through the ad break to level 5.
+//
+// The class is split by concern over several files: the set-up, problem choice
+// and key handler (_setup), the step effects and end sequence (_effects), the
+// target markers (_markers), the touch dispatch, top buttons, tool-step
+// helpers and release frame (_touch), and one file per problem (_toilet, _leak,
+// _fire, _hidden) with its nodes' extra set-up, its timed flow and its tap,
+// drag and release blocks. The tables are in Door_View_data.h (step timings,
+// the sparkle table, the scrub family, the markers) and Door_View_nodes.h
+// (every node the set-up builds, one block per problem).
 #pragma once
 
-#include "game/levels/PlaceholderLevel.h"
+#include <array>
+#include <span>
+#include <vector>
 
-HOTEL_PLACEHOLDER_LEVEL(Door_View);
+#include "engine/core/Math.h"
+#include "engine/nodes/Layer.h"
+
+namespace washroom {
+struct NodeRow;
+struct MarkerRow;
+struct ScrubFamily;
+struct SparkleRow;
+}  // namespace washroom
+namespace engine {
+class Event;
+class Node;
+class ParticleSystem;
+class ProgressTimer;
+class Scene;
+class Skeleton;
+class Sprite;
+class Touch;
+}  // namespace engine
+
+class Door_View : public engine::Layer {
+public:
+    using Sprite = engine::Sprite;
+    using Sprites = std::vector<engine::Sprite*>;
+    using Particle = engine::ParticleSystem;
+    using Bar = engine::ProgressTimer;
+
+    static engine::Scene* createScene();
+    static Door_View* create();
+    bool init() override;
+    /// Any key opens the exit pop-up, unless it is showing already.
+    void onKeyReleased(engine::KeyCode code, engine::Event* event) override;
+
+    virtual bool onTouchBegan(engine::Touch* touch, engine::Event* event);
+    virtual void onTouchMoved(engine::Touch* touch, engine::Event* event);
+    virtual void onTouchEnded(engine::Touch* touch, engine::Event* event);
+
+    // The four problem starts, one of which the set-up schedules.
+    void Problem1(float seconds);
+    void Problem2(float seconds);
+    void Problem3(float seconds);
+    void Problem4(float seconds);
+    /// The hint hand: 1 slides from hint point A to B, 2 jumps at C, 100 stops
+    /// and hides it; any other mode does nothing.
+    void GenRightPointer_Method(int mode);
+    /// Ends the engine; nothing in the game calls it.
+    void menuCloseCallback(engine::Ref* sender);
+
+    // --- Step effects and the end sequence (Door_View_effects.cpp) ----------------------------
+    void View_End_Method(float seconds);
+    void rendomsound(float seconds);
+    void Etc_Method(float seconds);
+    void Plug_Particle1(float seconds);
+    void Plug_Particle2(float seconds);
+    void Plug_Particle3(float seconds);
+    void Switch_Particle1(float seconds);
+    void Switch_Particle2(float seconds);
+    void Switch_Particle3(float seconds);
+    void Bolt1_ETC(float seconds);
+    void Bolt2_ETC(float seconds);
+    void Bolt3_ETC(float seconds);
+    void Bolt4_ETC(float seconds);
+    void Crack_Particle1(float seconds);
+    void Crack_Particle2(float seconds);
+    void Thinking_Particle1(float seconds);
+    void Pipe_Particle1(float seconds);
+    void Pipe_Particle2(float seconds);
+    void Pipe_Particle3(float seconds);
+    void Pipe_Particle4(float seconds);
+    void Pipe_Particle5(float seconds);
+    void BeeSpray_Particle1(float seconds);
+    void BeeSpray_Particle2(float seconds);
+    void GreenSpray_Particle1(float seconds);
+    void GreenSpray_Particle2(float seconds);
+    void Liquid_Particle1(float seconds);
+    void Liquid_Particle2(float seconds);
+    void Dustbin_Particle(float seconds);
+    void Towel_Particle1(float seconds);
+    void Towel_Particle2(float seconds);
+    void TowelIndicator_Method1(float seconds);
+    void TowelIndicator_Method2(float seconds);
+    void Trash_Particle1(float seconds);
+    void Trash_Particle2(float seconds);
+    void Trash_Particle3(float seconds);
+    void Trash_Particle4(float seconds);
+    void Trash_Particle5(float seconds);
+    void Trash_Particle6(float seconds);
+    void Trash_Particle7(float seconds);
+    void Splash_Particle(float seconds);
+    void TrashScale_1(float seconds);
+    void TrashScale_2(float seconds);
+    void TrashScale_3(float seconds);
+    void TrashScale_4(float seconds);
+    void TrashScale_5(float seconds);
+    void TrashScale_6(float seconds);
+    void TrashScale_7(float seconds);
+    void TrashZorder_Decrease(float seconds);
+    void ThrowTrash_Sound(float seconds);
+    void Dustbin_Sound(float seconds);
+    void BoltRotate_Sound(float seconds);
+    void BoltPut_Sound(float seconds);
+    void Spray_Sound(float seconds);
+    void PopupOpen_Sound(float seconds);
+    void Touchwood_Sound(float seconds);
+    void ToolCome_Sound(float seconds);
+    void ToolBack_Sound(float seconds);
+    void ToolBack_Sound2(float seconds);
+
+    // --- Common nodes -------------------------------------------------------------------------
+    // Families are indexed from 1; index 0 is null.
+    std::vector<engine::Skeleton*> guestSkeletons;
+    Sprite* moreGamesButton = nullptr;
+    Sprite* levelButton = nullptr;
+    Sprite* nextButton = nullptr;
+    Sprite* hintHand = nullptr;
+    Sprite* toiletBarFrame = nullptr;
+    Sprite* fireBarFrame = nullptr;
+    Sprite* iconAdFrame = nullptr;
+
+    // --- Toilet nodes -------------------------------------------------------------------------
+    Sprite* toiletRoom = nullptr;
+    Sprite* toilet = nullptr;
+    Sprite* flushHandle = nullptr;
+    Sprites garbage;
+    Sprites dirtyDucks;
+    Sprites cleanDucks;
+    Sprite* basketFront = nullptr;
+    std::vector<Sprites> pipePieces;  // piece k, frames 1..4
+    Sprites airSprayTool;
+    Particle* airSprayMist = nullptr;
+    Sprite* airSprayIcon = nullptr;
+    Sprite* airSprayLock = nullptr;
+    Sprite* airSprayBadge = nullptr;
+    Sprites liquidBottleTool;
+    Sprite* liquidIcon = nullptr;
+    Sprite* liquidLock = nullptr;
+    Sprite* liquidBadge = nullptr;
+    Sprite* broomTool = nullptr;
+    Sprite* broomIcon = nullptr;
+    Sprite* broomLock = nullptr;
+    Sprite* broomBadge = nullptr;
+    Sprite* netFront = nullptr;
+    Sprite* netBack = nullptr;
+    Sprite* netCatch = nullptr;
+    Sprite* netIcon = nullptr;
+    Sprite* netLock = nullptr;
+    Sprite* netBadge = nullptr;
+    Sprites sprayBottleTool;
+    Sprite* sprayIcon = nullptr;
+    Sprite* sprayLock = nullptr;
+    Sprite* sprayBadge = nullptr;
+    Sprite* spongeTool = nullptr;
+    Particle* spongeBubbles = nullptr;
+    Sprite* spongeIcon = nullptr;
+    Sprite* spongeLock = nullptr;
+    Sprite* spongeBadge = nullptr;
+    Sprite* flySprayTool = nullptr;
+    Sprite* flySprayIcon = nullptr;
+    Sprite* flySprayLock = nullptr;
+    Sprite* flySprayBadge = nullptr;
+    Sprites foamTool;
+    Particle* foamMist = nullptr;
+    Sprite* foamIcon = nullptr;
+    Sprite* foamLock = nullptr;
+    Sprite* foamBadge = nullptr;
+    Sprite* brushTool = nullptr;
+    Particle* brushBubbles = nullptr;
+    Sprite* brushFoam = nullptr;
+    Sprite* brushIcon = nullptr;
+    Sprite* brushLock = nullptr;
+    Sprite* brushBadge = nullptr;
+
+    // --- Water-leak nodes ---------------------------------------------------------------------
+    Sprite* leakRoom = nullptr;
+    Sprites basinTap;
+    Sprites soakedTowels;
+    Sprites carriedTowels;
+    Sprite* drainPipe = nullptr;
+    Sprite* valve = nullptr;
+    Sprite* tubeTool = nullptr;
+    Sprite* tubeIcon = nullptr;
+    Sprite* tubeLock = nullptr;
+    Sprite* tubeBadge = nullptr;
+    Sprite* tapCore = nullptr;
+    Sprite* tapCoreTool = nullptr;
+    Sprites leakDriverTool;
+    Sprite* leakDriverIcon = nullptr;
+    Sprite* leakDriverLock = nullptr;
+    Sprite* leakDriverBadge = nullptr;
+
+    // --- Fire-room and electric-box nodes -----------------------------------------------------
+    Sprite* fireRoomBg = nullptr;
+    Sprites broomDusts;
+    Sprite* paperDirt = nullptr;
+    Sprites stains;
+    std::vector<Particle*> fireParticles;
+    std::vector<Particle*> putOutParticles;
+    std::vector<Particle*> smokeParticles;
+    Sprite* boxDimmer = nullptr;
+    Sprite* electricBox = nullptr;
+    Sprites switchesOn;
+    Sprites switchesOff;
+    Sprite* dirtyBoard = nullptr;
+    Sprite* cleanBoard = nullptr;
+    Sprite* coverBoard = nullptr;
+    std::vector<Sprites> screws;  // screw k, frames 1..3
+    Sprites plugsIn;
+    std::vector<Particle*> sparkParticles;
+    Sprites plugsOut;
+    Sprites firePanelButtons;
+    Sprite* fanIcon = nullptr;
+    Sprite* fanLock = nullptr;
+    Sprite* co2Icon = nullptr;
+    Sprite* co2Lock = nullptr;
+    Sprite* cleanerIcon = nullptr;
+    Sprite* cleanerLock = nullptr;
+    Sprite* paperIcon = nullptr;
+    Sprite* paperLock = nullptr;
+    Sprite* fireBroomIcon = nullptr;
+    Sprite* fireBroomLock = nullptr;
+    Sprite* boxDriverPanelButton = nullptr;
+    Sprite* boxDriverIcon = nullptr;
+    Sprite* boxDriverLock = nullptr;
+    Sprites fanParts;
+    Sprite* fanTick = nullptr;
+    Sprite* co2Tool = nullptr;
+    Particle* co2Spray = nullptr;
+    Sprite* co2Tick = nullptr;
+    Sprites cleanerTool;
+    Sprite* cleanerTick = nullptr;
+    Sprite* paperTool = nullptr;
+    Sprite* paperTick = nullptr;
+    Sprite* fireBroomTool = nullptr;
+    Sprite* fireBroomTick = nullptr;
+    Sprites boxDriverTool;
+    Sprite* boxDriverTick = nullptr;
+    // Invisible hit boxes and tap areas.
+    Sprite* fanHitBox = nullptr;
+    Sprite* smokeTarget = nullptr;
+    Sprites socketTargets;
+    Sprites plugHitBoxes;
+    Sprite* boardSlotTarget = nullptr;
+    Sprite* boxDriverHitBox = nullptr;
+    Sprite* boxTapTarget = nullptr;
+    Sprite* fireBroomHitBox = nullptr;
+    Sprite* paperHitBox = nullptr;
+    Sprite* cleanerHitBox = nullptr;
+    Sprites fireBoxes;
+    Sprite* co2HitBox = nullptr;
+
+    // --- Hidden-object nodes ------------------------------------------------------------------
+    Sprite* hiddenRoom = nullptr;
+    Sprites hiddenOverlays;
+    Sprite* thoughtBubble = nullptr;
+    Sprite* helpBubble = nullptr;
+    std::vector<Sprites> thinkItems;  // set 1..4, item 1..14
+    Sprites hiddenObjects;
+
+    // --- Target markers, in creation order ----------------------------------------------------
+    Sprites screwMarkers2;
+    Sprites screwMarkers;
+    Sprites plugMarkers;
+    Sprites switchMarkers;
+    Sprites broomDustMarkers;
+    Sprites stainMarkers;
+    Sprites fireMarkers;
+    Sprite* tapDropRing = nullptr;
+    Sprite* tapRepairRing = nullptr;
+    Sprite* valveMarker = nullptr;
+    Sprites crackMarkers;
+    Sprite* pipeRepairRing = nullptr;
+    Sprite* pipeDropRing = nullptr;
+    Sprites towelMarkers;
+    Sprites foamMarkers;
+    Sprites pipeDirtMarkers;
+    Sprites flyMarkers;
+    Sprites spongeMarkers;
+    Sprites sprayMarkers;
+    Sprites netItemMarkers;
+    Sprites floorDustMarkers;
+    Sprites liquidSpotMarkers;
+
+    // --- Homes, hint points and step counters -------------------------------------------------
+    engine::Vec2 toolHome;
+    engine::Vec2 toolHome2;
+    engine::Vec2 toolHome3;
+    engine::Vec2 hintPointA;
+    engine::Vec2 hintPointB;
+    engine::Vec2 hintPointC;
+    /// P1..P4 at indices 1..4; index 0 is unused.
+    std::array<int, 5> problemStep{};
+
+    // Item states, indexed from 1: 0 free, 1 held or tapped, 2 done, 3 all done.
+    std::array<int, 8> garbageState{};
+    std::array<int, 6> pipePieceState{};
+    int pipePieceCount = 0;
+    std::array<int, 3> liquidSpotState{};
+    std::array<int, 3> spraySpotState{};
+    std::array<int, 3> flyGroupState{};
+    std::array<int, 3> towelState{};
+    std::array<int, 3> crackState{};
+    unsigned extinguisherLoopId = 0;
+    unsigned fireLoopId = 0;
+    unsigned cleanerLoopId = 0;
+    unsigned paperLoopId = 0;
+    unsigned fireBroomLoopId = 0;
+    std::array<int, 4> switchOffState{};
+    std::array<int, 4> plugOutState{};
+    std::array<int, 5> screwOutState{};
+    std::array<int, 5> screwInState{};
+    std::array<int, 4> plugInState{};
+    std::array<int, 4> switchOnState{};
+    std::array<int, 15> objectState{};
+
+    engine::Layer* electricBoxCloseUp = nullptr;
+    engine::Layer* tapCloseUp = nullptr;
+    engine::Layer* pipeRepairCloseUp = nullptr;
+    engine::Layer* toiletCloseUp = nullptr;
+    engine::Layer* pipeCloseUp = nullptr;
+
+    unsigned broomLoopId = 0;
+    unsigned spongeLoopId = 0;
+    unsigned foamLoopId = 0;
+    unsigned brushLoopId = 0;
+    unsigned waterLoopId = 0;
+    int foundCount = 0;
+    unsigned flyLoopId = 0;
+    unsigned fanLoopId = 0;
+    unsigned sprayLoopId = 0;
+    Particle* burstParticle = nullptr;
+
+    Bar* floorDustBar = nullptr;
+    Bar* smellBar = nullptr;
+    Bar* smokeBar = nullptr;
+    Bar* spongeBar = nullptr;
+    Bar* foamBar = nullptr;
+    Bar* brushBar = nullptr;
+    Bar* co2Bar = nullptr;
+    Bar* stainBar = nullptr;
+    Bar* paperBar = nullptr;
+    Bar* broomBar = nullptr;
+
+    /// Whether each scrub step of the family table (by row) has completed:
+    /// the completion fires once, the first time its bar reaches the window.
+    std::array<bool, 10> scrubDone{};
+
+    // --- The touch frame's tables (Door_View_touch.cpp and the problem files) -----------------
+
+    /// A node a release row names: a sprite member, the member of a sprite
+    /// family, or a particle member.
+    struct NodeRef {
+        Sprite* Door_View::*sprite = nullptr;
+        Sprites Door_View::*family = nullptr;
+        int member = 0;
+        Particle* Door_View::*particle = nullptr;
+    };
+    enum class Flight { ShowFlyHide, HideFly, FlyHide, Fly, ShowFly };
+    enum class Home { First, Second, Third, Point };
+    enum class Ease { BackInOut, Linear };
+    /// One node's way home on an early release.
+    struct FlyBack {
+        NodeRef node;
+        Flight flight = Flight::FlyHide;
+        Home home = Home::First;
+        Ease ease = Ease::BackInOut;
+        bool stopFirst = false;  // its running actions stop before it flies
+        engine::Vec2 point{};    // the rest point for Home::Point
+    };
+    /// What a tool let go at its held value does: the counter goes back to
+    /// the ready value, the return sound plays, the listed nodes fly home, the
+    /// thumbnail shows again after 0.5 s, the loop stops, and the hint restarts
+    /// 0.5 s later where the row says so.
+    struct ReleaseRule {
+        int problem = 0;
+        int held = 0;
+        std::span<const FlyBack> flights{};
+        Sprite* Door_View::*thumbnail = nullptr;
+        unsigned Door_View::*loop = nullptr;
+        bool hint = false;
+        void (Door_View::*extra)() = nullptr;  // more work after the flights, or none
+    };
+    /// One stage of the release handler, walked in order: a held-value rule,
+    /// or a check that runs on every release (item returns, group completions).
+    struct ReleaseStage {
+        const ReleaseRule* rule = nullptr;
+        void (Door_View::*check)() = nullptr;
+    };
+    /// Every stage of the release handler, problem by problem.
+    static const std::span<const ReleaseStage> kToiletRelease;
+    static const std::span<const ReleaseStage> kLeakRelease;
+    static const std::span<const ReleaseStage> kFireRelease;
+    static const std::span<const ReleaseStage> kHiddenRelease;
+    /// Runs one release rule when its problem's counter holds the held value;
+    /// returns whether it did.
+    bool applyReleaseRule(const ReleaseRule& rule);
+
+    /// A tap, drag or completion block. A block with value kAnyValue runs
+    /// whatever the counter holds (carried items, completions).
+    struct StepBlock {
+        int problem = 0;
+        int value = 0;
+        bool (Door_View::*block)() = nullptr;  // whether it acted
+        bool endsEvent = false;                // once it has acted, no further test for this event
+    };
+    static constexpr int kAnyValue = -1;
+    static const std::span<const StepBlock> kToiletBegan;
+    static const std::span<const StepBlock> kToiletMoved;
+    static const std::span<const StepBlock> kLeakBegan;
+    static const std::span<const StepBlock> kLeakMoved;
+    static const std::span<const StepBlock> kFireBegan;
+    static const std::span<const StepBlock> kFireMoved;
+    static const std::span<const StepBlock> kHiddenBegan;
+    static const std::span<const StepBlock> kHiddenMoved;
+
+    /// The finger, in the layer's space, as the last touch event left it.
+    engine::Vec2 finger;
+
+    // --- Tool-step helpers (Door_View_touch.cpp), shared by the four problems -----------------
+
+    /// The pick-up: the counter takes the in-use value, the hint hand stops and
+    /// hides, the press sound plays, the icon hides and its place becomes
+    /// `toolHome`. Whatever still runs on the tools (a return flight from an
+    /// early release) stops, and so does the icon's pending show.
+    void pickUpTool(int problem, int inUse, Sprite* icon, std::span<Sprite* const> tools);
+    /// Two in-use sprites taking turns every 0.25 s; `blinking` blinks with the second.
+    void startInUseBlink(Sprite* first, Sprite* second, engine::Node* blinking = nullptr);
+    /// Starts the scrub tool's loop (playing or paused as the family row says).
+    void startScrubLoop(const washroom::ScrubFamily& family);
+    /// Scrubs each target the hit box overlaps; returns how many it scrubbed.
+    int scrub(const washroom::ScrubFamily& family, const Sprite* hitBox, std::span<Sprite* const> targets);
+    /// A target at opacity 10 or less is finished: burst, sound and praise,
+    /// opacity 11, target and marker parked. Returns whether it was.
+    bool finishTarget(Sprite* target, engine::Vec2 sparkle, float scale, Sprite* marker);
+    /// The completion window: true once, the first time the bar reaches the
+    /// window's lower bound; the bar is then set to 100.
+    bool completionReached(const washroom::ScrubFamily& family);
+    /// Sends the in-use sprites home (the first shows, flies and hides; the
+    /// second hides and flies), and the tool's particle to its rest point.
+    void sendToolHome(Sprite* first, Sprite* second, Particle* particle = nullptr, engine::Vec2 rest = {});
+    /// Shows `sprite` after `seconds` through an action that a pick-up can cancel.
+    void showLater(Sprite* sprite, float seconds);
+    /// Whether a carried item's box meets its drop target's.
+    static bool dropsOn(const Sprite* item, const Sprite* target);
+    /// The done badge: waits at the centre at scale 0, grows to 1 and flies
+    /// onto the lock, where it stays at scale 0.1.
+    void flyBadge(Sprite* badge, const Sprite* lock, float delay, float growSeconds, float flySeconds);
+    /// After `seconds`: "success.plist" at the lock (z 50, kept in
+    /// `burstParticle`) and the unlock chime.
+    void unlockBurst(const Sprite* lock, float seconds);
+    /// Moves `node` by `dx` in x over 1 s, after `delay`, with a back-out ease
+    /// when `eased`.
+    static void slideBy(engine::Node* node, float delay, float dx, bool eased);
+    /// Creates a particle burst, shows it and adds it to the layer.
+    Particle* burst(const char* plist, engine::Vec2 at, float scaleX, float scaleY, int z);
+    /// The sparkle pattern: a burst, "particles_sound.mp3", and the praise 0.25 s later.
+    void sparkle(const washroom::SparkleRow& row);
+
+protected:
+    Door_View() = default;
+
+private:
+    // Set-up.
+    void buildNodes(std::span<const washroom::NodeRow> rows);
+    void buildMarkers();
+    engine::Node* parentOf(const washroom::NodeRow& row);
+    void startProblem(int problem);
+    void openPopUp();
+
+    // Touch frame.
+    bool topButtonsTouched();
+    static bool runBlocks(Door_View& view, std::span<const StepBlock> blocks);
+    void flyHome(const FlyBack& flight);
+    engine::Node* nodeOf(const NodeRef& ref);
+
+    // Problem stubs (until each problem's own steps are built): show the room
+    // and bring the next button in.
+    void stubProblem(int problem, Sprite* room);
+    /// The garbage pulse of TrashScale_k.
+    void pulseGarbage(int k);
+
+    // The hidden-object problem (Door_View_hidden.cpp).
+    /// The five guests, hidden, each with its own animation and six parts faded out.
+    void buildGuests();
+
+    bool m_leaving = false;
+};

@@ -1,0 +1,217 @@
+// The washroom's set-up: every node of the four problems from the node table,
+// the problem drawn on every entry, the touch and key listeners; the key
+// handler that opens the exit pop-up, the hint hand's modes, and what every
+// problem's start does first (counters, hint hand, icon ad).
+#include "engine/actions/Actions.h"
+#include "engine/core/Director.h"
+#include "engine/core/Random.h"
+#include "engine/input/EventDispatcher.h"
+#include "engine/media/AudioPlayer.h"
+#include "engine/nodes/ProgressTimer.h"
+#include "engine/nodes/Scene.h"
+#include "engine/nodes/Sprite.h"
+#include "game/ads/Vantiro.h"
+#include "game/app/Globals.h"
+#include "game/levels/washroom/Door_View.h"
+#include "game/levels/washroom/Door_View_data.h"
+#include "game/levels/washroom/Door_View_nodes.h"
+#include "game/shell/Exit_PopUp_Ad_View.h"
+#include "game/widgets/DesignSpace.h"
+#include "game/widgets/HintMoves.h"
+#include "game/widgets/Layout.h"
+#include "game/widgets/SceneSupport.h"
+#include "game/widgets/Sound.h"
+#include "game/widgets/viewScale.h"
+
+using namespace washroom;
+
+namespace {
+
+constexpr const char* kPreloaded[] = {"cheer.mp3", "Claping.mp3", "watchAlarm.mp3",   "rubbing_cream.mp3",
+                                      "Frog.mp3",  "bee.mp3",     "Effect_water.mp3", "p6_firek.mp3"};
+
+engine::Action* pulse(float to, float back) {
+    return engine::RepeatForever::create(
+        engine::Sequence::create(engine::ScaleTo::create(0.5f, to), engine::ScaleTo::create(0.5f, back)));
+}
+
+void applyStart(engine::Node* node, const NodeRow& row) {
+    node->setScale(row.scale * design::spriteScale());
+    if (row.start == Start::Hidden) {
+        node->setVisible(false);
+    } else if (row.start == Start::ScaleZero) {
+        node->setScale(0);
+    }
+    if (row.motion == Motion::Pulse) {
+        node->runAction(pulse(kButtonPulse * design::spriteScale(), design::spriteScale()));
+    }
+}
+
+}  // namespace
+
+engine::Scene* Door_View::createScene() { return sceneHolding(create()); }
+
+Door_View* Door_View::create() { return initOrDelete(new Door_View()); }
+
+bool Door_View::init() {
+    if (!Layer::init()) {
+        return false;
+    }
+    viewScale(this);
+    Vantiro::removeVantiroRewardListener();
+    Problem_Var = engine::random::uniformInt(1, 4);
+    for (const char* effect : kPreloaded) {
+        sound::audio()->preloadEffect(effect);
+    }
+
+    buildNodes(kToiletRoomRows);
+    buildNodes(kLeakRoomRows);
+    buildNodes(kFireRoomRows);
+    buildNodes(kHiddenRoomRows);
+    buildGuests();
+    buildNodes(kTopButtonRows);
+    buildNodes(kCloseUpRows);
+    buildMarkers();
+    for (std::span<const NodeRow> rows :
+         {kToiletPanelRows, kLeakPanelRows, kFirePanelRows, kToiletToolRows, kLeakToolRows, kFireToolRows,
+          kFireHitBoxRows, kToiletHitBoxRows, kLeakHitBoxRows}) {
+        buildNodes(rows);
+    }
+    buildNodes(kBarRows);
+    buildNodes(kHintRows);
+
+    // Exactly one problem starts, the one drawn.
+    constexpr void (Door_View::*kProblems[])(float) = {&Door_View::Problem1, &Door_View::Problem2, &Door_View::Problem3,
+                                                       &Door_View::Problem4};
+    if (Problem_Var >= 1 && Problem_Var <= 4) {
+        scheduleOnce(kProblems[Problem_Var - 1], kProblemDelay);
+    }
+
+    listenWithOwnHandlers(this);
+    setKeypadEnabled(true);
+    return true;
+}
+
+engine::Node* Door_View::parentOf(const NodeRow& row) {
+    switch (row.parent) {
+        case Parent::Scene:
+            return this;
+        case Parent::PipeCloseUp:
+            return pipeCloseUp;
+        case Parent::ToiletCloseUp:
+            return toiletCloseUp;
+        case Parent::PipeRepairCloseUp:
+            return pipeRepairCloseUp;
+        case Parent::TapCloseUp:
+            return tapCloseUp;
+        case Parent::ElectricBoxCloseUp:
+            return electricBoxCloseUp;
+    }
+    return this;
+}
+
+void Door_View::buildNodes(std::span<const NodeRow> rows) {
+    for (const NodeRow& row : rows) {
+        engine::Node* parent = parentOf(row);
+        switch (row.kind) {
+            case NodeKind::Sprite: {
+                engine::Sprite* sprite = engine::Sprite::create(row.picture);
+                sprite->setPosition(layout::at(row.position));
+                applyStart(sprite, row);
+                parent->addChild(sprite, row.z);
+                if (row.sprite != nullptr) {
+                    this->*row.sprite = sprite;
+                }
+                break;
+            }
+            case NodeKind::Family: {
+                Sprites& family = this->*row.family;
+                family.assign(1, nullptr);
+                for (int k = 1; k <= row.count; ++k) {
+                    engine::Sprite* sprite = engine::Sprite::create(
+                        row.pattern.empty() ? std::string(row.picture) : layout::numbered(row.pattern, k));
+                    const bool ownPoint = static_cast<size_t>(k) <= row.points.size();
+                    sprite->setPosition(layout::at(ownPoint ? row.points[k - 1] : row.position));
+                    applyStart(sprite, row);
+                    parent->addChild(sprite, row.z);
+                    family.push_back(sprite);
+                }
+                break;
+            }
+            case NodeKind::Layer: {
+                engine::Layer* layer = engine::Layer::create();
+                layer->setPosition(layout::at(row.position));
+                applyStart(layer, row);
+                parent->addChild(layer, row.z);
+                this->*row.layer = layer;
+                break;
+            }
+            case NodeKind::Bar: {
+                // A bar fills upwards from its bottom edge and draws nothing at 0 %.
+                Bar* bar = Bar::create(engine::Sprite::create(row.picture));
+                bar->setType(Bar::Type::Bar);
+                bar->setMidpoint({0.5f, 0});
+                bar->setBarChangeRate({0, 1});
+                bar->setPercentage(0);
+                bar->setPosition(layout::at(row.position));
+                applyStart(bar, row);
+                parent->addChild(bar, row.z);
+                this->*row.bar = bar;
+                break;
+            }
+        }
+    }
+}
+
+void Door_View::onKeyReleased(engine::KeyCode /*code*/, engine::Event* /*event*/) { openPopUp(); }
+
+void Door_View::openPopUp() {
+    if (open_check != 0) {
+        return;
+    }
+    Exit_PopUp_Ad_View::open(this, Exit_PopUp_Ad_View::Placement::GlobalOrder1000);
+}
+
+void Door_View::GenRightPointer_Method(int mode) {
+    switch (mode) {
+        case 100:
+            hintHand->stopAllActions();
+            hintHand->setVisible(false);
+            break;
+        case 1:
+            hint_moves::slide(hintHand, layout::at(hintPointA), layout::at(hintPointB));
+            break;
+        case 2:
+            hint_moves::jump(hintHand, layout::at(hintPointC));
+            break;
+        default:
+            break;
+    }
+}
+
+void Door_View::menuCloseCallback(engine::Ref* /*sender*/) { engine::Director::getInstance()->end(); }
+
+void Door_View::startProblem(int problem) {
+    for (int p = 1; p <= 4; ++p) {
+        problemStep[static_cast<size_t>(p)] = p == problem ? kStarting : kIdle;
+    }
+    hintHand->stopAllActions();
+    hintHand->setVisible(false);
+
+    const IconAdSpot& spot = kIconAds[problem];
+    IconAdPlacement icon;
+    icon.adPoint = spot.adPoint;
+    icon.restingSpot = spot.parked;
+    icon.adSpot = spot.frameSpot;
+    icon.pulseFactor = kIconPulse;
+    icon.pulse = IconAdPlacement::Pulse::FromStart;
+    icon.z = 50;
+    iconAdFrame = placeIconAd(this, icon);
+}
+
+void Door_View::stubProblem(int problem, Sprite* room) {
+    startProblem(problem);
+    room->setVisible(true);
+    slideBy(nextButton, kSlideSeconds, kSlide, false);
+    scheduleOnce(&Door_View::View_End_Method, 2 * kSlideSeconds);
+}

@@ -1,0 +1,27 @@
+// Plays the washroom's hidden-object hunt the way a child would: the level is entered
+// until it draws this problem, then played from its start to its end, and left
+// through the level's own next button to the ad break.
+#include <gtest/gtest.h>
+
+#include "playthrough/WashroomBot.h"
+
+namespace {
+
+using namespace washroom_bot;
+
+TEST(WashroomHiddenPlaythrough, AChildPlaysTheProblemAndLeavesByTheNextButton) {
+    constexpr uint32_t kSeed = 14;
+    gametest::GameHost host(tabletUnderBanner(kSeed));
+    host.launch();
+    Timing timing;
+    WashroomBot bot(host, kSeed);
+    bot.enter(4);
+    ASSERT_NE(bot.scene(), nullptr) << bot.seedAndEntries();
+    timing.simStart = host.now();
+
+    bot.waitFor(4, 5, 1);
+    bot.leaveByNextButton();
+    timing.print("hidden-object hunt", host.now());
+}
+
+}  // namespace
