@@ -156,7 +156,11 @@ public:
             release();
         }
         EXPECT_TRUE(m_host.runUntil([&v] { return v.wallPipe->getTag() == -1; }, 5)) << "the pipe was never armed";
-        EXPECT_EQ(Hand_Parking_View->singleArrow->getPosition(), v.wallPipe->getPosition());
+        // Once every fall has ended, the bin is gone and the arrow still hops on the pipe.
+        m_host.advance(1);
+        EXPECT_FLOAT_EQ(v.toolUse[1]->getScale(), 0);
+        EXPECT_TRUE(Hand_Parking_View->singleArrow->isVisible());
+        EXPECT_NEAR(Hand_Parking_View->singleArrow->getPosition().x, v.wallPipe->getPosition().x, 0.01f);
     }
 
     void wallPipe() {

@@ -231,6 +231,7 @@ private:
     void carArrived();
     void fireSprayed(int fire);
     void nextFire();
-    void litterFallen();
+    /// The end of a thrown item's fall; `thrown` is how many were in the bin at its drop.
+    void litterFallen(int thrown);
     void pulse(engine::Sprite* item);
 };

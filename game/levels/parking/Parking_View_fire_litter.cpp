@@ -109,18 +109,25 @@ void Parking_View::Tool1_Action() {
     item->stopAllActions();
     item->setPosition(at(kBinDrop));
     ++stepCounter;
+    const int thrown = stepCounter;
     item->setTag(kWaiting);
     item->runAction(engine::Sequence::create(
         {engine::MoveBy::create(kLitterRiseSeconds, at({0, kLitterRise})), call([item] { item->setLocalZOrder(15); }),
          engine::Spawn::create(engine::MoveBy::create(kLitterFallSeconds, at({0, kLitterFall})),
                                engine::RotateTo::create(kLitterFallSeconds, kLitterFallTurn),
                                engine::ScaleTo::create(kLitterFallSeconds, kLitterFallScale)),
-         engine::Hide::create(), call([item] { item->setScale(0); }), call([this] { litterFallen(); })}));
+         engine::Hide::create(), call([item] { item->setScale(0); }), call([this, thrown] { litterFallen(thrown); })}));
     starBurst(at(kBinBurst), kBurstDelay);
 }
 
-void Parking_View::litterFallen() {
-    if (stepCounter < kLitter) {
+// Each item's fall ends 0.7 s after its drop, and the next item may be
+// dropped 0.5 s after the last was picked up, so falls overlap. Each fall
+// therefore decides by the count at its own drop: read when it ends, the
+// third item's fall would already see four, send the bin away and arm the
+// pipe, and the fourth's would then see the count reset to 0, hide the pipe's
+// arrow and leave the bin's picture standing at full size.
+void Parking_View::litterFallen(int thrown) {
+    if (thrown < kLitter) {
         show_hand_hint(currentTool);
         return;
     }
