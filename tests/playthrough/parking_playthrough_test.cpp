@@ -1,0 +1,214 @@
+// Plays level 9, the parking area, the way a child would, as far as the level
+// is built: taps the five cars away in turn, drags the extinguisher over each
+// fire, drags the four pieces of litter into the bin, and taps the wall pipe
+// that the arrow then points at. Every touch lands on the picture it means,
+// found on screen, and goes through the banner squeeze.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <string>
+
+#include "engine/core/Random.h"
+#include "engine/media/AudioRecorder.h"
+#include "engine/nodes/ParticleSystem.h"
+#include "engine/nodes/Scene.h"
+#include "engine/nodes/Sprite.h"
+#include "game/app/Globals.h"
+#include "game/app/LevelTable.h"
+#include "game/levels/parking/Parking_View.h"
+#include "game/widgets/Hand_Indication.h"
+#include "support/GameHost.h"
+
+namespace {
+
+namespace eng = engine;
+
+// Shown on screen: visible with every ancestor, not scaled away, and standing
+// inside the screen, where a finger can reach it.
+bool onScreen(const eng::Node* node, eng::Vec2 centre) {
+    for (const eng::Node* n = node; n != nullptr; n = n->getParent()) {
+        if (!n->isVisible() || n->getScaleX() == 0 || n->getScaleY() == 0) {
+            return false;
+        }
+    }
+    return centre.x >= 0 && centre.x <= 1024 && centre.y >= 0 && centre.y <= 768;
+}
+
+class ParkingBot {
+public:
+    explicit ParkingBot(gametest::GameHost& host) : m_host(host) {}
+
+    Parking_View* scene() const {
+        eng::Scene* running = m_host.director().getRunningScene();
+        return running != nullptr && running->getChildrenCount() == 1
+                   ? dynamic_cast<Parking_View*>(running->getChildren()[0])
+                   : nullptr;
+    }
+    Parking_View& view() const { return *scene(); }
+
+    // The topmost picture on screen with this name.
+    eng::Node* find(const std::string& picture) const {
+        eng::Node* found = nullptr;
+        for (eng::Node* node : m_host.findByPicture(picture)) {
+            if (onScreen(node, m_host.centreOnScreen(node))) {
+                found = node;
+            }
+        }
+        return found;
+    }
+    // Where the picture is, once it is on screen and has stopped moving.
+    // Pictures that pulse for ever (the litter) are taken as they are.
+    eng::Vec2 where(const std::string& picture, bool waitToLand = true) const {
+        const bool landed = m_host.runUntil(
+            [this, &picture, waitToLand] {
+                eng::Node* node = find(picture);
+                return node != nullptr && (!waitToLand || node->getNumberOfRunningActions() == 0);
+            },
+            5);
+        EXPECT_TRUE(landed) << picture << " is not on screen";
+        eng::Node* node = find(picture);
+        return node != nullptr ? m_host.centreOnScreen(node) : eng::Vec2{};
+    }
+
+    // Waits, as a child waits for the scene to settle, until `armed` holds
+    // tag -1, nothing is held and the busy lock is off.
+    void waitFor(const eng::Node* armed, const char* what, float seconds = 10) {
+        ASSERT_TRUE(m_host.runUntil(
+            [this, armed] {
+                return armed->getTag() == -1 && !view().isDragging &&
+                       view().background->getNumberOfRunningActions() == 0;
+            },
+            seconds))
+            << "waiting for " << what;
+    }
+
+    // Where a point of the parking area is drawn on the screen, which the
+    // banner squeeze lowers.
+    eng::Vec2 screenOf(eng::Vec2 roomPoint) const { return view().convertToWorldSpace(roomPoint); }
+
+    void tap(eng::Vec2 point) {
+        m_host.tap(point);
+        m_host.frames(1);
+    }
+    void press(eng::Vec2 point) {
+        m_finger = point;
+        m_host.press(point);
+        m_host.frames(1);
+    }
+    // Carries what is held to `target` in a few moves, one a frame.
+    void carryTo(eng::Vec2 target, int moves = 4) {
+        const eng::Vec2 from = m_finger;
+        for (int i = 1; i <= moves; ++i) {
+            m_finger = from + (target - from) * (static_cast<float>(i) / static_cast<float>(moves));
+            m_host.move(m_finger);
+            m_host.frames(1);
+        }
+    }
+    void release() {
+        m_host.release(m_finger);
+        m_host.frames(1);
+    }
+
+    void cars() {
+        Parking_View& v = view();
+        for (int k = 1; k <= 5; ++k) {
+            waitFor(v.car[static_cast<size_t>(k)], "a car");
+            tap(where("PV_Car_Extra_" + std::to_string(k) + ".png"));
+            ASSERT_EQ(v.tappedCar, k);
+            EXPECT_EQ(v.carIndex, k + 1);
+        }
+    }
+
+    // The extinguisher's contact point rides 100 left of and 180 above the
+    // finger: the finger goes below and right of each fire.
+    void fires() {
+        Parking_View& v = view();
+        for (int put = 1; put <= 4; ++put) {
+            waitFor(v.toolThumb[2], "the extinguisher");
+            press(where("PV_Thumb_Tool_2.png"));
+            ASSERT_TRUE(v.isDragging);
+            ASSERT_EQ(v.currentTool, 2);
+            int fire = 1;
+            while (v.fireSpot[static_cast<size_t>(fire)]->getTag() != -1) {
+                ++fire;
+            }
+            const eng::Vec2 spot = v.fireSpot[static_cast<size_t>(fire)]->getPosition();
+            carryTo(screenOf(spot + eng::Vec2(100, -180)));
+            EXPECT_EQ(v.fireSpot[static_cast<size_t>(fire)]->getTag(), 10) << "fire " << fire;
+            EXPECT_FALSE(v.isDragging);
+            release();
+        }
+        EXPECT_TRUE(m_host.runUntil([&v] { return v.litter[1]->getTag() == -1; }, 10)) << "the bin never came";
+        EXPECT_EQ(m_host.audio().effectState(v.fireSoundId), eng::AudioRecorder::EffectState::Stopped);
+    }
+
+    // A carried item rides 110 above the finger; the bin's mouth is at (58..168, 108..158).
+    void litter() {
+        Parking_View& v = view();
+        for (int i = 1; i <= 4; ++i) {
+            eng::Sprite* item = v.litter[static_cast<size_t>(i)];
+            waitFor(item, "a piece of litter");
+            press(where("PV_Tool_1_Dirt_" + std::to_string(i) + ".png", false));
+            ASSERT_EQ(v.heldLitter, i);
+            carryTo(screenOf({113, 23}));
+            EXPECT_EQ(item->getTag(), 10) << "litter " << i;
+            release();
+        }
+        EXPECT_TRUE(m_host.runUntil([&v] { return v.wallPipe->getTag() == -1; }, 5)) << "the pipe was never armed";
+        // Once every fall has ended, the bin is gone and the arrow still hops on the pipe.
+        m_host.advance(1);
+        EXPECT_FLOAT_EQ(v.toolUse[1]->getScale(), 0);
+        EXPECT_TRUE(Hand_Parking_View->singleArrow->isVisible());
+        EXPECT_NEAR(Hand_Parking_View->singleArrow->getPosition().x, v.wallPipe->getPosition().x, 0.01f);
+    }
+
+    void wallPipe() {
+        Parking_View& v = view();
+        tap(where("PV_Water_Pipe.png"));
+        EXPECT_EQ(v.wallPipe->getTag(), 20);
+        EXPECT_FALSE(Hand_Parking_View->singleArrow->isVisible());
+    }
+
+private:
+    gametest::GameHost& m_host;
+    eng::Vec2 m_finger;
+};
+
+struct Timing {
+    std::chrono::steady_clock::time_point wallStart = std::chrono::steady_clock::now();
+    double simStart = 0;
+    void print(const char* what, double simNow) const {
+        const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+        std::printf("parking playthrough (%s): %.1f simulated s, %.3f wall s\n", what, simNow - simStart, wall);
+    }
+};
+
+// On a tablet with a 90-pixel banner, so every touch goes through the squeeze.
+TEST(ParkingPlaythrough, AChildClearsTheCarsTheFiresAndTheLitter) {
+    constexpr uint32_t kSeed = 9;
+    SCOPED_TRACE("seed " + std::to_string(kSeed));
+    Timing timing;
+    gametest::GameOptions options;
+    options.host.frameSize = {2048, 1536};
+    options.host.seed = kSeed;
+    options.bannerHeight = "90";
+    gametest::GameHost host(options);
+    host.launch();
+    LEVELNO = 9;
+    host.show([] { return createLevelScene(9); });
+    timing.simStart = host.now();
+    ParkingBot bot(host);
+    ASSERT_NE(bot.scene(), nullptr);
+
+    bot.cars();
+    ASSERT_FALSE(HasFatalFailure());
+    bot.fires();
+    ASSERT_FALSE(HasFatalFailure());
+    bot.litter();
+    ASSERT_FALSE(HasFatalFailure());
+    bot.wallPipe();
+    timing.print("cars, fires, litter, pipe", host.now());
+}
+
+}  // namespace
