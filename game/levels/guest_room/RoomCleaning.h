@@ -197,6 +197,12 @@ private:
     void buildBar();
     engine::Node* parentOf(const guest_room::NodeRow& row);
 
+    /// The touch that started the running step. Every touch is claimed, so a
+    /// second finger's moves and let-go would otherwise carry or drop the
+    /// first finger's piece.
+    int dragTouch = -1;
+    [[nodiscard]] bool continuesTheDrag(const engine::Touch* touch) const;
+
     // Loose objects (garbage and clothes): pick, carry and let go.
     bool garbagePicked();
     bool clothPicked();

@@ -30,14 +30,21 @@ bool RoomCleaning::onTouchBegan(engine::Touch* touch, engine::Event* /*event*/) 
             break;
         }
     }
+    if (touchLock == 1) {
+        dragTouch = touch->getId();
+    }
     return true;
 }
 
+bool RoomCleaning::continuesTheDrag(const engine::Touch* touch) const {
+    return touchLock == 1 && touch->getId() == dragTouch;
+}
+
 void RoomCleaning::onTouchMoved(engine::Touch* touch, engine::Event* /*event*/) {
-    touchPoint = convertToNodeSpace(touch->getLocation());
-    if (touchLock != 1) {
+    if (!continuesTheDrag(touch)) {
         return;
     }
+    touchPoint = convertToNodeSpace(touch->getLocation());
     for (const LooseKind* kind : kLooseKinds) {
         if (engine::Sprite* piece = carried(*kind)) {
             piece->setPosition({touchPoint.x, touchPoint.y + kind->rideAbove});
@@ -47,10 +54,10 @@ void RoomCleaning::onTouchMoved(engine::Touch* touch, engine::Event* /*event*/) 
 }
 
 void RoomCleaning::onTouchEnded(engine::Touch* touch, engine::Event* /*event*/) {
-    touchPoint = convertToNodeSpace(touch->getLocation());
-    if (touchLock != 1) {
+    if (!continuesTheDrag(touch)) {
         return;
     }
+    touchPoint = convertToNodeSpace(touch->getLocation());
     for (const LooseKind* kind : kLooseKinds) {
         releaseLoose(*kind);
     }

@@ -206,6 +206,23 @@ TEST_F(GuestRoomDropsTest, APieceLetGoShortOfTheTargetGoesHomeByItsKindsRule) {
     }
 }
 
+// Every touch is claimed; only the finger that picked the piece up carries it
+// and lets it go. A second finger's tap leaves the piece in the first hand.
+TEST_F(GuestRoomDropsTest, ASecondFingerNeitherCarriesNorDropsThePiece) {
+    toGarbage();
+    eng::Sprite* piece = view->garbage[2];
+    dragOnto(piece, {500, 500}, 100);
+    host->press({700, 600}, 1);
+    host->move({710, 600}, 1);
+    host->release({710, 600}, 1);
+    host->frames(1);
+    EXPECT_EQ(piece->getTag(), 1);
+    EXPECT_EQ(piece->getPosition(), eng::Vec2(500, 500));
+    host->move({980, 70});
+    host->frames(1);
+    EXPECT_EQ(piece->getTag(), 10);
+}
+
 // The piece number is not cleared when a step ends. With the finger still down
 // from the tenth garbage piece and the next drop already running, number 10
 // must not reach past the four clothes: nothing is in the hand.
