@@ -174,4 +174,21 @@ TEST_F(GuestRoomTest, ArrowHintsStandOverTheirTargetsAndAreTheTargetBoxes) {
     EXPECT_EQ(Hand_Vilmo_Kes_View->arrow(1)->getPosition(), design::kParked);
 }
 
+TEST_F(GuestRoomTest, TheGarbageHintFollowsTheFirstPieceLeftAndStopsWithTheLast) {
+    view->OneWayHand(1);
+    host->advance(0.55f);
+    EXPECT_EQ(Hand_Vilmo_Kes_View->hand->getOpacity(), 255);
+    Hand_Vilmo_Kes_View->HideHand();
+    for (size_t i = 1; i < view->garbage.size(); ++i) {
+        view->garbage[i]->setTag(i == 7 ? 0 : 10);
+    }
+    view->OneWayHand(1);
+    EXPECT_EQ(Hand_Vilmo_Kes_View->hand->getPosition(), view->garbage[7]->getPosition());
+    Hand_Vilmo_Kes_View->HideHand();
+    view->garbage[7]->setTag(1);
+    view->OneWayHand(1);
+    host->advance(1);
+    EXPECT_EQ(Hand_Vilmo_Kes_View->hand->getPosition(), design::kParked);
+}
+
 }  // namespace
