@@ -12,6 +12,7 @@
 
 #include "engine/nodes/ProgressTimer.h"
 #include "engine/nodes/Scene.h"
+#include "engine/nodes/Skeleton.h"
 #include "engine/nodes/Sprite.h"
 #include "game/app/Globals.h"
 #include "game/app/LevelTable.h"
@@ -277,6 +278,51 @@ TEST(ReceptionPlaythrough, FromRoomRepairTheNextButtonLeadsToTheDressUpAndAFourt
     host.keyRelease(eng::KeyCode::Back);
     host.frames(2);
     EXPECT_NE(bot.scene<main_screen>(), nullptr);
+}
+
+// The guest dialogue, which nothing in the game starts, so the bot starts it
+// on a fourth entry as a timer would. The child watches the guest come out of
+// the lift and the eight desk lines, answers the phone once the hand points at
+// it (a tap while it first rings does nothing), listens to the call, and the
+// level that mends the caller's problem opens under a number of the level
+// table.
+TEST(ReceptionPlaythrough, AGuestTalksAtTheDeskThenTheCallOpensTheProblemsLevel) {
+    Timing timing;
+    gametest::GameOptions options;
+    options.host.seed = kSeed;
+    gametest::GameHost host(options);
+    host.launch();
+    errormanagefin = 3;
+    host.show(&Reception_View::createScene);
+    timing.simStart = host.now();
+    ReceptionBot bot(host);
+    Reception_View* desk = bot.scene<Reception_View>();
+    ASSERT_NE(desk, nullptr);
+
+    desk->scheduleOnce(&Reception_View::keyliftmanage, 0);
+    ASSERT_TRUE(host.runUntil([desk] { return desk->guestSkeleton != nullptr; }, 2)) << "seed " << kSeed;
+    ASSERT_TRUE(host.runUntil([desk] { return desk->deskLineNo == 1; }, 8)) << "seed " << kSeed;
+    EXPECT_EQ(desk->guestSkeleton->getScaleX() < 0, whichCharacter >= 4);
+    ASSERT_TRUE(host.runUntil([desk] { return desk->deskDone == 1; }, 90)) << "seed " << kSeed;
+
+    // The phone shakes and rings; the first taps come too early.
+    ASSERT_TRUE(host.runUntil([] { return Hand_Reception_View_View->singleArrow->isVisible(); }, 6));
+    host.tap(host.centreOnScreen(desk->phoneSprite));
+    EXPECT_EQ(desk->phoneState, 0);
+    ASSERT_TRUE(host.runUntil([desk] { return desk->phoneState == 1; }, 4)) << "seed " << kSeed;
+    host.tap(host.centreOnScreen(desk->phoneSprite));
+    ASSERT_EQ(desk->phoneState, 2);
+    const int problem = desk->problemNo;
+    ASSERT_TRUE(host.runUntil([desk] { return desk->callLayer->isVisible(); }, 2));
+
+    ASSERT_TRUE(host.runUntil([&bot] { return bot.scene<Reception_View>() == nullptr; }, 90))
+        << "seed " << kSeed << ", problem " << problem;
+    EXPECT_GE(LEVELNO, 1);
+    EXPECT_LE(LEVELNO, 9);
+    EXPECT_EQ(liftkeycount, 1);
+    EXPECT_EQ(level_open[problem], 1);
+    std::printf("problem %d opened level %d\n", problem, LEVELNO);
+    timing.print("guest dialogue", host.now());
 }
 
 }  // namespace

@@ -9,14 +9,20 @@
 //
 // The set-up also builds, hidden or off-screen, the nodes of the guest dialogue
 // (the name tags, bubbles, labels, SKIP buttons, the problem card and the call
-// panel); the flow that would show them is not started by anything.
+// panel). That flow starts at `keyliftmanage`, which nothing in the game calls:
+// a guest comes out of the lift, talks with the receptionist line by line, the
+// phone rings, a caller reports one of ten problems, and the level that mends it
+// opens.
 //
 // The class is split by concern: the set-up, the outfit restore and the key
-// handler (_setup), the touch handler and the decoration (_touch). The tables
-// they loop over are in Reception_View_data.h (the visit switch, thumbnail
-// spots, the three decorations) and _nodes.h (every node, in the order built).
+// handler (_setup), the touch handler and the decoration (_touch), the guest
+// dialogue and the problem router (_dialogue). The tables they loop over are in
+// Reception_View_data.h (the visit switch, thumbnail spots, the three
+// decorations), _nodes.h (every node, in the order built) and _dialogue_data.h
+// (the lines of both dialogues and the ten problems).
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -61,6 +67,21 @@ public:
     void touchmanage(float seconds);
     void ToolCome(int type);
     void ToolOut(int type);
+
+    // The guest dialogue and the problem router, in the order they run.
+    void keyliftmanage(float seconds);
+    void liftopen(float seconds);
+    void cutomer_generate(float seconds);
+    void textpanelcall(float seconds);
+    void Enter_Text_panel(float seconds);
+    void type(float seconds);
+    void hidestory();
+    void telephonemethode(float seconds);
+    void call_textpanelcall(float seconds);
+    void call_Enter_Text_panel(float seconds);
+    void call_type(float seconds);
+    void callhidestory();
+    void viewOpen(float seconds);
 
     engine::Vec2 touchPoint;
     int decorState = 0;  // 0 free, 1 thumbnails out, 2 busy in the guest dialogue
@@ -112,6 +133,18 @@ public:
     engine::Sprite* callerPicture = nullptr;
     engine::Sprite* skipCall = nullptr;
 
+    // The guest dialogue's state.
+    engine::Skeleton* guestSkeleton = nullptr;
+    std::string characterFile[6] = {"", "Character_1", "Character_2", "Character_3", "Character_4", "Character_5"};
+    std::string deskText[9];
+    std::string callText[6];
+    int deskLineNo = 0;
+    int callLineNo = 0;
+    int letterIndex = 0;  // the next letter of the line being typed, in either dialogue
+    int deskDone = 0;
+    int phoneState = 0;  // 0 idle, 1 may be answered, 2 answered
+    int problemNo = 0;
+
 protected:
     Reception_View() = default;
 
@@ -128,4 +161,10 @@ private:
     bool objectTapped();
     bool thumbnailTapped();
     bool doneTapped();
+
+    bool skipTapped(engine::Vec2 location);
+    bool phoneTapped(engine::Vec2 location);
+    void bringDeskForward(bool forward);
+    void typeNextLetter(engine::Label* label);
+    void closeLines(engine::Sprite* skip, const std::vector<engine::Label*>& labels);
 };

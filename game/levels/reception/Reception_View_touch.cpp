@@ -1,6 +1,7 @@
 // The reception's touches: the key board and the lift button that open the two
 // close-up scenes, and the decoration of the pot, the table and the clock
-// (object, thumbnail and done taps, the thumbnails' flights).
+// (object, thumbnail and done taps, the thumbnails' flights). The guest
+// dialogue's SKIP and phone taps are in _dialogue.
 #include "engine/actions/Actions.h"
 #include "engine/core/Director.h"
 #include "engine/input/Touch.h"
@@ -31,11 +32,12 @@ engine::Action* nod(float factor, float seconds) {
 
 bool Reception_View::onTouchBegan(engine::Touch* touch, engine::Event* /*event*/) {
     touchPoint = convertToNodeSpace(touch->getLocation());
-    // The guest dialogue's SKIP buttons would be tested here; they stand off-screen.
-    if (keyBoardTapped() || liftButtonTapped()) {
+    // The guest dialogue's SKIP buttons stand off-screen and its phone is
+    // unarmed unless the dialogue runs.
+    if (skipTapped(touch->getLocation()) || keyBoardTapped() || liftButtonTapped() ||
+        phoneTapped(touch->getLocation())) {
         return true;
     }
-    // The guest dialogue's phone would be tested here; it is never armed.
     const int stateOnEntry = decorState;
     if (decorState == 0) {
         objectTapped();
