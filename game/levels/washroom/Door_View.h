@@ -516,6 +516,9 @@ public:
     void returnTowels();
     bool pickDrainPipe();
     bool dragDrainPipe();
+    /// Opens a close-up by tapping its invisible place: the place is parked,
+    /// the marker shows after 1 s and the counter moves one on after 1.1 s.
+    bool openLeakCloseUp(Sprite* place, engine::Layer* closeUp, Sprite* marker, int opening);
     bool openPipeRepair();
     bool closeValve();
     bool pickTube();

@@ -386,20 +386,22 @@ bool Door_View::dragDrainPipe() {
 
 // --- Job 4, the pipe repair ---------------------------------------------------------------
 
-bool Door_View::openPipeRepair() {
-    if (!pipeRepairRing->getBoundingBox().containsPoint(finger)) {
+bool Door_View::openLeakCloseUp(Sprite* place, engine::Layer* closeUp, Sprite* marker, int opening) {
+    if (!place->getBoundingBox().containsPoint(finger)) {
         return false;
     }
-    problemStep[kLeak] = 14;
+    problemStep[kLeak] = opening;
     hintOff(hintHand);
-    park(pipeRepairRing);
+    park(place);
     play(kPress);
     play("tool_aayu.mp3");
-    pipeRepairCloseUp->runAction(closeUpTo(1));
-    showAfter(valveMarker, 1);
-    leakStepLater(1.1f, 15);
+    closeUp->runAction(closeUpTo(1));
+    showAfter(marker, 1);
+    leakStepLater(1.1f, opening + 1);
     return true;
 }
+
+bool Door_View::openPipeRepair() { return openLeakCloseUp(pipeRepairRing, pipeRepairCloseUp, valveMarker, 14); }
 
 bool Door_View::closeValve() {
     if (!valve->getBoundingBox().containsPoint(finger)) {
@@ -512,20 +514,12 @@ bool Door_View::openValve() {
 // --- Job 5, the tap repair ----------------------------------------------------------------
 
 bool Door_View::openTapRepair() {
-    if (!tapRepairRing->getBoundingBox().containsPoint(finger)) {
+    if (!openLeakCloseUp(tapRepairRing, tapCloseUp, tapDropRing, 23)) {
         return false;
     }
-    problemStep[kLeak] = 23;
-    hintOff(hintHand);
-    park(tapRepairRing);
-    play(kPress);
-    play("tool_aayu.mp3");
-    tapCloseUp->runAction(closeUpTo(1));
-    showAfter(tapDropRing, 1);
     hintPointA = {621.070496f, 178.800201f};
     hintPointB = {238.873138f, 493.200348f};
     later(this, 1, [this] { GenRightPointer_Method(1); });
-    leakStepLater(1.1f, 24);
     return true;
 }
 
