@@ -212,6 +212,26 @@ public:
     Sprite* leakDriverIcon = nullptr;
     Sprite* leakDriverLock = nullptr;
     Sprite* leakDriverBadge = nullptr;
+    Sprite* basinWater = nullptr;
+    Sprite* bathTap = nullptr;
+    Sprite* bathTapCore = nullptr;
+    Sprites flowFrames;
+    Sprite* risingWater = nullptr;
+    Sprite* upperWater = nullptr;
+    Sprite* lowerWater = nullptr;
+    Sprite* pipeHitBox = nullptr;
+    Sprites cracks;
+    Sprites patches;
+    Sprite* tubeFrame = nullptr;
+    Sprite* leakDriverFrame = nullptr;
+    Sprite* leakDriverHitBox = nullptr;
+    Particle* bathTapLeak = nullptr;
+    Particle* bathTapSplash = nullptr;
+    Particle* pipeLeak = nullptr;
+    Particle* pipeLeakSplash = nullptr;
+    Particle* suctionSplash = nullptr;
+    Particle* crackJet = nullptr;
+    Particle* tapJet = nullptr;
 
     // --- Fire-room and electric-box nodes -----------------------------------------------------
     Sprite* fireRoomBg = nullptr;
@@ -479,6 +499,39 @@ public:
     Particle* burst(const char* plist, engine::Vec2 at, float scaleX, float scaleY, int z);
     /// The sparkle pattern: a burst, "particles_sound.mp3", and the praise 0.25 s later.
     void sparkle(const washroom::SparkleRow& row);
+
+    // --- The water-leak problem (Door_View_leak.cpp): set-up, and its tap, drag and release blocks ---
+    /// The room's nodes beyond its picture: taps, water, towels, pipe, particles, ripples.
+    void buildLeakRoom();
+    /// What the pipe-repair and tap close-ups hold beyond their pictures.
+    void buildLeakCloseUps();
+    bool closeBasinTap();
+    bool pickTowel1();
+    bool pickTowel2();
+    bool pickTowel(int k);
+    bool carryTowel1();
+    bool carryTowel2();
+    bool carryTowel(int k);
+    bool towelsDone();
+    void returnTowels();
+    bool pickDrainPipe();
+    bool dragDrainPipe();
+    /// Opens a close-up by tapping its invisible place: the place is parked,
+    /// the marker shows after 1 s and the counter moves one on after 1.1 s.
+    bool openLeakCloseUp(Sprite* place, engine::Layer* closeUp, Sprite* marker, int opening);
+    bool openPipeRepair();
+    bool closeValve();
+    bool pickTube();
+    bool sealCrack();
+    bool cracksDone();
+    bool openValve();
+    bool openTapRepair();
+    bool pickTapCore();
+    bool placeTapCore();
+    bool pickLeakDriver();
+    bool tightenTapCore();
+    /// Sets the water leak's counter to `value` after `seconds`.
+    void leakStepLater(float seconds, int value);
 
 protected:
     Door_View() = default;

@@ -28,6 +28,7 @@ struct NodeRow {
     Vec2 position{};
     Start start = Start::Shown;
     float scale = 1;
+    float rotation = 0;
     DV::Sprite* DV::*sprite = nullptr;
     DV::Sprites DV::*family = nullptr;
     engine::Layer* DV::*layer = nullptr;
@@ -96,14 +97,77 @@ inline constexpr NodeRow kCloseUpRows[] = {
 // their place: the panels of problems 1, 2 and 3, then their tools in use,
 // then their hit boxes.
 inline constexpr std::span<const NodeRow> kToiletPanelRows{};
-inline constexpr std::span<const NodeRow> kLeakPanelRows{};
 inline constexpr std::span<const NodeRow> kFirePanelRows{};
 inline constexpr std::span<const NodeRow> kToiletToolRows{};
-inline constexpr std::span<const NodeRow> kLeakToolRows{};
 inline constexpr std::span<const NodeRow> kFireToolRows{};
 inline constexpr std::span<const NodeRow> kFireHitBoxRows{};
 inline constexpr std::span<const NodeRow> kToiletHitBoxRows{};
-inline constexpr std::span<const NodeRow> kLeakHitBoxRows{};
+
+// --- Problem 2, the water leak: its tool panel (off-screen left), tools in use and hit boxes ---
+inline constexpr Vec2 kLeakPanelPoint{-400, 354};
+inline constexpr Vec2 kLeakToolPoint{100, 354};
+inline constexpr Vec2 kLeakHitBoxPoint{3534.535217f, 433.200317f};
+inline constexpr NodeRow kLeakPanelTable[] = {
+    {.picture = "Button_iconqxvj.png", .z = 12, .position = kLeakPanelPoint, .sprite = &DV::tubeFrame},
+    {.picture = "panel_fix_tubeqxvj.png", .z = 12, .position = kLeakPanelPoint, .sprite = &DV::tubeIcon},
+    {.picture = "pipe_Fix_lockqxvj.png",
+     .z = 12,
+     .position = kLeakPanelPoint,
+     .start = Start::Hidden,
+     .sprite = &DV::tubeLock},
+    {.picture = "Button_iconqxvj.png", .z = 12, .position = kLeakPanelPoint, .sprite = &DV::leakDriverFrame},
+    {.picture = "Use_Driver1qxvj.png",
+     .z = 12,
+     .position = kLeakPanelPoint,
+     .scale = 0.35f,
+     .rotation = 70,
+     .sprite = &DV::leakDriverIcon},
+    {.picture = "driver_lockqxvj.png",
+     .z = 12,
+     .position = kLeakPanelPoint,
+     .start = Start::Hidden,
+     .sprite = &DV::leakDriverLock},
+};
+inline constexpr NodeRow kLeakToolTable[] = {
+    {.picture = "use_fix_tubeqxvj.png",
+     .z = 12,
+     .position = kLeakToolPoint,
+     .start = Start::Hidden,
+     .sprite = &DV::tubeTool},
+    {.picture = "right_buttonqxvj.png",
+     .z = 12,
+     .position = kRoomCentre,
+     .start = Start::ScaleZero,
+     .sprite = &DV::tubeBadge},
+    {.kind = NodeKind::Family,
+     .z = 12,
+     .position = kLeakToolPoint,
+     .start = Start::Hidden,
+     .family = &DV::leakDriverTool,
+     .count = 2,
+     .pattern = "Use_Driver%dqxvj.png"},
+    {.picture = "right_buttonqxvj.png",
+     .z = 12,
+     .position = kRoomCentre,
+     .start = Start::ScaleZero,
+     .sprite = &DV::leakDriverBadge},
+};
+inline constexpr NodeRow kLeakHitBoxTable[] = {
+    {.picture = "Gen_efaultqxvj.png",
+     .z = 30,
+     .position = kLeakHitBoxPoint,
+     .start = Start::Hidden,
+     .sprite = &DV::leakDriverHitBox},
+    {.picture = "Gen_efaultqxvj.png",
+     .z = 30,
+     .position = kLeakHitBoxPoint,
+     .start = Start::Hidden,
+     .sprite = &DV::pipeHitBox},
+};
+
+inline constexpr std::span<const NodeRow> kLeakPanelRows{kLeakPanelTable};
+inline constexpr std::span<const NodeRow> kLeakToolRows{kLeakToolTable};
+inline constexpr std::span<const NodeRow> kLeakHitBoxRows{kLeakHitBoxTable};
 
 // --- The bar frames, then the ten bars ----------------------------------------------------
 inline constexpr NodeRow kBarRows[] = {

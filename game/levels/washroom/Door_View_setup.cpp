@@ -37,6 +37,7 @@ engine::Action* pulse(float to, float back) {
 
 void applyStart(engine::Node* node, const NodeRow& row) {
     node->setScale(row.scale * design::spriteScale());
+    node->setRotation(row.rotation);
     if (row.start == Start::Hidden) {
         node->setVisible(false);
     } else if (row.start == Start::ScaleZero) {
@@ -66,11 +67,13 @@ bool Door_View::init() {
 
     buildNodes(kToiletRoomRows);
     buildNodes(kLeakRoomRows);
+    buildLeakRoom();
     buildNodes(kFireRoomRows);
     buildNodes(kHiddenRoomRows);
     buildGuests();
     buildNodes(kTopButtonRows);
     buildNodes(kCloseUpRows);
+    buildLeakCloseUps();
     buildMarkers();
     for (std::span<const NodeRow> rows :
          {kToiletPanelRows, kLeakPanelRows, kFirePanelRows, kToiletToolRows, kLeakToolRows, kFireToolRows,

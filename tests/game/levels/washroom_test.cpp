@@ -164,7 +164,10 @@ TEST_F(WashroomTest, TheLevelButtonOpensThePopUpAndClicksTheMoreGamesButtonOnlyC
 }
 
 TEST_F(WashroomTest, TheNextButtonRaisesTheLevelOnceAndFadesToTheAdBreak) {
-    // Until its steps are built, every problem brings the next button in and ends with the end burst.
+    // Every problem ends by bringing the next button in with the end burst; here the end is called directly.
+    host.frames(2);
+    Door_View::slideBy(view->nextButton, 0, 500, false);
+    view->scheduleOnce(&Door_View::View_End_Method, 1);
     ASSERT_TRUE(host.runUntil([this] { return view->nextButton->getPosition().x == 298; }, 3));
     host.advance(0.2f);
     EXPECT_TRUE(host.audio().effectsPlayed().size() >= 3);
@@ -206,7 +209,8 @@ TEST_F(WashroomTest, TheHintHandSlidesJumpsStopsAndIgnoresOtherModes) {
 }
 
 TEST_F(WashroomTest, EtcMethodShowsTheRowOfTheCountersAndNothingForOtherValues) {
-    host.frames(2);
+    // The drawn problem's opening sounds pass first, so only the sparkles' sounds are counted.
+    host.advance(1.5f);
     const struct {
         int p1, p2, p3;
         const char* plist;  // null: nothing shows
