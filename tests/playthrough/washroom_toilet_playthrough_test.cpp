@@ -1,6 +1,6 @@
 // Plays the washroom's toilet clean-up the way a child would: the level is entered
-// until it draws this problem, then played from its start to its end, and left
-// through the level's own next button to the ad break.
+// until it draws this problem, then played from its start through the tools
+// built so far.
 #include <gtest/gtest.h>
 
 #include "playthrough/WashroomBot.h"
@@ -9,7 +9,7 @@ namespace {
 
 using namespace washroom_bot;
 
-TEST(WashroomToiletPlaythrough, AChildPlaysTheProblemAndLeavesByTheNextButton) {
+TEST(WashroomToiletPlaythrough, AChildPlaysTheToiletThroughItsTools) {
     constexpr uint32_t kSeed = 11;
     gametest::GameHost host(tabletUnderBanner(kSeed));
     host.launch();
@@ -20,7 +20,7 @@ TEST(WashroomToiletPlaythrough, AChildPlaysTheProblemAndLeavesByTheNextButton) {
     timing.simStart = host.now();
 
     bot.waitFor(1, 5, 1);
-    bot.leaveByNextButton();
+    bot.waitFor(1, 6, 3);
     timing.print("toilet clean-up", host.now());
 }
 

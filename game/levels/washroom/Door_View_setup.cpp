@@ -64,7 +64,7 @@ bool Door_View::init() {
         sound::audio()->preloadEffect(effect);
     }
 
-    buildNodes(kToiletRoomRows);
+    buildToiletRoom();
     buildNodes(kLeakRoomRows);
     buildNodes(kFireRoomRows);
     buildNodes(kHiddenRoomRows);

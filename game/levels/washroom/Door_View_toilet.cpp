@@ -1,12 +1,217 @@
-// The toilet clean-up: the room, its tools and its steps.
-// Its steps are not built yet: the problem shows its room and brings the next
-// button in, so the level can always be left to the next one.
+// The toilet clean-up: its room, flies and smells, its start with the first
+// tool panel sliding in, the bee sound, the six fly exits and the end of the
+// pipe close-up. Its tap, drag and release blocks come with its steps.
+#include <string_view>
+#include <vector>
+
+#include "engine/actions/Actions.h"
+#include "engine/media/AudioPlayer.h"
+#include "engine/nodes/ParticleSystem.h"
 #include "engine/nodes/Sprite.h"
 #include "game/levels/washroom/Door_View.h"
+#include "game/levels/washroom/Door_View_data.h"
+#include "game/levels/washroom/Door_View_nodes.h"
+#include "game/widgets/DesignSpace.h"
+#include "game/widgets/Layout.h"
+#include "game/widgets/Sound.h"
+
+using namespace washroom;
+
+namespace {
+using layout::later;
+using sound::audio;
+
+// The two swarms' points, by letter: swarm 1 P, Q, R and swarm 2 S, T, U.
+constexpr Vec2 swarmPoint(char letter) {
+    switch (letter) {
+        case 'P':
+            return {342.535156f, 585.600403f};
+        case 'Q':
+            return {292.056244f, 673.2005f};
+        case 'R':
+            return {418.25351f, 710.400452f};
+        case 'S':
+            return {723.831116f, 421.200317f};
+        case 'T':
+            return {621.971863f, 409.200317f};
+        default:
+            return {686.873291f, 530.400391f};
+    }
+}
+
+/// One fly: where it starts, whether it starts mirrored, and one cycle of its
+/// flight, a letter for a 1 s move to that point, '+' to mirror, '-' to unmirror.
+struct FlyRow {
+    char start;
+    bool mirrored;
+    std::string_view cycle;
+};
+constexpr FlyRow kFlies[] = {
+    {'P', true, "Q-R+P"}, {'R', true, "PQ-R+"},  {'Q', false, "R+PQ-"},
+    {'S', true, "T-US+"}, {'T', false, "S+T-U"}, {'U', false, "US+T-"},
+};
+constexpr float kFlySeconds = 1;
+constexpr float kWingSeconds = 0.25f;
+
+engine::Action* flight(std::string_view cycle) {
+    std::vector<engine::FiniteTimeAction*> steps;
+    for (const char c : cycle) {
+        if (c == '+' || c == '-') {
+            steps.push_back(engine::FlipX::create(c == '+'));
+        } else {
+            steps.push_back(engine::MoveTo::create(kFlySeconds, layout::at(swarmPoint(c))));
+        }
+    }
+    return engine::RepeatForever::create(engine::Sequence::create(steps));
+}
+
+Door_View::Particle* smell(engine::Node* parent, const char* plist, Vec2 at, float scaleX = 1) {
+    Door_View::Particle* particle = engine::ParticleSystem::create(plist);
+    particle->setPosition(layout::at(at));
+    particle->setScale(scaleX * design::spriteScale(), design::spriteScale());
+    particle->setVisible(false);
+    parent->addChild(particle);
+    return particle;
+}
+
+constexpr Vec2 kShownAnchor{0.5f, 0.1f};
+constexpr Vec2 kGarbageAnchor{1, 0.5f};
+constexpr float kStartReady = 2.1f;
+constexpr Vec2 kHintFrom{32.450508f, 49.200207f};
+constexpr Vec2 kHintTo{512.901428f, 391.200287f};
+constexpr Vec2 kPipeHint{679.662048f, 400.800323f};
+
+}  // namespace
 
 // Until its steps land the tables hold no block.
 const std::span<const Door_View::StepBlock> Door_View::kToiletBegan{};
 const std::span<const Door_View::StepBlock> Door_View::kToiletMoved{};
 const std::span<const Door_View::ReleaseStage> Door_View::kToiletRelease{};
 
-void Door_View::Problem1(float /*seconds*/) { stubProblem(1, toiletRoom); }
+void Door_View::buildToiletRoom() {
+    buildNodes(kToiletRoomRows);
+    for (Sprite* sprite : {basketBack, basketFront}) {
+        sprite->setAnchorPoint(kShownAnchor);
+    }
+    tubSmell = smell(this, "Green_Smoke.plist", {285.746399f, 352.800293f});
+    toiletSmell = smell(this, "Green_Smell.plist", {679.662048f, 309.000275f});
+
+    // Both frames of a fly fly the same endless path from the set-up on, hidden.
+    flies.assign(1, nullptr);
+    for (const FlyRow& row : kFlies) {
+        for (const char* frame : {"Fly_Ani1qxvj.png", "Fly_Ani2qxvj.png"}) {
+            Sprite* fly = engine::Sprite::create(frame);
+            fly->setPosition(layout::at(kMarkerParking));
+            fly->setScale(design::spriteScale());
+            fly->setVisible(false);
+            addChild(fly);
+            fly->setPosition(layout::at(swarmPoint(row.start)));
+            fly->setFlippedX(row.mirrored);
+            fly->runAction(flight(row.cycle));
+            flies.push_back(fly);
+        }
+    }
+
+    buildNodes(kToiletFloorRows);
+    for (Sprite* mark : std::span(sprayMarks).subspan(1)) {
+        mark->setOpacity(kTargetDone);
+    }
+    for (Sprite* sprite : {dustbinBack, dustbinFront}) {
+        sprite->setAnchorPoint(kShownAnchor);
+    }
+    for (Sprite* piece : std::span(garbage).subspan(1)) {
+        piece->setAnchorPoint(kGarbageAnchor);
+    }
+    roomSmell = smell(this, "Green_Background.plist", {512, 5}, 1.2f);
+    buildNodes(kToiletStainRows);
+}
+
+void Door_View::Problem1(float /*seconds*/) {
+    startProblem(1);
+
+    std::vector<engine::Node*> shown = {toiletRoom, toiletOverlay, toilet,     roomSmell,
+                                        smokeStain, tubSmell,      toiletSmell};
+    for (Sprites* family : {&tubItems, &dirtyDucks, &garbage, &floorDusts, &toiletDusts}) {
+        shown.insert(shown.end(), family->begin() + 1, family->end());
+    }
+    for (size_t k = 1; k < flies.size(); k += 2) {
+        shown.push_back(flies[k]);
+    }
+    for (engine::Node* node : shown) {
+        node->runAction(engine::Show::create());
+    }
+
+    // The two frames of a fly take turns every 0.25 s.
+    for (size_t k = 1; k < flies.size(); ++k) {
+        Sprite* fly = flies[k];
+        const bool first = k % 2 == 1;
+        later(this, 0, [fly, first] {
+            fly->runAction(engine::RepeatForever::create(engine::Sequence::create(
+                engine::DelayTime::create(kWingSeconds),
+                first ? static_cast<engine::FiniteTimeAction*>(engine::Hide::create()) : engine::Show::create(),
+                engine::DelayTime::create(kWingSeconds),
+                first ? static_cast<engine::FiniteTimeAction*>(engine::Show::create()) : engine::Hide::create())));
+        });
+    }
+
+    // The slide starts before the burst's wait, so that in the frame both end
+    // the lock has arrived when the burst reads its place.
+    for (Sprite* node : {airSprayFrame, airSprayIcon, airSprayLock}) {
+        slideBy(node, kSlideSeconds, kSlide, true);
+    }
+    unlockBurst(airSprayLock, 2 * kSlideSeconds);
+    slideBy(toiletBarFrame, kSlideSeconds, -kSlide, false);
+    scheduleOnce(&Door_View::Bee_Sound, 0.5f);
+    scheduleOnce(&Door_View::ToolBack_Sound, kSlideSeconds);
+
+    hintPointA = kHintFrom;
+    hintPointB = kHintTo;
+    later(this, 2 * kSlideSeconds, [this] { GenRightPointer_Method(1); });
+    later(this, kStartReady, [this] { problemStep[1] = 6; });
+}
+
+void Door_View::Bee_Sound(float /*seconds*/) {
+    flyLoopId = audio()->playEffect("bee.mp3", true, 1, 0, 1);
+    audio()->resumeEffect(flyLoopId);
+}
+
+void Door_View::flyGone(int fly, const char* sound) {
+    const auto first = static_cast<size_t>(2 * fly - 1);
+    if (first + 1 >= flies.size()) {
+        return;
+    }
+    sound::play(sound);
+    flies[first]->stopAllActions();
+    flies[first + 1]->stopAllActions();
+    flies[first]->setVisible(true);
+    flies[first + 1]->setVisible(false);
+    flies[first]->runAction(engine::Sequence::create(engine::FlipY::create(true), engine::MoveBy::create(1, {0, -1000}),
+                                                     engine::FadeOut::create(1)));
+}
+
+void Door_View::Bee1_Gone(float) { flyGone(1, "germs_out_1.mp3"); }
+void Door_View::Bee2_Gone(float) { flyGone(2, "germs_out_2.mp3"); }
+void Door_View::Bee3_Gone(float) { flyGone(3, "germs_out_3.mp3"); }
+void Door_View::Bee4_Gone(float) { flyGone(4, "germs_out_2.mp3"); }
+void Door_View::Bee5_Gone(float) { flyGone(5, "germs_out_3.mp3"); }
+void Door_View::Bee6_Gone(float) { flyGone(6, "germs_out_1.mp3"); }
+
+void Door_View::Pipe_Done(float /*seconds*/) {
+    constexpr float kClose = 2.5f;
+    if (pipePieceCount != 5) {
+        return;
+    }
+    problemStep[1] = 42;
+    pipePieceState.fill(10);
+    for (size_t k = 1; k < pipeCrumbs.size(); ++k) {
+        pipeCrumbs[k]->runAction(engine::Sequence::create(engine::DelayTime::create(kClose), engine::Hide::create()));
+    }
+    pipeCloseUp->runAction(engine::Sequence::create(
+        engine::DelayTime::create(kClose),
+        engine::Spawn::create(engine::ScaleTo::create(0.5f, 0), engine::JumpBy::create(0.5f, {0, 0}, 100, 1))));
+    toiletSmell->setVisible(false);
+    hintPointC = kPipeHint;
+    later(this, 3.5f, [this] { GenRightPointer_Method(2); });
+    later(this, 2.25f, [this] { problemStep[1] = 42; });
+    later(this, 3.6f, [this] { problemStep[1] = 43; });
+}

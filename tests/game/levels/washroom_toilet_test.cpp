@@ -1,0 +1,132 @@
+// The toilet clean-up: its start timeline, its flies, the pipe close-up's end,
+// and its tool steps. Each test enters the level until it draws the toilet.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/media/AudioRecorder.h"
+#include "engine/nodes/Layer.h"
+#include "engine/nodes/ParticleSystem.h"
+#include "engine/nodes/ProgressTimer.h"
+#include "engine/nodes/Sprite.h"
+#include "game/app/Globals.h"
+#include "game/levels/washroom/Door_View.h"
+#include "support/GameHost.h"
+
+namespace {
+
+namespace eng = engine;
+using Effect = eng::AudioRecorder::EffectState;
+
+struct ToiletTest : ::testing::Test {
+    gametest::GameHost host;
+    Door_View* view = nullptr;
+
+    void SetUp() override {
+        for (int entry = 0; entry < 50 && Problem_Var != 1; ++entry) {
+            view = host.showLayer<Door_View>();
+        }
+        ASSERT_EQ(Problem_Var, 1);
+    }
+    int step() const { return view->problemStep[1]; }
+    // Runs to `seconds` after the set-up.
+    void runTo(double seconds) { host.advance(static_cast<float>(seconds - (host.now() - m_start))); }
+    void markStart() { m_start = host.now(); }
+
+private:
+    double m_start = 0;
+};
+
+TEST_F(ToiletTest, TheStartShowsTheRoomSlidesThePanelInAndReadiesTheAirSprayAt2point1Seconds) {
+    markStart();
+    EXPECT_EQ(step(), 0);
+    host.frames(2);
+    EXPECT_EQ(step(), 5);
+    for (const eng::Sprite* shown : {view->toiletRoom, view->toilet, view->garbage[7], view->flies[1],
+                                     view->dirtyDucks[2], view->toiletDusts[3], view->tubItems[1]}) {
+        EXPECT_TRUE(shown->isVisible());
+    }
+    EXPECT_FALSE(view->flies[2]->isVisible());
+    EXPECT_TRUE(view->roomSmell->isVisible());
+    EXPECT_LT(view->airSprayIcon->getPosition().x, 0);
+
+    // A tap before the air spray is ready changes nothing.
+    host.tap(host.centreOnScreen(view->toiletRoom));
+    runTo(0.45);
+    EXPECT_EQ(view->flyLoopId, 0u);
+    runTo(0.55);
+    EXPECT_EQ(host.audio().effectFile(view->flyLoopId), "bee.mp3");
+    EXPECT_EQ(host.audio().effectState(view->flyLoopId), Effect::Playing);
+    runTo(1.05);
+    EXPECT_EQ(host.audio().effectsPlayed().back(), "Pachhu_gayu.mp3");
+    EXPECT_FALSE(view->hintHand->isVisible());
+
+    runTo(2.04);
+    EXPECT_EQ(step(), 5);
+    for (const eng::Sprite* slot : {view->airSprayFrame, view->airSprayIcon, view->airSprayLock}) {
+        EXPECT_FLOAT_EQ(slot->getPosition().x, 100);
+    }
+    EXPECT_FLOAT_EQ(view->toiletBarFrame->getPosition().x, 985.239624f);
+    EXPECT_FALSE(view->airSprayLock->isVisible());
+    ASSERT_NE(view->burstParticle, nullptr);
+    EXPECT_EQ(view->burstParticle->getPlistName(), "success.plist");
+    EXPECT_EQ(view->burstParticle->getPosition(), view->airSprayLock->getPosition());
+    EXPECT_EQ(host.audio().effectsPlayed().back(), "starTouch 3.mp3");
+    EXPECT_TRUE(view->hintHand->isVisible());
+
+    runTo(2.12);
+    EXPECT_EQ(step(), 6);
+}
+
+TEST_F(ToiletTest, AFlysTwoFramesNeverShowTogetherAndAFallenFlyNoLongerBlinks) {
+    host.frames(2);
+    for (int frame = 0; frame < 120; ++frame) {
+        host.frames(1);
+        for (size_t k = 1; k + 1 < view->flies.size(); k += 2) {
+            ASSERT_NE(view->flies[k]->isVisible(), view->flies[k + 1]->isVisible()) << "fly " << (k + 1) / 2;
+        }
+    }
+    host.audio().clearCalls();
+    view->Bee4_Gone(0);
+    EXPECT_EQ(host.audio().effectsPlayed(), std::vector<std::string>{"germs_out_2.mp3"});
+    const eng::Sprite* frame1 = view->flies[7];
+    const eng::Sprite* frame2 = view->flies[8];
+    const float y = frame1->getPosition().y;
+    for (int frame = 0; frame < 60; ++frame) {
+        host.frames(1);
+        ASSERT_TRUE(frame1->isVisible());
+        ASSERT_FALSE(frame2->isVisible());
+    }
+    EXPECT_TRUE(frame1->isFlippedY());
+    EXPECT_NEAR(frame1->getPosition().y, y - 1000, 1);
+    host.advance(1.1f);
+    EXPECT_EQ(frame1->getOpacity(), 0);
+    EXPECT_FALSE(frame2->isVisible());
+}
+
+TEST_F(ToiletTest, ThePipeCloseUpClosesOnlyAfterTheFifthPieceAndTheToiletIsReadyAt3point6Seconds) {
+    host.advance(2.2f);
+    view->GenRightPointer_Method(100);
+    view->problemStep[1] = 41;
+    view->pipePieceCount = 4;
+    view->Pipe_Done(0);
+    EXPECT_EQ(step(), 41);
+
+    view->pipeCloseUp->setScale(1);
+    view->pipePieceCount = 5;
+    view->Pipe_Done(0);
+    EXPECT_EQ(step(), 42);
+    EXPECT_EQ(view->pipePieceState[3], 10);
+    EXPECT_FALSE(view->toiletSmell->isVisible());
+    host.advance(2.4f);
+    EXPECT_FLOAT_EQ(view->pipeCloseUp->getScale(), 1);
+    EXPECT_FALSE(view->hintHand->isVisible());
+    host.advance(0.65f);
+    EXPECT_FLOAT_EQ(view->pipeCloseUp->getScale(), 0);
+    EXPECT_EQ(step(), 42);
+    host.advance(0.6f);
+    EXPECT_EQ(step(), 43);
+    EXPECT_TRUE(view->hintHand->isVisible());
+}
+
+}  // namespace
