@@ -3,6 +3,7 @@
 // built so far.
 #include <gtest/gtest.h>
 
+#include "engine/nodes/ProgressTimer.h"
 #include "playthrough/WashroomBot.h"
 
 namespace {
@@ -21,6 +22,13 @@ TEST(WashroomToiletPlaythrough, AChildPlaysTheToiletThroughItsTools) {
 
     bot.waitFor(1, 5, 1);
     bot.waitFor(1, 6, 3);
+
+    // The air spray: rubbed over the room until the smell bar is full.
+    bot.press("Fresh_spray_iconqxvj.png");
+    bot.rub(bot.screenOf({420, 320}), 240);
+    bot.release();
+    EXPECT_FLOAT_EQ(bot.view().smellBar->getPercentage(), 100) << bot.seedAndEntries();
+    bot.waitFor(1, 9, 6);
     timing.print("toilet clean-up", host.now());
 }
 

@@ -75,6 +75,11 @@ public:
     void Bee6_Gone(float seconds);
     /// Closes the pipe close-up once all five pieces are out; earlier calls do nothing.
     void Pipe_Done(float seconds);
+    // The toilet's step blocks (Door_View_toilet.cpp). The air spray: picked up
+    // at 6, scrubs the smell at 7, done at 8.
+    bool airSprayPickUp();
+    bool airSprayScrub();
+    bool airSprayDone();
     /// The hint hand: 1 slides from hint point A to B, 2 jumps at C, 100 stops
     /// and hides it; any other mode does nothing.
     void GenRightPointer_Method(int mode);

@@ -7,6 +7,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/media/AudioPlayer.h"
 #include "engine/nodes/ParticleSystem.h"
+#include "engine/nodes/ProgressTimer.h"
 #include "engine/nodes/Sprite.h"
 #include "game/levels/washroom/Door_View.h"
 #include "game/levels/washroom/Door_View_data.h"
@@ -83,10 +84,33 @@ constexpr Vec2 kPipeHint{679.662048f, 400.800323f};
 
 }  // namespace
 
-// Until its steps land the tables hold no block.
-const std::span<const Door_View::StepBlock> Door_View::kToiletBegan{};
-const std::span<const Door_View::StepBlock> Door_View::kToiletMoved{};
-const std::span<const Door_View::ReleaseStage> Door_View::kToiletRelease{};
+// --- Dispatch tables ------------------------------------------------------------------------
+namespace {
+// clang-format off
+constexpr DV::StepBlock kBegan[] = {
+    {1, 6, &DV::airSprayPickUp},
+};
+constexpr DV::StepBlock kMoved[] = {
+    {1, 7,             &DV::airSprayScrub},
+    {1, DV::kAnyValue, &DV::airSprayDone},
+};
+constexpr Vec2 kAirMistRest{638.399048f, 197.408615f};
+constexpr DV::FlyBack kAirSprayFlights[] = {
+    {.node = {.family = &DV::airSprayTool, .member = 1}, .flight = DV::Flight::ShowFlyHide, .stopFirst = true},
+    {.node = {.family = &DV::airSprayTool, .member = 2}, .flight = DV::Flight::HideFly,     .stopFirst = true},
+    {.node = {.particle = &DV::airSprayMist}, .flight = DV::Flight::HideFly, .home = DV::Home::Point,
+     .ease = DV::Ease::Linear, .stopFirst = true, .point = kAirMistRest},
+};
+constexpr DV::ReleaseRule kAirSprayRelease{1, 7, kAirSprayFlights, &DV::airSprayIcon, &DV::sprayLoopId, true};
+constexpr DV::ReleaseStage kRelease[] = {
+    {&kAirSprayRelease},
+};
+// clang-format on
+}  // namespace
+
+const std::span<const Door_View::StepBlock> Door_View::kToiletBegan{kBegan};
+const std::span<const Door_View::StepBlock> Door_View::kToiletMoved{kMoved};
+const std::span<const Door_View::ReleaseStage> Door_View::kToiletRelease{kRelease};
 
 void Door_View::buildToiletRoom() {
     buildNodes(kToiletRoomRows);
@@ -123,6 +147,8 @@ void Door_View::buildToiletRoom() {
         piece->setAnchorPoint(kGarbageAnchor);
     }
     roomSmell = smell(this, "Green_Background.plist", {512, 5}, 1.2f);
+    airSprayMist = smell(this, "Pink_Spray.plist", {3662.535278f, 452.40036f});
+    airSprayMist->setLocalZOrder(kPanelZ);
     buildNodes(kToiletStainRows);
 }
 
@@ -214,4 +240,83 @@ void Door_View::Pipe_Done(float /*seconds*/) {
     later(this, 3.5f, [this] { GenRightPointer_Method(2); });
     later(this, 2.25f, [this] { problemStep[1] = 42; });
     later(this, 3.6f, [this] { problemStep[1] = 43; });
+}
+
+// --- The air spray ---------------------------------------------------------------------------
+
+bool Door_View::airSprayPickUp() {
+    if (!airSprayIcon->getBoundingBox().containsPoint(finger)) {
+        return false;
+    }
+    pickUpTool(1, 7, airSprayIcon, std::span(airSprayTool).subspan(1));
+    airSprayMist->stopAllActions();
+    startInUseBlink(airSprayTool[1], airSprayTool[2], airSprayMist);
+    startScrubLoop(scrubStep(1, 7));
+    return true;
+}
+
+bool Door_View::airSprayScrub() {
+    for (Sprite* frame : std::span(airSprayTool).subspan(1)) {
+        frame->setPosition(finger);
+    }
+    airSprayMist->setPosition(finger + Vec2{35, 60});
+    airSprayHitBox->setPosition(finger + Vec2{85, 60});
+    Sprite* const targets[] = {smellArea};
+    if (scrub(scrubStep(1, 7), airSprayHitBox, targets) > 0) {
+        // The smell and its stain drift down as the air clears.
+        roomSmell->runAction(engine::MoveBy::create(0.01f, {0, -10}));
+        smokeStain->runAction(engine::MoveBy::create(0.01f, {0, -10}));
+    }
+    return true;
+}
+
+bool Door_View::airSprayDone() {
+    if (!completionReached(scrubStep(1, 7))) {
+        return false;
+    }
+    problemStep[1] = 8;
+    smellArea->setOpacity(0);
+    roomSmell->runAction(engine::Sequence::create(engine::MoveBy::create(1, {0, -1500}), engine::Hide::create()));
+    smokeStain->runAction(engine::MoveBy::create(1, {0, -500}));
+    airSprayHitBox->setPosition(layout::at(kTargetParking));
+    sendToolHome(airSprayTool[1], airSprayTool[2], airSprayMist, kAirMistRest);
+    showLater(airSprayIcon, kIconBackSeconds);
+    audio()->stopEffect(sprayLoopId);
+
+    showLater(airSprayLock, 2.5f);
+    flyBadge(airSprayBadge, airSprayLock, 1, 1, 0.5f);
+    // The star voice starts twice at the same moment, from two callbacks.
+    for (int twice = 0; twice < 2; ++twice) {
+        later(this, 1.5f, [] { sound::play("character give star.mp3"); });
+    }
+    slideBy(toiletBarFrame, 0.5f, kSlide, false);
+    slideBy(smellBar, 0.5f, kSlide, false);
+    for (Sprite* node : {airSprayFrame, airSprayIcon, airSprayLock, airSprayBadge}) {
+        node->runAction(engine::Sequence::create(engine::DelayTime::create(2.5f),
+                                                 engine::EaseBackIn::create(engine::MoveBy::create(1, {-kSlide, 0}))));
+    }
+
+    constexpr void (Door_View::*kPulses[])(float) = {&DV::TrashScale_1, &DV::TrashScale_2, &DV::TrashScale_3,
+                                                     &DV::TrashScale_4, &DV::TrashScale_5, &DV::TrashScale_6,
+                                                     &DV::TrashScale_7};
+    constexpr void (Door_View::*kMarks[])(float) = {&DV::Trash_Particle1, &DV::Trash_Particle2, &DV::Trash_Particle3,
+                                                    &DV::Trash_Particle4, &DV::Trash_Particle5, &DV::Trash_Particle6,
+                                                    &DV::Trash_Particle7};
+    for (auto pulse : kPulses) {
+        scheduleOnce(pulse, 4.5f);
+    }
+    for (auto mark : kMarks) {
+        schedule(mark, 10, 19, 9.5f);
+    }
+    for (Sprite* bin : {dustbinBack, dustbinFront}) {
+        slideBy(bin, 3.5f, -kSlide, true);
+    }
+    scheduleOnce(&DV::ToolCome_Sound, 3.5f);
+    scheduleOnce(&DV::ToolBack_Sound, 2.5f);
+    scheduleOnce(&DV::Etc_Method, 1);
+    hintPointA = {739.154968f, 116.400169f};
+    hintPointB = {923.042419f, 166.800217f};
+    later(this, 4.5f, [this] { GenRightPointer_Method(1); });
+    later(this, 4.6f, [this] { problemStep[1] = 9; });
+    return true;
 }

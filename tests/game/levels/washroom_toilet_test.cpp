@@ -129,4 +129,75 @@ TEST_F(ToiletTest, ThePipeCloseUpClosesOnlyAfterTheFifthPieceAndTheToiletIsReady
     EXPECT_TRUE(view->hintHand->isVisible());
 }
 
+// The air spray is picked up at its icon and scrubs with its hit box at +(85, 60).
+struct AirSprayTest : ToiletTest {
+    const eng::Vec2 rubAt{420, 320};  // puts the hit box over the room's centre
+    void SetUp() override {
+        ToiletTest::SetUp();
+        host.advance(2.2f);
+        ASSERT_EQ(step(), 6);
+        host.press(screen(view->airSprayIcon->getPosition()));
+        host.frames(1);
+        ASSERT_EQ(step(), 7);
+    }
+    eng::Vec2 screen(eng::Vec2 layerPoint) const { return view->convertToWorldSpace(layerPoint); }
+    void rub(int moves) {
+        for (int i = 0; i < moves; ++i) {
+            host.move(screen(rubAt + eng::Vec2(i % 2 == 0 ? 1.0f : -1.0f, 0)));
+            host.frames(1);
+        }
+    }
+};
+
+TEST_F(AirSprayTest, TheSmellIsGoneAfter238MovesAndTheGarbageIsReady4point6SecondsLater) {
+    EXPECT_FALSE(view->airSprayIcon->isVisible());
+    EXPECT_EQ(host.audio().effectState(view->sprayLoopId), Effect::Playing);
+    rub(237);
+    EXPECT_EQ(step(), 7);
+    EXPECT_EQ(view->smellArea->getOpacity(), 255 - 237);
+    EXPECT_LT(view->smellBar->getPercentage(), 97);
+    rub(1);
+    EXPECT_EQ(step(), 8);
+    EXPECT_FLOAT_EQ(view->smellBar->getPercentage(), 100);
+    EXPECT_EQ(view->smellArea->getOpacity(), 0);
+    EXPECT_EQ(host.audio().effectState(view->sprayLoopId), Effect::Stopped);
+    // More moves and the release change nothing now.
+    rub(3);
+    host.release(screen(rubAt));
+    host.frames(1);
+    EXPECT_EQ(step(), 8);
+
+    host.advance(2.6f);
+    EXPECT_TRUE(view->airSprayLock->isVisible());
+    EXPECT_FLOAT_EQ(view->airSprayBadge->getScale(), 0.1f);
+    host.advance(2);
+    EXPECT_EQ(step(), 9);
+    EXPECT_LT(view->dustbinFront->getPosition().x, 1024);
+    EXPECT_LT(view->airSprayIcon->getPosition().x, 0);
+    EXPECT_GT(view->garbage[1]->getNumberOfRunningActions(), 0);  // pulsing
+}
+
+TEST_F(AirSprayTest, AnEarlyReleaseKeepsTheBarSendsTheSprayHomeAndBringsTheHintBackAfterHalfASecond) {
+    rub(50);
+    const float bar = view->smellBar->getPercentage();
+    EXPECT_NEAR(bar, 50 * 100.0 / 245.0, 1e-3);
+    host.release(screen(rubAt));
+    host.frames(1);
+    EXPECT_EQ(step(), 6);
+    EXPECT_EQ(host.audio().effectState(view->sprayLoopId), Effect::Stopped);
+    EXPECT_FALSE(view->hintHand->isVisible());
+    host.advance(0.55f);
+    EXPECT_TRUE(view->airSprayIcon->isVisible());
+    EXPECT_TRUE(view->hintHand->isVisible());
+    EXPECT_FALSE(view->airSprayTool[1]->isVisible());
+    EXPECT_FALSE(view->airSprayTool[2]->isVisible());
+    EXPECT_FLOAT_EQ(view->smellBar->getPercentage(), bar);
+
+    // Picked up again, it goes on from where it was.
+    host.press(screen(view->airSprayIcon->getPosition()));
+    host.frames(1);
+    rub(238 - 50);
+    EXPECT_EQ(step(), 8);
+}
+
 }  // namespace
