@@ -3,6 +3,8 @@
 // built so far.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/nodes/ProgressTimer.h"
 #include "playthrough/WashroomBot.h"
 
@@ -29,6 +31,16 @@ TEST(WashroomToiletPlaythrough, AChildPlaysTheToiletThroughItsTools) {
     bot.release();
     EXPECT_FLOAT_EQ(bot.view().smellBar->getPercentage(), 100) << bot.seedAndEntries();
     bot.waitFor(1, 9, 6);
+
+    // The garbage: each piece carried into the bin by hand.
+    for (int k = 1; k <= 7; ++k) {
+        const std::string piece = "Garbage" + std::to_string(k) + "qxvj.png";
+        host.press(bot.where(piece, false));
+        host.frames(1);
+        bot.moveTo(bot.where("2_Dustbin50qxvj.png"));
+        bot.release();
+    }
+    bot.waitFor(1, 11, 5);
     timing.print("toilet clean-up", host.now());
 }
 

@@ -80,6 +80,11 @@ public:
     bool airSprayPickUp();
     bool airSprayScrub();
     bool airSprayDone();
+    // The garbage: items taken at 9 by touch, thrown into the bin, all in at 10.
+    bool garbagePickUp();
+    bool garbageCarry();
+    bool garbageDone();
+    void garbageReturn();
     /// The hint hand: 1 slides from hint point A to B, 2 jumps at C, 100 stops
     /// and hides it; any other mode does nothing.
     void GenRightPointer_Method(int mode);
@@ -176,6 +181,7 @@ public:
     Particle* tubSmell = nullptr;
     Particle* toiletSmell = nullptr;
     Sprite* airSprayFrame = nullptr;
+    Sprites toolPanelFrames;  // the second panel's five frames, top to bottom
     Sprite* smellArea = nullptr;
     Sprite* airSprayHitBox = nullptr;
     Sprite* flushHandle = nullptr;

@@ -189,7 +189,42 @@ inline constexpr NodeRow kToiletPanelRowsFirst[] = {
      .start = Start::Hidden,
      .sprite = &DV::airSprayLock},
 };
-inline constexpr std::span<const NodeRow> kToiletPanelRows{kToiletPanelRowsFirst};
+inline constexpr float kSlotYs[] = {594, 474, 354, 234, 114};
+inline constexpr Vec2 kPanelFramePoints[] = {
+    {kPanelX, kSlotYs[0]}, {kPanelX, kSlotYs[1]}, {kPanelX, kSlotYs[2]}, {kPanelX, kSlotYs[3]}, {kPanelX, kSlotYs[4]}};
+inline constexpr NodeRow kToiletPanelRowsAll[] = {
+    kToiletPanelRowsFirst[0],
+    kToiletPanelRowsFirst[1],
+    kToiletPanelRowsFirst[2],
+    // The second panel: five frames, then each slot's thumbnail and lock.
+    {.kind = NodeKind::Family,
+     .picture = "panel_buttonqxvj.png",
+     .z = kPanelZ,
+     .family = &DV::toolPanelFrames,
+     .count = 5,
+     .points = kPanelFramePoints},
+    {.picture = "liquid_thumbqxvj.png", .z = kPanelZ, .position = kPanelFramePoints[0], .sprite = &DV::liquidIcon},
+    {.picture = "liquid_button_lockqxvj.png",
+     .z = kPanelZ,
+     .position = kPanelFramePoints[0],
+     .start = Start::Hidden,
+     .sprite = &DV::liquidLock},
+    {.picture = "Brooom_thumbqxvj.png", .z = kPanelZ, .position = kPanelFramePoints[1], .sprite = &DV::broomIcon},
+    {.picture = "broom_button_lockqxvj.png", .z = kPanelZ, .position = kPanelFramePoints[1], .sprite = &DV::broomLock},
+    {.picture = "Net_thumbqxvj.png", .z = kPanelZ, .position = kPanelFramePoints[2], .sprite = &DV::netIcon},
+    {.picture = "net_button_lockqxvj.png", .z = kPanelZ, .position = kPanelFramePoints[2], .sprite = &DV::netLock},
+    {.picture = "Spray_thumbqxvj.png", .z = kPanelZ, .position = kPanelFramePoints[3], .sprite = &DV::sprayIcon},
+    {.picture = "cleaner_button_lockqxvj.png",
+     .z = kPanelZ,
+     .position = kPanelFramePoints[3],
+     .sprite = &DV::sprayLock},
+    {.picture = "Sponge_thumbqxvj.png", .z = kPanelZ, .position = kPanelFramePoints[4], .sprite = &DV::spongeIcon},
+    {.picture = "Sponge_button_lockqxvj.png",
+     .z = kPanelZ,
+     .position = kPanelFramePoints[4],
+     .sprite = &DV::spongeLock},
+};
+inline constexpr std::span<const NodeRow> kToiletPanelRows{kToiletPanelRowsAll};
 inline constexpr std::span<const NodeRow> kLeakPanelRows{};
 inline constexpr std::span<const NodeRow> kFirePanelRows{};
 inline constexpr NodeRow kToiletToolRowsList[] = {

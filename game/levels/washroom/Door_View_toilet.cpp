@@ -1,6 +1,7 @@
 // The toilet clean-up: its room, flies and smells, its start with the first
 // tool panel sliding in, the bee sound, the six fly exits and the end of the
 // pipe close-up. Its tap, drag and release blocks come with its steps.
+#include <array>
 #include <string_view>
 #include <vector>
 
@@ -89,10 +90,13 @@ namespace {
 // clang-format off
 constexpr DV::StepBlock kBegan[] = {
     {1, 6, &DV::airSprayPickUp},
+    {1, 9, &DV::garbagePickUp},
 };
 constexpr DV::StepBlock kMoved[] = {
     {1, 7,             &DV::airSprayScrub},
     {1, DV::kAnyValue, &DV::airSprayDone},
+    {1, DV::kAnyValue, &DV::garbageCarry},
+    {1, DV::kAnyValue, &DV::garbageDone},
 };
 constexpr Vec2 kAirMistRest{638.399048f, 197.408615f};
 constexpr DV::FlyBack kAirSprayFlights[] = {
@@ -104,6 +108,7 @@ constexpr DV::FlyBack kAirSprayFlights[] = {
 constexpr DV::ReleaseRule kAirSprayRelease{1, 7, kAirSprayFlights, &DV::airSprayIcon, &DV::sprayLoopId, true};
 constexpr DV::ReleaseStage kRelease[] = {
     {&kAirSprayRelease},
+    {nullptr, &DV::garbageReturn},
 };
 // clang-format on
 }  // namespace
@@ -319,4 +324,127 @@ bool Door_View::airSprayDone() {
     later(this, 4.5f, [this] { GenRightPointer_Method(1); });
     later(this, 4.6f, [this] { problemStep[1] = 9; });
     return true;
+}
+
+// --- The garbage -----------------------------------------------------------------------------
+namespace {
+using Method = void (Door_View::*)(float);
+constexpr Method kTrashPulses[] = {nullptr,           &DV::TrashScale_1, &DV::TrashScale_2, &DV::TrashScale_3,
+                                   &DV::TrashScale_4, &DV::TrashScale_5, &DV::TrashScale_6, &DV::TrashScale_7};
+constexpr Method kTrashMarks[] = {nullptr,
+                                  &DV::Trash_Particle1,
+                                  &DV::Trash_Particle2,
+                                  &DV::Trash_Particle3,
+                                  &DV::Trash_Particle4,
+                                  &DV::Trash_Particle5,
+                                  &DV::Trash_Particle6,
+                                  &DV::Trash_Particle7};
+constexpr Vec2 kBinMouth{975.577637f, 201.600235f};
+constexpr int kCarriedZ = 5;
+
+engine::Action* wobble() {
+    return engine::Sequence::create(engine::DelayTime::create(1), engine::RotateTo::create(0.1f, -5),
+                                    engine::RotateTo::create(0.1f, 5), engine::RotateTo::create(0.1f, 0));
+}
+}  // namespace
+
+// Every free item under the finger is taken, so one tap can take several.
+bool Door_View::garbagePickUp() {
+    bool taken = false;
+    for (size_t k = 1; k < garbage.size(); ++k) {
+        Sprite* item = garbage[k];
+        if (garbageState[k] != 0 || !item->getBoundingBox().containsPoint(finger)) {
+            continue;
+        }
+        garbageState[k] = 1;
+        hintHand->stopAllActions();
+        hintHand->setVisible(false);
+        sound::play("button_touch123.mp3");
+        toolHome = item->getPosition();
+        item->stopAllActions();
+        for (size_t other = 1; other < garbage.size(); ++other) {
+            garbage[other]->setLocalZOrder(other == k ? kCarriedZ : 0);
+        }
+        taken = true;
+    }
+    return taken;
+}
+
+bool Door_View::garbageCarry() {
+    for (size_t k = 1; k < garbage.size(); ++k) {
+        Sprite* item = garbage[k];
+        if (garbageState[k] != 1) {
+            continue;
+        }
+        item->setPosition(finger);
+        if (!dropsOn(item, dustbinFront)) {
+            continue;
+        }
+        garbageState[k] = 2;
+        item->stopAllActions();
+        item->runAction(engine::Sequence::create(
+            engine::Spawn::create(engine::JumpTo::create(1, layout::at(kBinMouth), 250, 1),
+                                  engine::RotateBy::create(1, 360), engine::ScaleTo::create(1, 0.5f)),
+            engine::Hide::create()));
+        scheduleOnce(&DV::Dustbin_Sound, 1);
+        scheduleOnce(&DV::ThrowTrash_Sound, 0.5f);
+        dustbinBack->runAction(wobble());
+        dustbinFront->runAction(wobble());
+        scheduleOnce(&DV::Etc_Method, 1);
+        scheduleOnce(&DV::Dustbin_Particle, 1);
+        unschedule(kTrashMarks[k]);
+    }
+    return true;
+}
+
+bool Door_View::garbageDone() {
+    for (size_t k = 1; k < garbage.size(); ++k) {
+        if (garbageState[k] != 2) {
+            return false;
+        }
+    }
+    garbageState.fill(3);
+    problemStep[1] = 10;
+    std::vector<engine::Node*> leaving = {dustbinBack, dustbinFront};
+    leaving.insert(leaving.end(), garbage.begin() + 1, garbage.end());
+    for (engine::Node* node : leaving) {
+        node->runAction(engine::Sequence::create(engine::DelayTime::create(1),
+                                                 engine::EaseBackIn::create(engine::MoveBy::create(1, {kSlide, 0}))));
+    }
+    unlockBurst(liquidLock, 3);
+    const std::array<std::array<Sprite*, 3>, 5> slots = {{{toolPanelFrames[1], liquidIcon, liquidLock},
+                                                          {toolPanelFrames[2], broomIcon, broomLock},
+                                                          {toolPanelFrames[3], netIcon, netLock},
+                                                          {toolPanelFrames[4], sprayIcon, sprayLock},
+                                                          {toolPanelFrames[5], spongeIcon, spongeLock}}};
+    for (size_t slot = 0; slot < slots.size(); ++slot) {
+        for (Sprite* node : slots[slot]) {
+            slideBy(node, 2.0f + 0.2f * static_cast<float>(slot), kSlide, true);
+        }
+    }
+    for (size_t k = 1; k < liquidSpotMarkers.size(); ++k) {
+        showLater(liquidSpotMarkers[k], 3.8f);
+    }
+    schedule(&DV::ToolBack_Sound2, 0.2f, 4, 2.0f);
+    scheduleOnce(&DV::ToolBack_Sound, 1);
+    scheduleOnce(&DV::Etc_Method, 2);
+    hintPointA = {64.901215f, 544.800415f};
+    hintPointB = {296.563293f, 86.400169f};
+    later(this, 3.8f, [this] { GenRightPointer_Method(1); });
+    later(this, 3.9f, [this] { problemStep[1] = 11; });
+    return true;
+}
+
+// An item let go outside the bin flies back to where the last one was taken.
+void Door_View::garbageReturn() {
+    for (size_t k = 1; k < garbage.size(); ++k) {
+        if (garbageState[k] != 1) {
+            continue;
+        }
+        garbageState[k] = 0;
+        sound::play("general_tools_back_to_place.mp3");
+        garbage[k]->runAction(engine::EaseBackInOut::create(engine::MoveTo::create(kHomeSeconds, toolHome)));
+        scheduleOnce(kTrashPulses[k], 0.5f);
+        scheduleOnce(&DV::TrashZorder_Decrease, 0.5f);
+    }
 }

@@ -200,4 +200,72 @@ TEST_F(AirSprayTest, AnEarlyReleaseKeepsTheBarSendsTheSprayHomeAndBringsTheHintB
     EXPECT_EQ(step(), 8);
 }
 
+// The garbage, from the moment the air spray is done and the bin has come in.
+struct GarbageTest : AirSprayTest {
+    void SetUp() override {
+        AirSprayTest::SetUp();
+        rub(238);
+        host.release(screen(rubAt));
+        ASSERT_TRUE(host.runUntil([this] { return step() == 9; }, 5));
+    }
+    eng::Vec2 bin() const { return screen(view->dustbinFront->getPosition() + eng::Vec2(0, 30)); }
+    void carry(int k) {
+        host.press(screen(view->garbage[static_cast<size_t>(k)]->getPosition() + eng::Vec2(-30, 0)));
+        host.frames(1);
+        host.move(bin());
+        host.frames(1);
+        host.release(bin());
+        host.frames(1);
+    }
+};
+
+TEST_F(GarbageTest, OneTapTakesEveryItemUnderItAndALetGoItemFliesBackAndPulsesAgain) {
+    eng::Sprite* first = view->garbage[1];
+    eng::Sprite* second = view->garbage[2];
+    second->setPosition(first->getPosition());
+    const eng::Vec2 at = screen(first->getPosition() + eng::Vec2(-30, 0));
+    host.press(at);
+    host.frames(1);
+    EXPECT_EQ(view->garbageState[1], 1);
+    EXPECT_EQ(view->garbageState[2], 1);
+    EXPECT_EQ(view->garbageState[3], 0);
+    EXPECT_EQ(second->getLocalZOrder(), 5);  // the last one taken is on top
+    EXPECT_EQ(first->getLocalZOrder(), 0);
+    EXPECT_EQ(step(), 9);
+
+    host.move(screen({500, 400}));
+    host.frames(1);
+    EXPECT_EQ(first->getPosition(), second->getPosition());
+    host.release(screen({500, 400}));
+    host.frames(1);
+    EXPECT_EQ(view->garbageState[1], 0);
+    EXPECT_EQ(view->garbageState[2], 0);
+    host.advance(0.6f);
+    EXPECT_EQ(second->getLocalZOrder(), 0);
+    EXPECT_GT(first->getNumberOfRunningActions(), 0);
+}
+
+TEST_F(GarbageTest, TheSeventhThrowClosesTheJobInTheSameMoveAndTheLiquidIsReady3point9SecondsLater) {
+    for (int k = 1; k <= 6; ++k) {
+        carry(k);
+        EXPECT_EQ(view->garbageState[static_cast<size_t>(k)], 2) << "item " << k;
+    }
+    EXPECT_EQ(step(), 9);
+    host.press(screen(view->garbage[7]->getPosition() + eng::Vec2(-30, 0)));
+    host.frames(1);
+    host.move(bin());
+    EXPECT_EQ(view->garbageState[7], 3);
+    EXPECT_EQ(step(), 10);
+    host.release(bin());
+    host.advance(3.0f);
+    EXPECT_FLOAT_EQ(view->liquidIcon->getPosition().x, 100);
+    EXPECT_FALSE(view->liquidLock->isVisible());
+    EXPECT_TRUE(view->broomLock->isVisible());
+    host.advance(1);
+    EXPECT_EQ(step(), 11);
+    EXPECT_FLOAT_EQ(view->spongeLock->getPosition().x, 100);
+    EXPECT_TRUE(view->liquidSpotMarkers[1]->isVisible());
+    EXPECT_GT(view->dustbinFront->getPosition().x, 1024);
+}
+
 }  // namespace
