@@ -41,6 +41,15 @@ TEST(WashroomToiletPlaythrough, AChildPlaysTheToiletThroughItsTools) {
         bot.release();
     }
     bot.waitFor(1, 11, 5);
+
+    // The liquid bottle: poured on each of the two rings in turn.
+    for (int spot = 1; spot <= 2; ++spot) {
+        bot.press("liquid_thumbqxvj.png");
+        bot.moveTo(host.centreOnScreen(bot.view().liquidSpotMarkers[static_cast<size_t>(spot)]));
+        bot.moveTo(host.centreOnScreen(bot.view().liquidSpotMarkers[static_cast<size_t>(spot)]));
+        bot.release();
+        bot.waitFor(1, spot == 1 ? 11 : 15, 6);
+    }
     timing.print("toilet clean-up", host.now());
 }
 

@@ -85,6 +85,10 @@ public:
     bool garbageCarry();
     bool garbageDone();
     void garbageReturn();
+    // The liquid bottle: picked up at 11, pours on one spot at 13, both done at 14.
+    bool liquidPickUp();
+    bool liquidPour();
+    bool liquidDone();
     /// The hint hand: 1 slides from hint point A to B, 2 jumps at C, 100 stops
     /// and hides it; any other mode does nothing.
     void GenRightPointer_Method(int mode);

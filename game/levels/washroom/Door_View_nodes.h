@@ -227,6 +227,7 @@ inline constexpr NodeRow kToiletPanelRowsAll[] = {
 inline constexpr std::span<const NodeRow> kToiletPanelRows{kToiletPanelRowsAll};
 inline constexpr std::span<const NodeRow> kLeakPanelRows{};
 inline constexpr std::span<const NodeRow> kFirePanelRows{};
+inline constexpr Vec2 kLiquidBottleSlot[] = {{100, 594}};
 inline constexpr NodeRow kToiletToolRowsList[] = {
     {.kind = NodeKind::Family,
      .z = kPanelZ,
@@ -240,6 +241,20 @@ inline constexpr NodeRow kToiletToolRowsList[] = {
      .position = kRoomCentre,
      .start = Start::ScaleZero,
      .sprite = &DV::airSprayBadge},
+    // The liquid bottle waits at its slot; its pouring frames 2 to 5 at the first panel's slot.
+    {.kind = NodeKind::Family,
+     .z = kPanelZ,
+     .position = {100, 100},
+     .start = Start::Hidden,
+     .family = &DV::liquidBottleTool,
+     .count = 5,
+     .pattern = "Liq_bottle_ani0%dqxvj.png",
+     .points = kLiquidBottleSlot},
+    {.picture = "right_buttonqxvj.png",
+     .z = kPanelZ,
+     .position = kRoomCentre,
+     .start = Start::ScaleZero,
+     .sprite = &DV::liquidBadge},
 };
 inline constexpr std::span<const NodeRow> kToiletToolRows{kToiletToolRowsList};
 inline constexpr std::span<const NodeRow> kLeakToolRows{};

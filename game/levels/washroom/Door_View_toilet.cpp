@@ -91,12 +91,16 @@ namespace {
 constexpr DV::StepBlock kBegan[] = {
     {1, 6, &DV::airSprayPickUp},
     {1, 9, &DV::garbagePickUp},
+    {1, 11, &DV::liquidPickUp},
 };
 constexpr DV::StepBlock kMoved[] = {
     {1, 7,             &DV::airSprayScrub},
     {1, DV::kAnyValue, &DV::airSprayDone},
     {1, DV::kAnyValue, &DV::garbageCarry},
     {1, DV::kAnyValue, &DV::garbageDone},
+    // A pour ends the move event, so the liquid's completion waits for the next one.
+    {1, 12,            &DV::liquidPour, true},
+    {1, DV::kAnyValue, &DV::liquidDone},
 };
 constexpr Vec2 kAirMistRest{638.399048f, 197.408615f};
 constexpr DV::FlyBack kAirSprayFlights[] = {
@@ -106,9 +110,14 @@ constexpr DV::FlyBack kAirSprayFlights[] = {
      .ease = DV::Ease::Linear, .stopFirst = true, .point = kAirMistRest},
 };
 constexpr DV::ReleaseRule kAirSprayRelease{1, 7, kAirSprayFlights, &DV::airSprayIcon, &DV::sprayLoopId, true};
+constexpr DV::FlyBack kLiquidFlights[] = {
+    {.node = {.family = &DV::liquidBottleTool, .member = 1}, .flight = DV::Flight::FlyHide},
+};
+constexpr DV::ReleaseRule kLiquidRelease{1, 12, kLiquidFlights, &DV::liquidIcon, nullptr, false};
 constexpr DV::ReleaseStage kRelease[] = {
     {&kAirSprayRelease},
     {nullptr, &DV::garbageReturn},
+    {&kLiquidRelease},
 };
 // clang-format on
 }  // namespace
@@ -447,4 +456,80 @@ void Door_View::garbageReturn() {
         scheduleOnce(kTrashPulses[k], 0.5f);
         scheduleOnce(&DV::TrashZorder_Decrease, 0.5f);
     }
+}
+
+// --- The liquid bottle -----------------------------------------------------------------------
+namespace {
+constexpr Vec2 kPourPoints[] = {{716.619812f, 219.60025f}, {251.492859f, 259.200256f}};
+}  // namespace
+
+bool Door_View::liquidPickUp() {
+    if (!liquidIcon->getBoundingBox().containsPoint(finger)) {
+        return false;
+    }
+    pickUpTool(1, 12, liquidIcon, std::span(liquidBottleTool).subspan(1, 1));
+    liquidBottleTool[1]->setVisible(true);
+    return true;
+}
+
+bool Door_View::liquidPour() {
+    Sprite* bottle = liquidBottleTool[1];
+    bottle->setPosition(finger);
+    size_t spot = 0;
+    for (size_t k = 1; k <= 2 && spot == 0; ++k) {
+        if (liquidSpotState[k] == 0 && dropsOn(bottle, liquidSpotMarkers[k])) {
+            spot = k;
+        }
+    }
+    if (spot == 0) {
+        return false;
+    }
+    problemStep[1] = 13;
+    liquidSpotState[spot] = 1;
+    liquidSpotMarkers[spot]->setVisible(false);
+    liquidSpotMarkers[spot]->setPosition(layout::at(kTargetParking));
+    sound::play("open_the_popup.mp3");
+    later(this, 1.2f, [] { sound::play("cream_squeez.mp3"); });
+
+    const Vec2 pour = layout::at(kPourPoints[spot - 1]);
+    bottle->runAction(engine::Sequence::create(
+        engine::JumpTo::create(1, pour + Vec2{0, 50}, 100, 1), engine::Hide::create(), engine::DelayTime::create(1),
+        engine::Show::create(), engine::EaseBackInOut::create(engine::MoveTo::create(1, toolHome)),
+        engine::Hide::create()));
+    for (size_t k = 2; k <= 5; ++k) {
+        liquidBottleTool[k]->setPosition(pour);
+        liquidBottleTool[k]->runAction(
+            engine::Sequence::create(engine::DelayTime::create(1 + 0.25f * static_cast<float>(k - 2)),
+                                     engine::Show::create(), engine::DelayTime::create(0.25f), engine::Hide::create()));
+    }
+    liquidPatches[spot]->runAction(
+        engine::Sequence::create(engine::DelayTime::create(2), engine::ScaleTo::create(1, design::spriteScale())));
+    showLater(liquidIcon, 3);
+    scheduleOnce(spot == 1 ? &DV::Liquid_Particle1 : &DV::Liquid_Particle2, 3);
+    later(this, 3.1f, [this] { problemStep[1] = 11; });
+    return true;
+}
+
+bool Door_View::liquidDone() {
+    if (liquidSpotState[1] != 1 || liquidSpotState[2] != 1) {
+        return false;
+    }
+    liquidSpotState[1] = liquidSpotState[2] = 2;
+    problemStep[1] = 14;
+    showLater(liquidLock, 4.7f);
+    flyBadge(liquidBadge, liquidLock, 3.2f, 1, 0.5f);
+    later(this, 3.7f, [] { sound::play("character give star.mp3"); });
+    unlockBurst(broomLock, 4.7f);
+    slideBy(toiletBarFrame, 3.7f, -kSlide, false);
+    broomLock->runAction(engine::Sequence::create(engine::DelayTime::create(4.7f), engine::Hide::create()));
+    for (size_t k = 1; k < floorDustMarkers.size(); ++k) {
+        showLater(floorDustMarkers[k], 4.7f);
+    }
+    scheduleOnce(&DV::Etc_Method, 2);
+    hintPointA = {62.197014f, 430.800354f};
+    hintPointB = {329.014038f, 108.000206f};
+    later(this, 4.7f, [this] { GenRightPointer_Method(1); });
+    later(this, 3.15f, [this] { problemStep[1] = 14; });
+    later(this, 4.8f, [this] { problemStep[1] = 15; });
+    return true;
 }

@@ -268,4 +268,67 @@ TEST_F(GarbageTest, TheSeventhThrowClosesTheJobInTheSameMoveAndTheLiquidIsReady3
     EXPECT_GT(view->dustbinFront->getPosition().x, 1024);
 }
 
+// The liquid bottle, from the moment the garbage is all in the bin.
+struct LiquidTest : GarbageTest {
+    void SetUp() override {
+        GarbageTest::SetUp();
+        for (int k = 1; k <= 7; ++k) {
+            carry(k);
+        }
+        ASSERT_TRUE(host.runUntil([this] { return step() == 11; }, 5));
+    }
+    eng::Vec2 spot(int k) const { return screen(view->liquidSpotMarkers[static_cast<size_t>(k)]->getPosition()); }
+    void pickUp() {
+        host.press(screen(view->liquidIcon->getPosition()));
+        host.frames(1);
+    }
+};
+
+TEST_F(LiquidTest, EachSpotIsPouredOnceAndTheCompletionWaitsForTheNextMoveEvent) {
+    pickUp();
+    ASSERT_EQ(step(), 12);
+    host.move(spot(1));
+    EXPECT_EQ(step(), 13);
+    EXPECT_EQ(view->liquidSpotState[1], 1);
+    EXPECT_EQ(view->liquidSpotState[2], 0);
+    host.release(spot(1));
+    host.advance(2.5f);
+    EXPECT_GT(view->liquidPatches[1]->getScale(), 0);
+    EXPECT_FLOAT_EQ(view->liquidPatches[2]->getScale(), 0);
+    host.advance(0.65f);
+    ASSERT_EQ(step(), 11);
+
+    // The second spot ends its move event: the job closes on the next move.
+    pickUp();
+    host.move(spot(2));
+    EXPECT_EQ(step(), 13);
+    EXPECT_EQ(view->liquidSpotState[2], 1);
+    host.move(spot(2) + eng::Vec2(2, 0));
+    EXPECT_EQ(step(), 14);
+    EXPECT_EQ(view->liquidSpotState[1], 2);
+    host.release(spot(2));
+    // The second spot's own callback sets 11 at 3.1 s, the completion's 14 at 3.15 s and 15 at 4.8 s.
+    host.advance(3.11f);
+    EXPECT_EQ(step(), 11);
+    host.frames(3);
+    EXPECT_EQ(step(), 14);
+    host.advance(1.7f);
+    EXPECT_EQ(step(), 15);
+    EXPECT_FALSE(view->broomLock->isVisible());
+    EXPECT_TRUE(view->liquidLock->isVisible());
+    EXPECT_TRUE(view->floorDustMarkers[2]->isVisible());
+}
+
+TEST_F(LiquidTest, AnEarlyReleaseSendsTheBottleHomeAndItsThumbnailBack) {
+    pickUp();
+    host.move(screen({500, 500}));
+    host.release(screen({500, 500}));
+    host.frames(1);
+    EXPECT_EQ(step(), 11);
+    host.advance(0.55f);
+    EXPECT_TRUE(view->liquidIcon->isVisible());
+    EXPECT_FALSE(view->liquidBottleTool[1]->isVisible());
+    EXPECT_EQ(view->liquidBottleTool[1]->getPosition(), view->liquidIcon->getPosition());
+}
+
 }  // namespace
