@@ -50,6 +50,17 @@ TEST(WashroomToiletPlaythrough, AChildPlaysTheToiletThroughItsTools) {
         bot.release();
         bot.waitFor(1, spot == 1 ? 11 : 15, 6);
     }
+
+    // The broom: swept over each patch, its bristles below the finger, until the floor is clean.
+    bot.press("Brooom_thumbqxvj.png");
+    for (size_t patch = 1; patch <= 2; ++patch) {
+        const eng::Vec2 over = bot.screenOf(bot.view().liquidPatches[patch]->getPosition() + eng::Vec2(0, 180));
+        for (int i = 0; i < 130 && bot.view().problemStep[1] == 16; ++i) {
+            bot.moveTo(over + eng::Vec2(i % 2 == 0 ? 1.0f : -1.0f, 0));
+        }
+    }
+    bot.release();
+    bot.waitFor(1, 18, 4);
     timing.print("toilet clean-up", host.now());
 }
 

@@ -89,6 +89,11 @@ public:
     bool liquidPickUp();
     bool liquidPour();
     bool liquidDone();
+    // The broom: picked up at 15, scrubs both liquid patches at 16, done at 17.
+    bool broomPickUp();
+    bool broomScrub();
+    bool broomPatches();
+    bool broomDone();
     /// The hint hand: 1 slides from hint point A to B, 2 jumps at C, 100 stops
     /// and hides it; any other mode does nothing.
     void GenRightPointer_Method(int mode);
@@ -188,6 +193,7 @@ public:
     Sprites toolPanelFrames;  // the second panel's five frames, top to bottom
     Sprite* smellArea = nullptr;
     Sprite* airSprayHitBox = nullptr;
+    Sprite* broomHitBox = nullptr;
     Sprite* flushHandle = nullptr;
     Sprites garbage;
     Sprites dirtyDucks;

@@ -255,6 +255,16 @@ inline constexpr NodeRow kToiletToolRowsList[] = {
      .position = kRoomCentre,
      .start = Start::ScaleZero,
      .sprite = &DV::liquidBadge},
+    {.picture = "Brooom_useqxvj.png",
+     .z = kPanelZ,
+     .position = {100, 474},
+     .start = Start::Hidden,
+     .sprite = &DV::broomTool},
+    {.picture = "right_buttonqxvj.png",
+     .z = kPanelZ,
+     .position = kRoomCentre,
+     .start = Start::ScaleZero,
+     .sprite = &DV::broomBadge},
 };
 inline constexpr std::span<const NodeRow> kToiletToolRows{kToiletToolRowsList};
 inline constexpr std::span<const NodeRow> kLeakToolRows{};
@@ -262,6 +272,11 @@ inline constexpr std::span<const NodeRow> kFireToolRows{};
 inline constexpr std::span<const NodeRow> kFireHitBoxRows{};
 // Hidden boxes: only their bounding boxes are used.
 inline constexpr NodeRow kToiletHitBoxRowsList[] = {
+    {.picture = "Gen_efaultqxvj.png",
+     .z = 30,
+     .position = {3534.535217f, 433.200317f},
+     .start = Start::Hidden,
+     .sprite = &DV::broomHitBox},
     {.picture = "Gen_efaultqxvj.png",
      .z = 30,
      .position = kRoomCentre,

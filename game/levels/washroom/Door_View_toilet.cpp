@@ -1,6 +1,7 @@
 // The toilet clean-up: its room, flies and smells, its start with the first
 // tool panel sliding in, the bee sound, the six fly exits and the end of the
 // pipe close-up. Its tap, drag and release blocks come with its steps.
+#include <algorithm>
 #include <array>
 #include <string_view>
 #include <vector>
@@ -92,6 +93,7 @@ constexpr DV::StepBlock kBegan[] = {
     {1, 6, &DV::airSprayPickUp},
     {1, 9, &DV::garbagePickUp},
     {1, 11, &DV::liquidPickUp},
+    {1, 15, &DV::broomPickUp},
 };
 constexpr DV::StepBlock kMoved[] = {
     {1, 7,             &DV::airSprayScrub},
@@ -101,6 +103,9 @@ constexpr DV::StepBlock kMoved[] = {
     // A pour ends the move event, so the liquid's completion waits for the next one.
     {1, 12,            &DV::liquidPour, true},
     {1, DV::kAnyValue, &DV::liquidDone},
+    {1, 16,            &DV::broomScrub},
+    {1, DV::kAnyValue, &DV::broomPatches},
+    {1, DV::kAnyValue, &DV::broomDone},
 };
 constexpr Vec2 kAirMistRest{638.399048f, 197.408615f};
 constexpr DV::FlyBack kAirSprayFlights[] = {
@@ -114,10 +119,15 @@ constexpr DV::FlyBack kLiquidFlights[] = {
     {.node = {.family = &DV::liquidBottleTool, .member = 1}, .flight = DV::Flight::FlyHide},
 };
 constexpr DV::ReleaseRule kLiquidRelease{1, 12, kLiquidFlights, &DV::liquidIcon, nullptr, false};
+constexpr DV::FlyBack kBroomFlights[] = {
+    {.node = {.sprite = &DV::broomTool}, .flight = DV::Flight::FlyHide},
+};
+constexpr DV::ReleaseRule kBroomRelease{1, 16, kBroomFlights, &DV::broomIcon, &DV::broomLoopId, false};
 constexpr DV::ReleaseStage kRelease[] = {
     {&kAirSprayRelease},
     {nullptr, &DV::garbageReturn},
     {&kLiquidRelease},
+    {&kBroomRelease},
 };
 // clang-format on
 }  // namespace
@@ -531,5 +541,77 @@ bool Door_View::liquidDone() {
     later(this, 4.7f, [this] { GenRightPointer_Method(1); });
     later(this, 3.15f, [this] { problemStep[1] = 14; });
     later(this, 4.8f, [this] { problemStep[1] = 15; });
+    return true;
+}
+
+// --- The broom -------------------------------------------------------------------------------
+namespace {
+constexpr Vec2 kPatchSparkles[] = {{823.887451f, 86.400169f}, {324.506989f, 114.000214f}};
+constexpr Vec2 kBroomReach{0, -180};
+}  // namespace
+
+bool Door_View::broomPickUp() {
+    if (!broomIcon->getBoundingBox().containsPoint(finger)) {
+        return false;
+    }
+    Sprite* const tools[] = {broomTool};
+    pickUpTool(1, 16, broomIcon, tools);
+    broomTool->setVisible(true);
+    startScrubLoop(scrubStep(1, 16));
+    return true;
+}
+
+// Each patch is scrubbed on its own so that the floor dust under it goes with it;
+// one move over both counts twice.
+bool Door_View::broomScrub() {
+    broomTool->setPosition(finger);
+    broomHitBox->setPosition(finger + kBroomReach);
+    const ScrubFamily& family = scrubStep(1, 16);
+    for (size_t k = 1; k <= 2; ++k) {
+        Sprite* const patch[] = {liquidPatches[k]};
+        if (scrub(family, broomHitBox, patch) > 0) {
+            const int lowered = static_cast<int>(floorDusts[k]->getOpacity() + family.change);
+            floorDusts[k]->setOpacity(static_cast<uint8_t>(std::max(lowered, 0)));
+        }
+    }
+    return true;
+}
+
+bool Door_View::broomPatches() {
+    for (size_t k = 1; k <= 2; ++k) {
+        finishTarget(liquidPatches[k], kPatchSparkles[k - 1], 0.5f, floorDustMarkers[k]);
+    }
+    return true;
+}
+
+bool Door_View::broomDone() {
+    if (!completionReached(scrubStep(1, 16))) {
+        return false;
+    }
+    problemStep[1] = 17;
+    for (size_t k = 1; k <= 2; ++k) {
+        liquidPatches[k]->setOpacity(0);
+        floorDustMarkers[k]->setVisible(false);
+        floorDustMarkers[k]->stopAllActions();
+        floorDustMarkers[k]->setPosition(layout::at(kTargetParking));
+    }
+    broomHitBox->setPosition(layout::at(kTargetParking));
+    broomTool->runAction(engine::Sequence::create(engine::EaseBackInOut::create(engine::MoveTo::create(1, toolHome)),
+                                                  engine::Hide::create()));
+    showLater(broomIcon, 1);
+    audio()->stopEffect(broomLoopId);
+    slideBy(toiletBarFrame, 1, kSlide, false);
+    slideBy(floorDustBar, 1, kSlide, false);
+    showLater(broomLock, 2.5f);
+    flyBadge(broomBadge, broomLock, 1, 1, 0.5f);
+    later(this, 1.5f, [] { sound::play("character give star.mp3"); });
+    unlockBurst(netLock, 2.5f);
+    netLock->runAction(engine::Sequence::create(engine::DelayTime::create(2.5f), engine::Hide::create()));
+    showLater(netItemMarkers[1], 2.5f);
+    scheduleOnce(&DV::Etc_Method, 1);
+    hintPointA = {62.197014f, 326.400299f};
+    hintPointB = {470.535187f, 308.400299f};
+    later(this, 2.5f, [this] { GenRightPointer_Method(1); });
+    later(this, 2.6f, [this] { problemStep[1] = 18; });
     return true;
 }

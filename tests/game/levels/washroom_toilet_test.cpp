@@ -331,4 +331,60 @@ TEST_F(LiquidTest, AnEarlyReleaseSendsTheBottleHomeAndItsThumbnailBack) {
     EXPECT_EQ(view->liquidBottleTool[1]->getPosition(), view->liquidIcon->getPosition());
 }
 
+// The broom, from the moment both spots are poured.
+struct BroomTest : LiquidTest {
+    void SetUp() override {
+        LiquidTest::SetUp();
+        for (int k = 1; k <= 2; ++k) {
+            pickUp();
+            host.move(spot(k));
+            host.move(spot(k) + eng::Vec2(2, 0));
+            host.release(spot(k));
+            ASSERT_TRUE(host.runUntil([this, k] { return step() == (k == 1 ? 11 : 15); }, 6));
+        }
+        host.press(screen(view->broomIcon->getPosition()));
+        host.frames(1);
+        ASSERT_EQ(step(), 16);
+    }
+    // The finger that puts the broom's hit box on patch k.
+    eng::Vec2 over(int k) const {
+        return screen(view->liquidPatches[static_cast<size_t>(k)]->getPosition() + eng::Vec2(0, 180));
+    }
+};
+
+TEST_F(BroomTest, OneMoveOverBothPatchesScrubsBothAndTheirDust) {
+    EXPECT_EQ(host.audio().effectState(view->broomLoopId), Effect::Paused);
+    view->liquidPatches[2]->setPosition(view->liquidPatches[1]->getPosition());
+    host.move(over(1));
+    EXPECT_NEAR(view->floorDustBar->getPercentage(), 2 * 100.0 / 245.0, 1e-4);
+    for (size_t k = 1; k <= 2; ++k) {
+        EXPECT_EQ(view->liquidPatches[k]->getOpacity(), 253);
+        EXPECT_EQ(view->floorDusts[k]->getOpacity(), 253);
+    }
+    EXPECT_EQ(host.audio().effectState(view->broomLoopId), Effect::Playing);
+}
+
+TEST_F(BroomTest, EachPatchIsFinishedOnceAndTheFloorIsCleanAfterBoth) {
+    for (int i = 0; i < 123; ++i) {
+        host.move(over(1) + eng::Vec2(i % 2, 0));
+    }
+    EXPECT_EQ(view->liquidPatches[1]->getOpacity(), 11);  // finished and parked
+    EXPECT_FALSE(view->floorDustMarkers[1]->isVisible());
+    EXPECT_EQ(view->floorDusts[1]->getOpacity(), 9);
+    EXPECT_EQ(step(), 16);
+    const eng::Vec2 second = over(2);
+    for (int i = 0; i < 115 && step() == 16; ++i) {
+        host.move(second + eng::Vec2(i % 2, 0));
+    }
+    EXPECT_EQ(step(), 17);
+    EXPECT_FLOAT_EQ(view->floorDustBar->getPercentage(), 100);
+    EXPECT_EQ(host.audio().effectState(view->broomLoopId), Effect::Stopped);
+    host.release(second);
+    host.advance(2.7f);
+    EXPECT_EQ(step(), 18);
+    EXPECT_TRUE(view->broomLock->isVisible());
+    EXPECT_FALSE(view->netLock->isVisible());
+    EXPECT_TRUE(view->netItemMarkers[1]->isVisible());
+}
+
 }  // namespace
