@@ -65,6 +65,35 @@ public:
     void Problem2(float seconds);
     void Problem3(float seconds);
     void Problem4(float seconds);
+    // The toilet problem's own timed methods (Door_View_toilet.cpp).
+    void Bee_Sound(float seconds);
+    void Bee1_Gone(float seconds);
+    void Bee2_Gone(float seconds);
+    void Bee3_Gone(float seconds);
+    void Bee4_Gone(float seconds);
+    void Bee5_Gone(float seconds);
+    void Bee6_Gone(float seconds);
+    /// Closes the pipe close-up once all five pieces are out; earlier calls do nothing.
+    void Pipe_Done(float seconds);
+    // The toilet's step blocks (Door_View_toilet.cpp). The air spray: picked up
+    // at 6, scrubs the smell at 7, done at 8.
+    bool airSprayPickUp();
+    bool airSprayScrub();
+    bool airSprayDone();
+    // The garbage: items taken at 9 by touch, thrown into the bin, all in at 10.
+    bool garbagePickUp();
+    bool garbageCarry();
+    bool garbageDone();
+    void garbageReturn();
+    // The liquid bottle: picked up at 11, pours on one spot at 13, both done at 14.
+    bool liquidPickUp();
+    bool liquidPour();
+    bool liquidDone();
+    // The broom: picked up at 15, scrubs both liquid patches at 16, done at 17.
+    bool broomPickUp();
+    bool broomScrub();
+    bool broomPatches();
+    bool broomDone();
     /// The hint hand: 1 slides from hint point A to B, 2 jumps at C, 100 stops
     /// and hides it; any other mode does nothing.
     void GenRightPointer_Method(int mode);
@@ -144,7 +173,27 @@ public:
 
     // --- Toilet nodes -------------------------------------------------------------------------
     Sprite* toiletRoom = nullptr;
+    Sprite* toiletOverlay = nullptr;
     Sprite* toilet = nullptr;
+    Sprite* smokeStain = nullptr;
+    Sprite* basketBack = nullptr;
+    Sprite* dustbinBack = nullptr;
+    Sprite* dustbinFront = nullptr;
+    Sprites flies;  // fly k: frame 1 at 2k-1, frame 2 at 2k
+    Sprites floorDusts;
+    Sprites liquidPatches;
+    Sprites toiletDusts;
+    Sprites sprayMarks;
+    Sprites tubItems;
+    Sprites pipeCrumbs;
+    Particle* roomSmell = nullptr;
+    Particle* tubSmell = nullptr;
+    Particle* toiletSmell = nullptr;
+    Sprite* airSprayFrame = nullptr;
+    Sprites toolPanelFrames;  // the second panel's five frames, top to bottom
+    Sprite* smellArea = nullptr;
+    Sprite* airSprayHitBox = nullptr;
+    Sprite* broomHitBox = nullptr;
     Sprite* flushHandle = nullptr;
     Sprites garbage;
     Sprites dirtyDucks;
@@ -555,6 +604,12 @@ private:
     void stubProblem(int problem, Sprite* room);
     /// The garbage pulse of TrashScale_k.
     void pulseGarbage(int k);
+
+    // The toilet problem (Door_View_toilet.cpp).
+    /// The toilet's room, flies, smells and close-up contents, in set-up order.
+    void buildToiletRoom();
+    /// Fly k falls dead: its flight and blink stop, frame 1 flips, drops and fades.
+    void flyGone(int fly, const char* sound);
 
     // The hidden-object problem (Door_View_hidden.cpp).
     /// The five guests, hidden, each with its own animation and six parts faded out.

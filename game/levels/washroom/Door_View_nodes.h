@@ -44,8 +44,90 @@ inline constexpr Vec2 kFireBarPoint{982.535461f, 405.200287f};
 inline constexpr Vec2 kRoomCentre{512, 384};
 
 // --- Problem 1, the toilet: its room -----------------------------------------------------
+// The room is built in three runs with the smells and the flies between them
+// (Door_View_toilet.cpp); what waits off-screen right is moved in by the steps.
+inline constexpr Vec2 kDirtyDuckPoints[] = {{380.394348f, 658.800415f}, {266.816803f, 645.600464f}};
+inline constexpr Vec2 kCleanDuckPoints[] = {{1348.056396f, 85.200218f}, {1310.197174f, 78.000183f}};
+inline constexpr Vec2 kFloorDustPoints[] = {{806.760681f, 103.200233f}, {255.999908f, 81.600189f}};
+inline constexpr Vec2 kLiquidPatchPoints[] = {{803.15509f, 78.000183f}, {333.521057f, 117.600204f}};
+inline constexpr Vec2 kToiletDustPoints[] = {
+    {302.873169f, 219.60025f}, {676.056396f, 254.400223f}, {678.760681f, 200.400208f}};
+inline constexpr Vec2 kSprayMarkPoints[] = {{287.549194f, 253.200302f}, {663.436707f, 225.60025f}};
+inline constexpr Vec2 kTubItemPoints[] = {{419.154907f, 284.400299f}, {302.873169f, 358.800293f}};
+inline constexpr Vec2 kGarbagePoints[] = {
+    {515.605652f, 122.400177f}, {647.211304f, 115.200241f}, {198.309769f, 122.400177f}, {623.774719f, 204.000244f},
+    {297.464722f, 82.800163f},  {740.957886f, 64.800163f},  {804.957886f, 148.800201f}};
+inline constexpr Vec2 kBasketPoint{1312, 46.800152f};
+inline constexpr Vec2 kDustbinPoint{1441.971985f, 46.800152f};
+
 inline constexpr NodeRow kToiletRoomRows[] = {
     {.picture = "toilet_bgqxvj.png", .position = kRoomCentre, .start = Start::Hidden, .sprite = &DV::toiletRoom},
+    {.picture = "toilet_upqxvj.png",
+     .position = {293.85907f, 264.000275f},
+     .start = Start::Hidden,
+     .sprite = &DV::toiletOverlay},
+    {.picture = "Toilet_Dirtqxvj.png",
+     .position = {675.154968f, 330.000305f},
+     .start = Start::Hidden,
+     .sprite = &DV::toilet},
+    {.picture = "Bascketqxvj.png", .position = kBasketPoint, .sprite = &DV::basketBack},
+    {.kind = NodeKind::Family,
+     .start = Start::Hidden,
+     .family = &DV::dirtyDucks,
+     .count = 2,
+     .pattern = "Duck_Dirty%dqxvj.png",
+     .points = kDirtyDuckPoints},
+    {.kind = NodeKind::Family,
+     .family = &DV::cleanDucks,
+     .count = 2,
+     .pattern = "Duck_Clean%dqxvj.png",
+     .points = kCleanDuckPoints},
+    {.picture = "up_Bascketqxvj.png", .position = kBasketPoint, .sprite = &DV::basketFront},
+};
+inline constexpr NodeRow kToiletFloorRows[] = {
+    {.kind = NodeKind::Family,
+     .start = Start::Hidden,
+     .family = &DV::floorDusts,
+     .count = 2,
+     .pattern = "Dust_floor%dqxvj.png",
+     .points = kFloorDustPoints},
+    {.kind = NodeKind::Family,
+     .picture = "liquid_use550qxvj.png",
+     .start = Start::ScaleZero,
+     .family = &DV::liquidPatches,
+     .count = 2,
+     .points = kLiquidPatchPoints},
+    {.kind = NodeKind::Family,
+     .start = Start::Hidden,
+     .family = &DV::toiletDusts,
+     .count = 3,
+     .pattern = "Toilet_Dust%dqxvj.png",
+     .points = kToiletDustPoints},
+    {.kind = NodeKind::Family,
+     .family = &DV::sprayMarks,
+     .count = 2,
+     .pattern = "Spray_use%dqxvj.png",
+     .points = kSprayMarkPoints},
+    {.kind = NodeKind::Family,
+     .start = Start::Hidden,
+     .family = &DV::tubItems,
+     .count = 2,
+     .pattern = "Tub_dust0%dqxvj.png",
+     .points = kTubItemPoints},
+    {.picture = "2_Dustbinqxvj.png", .position = kDustbinPoint, .sprite = &DV::dustbinBack},
+    {.kind = NodeKind::Family,
+     .start = Start::Hidden,
+     .family = &DV::garbage,
+     .count = 7,
+     .pattern = "Garbage%dqxvj.png",
+     .points = kGarbagePoints},
+    {.picture = "2_Dustbin50qxvj.png", .z = 6, .position = kDustbinPoint, .sprite = &DV::dustbinFront},
+};
+inline constexpr NodeRow kToiletStainRows[] = {
+    {.picture = "Smoke_messqxvj.png",
+     .position = {516.507019f, 165.60022f},
+     .start = Start::Hidden,
+     .sprite = &DV::smokeStain},
 };
 // --- Problem 2, the water leak: its room -------------------------------------------------
 inline constexpr NodeRow kLeakRoomRows[] = {
@@ -96,12 +178,9 @@ inline constexpr NodeRow kCloseUpRows[] = {
 // Empty until each problem's steps are built; the set-up already walks them in
 // their place: the panels of problems 1, 2 and 3, then their tools in use,
 // then their hit boxes.
-inline constexpr std::span<const NodeRow> kToiletPanelRows{};
 inline constexpr std::span<const NodeRow> kFirePanelRows{};
-inline constexpr std::span<const NodeRow> kToiletToolRows{};
 inline constexpr std::span<const NodeRow> kFireToolRows{};
 inline constexpr std::span<const NodeRow> kFireHitBoxRows{};
-inline constexpr std::span<const NodeRow> kToiletHitBoxRows{};
 
 // --- Problem 2, the water leak: its tool panel (off-screen left), tools in use and hit boxes ---
 inline constexpr Vec2 kLeakPanelPoint{-400, 354};
@@ -168,6 +247,116 @@ inline constexpr NodeRow kLeakHitBoxTable[] = {
 inline constexpr std::span<const NodeRow> kLeakPanelRows{kLeakPanelTable};
 inline constexpr std::span<const NodeRow> kLeakToolRows{kLeakToolTable};
 inline constexpr std::span<const NodeRow> kLeakHitBoxRows{kLeakHitBoxTable};
+
+// --- Problem 1, the toilet: its panels, tools in use and hit boxes ---
+// The first panel comes in from x -400 to x 100; its lock starts hidden.
+inline constexpr float kPanelX = -400;
+inline constexpr int kPanelZ = 12;
+inline constexpr NodeRow kToiletPanelRowsFirst[] = {
+    {.picture = "Button_iconqxvj.png", .z = kPanelZ, .position = {kPanelX, 100}, .sprite = &DV::airSprayFrame},
+    {.picture = "Fresh_spray_iconqxvj.png", .z = kPanelZ, .position = {kPanelX, 100}, .sprite = &DV::airSprayIcon},
+    {.picture = "Spray_button_lockqxvj.png",
+     .z = kPanelZ,
+     .position = {kPanelX, 100},
+     .start = Start::Hidden,
+     .sprite = &DV::airSprayLock},
+};
+inline constexpr float kSlotYs[] = {594, 474, 354, 234, 114};
+inline constexpr Vec2 kPanelFramePoints[] = {
+    {kPanelX, kSlotYs[0]}, {kPanelX, kSlotYs[1]}, {kPanelX, kSlotYs[2]}, {kPanelX, kSlotYs[3]}, {kPanelX, kSlotYs[4]}};
+inline constexpr NodeRow kToiletPanelRowsAll[] = {
+    kToiletPanelRowsFirst[0],
+    kToiletPanelRowsFirst[1],
+    kToiletPanelRowsFirst[2],
+    // The second panel: five frames, then each slot's thumbnail and lock.
+    {.kind = NodeKind::Family,
+     .picture = "panel_buttonqxvj.png",
+     .z = kPanelZ,
+     .family = &DV::toolPanelFrames,
+     .count = 5,
+     .points = kPanelFramePoints},
+    {.picture = "liquid_thumbqxvj.png", .z = kPanelZ, .position = kPanelFramePoints[0], .sprite = &DV::liquidIcon},
+    {.picture = "liquid_button_lockqxvj.png",
+     .z = kPanelZ,
+     .position = kPanelFramePoints[0],
+     .start = Start::Hidden,
+     .sprite = &DV::liquidLock},
+    {.picture = "Brooom_thumbqxvj.png", .z = kPanelZ, .position = kPanelFramePoints[1], .sprite = &DV::broomIcon},
+    {.picture = "broom_button_lockqxvj.png", .z = kPanelZ, .position = kPanelFramePoints[1], .sprite = &DV::broomLock},
+    {.picture = "Net_thumbqxvj.png", .z = kPanelZ, .position = kPanelFramePoints[2], .sprite = &DV::netIcon},
+    {.picture = "net_button_lockqxvj.png", .z = kPanelZ, .position = kPanelFramePoints[2], .sprite = &DV::netLock},
+    {.picture = "Spray_thumbqxvj.png", .z = kPanelZ, .position = kPanelFramePoints[3], .sprite = &DV::sprayIcon},
+    {.picture = "cleaner_button_lockqxvj.png",
+     .z = kPanelZ,
+     .position = kPanelFramePoints[3],
+     .sprite = &DV::sprayLock},
+    {.picture = "Sponge_thumbqxvj.png", .z = kPanelZ, .position = kPanelFramePoints[4], .sprite = &DV::spongeIcon},
+    {.picture = "Sponge_button_lockqxvj.png",
+     .z = kPanelZ,
+     .position = kPanelFramePoints[4],
+     .sprite = &DV::spongeLock},
+};
+inline constexpr std::span<const NodeRow> kToiletPanelRows{kToiletPanelRowsAll};
+inline constexpr Vec2 kLiquidBottleSlot[] = {{100, 594}};
+inline constexpr NodeRow kToiletToolRowsList[] = {
+    {.kind = NodeKind::Family,
+     .z = kPanelZ,
+     .position = {100, 100},
+     .start = Start::Hidden,
+     .family = &DV::airSprayTool,
+     .count = 2,
+     .pattern = "Fresh_spray_use%dqxvj.png"},
+    {.picture = "right_buttonqxvj.png",
+     .z = kPanelZ,
+     .position = kRoomCentre,
+     .start = Start::ScaleZero,
+     .sprite = &DV::airSprayBadge},
+    // The liquid bottle waits at its slot; its pouring frames 2 to 5 at the first panel's slot.
+    {.kind = NodeKind::Family,
+     .z = kPanelZ,
+     .position = {100, 100},
+     .start = Start::Hidden,
+     .family = &DV::liquidBottleTool,
+     .count = 5,
+     .pattern = "Liq_bottle_ani0%dqxvj.png",
+     .points = kLiquidBottleSlot},
+    {.picture = "right_buttonqxvj.png",
+     .z = kPanelZ,
+     .position = kRoomCentre,
+     .start = Start::ScaleZero,
+     .sprite = &DV::liquidBadge},
+    {.picture = "Brooom_useqxvj.png",
+     .z = kPanelZ,
+     .position = {100, 474},
+     .start = Start::Hidden,
+     .sprite = &DV::broomTool},
+    {.picture = "right_buttonqxvj.png",
+     .z = kPanelZ,
+     .position = kRoomCentre,
+     .start = Start::ScaleZero,
+     .sprite = &DV::broomBadge},
+};
+inline constexpr std::span<const NodeRow> kToiletToolRows{kToiletToolRowsList};
+// Hidden boxes: only their bounding boxes are used.
+inline constexpr NodeRow kToiletHitBoxRowsList[] = {
+    {.picture = "Gen_efaultqxvj.png",
+     .z = 30,
+     .position = {3534.535217f, 433.200317f},
+     .start = Start::Hidden,
+     .sprite = &DV::broomHitBox},
+    {.picture = "Gen_efaultqxvj.png",
+     .z = 30,
+     .position = kRoomCentre,
+     .start = Start::Hidden,
+     .scale = 7,
+     .sprite = &DV::smellArea},
+    {.picture = "Gen_efaultqxvj.png",
+     .z = 30,
+     .position = {3512, 384},
+     .start = Start::Hidden,
+     .sprite = &DV::airSprayHitBox},
+};
+inline constexpr std::span<const NodeRow> kToiletHitBoxRows{kToiletHitBoxRowsList};
 
 // --- The bar frames, then the ten bars ----------------------------------------------------
 inline constexpr NodeRow kBarRows[] = {

@@ -65,7 +65,7 @@ bool Door_View::init() {
         sound::audio()->preloadEffect(effect);
     }
 
-    buildNodes(kToiletRoomRows);
+    buildToiletRoom();
     buildNodes(kLeakRoomRows);
     buildLeakRoom();
     buildNodes(kFireRoomRows);

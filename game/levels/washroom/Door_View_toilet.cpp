@@ -1,12 +1,624 @@
-// The toilet clean-up: the room, its tools and its steps.
-// Its steps are not built yet: the problem shows its room and brings the next
-// button in, so the level can always be left to the next one.
+// The toilet clean-up: its room, flies and smells, its start with the first
+// tool panel sliding in, the bee sound, the six fly exits and the end of the
+// pipe close-up. Its tap, drag and release blocks come with its steps.
+#include <algorithm>
+#include <array>
+#include <string_view>
+#include <vector>
+
+#include "engine/actions/Actions.h"
+#include "engine/media/AudioPlayer.h"
+#include "engine/nodes/ParticleSystem.h"
+#include "engine/nodes/ProgressTimer.h"
 #include "engine/nodes/Sprite.h"
 #include "game/levels/washroom/Door_View.h"
+#include "game/levels/washroom/Door_View_data.h"
+#include "game/levels/washroom/Door_View_nodes.h"
+#include "game/widgets/DesignSpace.h"
+#include "game/widgets/Layout.h"
+#include "game/widgets/Sound.h"
 
-// Until its steps land the tables hold no block.
-const std::span<const Door_View::StepBlock> Door_View::kToiletBegan{};
-const std::span<const Door_View::StepBlock> Door_View::kToiletMoved{};
-const std::span<const Door_View::ReleaseStage> Door_View::kToiletRelease{};
+using namespace washroom;
 
-void Door_View::Problem1(float /*seconds*/) { stubProblem(1, toiletRoom); }
+namespace {
+using layout::later;
+using sound::audio;
+
+// The two swarms' points, by letter: swarm 1 P, Q, R and swarm 2 S, T, U.
+constexpr Vec2 swarmPoint(char letter) {
+    switch (letter) {
+        case 'P':
+            return {342.535156f, 585.600403f};
+        case 'Q':
+            return {292.056244f, 673.2005f};
+        case 'R':
+            return {418.25351f, 710.400452f};
+        case 'S':
+            return {723.831116f, 421.200317f};
+        case 'T':
+            return {621.971863f, 409.200317f};
+        default:
+            return {686.873291f, 530.400391f};
+    }
+}
+
+/// One fly: where it starts, whether it starts mirrored, and one cycle of its
+/// flight, a letter for a 1 s move to that point, '+' to mirror, '-' to unmirror.
+struct FlyRow {
+    char start;
+    bool mirrored;
+    std::string_view cycle;
+};
+constexpr FlyRow kFlies[] = {
+    {'P', true, "Q-R+P"}, {'R', true, "PQ-R+"},  {'Q', false, "R+PQ-"},
+    {'S', true, "T-US+"}, {'T', false, "S+T-U"}, {'U', false, "US+T-"},
+};
+constexpr float kFlySeconds = 1;
+constexpr float kWingSeconds = 0.25f;
+
+engine::Action* flight(std::string_view cycle) {
+    std::vector<engine::FiniteTimeAction*> steps;
+    for (const char c : cycle) {
+        if (c == '+' || c == '-') {
+            steps.push_back(engine::FlipX::create(c == '+'));
+        } else {
+            steps.push_back(engine::MoveTo::create(kFlySeconds, layout::at(swarmPoint(c))));
+        }
+    }
+    return engine::RepeatForever::create(engine::Sequence::create(steps));
+}
+
+Door_View::Particle* smell(engine::Node* parent, const char* plist, Vec2 at, float scaleX = 1) {
+    Door_View::Particle* particle = engine::ParticleSystem::create(plist);
+    particle->setPosition(layout::at(at));
+    particle->setScale(scaleX * design::spriteScale(), design::spriteScale());
+    particle->setVisible(false);
+    parent->addChild(particle);
+    return particle;
+}
+
+constexpr Vec2 kShownAnchor{0.5f, 0.1f};
+constexpr Vec2 kGarbageAnchor{1, 0.5f};
+constexpr float kStartReady = 2.1f;
+constexpr Vec2 kHintFrom{32.450508f, 49.200207f};
+constexpr Vec2 kHintTo{512.901428f, 391.200287f};
+constexpr Vec2 kPipeHint{679.662048f, 400.800323f};
+
+}  // namespace
+
+// --- Dispatch tables ------------------------------------------------------------------------
+namespace {
+// clang-format off
+constexpr DV::StepBlock kBegan[] = {
+    {1, 6, &DV::airSprayPickUp},
+    {1, 9, &DV::garbagePickUp},
+    {1, 11, &DV::liquidPickUp},
+    {1, 15, &DV::broomPickUp},
+};
+constexpr DV::StepBlock kMoved[] = {
+    {1, 7,             &DV::airSprayScrub},
+    {1, DV::kAnyValue, &DV::airSprayDone},
+    {1, DV::kAnyValue, &DV::garbageCarry},
+    {1, DV::kAnyValue, &DV::garbageDone},
+    // A pour ends the move event, so the liquid's completion waits for the next one.
+    {1, 12,            &DV::liquidPour, true},
+    {1, DV::kAnyValue, &DV::liquidDone},
+    {1, 16,            &DV::broomScrub},
+    {1, DV::kAnyValue, &DV::broomPatches},
+    {1, DV::kAnyValue, &DV::broomDone},
+};
+constexpr Vec2 kAirMistRest{638.399048f, 197.408615f};
+constexpr DV::FlyBack kAirSprayFlights[] = {
+    {.node = {.family = &DV::airSprayTool, .member = 1}, .flight = DV::Flight::ShowFlyHide, .stopFirst = true},
+    {.node = {.family = &DV::airSprayTool, .member = 2}, .flight = DV::Flight::HideFly,     .stopFirst = true},
+    {.node = {.particle = &DV::airSprayMist}, .flight = DV::Flight::HideFly, .home = DV::Home::Point,
+     .ease = DV::Ease::Linear, .stopFirst = true, .point = kAirMistRest},
+};
+constexpr DV::ReleaseRule kAirSprayRelease{1, 7, kAirSprayFlights, &DV::airSprayIcon, &DV::sprayLoopId, true};
+constexpr DV::FlyBack kLiquidFlights[] = {
+    {.node = {.family = &DV::liquidBottleTool, .member = 1}, .flight = DV::Flight::FlyHide},
+};
+constexpr DV::ReleaseRule kLiquidRelease{1, 12, kLiquidFlights, &DV::liquidIcon, nullptr, false};
+constexpr DV::FlyBack kBroomFlights[] = {
+    {.node = {.sprite = &DV::broomTool}, .flight = DV::Flight::FlyHide},
+};
+constexpr DV::ReleaseRule kBroomRelease{1, 16, kBroomFlights, &DV::broomIcon, &DV::broomLoopId, false};
+constexpr DV::ReleaseStage kRelease[] = {
+    {&kAirSprayRelease},
+    {nullptr, &DV::garbageReturn},
+    {&kLiquidRelease},
+    {&kBroomRelease},
+};
+// clang-format on
+}  // namespace
+
+const std::span<const Door_View::StepBlock> Door_View::kToiletBegan{kBegan};
+const std::span<const Door_View::StepBlock> Door_View::kToiletMoved{kMoved};
+const std::span<const Door_View::ReleaseStage> Door_View::kToiletRelease{kRelease};
+
+void Door_View::buildToiletRoom() {
+    buildNodes(kToiletRoomRows);
+    for (Sprite* sprite : {basketBack, basketFront}) {
+        sprite->setAnchorPoint(kShownAnchor);
+    }
+    tubSmell = smell(this, "Green_Smoke.plist", {285.746399f, 352.800293f});
+    toiletSmell = smell(this, "Green_Smell.plist", {679.662048f, 309.000275f});
+
+    // Both frames of a fly fly the same endless path from the set-up on, hidden.
+    flies.assign(1, nullptr);
+    for (const FlyRow& row : kFlies) {
+        for (const char* frame : {"Fly_Ani1qxvj.png", "Fly_Ani2qxvj.png"}) {
+            Sprite* fly = engine::Sprite::create(frame);
+            fly->setPosition(layout::at(kMarkerParking));
+            fly->setScale(design::spriteScale());
+            fly->setVisible(false);
+            addChild(fly);
+            fly->setPosition(layout::at(swarmPoint(row.start)));
+            fly->setFlippedX(row.mirrored);
+            fly->runAction(flight(row.cycle));
+            flies.push_back(fly);
+        }
+    }
+
+    buildNodes(kToiletFloorRows);
+    for (Sprite* mark : std::span(sprayMarks).subspan(1)) {
+        mark->setOpacity(kTargetDone);
+    }
+    for (Sprite* sprite : {dustbinBack, dustbinFront}) {
+        sprite->setAnchorPoint(kShownAnchor);
+    }
+    for (Sprite* piece : std::span(garbage).subspan(1)) {
+        piece->setAnchorPoint(kGarbageAnchor);
+    }
+    roomSmell = smell(this, "Green_Background.plist", {512, 5}, 1.2f);
+    airSprayMist = smell(this, "Pink_Spray.plist", {3662.535278f, 452.40036f});
+    airSprayMist->setLocalZOrder(kPanelZ);
+    buildNodes(kToiletStainRows);
+}
+
+void Door_View::Problem1(float /*seconds*/) {
+    startProblem(1);
+
+    std::vector<engine::Node*> shown = {toiletRoom, toiletOverlay, toilet,     roomSmell,
+                                        smokeStain, tubSmell,      toiletSmell};
+    for (Sprites* family : {&tubItems, &dirtyDucks, &garbage, &floorDusts, &toiletDusts}) {
+        shown.insert(shown.end(), family->begin() + 1, family->end());
+    }
+    for (size_t k = 1; k < flies.size(); k += 2) {
+        shown.push_back(flies[k]);
+    }
+    for (engine::Node* node : shown) {
+        node->runAction(engine::Show::create());
+    }
+
+    // The two frames of a fly take turns every 0.25 s.
+    for (size_t k = 1; k < flies.size(); ++k) {
+        Sprite* fly = flies[k];
+        const bool first = k % 2 == 1;
+        later(this, 0, [fly, first] {
+            fly->runAction(engine::RepeatForever::create(engine::Sequence::create(
+                engine::DelayTime::create(kWingSeconds),
+                first ? static_cast<engine::FiniteTimeAction*>(engine::Hide::create()) : engine::Show::create(),
+                engine::DelayTime::create(kWingSeconds),
+                first ? static_cast<engine::FiniteTimeAction*>(engine::Show::create()) : engine::Hide::create())));
+        });
+    }
+
+    // The slide starts before the burst's wait, so that in the frame both end
+    // the lock has arrived when the burst reads its place.
+    for (Sprite* node : {airSprayFrame, airSprayIcon, airSprayLock}) {
+        slideBy(node, kSlideSeconds, kSlide, true);
+    }
+    unlockBurst(airSprayLock, 2 * kSlideSeconds);
+    slideBy(toiletBarFrame, kSlideSeconds, -kSlide, false);
+    scheduleOnce(&Door_View::Bee_Sound, 0.5f);
+    scheduleOnce(&Door_View::ToolBack_Sound, kSlideSeconds);
+
+    hintPointA = kHintFrom;
+    hintPointB = kHintTo;
+    later(this, 2 * kSlideSeconds, [this] { GenRightPointer_Method(1); });
+    later(this, kStartReady, [this] { problemStep[1] = 6; });
+}
+
+void Door_View::Bee_Sound(float /*seconds*/) {
+    flyLoopId = audio()->playEffect("bee.mp3", true, 1, 0, 1);
+    audio()->resumeEffect(flyLoopId);
+}
+
+void Door_View::flyGone(int fly, const char* sound) {
+    const auto first = static_cast<size_t>(2 * fly - 1);
+    if (first + 1 >= flies.size()) {
+        return;
+    }
+    sound::play(sound);
+    flies[first]->stopAllActions();
+    flies[first + 1]->stopAllActions();
+    flies[first]->setVisible(true);
+    flies[first + 1]->setVisible(false);
+    flies[first]->runAction(engine::Sequence::create(engine::FlipY::create(true), engine::MoveBy::create(1, {0, -1000}),
+                                                     engine::FadeOut::create(1)));
+}
+
+void Door_View::Bee1_Gone(float) { flyGone(1, "germs_out_1.mp3"); }
+void Door_View::Bee2_Gone(float) { flyGone(2, "germs_out_2.mp3"); }
+void Door_View::Bee3_Gone(float) { flyGone(3, "germs_out_3.mp3"); }
+void Door_View::Bee4_Gone(float) { flyGone(4, "germs_out_2.mp3"); }
+void Door_View::Bee5_Gone(float) { flyGone(5, "germs_out_3.mp3"); }
+void Door_View::Bee6_Gone(float) { flyGone(6, "germs_out_1.mp3"); }
+
+void Door_View::Pipe_Done(float /*seconds*/) {
+    constexpr float kClose = 2.5f;
+    if (pipePieceCount != 5) {
+        return;
+    }
+    problemStep[1] = 42;
+    pipePieceState.fill(10);
+    for (size_t k = 1; k < pipeCrumbs.size(); ++k) {
+        pipeCrumbs[k]->runAction(engine::Sequence::create(engine::DelayTime::create(kClose), engine::Hide::create()));
+    }
+    pipeCloseUp->runAction(engine::Sequence::create(
+        engine::DelayTime::create(kClose),
+        engine::Spawn::create(engine::ScaleTo::create(0.5f, 0), engine::JumpBy::create(0.5f, {0, 0}, 100, 1))));
+    toiletSmell->setVisible(false);
+    hintPointC = kPipeHint;
+    later(this, 3.5f, [this] { GenRightPointer_Method(2); });
+    later(this, 2.25f, [this] { problemStep[1] = 42; });
+    later(this, 3.6f, [this] { problemStep[1] = 43; });
+}
+
+// --- The air spray ---------------------------------------------------------------------------
+
+bool Door_View::airSprayPickUp() {
+    if (!airSprayIcon->getBoundingBox().containsPoint(finger)) {
+        return false;
+    }
+    pickUpTool(1, 7, airSprayIcon, std::span(airSprayTool).subspan(1));
+    airSprayMist->stopAllActions();
+    startInUseBlink(airSprayTool[1], airSprayTool[2], airSprayMist);
+    startScrubLoop(scrubStep(1, 7));
+    return true;
+}
+
+bool Door_View::airSprayScrub() {
+    for (Sprite* frame : std::span(airSprayTool).subspan(1)) {
+        frame->setPosition(finger);
+    }
+    airSprayMist->setPosition(finger + Vec2{35, 60});
+    airSprayHitBox->setPosition(finger + Vec2{85, 60});
+    Sprite* const targets[] = {smellArea};
+    if (scrub(scrubStep(1, 7), airSprayHitBox, targets) > 0) {
+        // The smell and its stain drift down as the air clears.
+        roomSmell->runAction(engine::MoveBy::create(0.01f, {0, -10}));
+        smokeStain->runAction(engine::MoveBy::create(0.01f, {0, -10}));
+    }
+    return true;
+}
+
+bool Door_View::airSprayDone() {
+    if (!completionReached(scrubStep(1, 7))) {
+        return false;
+    }
+    problemStep[1] = 8;
+    smellArea->setOpacity(0);
+    roomSmell->runAction(engine::Sequence::create(engine::MoveBy::create(1, {0, -1500}), engine::Hide::create()));
+    smokeStain->runAction(engine::MoveBy::create(1, {0, -500}));
+    airSprayHitBox->setPosition(layout::at(kTargetParking));
+    sendToolHome(airSprayTool[1], airSprayTool[2], airSprayMist, kAirMistRest);
+    showLater(airSprayIcon, kIconBackSeconds);
+    audio()->stopEffect(sprayLoopId);
+
+    showLater(airSprayLock, 2.5f);
+    flyBadge(airSprayBadge, airSprayLock, 1, 1, 0.5f);
+    // The star voice starts twice at the same moment, from two callbacks.
+    for (int twice = 0; twice < 2; ++twice) {
+        later(this, 1.5f, [] { sound::play("character give star.mp3"); });
+    }
+    slideBy(toiletBarFrame, 0.5f, kSlide, false);
+    slideBy(smellBar, 0.5f, kSlide, false);
+    for (Sprite* node : {airSprayFrame, airSprayIcon, airSprayLock, airSprayBadge}) {
+        node->runAction(engine::Sequence::create(engine::DelayTime::create(2.5f),
+                                                 engine::EaseBackIn::create(engine::MoveBy::create(1, {-kSlide, 0}))));
+    }
+
+    constexpr void (Door_View::*kPulses[])(float) = {&DV::TrashScale_1, &DV::TrashScale_2, &DV::TrashScale_3,
+                                                     &DV::TrashScale_4, &DV::TrashScale_5, &DV::TrashScale_6,
+                                                     &DV::TrashScale_7};
+    constexpr void (Door_View::*kMarks[])(float) = {&DV::Trash_Particle1, &DV::Trash_Particle2, &DV::Trash_Particle3,
+                                                    &DV::Trash_Particle4, &DV::Trash_Particle5, &DV::Trash_Particle6,
+                                                    &DV::Trash_Particle7};
+    for (auto pulse : kPulses) {
+        scheduleOnce(pulse, 4.5f);
+    }
+    for (auto mark : kMarks) {
+        schedule(mark, 10, 19, 9.5f);
+    }
+    for (Sprite* bin : {dustbinBack, dustbinFront}) {
+        slideBy(bin, 3.5f, -kSlide, true);
+    }
+    scheduleOnce(&DV::ToolCome_Sound, 3.5f);
+    scheduleOnce(&DV::ToolBack_Sound, 2.5f);
+    scheduleOnce(&DV::Etc_Method, 1);
+    hintPointA = {739.154968f, 116.400169f};
+    hintPointB = {923.042419f, 166.800217f};
+    later(this, 4.5f, [this] { GenRightPointer_Method(1); });
+    later(this, 4.6f, [this] { problemStep[1] = 9; });
+    return true;
+}
+
+// --- The garbage -----------------------------------------------------------------------------
+namespace {
+using Method = void (Door_View::*)(float);
+constexpr Method kTrashPulses[] = {nullptr,           &DV::TrashScale_1, &DV::TrashScale_2, &DV::TrashScale_3,
+                                   &DV::TrashScale_4, &DV::TrashScale_5, &DV::TrashScale_6, &DV::TrashScale_7};
+constexpr Method kTrashMarks[] = {nullptr,
+                                  &DV::Trash_Particle1,
+                                  &DV::Trash_Particle2,
+                                  &DV::Trash_Particle3,
+                                  &DV::Trash_Particle4,
+                                  &DV::Trash_Particle5,
+                                  &DV::Trash_Particle6,
+                                  &DV::Trash_Particle7};
+constexpr Vec2 kBinMouth{975.577637f, 201.600235f};
+constexpr int kCarriedZ = 5;
+
+engine::Action* wobble() {
+    return engine::Sequence::create(engine::DelayTime::create(1), engine::RotateTo::create(0.1f, -5),
+                                    engine::RotateTo::create(0.1f, 5), engine::RotateTo::create(0.1f, 0));
+}
+}  // namespace
+
+// Every free item under the finger is taken, so one tap can take several.
+bool Door_View::garbagePickUp() {
+    bool taken = false;
+    for (size_t k = 1; k < garbage.size(); ++k) {
+        Sprite* item = garbage[k];
+        if (garbageState[k] != 0 || !item->getBoundingBox().containsPoint(finger)) {
+            continue;
+        }
+        garbageState[k] = 1;
+        hintHand->stopAllActions();
+        hintHand->setVisible(false);
+        sound::play("button_touch123.mp3");
+        toolHome = item->getPosition();
+        item->stopAllActions();
+        for (size_t other = 1; other < garbage.size(); ++other) {
+            garbage[other]->setLocalZOrder(other == k ? kCarriedZ : 0);
+        }
+        taken = true;
+    }
+    return taken;
+}
+
+bool Door_View::garbageCarry() {
+    for (size_t k = 1; k < garbage.size(); ++k) {
+        Sprite* item = garbage[k];
+        if (garbageState[k] != 1) {
+            continue;
+        }
+        item->setPosition(finger);
+        if (!dropsOn(item, dustbinFront)) {
+            continue;
+        }
+        garbageState[k] = 2;
+        item->stopAllActions();
+        item->runAction(engine::Sequence::create(
+            engine::Spawn::create(engine::JumpTo::create(1, layout::at(kBinMouth), 250, 1),
+                                  engine::RotateBy::create(1, 360), engine::ScaleTo::create(1, 0.5f)),
+            engine::Hide::create()));
+        scheduleOnce(&DV::Dustbin_Sound, 1);
+        scheduleOnce(&DV::ThrowTrash_Sound, 0.5f);
+        dustbinBack->runAction(wobble());
+        dustbinFront->runAction(wobble());
+        scheduleOnce(&DV::Etc_Method, 1);
+        scheduleOnce(&DV::Dustbin_Particle, 1);
+        unschedule(kTrashMarks[k]);
+    }
+    return true;
+}
+
+bool Door_View::garbageDone() {
+    for (size_t k = 1; k < garbage.size(); ++k) {
+        if (garbageState[k] != 2) {
+            return false;
+        }
+    }
+    garbageState.fill(3);
+    problemStep[1] = 10;
+    std::vector<engine::Node*> leaving = {dustbinBack, dustbinFront};
+    leaving.insert(leaving.end(), garbage.begin() + 1, garbage.end());
+    for (engine::Node* node : leaving) {
+        node->runAction(engine::Sequence::create(engine::DelayTime::create(1),
+                                                 engine::EaseBackIn::create(engine::MoveBy::create(1, {kSlide, 0}))));
+    }
+    unlockBurst(liquidLock, 3);
+    const std::array<std::array<Sprite*, 3>, 5> slots = {{{toolPanelFrames[1], liquidIcon, liquidLock},
+                                                          {toolPanelFrames[2], broomIcon, broomLock},
+                                                          {toolPanelFrames[3], netIcon, netLock},
+                                                          {toolPanelFrames[4], sprayIcon, sprayLock},
+                                                          {toolPanelFrames[5], spongeIcon, spongeLock}}};
+    for (size_t slot = 0; slot < slots.size(); ++slot) {
+        for (Sprite* node : slots[slot]) {
+            slideBy(node, 2.0f + 0.2f * static_cast<float>(slot), kSlide, true);
+        }
+    }
+    for (size_t k = 1; k < liquidSpotMarkers.size(); ++k) {
+        showLater(liquidSpotMarkers[k], 3.8f);
+    }
+    schedule(&DV::ToolBack_Sound2, 0.2f, 4, 2.0f);
+    scheduleOnce(&DV::ToolBack_Sound, 1);
+    scheduleOnce(&DV::Etc_Method, 2);
+    hintPointA = {64.901215f, 544.800415f};
+    hintPointB = {296.563293f, 86.400169f};
+    later(this, 3.8f, [this] { GenRightPointer_Method(1); });
+    later(this, 3.9f, [this] { problemStep[1] = 11; });
+    return true;
+}
+
+// An item let go outside the bin flies back to where the last one was taken.
+void Door_View::garbageReturn() {
+    for (size_t k = 1; k < garbage.size(); ++k) {
+        if (garbageState[k] != 1) {
+            continue;
+        }
+        garbageState[k] = 0;
+        sound::play("general_tools_back_to_place.mp3");
+        garbage[k]->runAction(engine::EaseBackInOut::create(engine::MoveTo::create(kHomeSeconds, toolHome)));
+        scheduleOnce(kTrashPulses[k], 0.5f);
+        scheduleOnce(&DV::TrashZorder_Decrease, 0.5f);
+    }
+}
+
+// --- The liquid bottle -----------------------------------------------------------------------
+namespace {
+constexpr Vec2 kPourPoints[] = {{716.619812f, 219.60025f}, {251.492859f, 259.200256f}};
+}  // namespace
+
+bool Door_View::liquidPickUp() {
+    if (!liquidIcon->getBoundingBox().containsPoint(finger)) {
+        return false;
+    }
+    pickUpTool(1, 12, liquidIcon, std::span(liquidBottleTool).subspan(1, 1));
+    liquidBottleTool[1]->setVisible(true);
+    return true;
+}
+
+bool Door_View::liquidPour() {
+    Sprite* bottle = liquidBottleTool[1];
+    bottle->setPosition(finger);
+    size_t spot = 0;
+    for (size_t k = 1; k <= 2 && spot == 0; ++k) {
+        if (liquidSpotState[k] == 0 && dropsOn(bottle, liquidSpotMarkers[k])) {
+            spot = k;
+        }
+    }
+    if (spot == 0) {
+        return false;
+    }
+    problemStep[1] = 13;
+    liquidSpotState[spot] = 1;
+    liquidSpotMarkers[spot]->setVisible(false);
+    liquidSpotMarkers[spot]->setPosition(layout::at(kTargetParking));
+    sound::play("open_the_popup.mp3");
+    later(this, 1.2f, [] { sound::play("cream_squeez.mp3"); });
+
+    const Vec2 pour = layout::at(kPourPoints[spot - 1]);
+    bottle->runAction(engine::Sequence::create(
+        engine::JumpTo::create(1, pour + Vec2{0, 50}, 100, 1), engine::Hide::create(), engine::DelayTime::create(1),
+        engine::Show::create(), engine::EaseBackInOut::create(engine::MoveTo::create(1, toolHome)),
+        engine::Hide::create()));
+    for (size_t k = 2; k <= 5; ++k) {
+        liquidBottleTool[k]->setPosition(pour);
+        liquidBottleTool[k]->runAction(
+            engine::Sequence::create(engine::DelayTime::create(1 + 0.25f * static_cast<float>(k - 2)),
+                                     engine::Show::create(), engine::DelayTime::create(0.25f), engine::Hide::create()));
+    }
+    liquidPatches[spot]->runAction(
+        engine::Sequence::create(engine::DelayTime::create(2), engine::ScaleTo::create(1, design::spriteScale())));
+    showLater(liquidIcon, 3);
+    scheduleOnce(spot == 1 ? &DV::Liquid_Particle1 : &DV::Liquid_Particle2, 3);
+    later(this, 3.1f, [this] { problemStep[1] = 11; });
+    return true;
+}
+
+bool Door_View::liquidDone() {
+    if (liquidSpotState[1] != 1 || liquidSpotState[2] != 1) {
+        return false;
+    }
+    liquidSpotState[1] = liquidSpotState[2] = 2;
+    problemStep[1] = 14;
+    showLater(liquidLock, 4.7f);
+    flyBadge(liquidBadge, liquidLock, 3.2f, 1, 0.5f);
+    later(this, 3.7f, [] { sound::play("character give star.mp3"); });
+    unlockBurst(broomLock, 4.7f);
+    slideBy(toiletBarFrame, 3.7f, -kSlide, false);
+    broomLock->runAction(engine::Sequence::create(engine::DelayTime::create(4.7f), engine::Hide::create()));
+    for (size_t k = 1; k < floorDustMarkers.size(); ++k) {
+        showLater(floorDustMarkers[k], 4.7f);
+    }
+    scheduleOnce(&DV::Etc_Method, 2);
+    hintPointA = {62.197014f, 430.800354f};
+    hintPointB = {329.014038f, 108.000206f};
+    later(this, 4.7f, [this] { GenRightPointer_Method(1); });
+    later(this, 3.15f, [this] { problemStep[1] = 14; });
+    later(this, 4.8f, [this] { problemStep[1] = 15; });
+    return true;
+}
+
+// --- The broom -------------------------------------------------------------------------------
+namespace {
+constexpr Vec2 kPatchSparkles[] = {{823.887451f, 86.400169f}, {324.506989f, 114.000214f}};
+constexpr Vec2 kBroomReach{0, -180};
+}  // namespace
+
+bool Door_View::broomPickUp() {
+    if (!broomIcon->getBoundingBox().containsPoint(finger)) {
+        return false;
+    }
+    Sprite* const tools[] = {broomTool};
+    pickUpTool(1, 16, broomIcon, tools);
+    broomTool->setVisible(true);
+    startScrubLoop(scrubStep(1, 16));
+    return true;
+}
+
+// Each patch is scrubbed on its own so that the floor dust under it goes with it;
+// one move over both counts twice.
+bool Door_View::broomScrub() {
+    broomTool->setPosition(finger);
+    broomHitBox->setPosition(finger + kBroomReach);
+    const ScrubFamily& family = scrubStep(1, 16);
+    for (size_t k = 1; k <= 2; ++k) {
+        Sprite* const patch[] = {liquidPatches[k]};
+        if (scrub(family, broomHitBox, patch) > 0) {
+            const int lowered = static_cast<int>(floorDusts[k]->getOpacity() + family.change);
+            floorDusts[k]->setOpacity(static_cast<uint8_t>(std::max(lowered, 0)));
+        }
+    }
+    return true;
+}
+
+bool Door_View::broomPatches() {
+    for (size_t k = 1; k <= 2; ++k) {
+        finishTarget(liquidPatches[k], kPatchSparkles[k - 1], 0.5f, floorDustMarkers[k]);
+    }
+    return true;
+}
+
+bool Door_View::broomDone() {
+    if (!completionReached(scrubStep(1, 16))) {
+        return false;
+    }
+    problemStep[1] = 17;
+    for (size_t k = 1; k <= 2; ++k) {
+        liquidPatches[k]->setOpacity(0);
+        floorDustMarkers[k]->setVisible(false);
+        floorDustMarkers[k]->stopAllActions();
+        floorDustMarkers[k]->setPosition(layout::at(kTargetParking));
+    }
+    broomHitBox->setPosition(layout::at(kTargetParking));
+    broomTool->runAction(engine::Sequence::create(engine::EaseBackInOut::create(engine::MoveTo::create(1, toolHome)),
+                                                  engine::Hide::create()));
+    showLater(broomIcon, 1);
+    audio()->stopEffect(broomLoopId);
+    slideBy(toiletBarFrame, 1, kSlide, false);
+    slideBy(floorDustBar, 1, kSlide, false);
+    showLater(broomLock, 2.5f);
+    flyBadge(broomBadge, broomLock, 1, 1, 0.5f);
+    later(this, 1.5f, [] { sound::play("character give star.mp3"); });
+    unlockBurst(netLock, 2.5f);
+    netLock->runAction(engine::Sequence::create(engine::DelayTime::create(2.5f), engine::Hide::create()));
+    showLater(netItemMarkers[1], 2.5f);
+    scheduleOnce(&DV::Etc_Method, 1);
+    hintPointA = {62.197014f, 326.400299f};
+    hintPointB = {470.535187f, 308.400299f};
+    later(this, 2.5f, [this] { GenRightPointer_Method(1); });
+    later(this, 2.6f, [this] {
+        problemStep[1] = 18;
+        // The net and the spray bottle are not built yet: until they are, the
+        // problem ends here the way the unbuilt problems do, so a child who
+        // drew it can still go on by the next button.
+        slideBy(nextButton, kSlideSeconds, kSlide, false);
+        scheduleOnce(&Door_View::View_End_Method, 2 * kSlideSeconds);
+    });
+    return true;
+}

@@ -1,0 +1,390 @@
+// The toilet clean-up: its start timeline, its flies, the pipe close-up's end,
+// and its tool steps. Each test enters the level until it draws the toilet.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/media/AudioRecorder.h"
+#include "engine/nodes/Layer.h"
+#include "engine/nodes/ParticleSystem.h"
+#include "engine/nodes/ProgressTimer.h"
+#include "engine/nodes/Sprite.h"
+#include "game/app/Globals.h"
+#include "game/levels/washroom/Door_View.h"
+#include "support/GameHost.h"
+
+namespace {
+
+namespace eng = engine;
+using Effect = eng::AudioRecorder::EffectState;
+
+struct ToiletTest : ::testing::Test {
+    gametest::GameHost host;
+    Door_View* view = nullptr;
+
+    void SetUp() override {
+        for (int entry = 0; entry < 50 && Problem_Var != 1; ++entry) {
+            view = host.showLayer<Door_View>();
+        }
+        ASSERT_EQ(Problem_Var, 1);
+    }
+    int step() const { return view->problemStep[1]; }
+    // Runs to `seconds` after the set-up.
+    void runTo(double seconds) { host.advance(static_cast<float>(seconds - (host.now() - m_start))); }
+    void markStart() { m_start = host.now(); }
+
+private:
+    double m_start = 0;
+};
+
+TEST_F(ToiletTest, TheStartShowsTheRoomSlidesThePanelInAndReadiesTheAirSprayAt2point1Seconds) {
+    markStart();
+    EXPECT_EQ(step(), 0);
+    host.frames(2);
+    EXPECT_EQ(step(), 5);
+    for (const eng::Sprite* shown : {view->toiletRoom, view->toilet, view->garbage[7], view->flies[1],
+                                     view->dirtyDucks[2], view->toiletDusts[3], view->tubItems[1]}) {
+        EXPECT_TRUE(shown->isVisible());
+    }
+    EXPECT_FALSE(view->flies[2]->isVisible());
+    EXPECT_TRUE(view->roomSmell->isVisible());
+    EXPECT_LT(view->airSprayIcon->getPosition().x, 0);
+
+    // A tap before the air spray is ready changes nothing.
+    host.tap(host.centreOnScreen(view->toiletRoom));
+    runTo(0.45);
+    EXPECT_EQ(view->flyLoopId, 0u);
+    runTo(0.55);
+    EXPECT_EQ(host.audio().effectFile(view->flyLoopId), "bee.mp3");
+    EXPECT_EQ(host.audio().effectState(view->flyLoopId), Effect::Playing);
+    runTo(1.05);
+    EXPECT_EQ(host.audio().effectsPlayed().back(), "Pachhu_gayu.mp3");
+    EXPECT_FALSE(view->hintHand->isVisible());
+
+    runTo(2.04);
+    EXPECT_EQ(step(), 5);
+    for (const eng::Sprite* slot : {view->airSprayFrame, view->airSprayIcon, view->airSprayLock}) {
+        EXPECT_FLOAT_EQ(slot->getPosition().x, 100);
+    }
+    EXPECT_FLOAT_EQ(view->toiletBarFrame->getPosition().x, 985.239624f);
+    EXPECT_FALSE(view->airSprayLock->isVisible());
+    ASSERT_NE(view->burstParticle, nullptr);
+    EXPECT_EQ(view->burstParticle->getPlistName(), "success.plist");
+    EXPECT_EQ(view->burstParticle->getPosition(), view->airSprayLock->getPosition());
+    EXPECT_EQ(host.audio().effectsPlayed().back(), "starTouch 3.mp3");
+    EXPECT_TRUE(view->hintHand->isVisible());
+
+    runTo(2.12);
+    EXPECT_EQ(step(), 6);
+}
+
+TEST_F(ToiletTest, AFlysTwoFramesNeverShowTogetherAndAFallenFlyNoLongerBlinks) {
+    host.frames(2);
+    for (int frame = 0; frame < 120; ++frame) {
+        host.frames(1);
+        for (size_t k = 1; k + 1 < view->flies.size(); k += 2) {
+            ASSERT_NE(view->flies[k]->isVisible(), view->flies[k + 1]->isVisible()) << "fly " << (k + 1) / 2;
+        }
+    }
+    host.audio().clearCalls();
+    view->Bee4_Gone(0);
+    EXPECT_EQ(host.audio().effectsPlayed(), std::vector<std::string>{"germs_out_2.mp3"});
+    const eng::Sprite* frame1 = view->flies[7];
+    const eng::Sprite* frame2 = view->flies[8];
+    const float y = frame1->getPosition().y;
+    for (int frame = 0; frame < 60; ++frame) {
+        host.frames(1);
+        ASSERT_TRUE(frame1->isVisible());
+        ASSERT_FALSE(frame2->isVisible());
+    }
+    EXPECT_TRUE(frame1->isFlippedY());
+    EXPECT_NEAR(frame1->getPosition().y, y - 1000, 1);
+    host.advance(1.1f);
+    EXPECT_EQ(frame1->getOpacity(), 0);
+    EXPECT_FALSE(frame2->isVisible());
+}
+
+TEST_F(ToiletTest, ThePipeCloseUpClosesOnlyAfterTheFifthPieceAndTheToiletIsReadyAt3point6Seconds) {
+    host.advance(2.2f);
+    view->GenRightPointer_Method(100);
+    view->problemStep[1] = 41;
+    view->pipePieceCount = 4;
+    view->Pipe_Done(0);
+    EXPECT_EQ(step(), 41);
+
+    view->pipeCloseUp->setScale(1);
+    view->pipePieceCount = 5;
+    view->Pipe_Done(0);
+    EXPECT_EQ(step(), 42);
+    EXPECT_EQ(view->pipePieceState[3], 10);
+    EXPECT_FALSE(view->toiletSmell->isVisible());
+    host.advance(2.4f);
+    EXPECT_FLOAT_EQ(view->pipeCloseUp->getScale(), 1);
+    EXPECT_FALSE(view->hintHand->isVisible());
+    host.advance(0.65f);
+    EXPECT_FLOAT_EQ(view->pipeCloseUp->getScale(), 0);
+    EXPECT_EQ(step(), 42);
+    host.advance(0.6f);
+    EXPECT_EQ(step(), 43);
+    EXPECT_TRUE(view->hintHand->isVisible());
+}
+
+// The air spray is picked up at its icon and scrubs with its hit box at +(85, 60).
+struct AirSprayTest : ToiletTest {
+    const eng::Vec2 rubAt{420, 320};  // puts the hit box over the room's centre
+    void SetUp() override {
+        ToiletTest::SetUp();
+        host.advance(2.2f);
+        ASSERT_EQ(step(), 6);
+        host.press(screen(view->airSprayIcon->getPosition()));
+        host.frames(1);
+        ASSERT_EQ(step(), 7);
+    }
+    eng::Vec2 screen(eng::Vec2 layerPoint) const { return view->convertToWorldSpace(layerPoint); }
+    void rub(int moves) {
+        for (int i = 0; i < moves; ++i) {
+            host.move(screen(rubAt + eng::Vec2(i % 2 == 0 ? 1.0f : -1.0f, 0)));
+            host.frames(1);
+        }
+    }
+};
+
+TEST_F(AirSprayTest, TheSmellIsGoneAfter238MovesAndTheGarbageIsReady4point6SecondsLater) {
+    EXPECT_FALSE(view->airSprayIcon->isVisible());
+    EXPECT_EQ(host.audio().effectState(view->sprayLoopId), Effect::Playing);
+    rub(237);
+    EXPECT_EQ(step(), 7);
+    EXPECT_EQ(view->smellArea->getOpacity(), 255 - 237);
+    EXPECT_LT(view->smellBar->getPercentage(), 97);
+    rub(1);
+    EXPECT_EQ(step(), 8);
+    EXPECT_FLOAT_EQ(view->smellBar->getPercentage(), 100);
+    EXPECT_EQ(view->smellArea->getOpacity(), 0);
+    EXPECT_EQ(host.audio().effectState(view->sprayLoopId), Effect::Stopped);
+    // More moves and the release change nothing now.
+    rub(3);
+    host.release(screen(rubAt));
+    host.frames(1);
+    EXPECT_EQ(step(), 8);
+
+    host.advance(2.6f);
+    EXPECT_TRUE(view->airSprayLock->isVisible());
+    EXPECT_FLOAT_EQ(view->airSprayBadge->getScale(), 0.1f);
+    host.advance(2);
+    EXPECT_EQ(step(), 9);
+    EXPECT_LT(view->dustbinFront->getPosition().x, 1024);
+    EXPECT_LT(view->airSprayIcon->getPosition().x, 0);
+    EXPECT_GT(view->garbage[1]->getNumberOfRunningActions(), 0);  // pulsing
+}
+
+TEST_F(AirSprayTest, AnEarlyReleaseKeepsTheBarSendsTheSprayHomeAndBringsTheHintBackAfterHalfASecond) {
+    rub(50);
+    const float bar = view->smellBar->getPercentage();
+    EXPECT_NEAR(bar, 50 * 100.0 / 245.0, 1e-3);
+    host.release(screen(rubAt));
+    host.frames(1);
+    EXPECT_EQ(step(), 6);
+    EXPECT_EQ(host.audio().effectState(view->sprayLoopId), Effect::Stopped);
+    EXPECT_FALSE(view->hintHand->isVisible());
+    host.advance(0.55f);
+    EXPECT_TRUE(view->airSprayIcon->isVisible());
+    EXPECT_TRUE(view->hintHand->isVisible());
+    EXPECT_FALSE(view->airSprayTool[1]->isVisible());
+    EXPECT_FALSE(view->airSprayTool[2]->isVisible());
+    EXPECT_FLOAT_EQ(view->smellBar->getPercentage(), bar);
+
+    // Picked up again, it goes on from where it was.
+    host.press(screen(view->airSprayIcon->getPosition()));
+    host.frames(1);
+    rub(238 - 50);
+    EXPECT_EQ(step(), 8);
+}
+
+// The garbage, from the moment the air spray is done and the bin has come in.
+struct GarbageTest : AirSprayTest {
+    void SetUp() override {
+        AirSprayTest::SetUp();
+        rub(238);
+        host.release(screen(rubAt));
+        ASSERT_TRUE(host.runUntil([this] { return step() == 9; }, 5));
+    }
+    eng::Vec2 bin() const { return screen(view->dustbinFront->getPosition() + eng::Vec2(0, 30)); }
+    void carry(int k) {
+        host.press(screen(view->garbage[static_cast<size_t>(k)]->getPosition() + eng::Vec2(-30, 0)));
+        host.frames(1);
+        host.move(bin());
+        host.frames(1);
+        host.release(bin());
+        host.frames(1);
+    }
+};
+
+TEST_F(GarbageTest, OneTapTakesEveryItemUnderItAndALetGoItemFliesBackAndPulsesAgain) {
+    eng::Sprite* first = view->garbage[1];
+    eng::Sprite* second = view->garbage[2];
+    second->setPosition(first->getPosition());
+    const eng::Vec2 at = screen(first->getPosition() + eng::Vec2(-30, 0));
+    host.press(at);
+    host.frames(1);
+    EXPECT_EQ(view->garbageState[1], 1);
+    EXPECT_EQ(view->garbageState[2], 1);
+    EXPECT_EQ(view->garbageState[3], 0);
+    EXPECT_EQ(second->getLocalZOrder(), 5);  // the last one taken is on top
+    EXPECT_EQ(first->getLocalZOrder(), 0);
+    EXPECT_EQ(step(), 9);
+
+    host.move(screen({500, 400}));
+    host.frames(1);
+    EXPECT_EQ(first->getPosition(), second->getPosition());
+    host.release(screen({500, 400}));
+    host.frames(1);
+    EXPECT_EQ(view->garbageState[1], 0);
+    EXPECT_EQ(view->garbageState[2], 0);
+    host.advance(0.6f);
+    EXPECT_EQ(second->getLocalZOrder(), 0);
+    EXPECT_GT(first->getNumberOfRunningActions(), 0);
+}
+
+TEST_F(GarbageTest, TheSeventhThrowClosesTheJobInTheSameMoveAndTheLiquidIsReady3point9SecondsLater) {
+    for (int k = 1; k <= 6; ++k) {
+        carry(k);
+        EXPECT_EQ(view->garbageState[static_cast<size_t>(k)], 2) << "item " << k;
+    }
+    EXPECT_EQ(step(), 9);
+    host.press(screen(view->garbage[7]->getPosition() + eng::Vec2(-30, 0)));
+    host.frames(1);
+    host.move(bin());
+    EXPECT_EQ(view->garbageState[7], 3);
+    EXPECT_EQ(step(), 10);
+    host.release(bin());
+    host.advance(3.0f);
+    EXPECT_FLOAT_EQ(view->liquidIcon->getPosition().x, 100);
+    EXPECT_FALSE(view->liquidLock->isVisible());
+    EXPECT_TRUE(view->broomLock->isVisible());
+    host.advance(1);
+    EXPECT_EQ(step(), 11);
+    EXPECT_FLOAT_EQ(view->spongeLock->getPosition().x, 100);
+    EXPECT_TRUE(view->liquidSpotMarkers[1]->isVisible());
+    EXPECT_GT(view->dustbinFront->getPosition().x, 1024);
+}
+
+// The liquid bottle, from the moment the garbage is all in the bin.
+struct LiquidTest : GarbageTest {
+    void SetUp() override {
+        GarbageTest::SetUp();
+        for (int k = 1; k <= 7; ++k) {
+            carry(k);
+        }
+        ASSERT_TRUE(host.runUntil([this] { return step() == 11; }, 5));
+    }
+    eng::Vec2 spot(int k) const { return screen(view->liquidSpotMarkers[static_cast<size_t>(k)]->getPosition()); }
+    void pickUp() {
+        host.press(screen(view->liquidIcon->getPosition()));
+        host.frames(1);
+    }
+};
+
+TEST_F(LiquidTest, EachSpotIsPouredOnceAndTheCompletionWaitsForTheNextMoveEvent) {
+    pickUp();
+    ASSERT_EQ(step(), 12);
+    host.move(spot(1));
+    EXPECT_EQ(step(), 13);
+    EXPECT_EQ(view->liquidSpotState[1], 1);
+    EXPECT_EQ(view->liquidSpotState[2], 0);
+    host.release(spot(1));
+    host.advance(2.5f);
+    EXPECT_GT(view->liquidPatches[1]->getScale(), 0);
+    EXPECT_FLOAT_EQ(view->liquidPatches[2]->getScale(), 0);
+    host.advance(0.65f);
+    ASSERT_EQ(step(), 11);
+
+    // The second spot ends its move event: the job closes on the next move.
+    pickUp();
+    host.move(spot(2));
+    EXPECT_EQ(step(), 13);
+    EXPECT_EQ(view->liquidSpotState[2], 1);
+    host.move(spot(2) + eng::Vec2(2, 0));
+    EXPECT_EQ(step(), 14);
+    EXPECT_EQ(view->liquidSpotState[1], 2);
+    host.release(spot(2));
+    // The second spot's own callback sets 11 at 3.1 s, the completion's 14 at 3.15 s and 15 at 4.8 s.
+    host.advance(3.11f);
+    EXPECT_EQ(step(), 11);
+    host.frames(3);
+    EXPECT_EQ(step(), 14);
+    host.advance(1.7f);
+    EXPECT_EQ(step(), 15);
+    EXPECT_FALSE(view->broomLock->isVisible());
+    EXPECT_TRUE(view->liquidLock->isVisible());
+    EXPECT_TRUE(view->floorDustMarkers[2]->isVisible());
+}
+
+TEST_F(LiquidTest, AnEarlyReleaseSendsTheBottleHomeAndItsThumbnailBack) {
+    pickUp();
+    host.move(screen({500, 500}));
+    host.release(screen({500, 500}));
+    host.frames(1);
+    EXPECT_EQ(step(), 11);
+    host.advance(0.55f);
+    EXPECT_TRUE(view->liquidIcon->isVisible());
+    EXPECT_FALSE(view->liquidBottleTool[1]->isVisible());
+    EXPECT_EQ(view->liquidBottleTool[1]->getPosition(), view->liquidIcon->getPosition());
+}
+
+// The broom, from the moment both spots are poured.
+struct BroomTest : LiquidTest {
+    void SetUp() override {
+        LiquidTest::SetUp();
+        for (int k = 1; k <= 2; ++k) {
+            pickUp();
+            host.move(spot(k));
+            host.move(spot(k) + eng::Vec2(2, 0));
+            host.release(spot(k));
+            ASSERT_TRUE(host.runUntil([this, k] { return step() == (k == 1 ? 11 : 15); }, 6));
+        }
+        host.press(screen(view->broomIcon->getPosition()));
+        host.frames(1);
+        ASSERT_EQ(step(), 16);
+    }
+    // The finger that puts the broom's hit box on patch k.
+    eng::Vec2 over(int k) const {
+        return screen(view->liquidPatches[static_cast<size_t>(k)]->getPosition() + eng::Vec2(0, 180));
+    }
+};
+
+TEST_F(BroomTest, OneMoveOverBothPatchesScrubsBothAndTheirDust) {
+    EXPECT_EQ(host.audio().effectState(view->broomLoopId), Effect::Paused);
+    view->liquidPatches[2]->setPosition(view->liquidPatches[1]->getPosition());
+    host.move(over(1));
+    EXPECT_NEAR(view->floorDustBar->getPercentage(), 2 * 100.0 / 245.0, 1e-4);
+    for (size_t k = 1; k <= 2; ++k) {
+        EXPECT_EQ(view->liquidPatches[k]->getOpacity(), 253);
+        EXPECT_EQ(view->floorDusts[k]->getOpacity(), 253);
+    }
+    EXPECT_EQ(host.audio().effectState(view->broomLoopId), Effect::Playing);
+}
+
+TEST_F(BroomTest, EachPatchIsFinishedOnceAndTheFloorIsCleanAfterBoth) {
+    for (int i = 0; i < 123; ++i) {
+        host.move(over(1) + eng::Vec2(i % 2, 0));
+    }
+    EXPECT_EQ(view->liquidPatches[1]->getOpacity(), 11);  // finished and parked
+    EXPECT_FALSE(view->floorDustMarkers[1]->isVisible());
+    EXPECT_EQ(view->floorDusts[1]->getOpacity(), 9);
+    EXPECT_EQ(step(), 16);
+    const eng::Vec2 second = over(2);
+    for (int i = 0; i < 115 && step() == 16; ++i) {
+        host.move(second + eng::Vec2(i % 2, 0));
+    }
+    EXPECT_EQ(step(), 17);
+    EXPECT_FLOAT_EQ(view->floorDustBar->getPercentage(), 100);
+    EXPECT_EQ(host.audio().effectState(view->broomLoopId), Effect::Stopped);
+    host.release(second);
+    host.advance(2.7f);
+    EXPECT_EQ(step(), 18);
+    EXPECT_TRUE(view->broomLock->isVisible());
+    EXPECT_FALSE(view->netLock->isVisible());
+    EXPECT_TRUE(view->netItemMarkers[1]->isVisible());
+}
+
+}  // namespace
