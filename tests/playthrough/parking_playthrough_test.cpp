@@ -1,7 +1,8 @@
 // Plays level 9, the parking area, the way a child would, as far as the level
 // is built: taps the five cars away in turn, drags the extinguisher over each
-// fire, drags the four pieces of litter into the bin, and taps the wall pipe
-// that the arrow then points at. Every touch lands on the picture it means,
+// fire, drags the four pieces of litter into the bin, repairs the wall pipe in
+// its close-up with tools 3 to 6, and turns the valve wheel twice until the
+// hose comes in. Every touch lands on the picture it means,
 // found on screen, and goes through the banner squeeze.
 #include <gtest/gtest.h>
 
@@ -170,6 +171,85 @@ public:
         EXPECT_FALSE(Hand_Parking_View->singleArrow->isVisible());
     }
 
+    // Rubs on the spot with moves alternating by one pixel, so every move counts.
+    void rub(eng::Vec2 target, int moves) {
+        for (int i = 0; i < moves && view().isDragging; ++i) {
+            m_finger = target + eng::Vec2(i % 2 == 0 ? 1.0f : -1.0f, 0);
+            m_host.move(m_finger);
+            m_host.frames(1);
+        }
+    }
+    // Picks tool `tool` up from its thumbnail once it is armed.
+    void pickUp(int tool) {
+        Parking_View& v = view();
+        waitFor(v.toolThumb[static_cast<size_t>(tool)], ("tool " + std::to_string(tool)).c_str());
+        press(where("PV_Thumb_Tool_" + std::to_string(tool) + ".png"));
+        ASSERT_TRUE(v.isDragging) << "tool " << tool;
+        ASSERT_EQ(v.currentTool, tool);
+    }
+
+    // In the close-up: the cloth (carried 120 above the finger) rubs the dirt
+    // off, the drill (contact 140 right of and 25 above the finger) and the
+    // new part meet the old part, and the glue (contact 65 left of and 100
+    // above) meets the fitted part.
+    void pipeRepair() {
+        Parking_View& v = view();
+        pickUp(3);
+        ASSERT_FALSE(::testing::Test::HasFatalFailure());
+        const eng::Vec2 dirt = v.pipeDirtShadow->getPosition();
+        carryTo(screenOf(dirt - eng::Vec2(0, 120)));
+        rub(screenOf(dirt - eng::Vec2(0, 120)), 400);
+        EXPECT_FALSE(v.isDragging) << "the dirt is still on";
+        EXPECT_EQ(v.pipePopupDirt->getOpacity(), 0);
+        release();
+
+        const eng::Vec2 oldPart =
+            v.convertToNodeSpace(v.pipePopup->convertToWorldSpace(v.pipePopupPart->getPosition()));
+        pickUp(4);
+        ASSERT_FALSE(::testing::Test::HasFatalFailure());
+        carryTo(screenOf(oldPart - eng::Vec2(140, 25)));
+        EXPECT_FALSE(v.isDragging) << "the drill missed the old part";
+        release();
+
+        pickUp(5);
+        ASSERT_FALSE(::testing::Test::HasFatalFailure());
+        carryTo(screenOf(oldPart - eng::Vec2(0, 120)));
+        EXPECT_FALSE(v.isDragging) << "the new part missed its place";
+        release();
+
+        pickUp(6);
+        ASSERT_FALSE(::testing::Test::HasFatalFailure());
+        carryTo(screenOf(v.toolUse[5]->getPosition() - eng::Vec2(-65, 100)));
+        EXPECT_FALSE(v.isDragging) << "the glue missed the fitted part";
+        release();
+    }
+
+    // The valve spot is invisible: the child taps where the arrow hops, then
+    // the cap twice.
+    void wheel() {
+        Parking_View& v = view();
+        waitFor(v.wheelSpot, "the valve spot");
+        ASSERT_FALSE(::testing::Test::HasFatalFailure());
+        EXPECT_FLOAT_EQ(v.pipePopup->getScale(), 0);
+        EXPECT_FALSE(v.wallPipe->isVisible() && v.wallPipe->getOpacity() > 0);
+        tap(screenOf(Hand_Parking_View->singleArrow->getPosition()));
+        EXPECT_EQ(v.wheelSpot->getTag(), 20);
+        for (int turn = 1; turn <= 2; ++turn) {
+            waitFor(v.wheelCap, "the cap");
+            ASSERT_FALSE(::testing::Test::HasFatalFailure());
+            tap(where("PV_Top_Rounder.png"));
+            EXPECT_EQ(v.wheelCap->getTag(), 10) << "turn " << turn;
+        }
+        EXPECT_TRUE(m_host.runUntil(
+            [&v] {
+                return v.toolThumb[7]->getNumberOfRunningActions() == 0 &&
+                       v.toolThumb[7]->getPosition() == v.toolPos[7];
+            },
+            8))
+            << "the hose never came";
+        EXPECT_EQ(v.wheelPopup->getScale(), 0);
+    }
+
 private:
     gametest::GameHost& m_host;
     eng::Vec2 m_finger;
@@ -185,7 +265,7 @@ struct Timing {
 };
 
 // On a tablet with a 90-pixel banner, so every touch goes through the squeeze.
-TEST(ParkingPlaythrough, AChildClearsTheCarsTheFiresAndTheLitter) {
+TEST(ParkingPlaythrough, AChildClearsTheAreaAndRepairsThePipe) {
     constexpr uint32_t kSeed = 9;
     SCOPED_TRACE("seed " + std::to_string(kSeed));
     Timing timing;
@@ -202,13 +282,16 @@ TEST(ParkingPlaythrough, AChildClearsTheCarsTheFiresAndTheLitter) {
     ASSERT_NE(bot.scene(), nullptr);
 
     bot.cars();
-    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
     bot.fires();
-    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
     bot.litter();
-    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
     bot.wallPipe();
-    timing.print("cars, fires, litter, pipe", host.now());
+    bot.pipeRepair();
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    bot.wheel();
+    timing.print("cars, fires, litter, pipe, wheel", host.now());
 }
 
 }  // namespace
