@@ -12,7 +12,8 @@
 // handler (_setup), the cars, tool thumbnails, progress bar and hints
 // (_flow), the three touch handlers with their dispatch tables and the
 // early-release rule (_touch), the fire and litter jobs (_fire_litter), and
-// the pipe repair and the valve wheel (_pipe_wheel).
+// the pipe repair and the valve wheel (_pipe_wheel), and the car wash
+// (_car_wash).
 // The tables they loop over are in Parking_View_data.h (tools, guests, cars,
 // fires, litter, hints, timings) and _nodes.h (every other node).
 #pragma once
@@ -73,6 +74,12 @@ public:
     void Tool4_Action();
     void Tool5_Action();
     void Tool6_Action();
+    void Tool7_Action();
+    void Tool8_Action();
+    void Tool9_Action();
+    void Tool10_Action();
+    void Tool11_Action();
+    void Tool12_Action();
 
     // The pipe pop-up and the wheel pop-up.
     void open_pipe_layer();
@@ -257,5 +264,9 @@ private:
     void litterFallen(int thrown);
     void pulse(engine::Sprite* item);
     void turnWheelCap();
+    void addToBar(float percent);
+    void rubSound(const char* file, float wait);
+    void washStepDone(int tool, int thumbTag);
+    void parkHotSpot();
     void wheelTurned();
 };

@@ -216,6 +216,13 @@ inline constexpr Vec2 kWallDripPos{51.38f, 732};
 inline constexpr float kHalfTurnSeconds = 0.5f;
 inline constexpr float kWheelPause = 1;
 
+// --- The car wash -------------------------------------------------------------------------
+inline constexpr int kBubbles = 30;
+inline constexpr float kBubbleBar = 3.33f;
+inline constexpr float kSoapWait = 1.99f;
+inline constexpr float kWipeWait = 0.77f;
+inline constexpr Vec2 kCarBurst{536.34f, 289.2f};
+
 // --- Timings --------------------------------------------------------------------------------
 inline constexpr float kKeysAfter = 1.5f;
 inline constexpr float kPickUpLock = 0.3f;
@@ -231,6 +238,8 @@ inline constexpr int kWaiting = 10;
 inline constexpr int kWaitingOrUsed = 20;
 inline constexpr int kUsed = 100;
 inline constexpr int kLitterNotInPlay = 200;
+/// A car-wash tool that is done, and a rinsed bubble.
+inline constexpr int kWashed = 200;
 inline constexpr int kCableNotInPlay = 1000;
 
 // --- Named points ---------------------------------------------------------------------------
