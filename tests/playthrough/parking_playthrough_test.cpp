@@ -1,14 +1,15 @@
 // Plays level 9, the parking area, the way a child would, as far as the level
 // is built: taps the five cars away in turn, drags the extinguisher over each
 // fire, drags the four pieces of litter into the bin, repairs the wall pipe in
-// its close-up with tools 3 to 6, and turns the valve wheel twice until the
-// hose comes in. Every touch lands on the picture it means,
+// its close-up with tools 3 to 6, turns the valve wheel twice, and washes the
+// fire places and the car with tools 7 to 12 until the light switch is armed. Every touch lands on the picture it means,
 // found on screen, and goes through the banner squeeze.
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "engine/core/Random.h"
 #include "engine/media/AudioRecorder.h"
@@ -19,6 +20,7 @@
 #include "game/app/LevelTable.h"
 #include "game/levels/parking/Parking_View.h"
 #include "game/widgets/Hand_Indication.h"
+#include "game/widgets/Layout.h"
 #include "support/GameHost.h"
 
 namespace {
@@ -183,7 +185,7 @@ public:
     void pickUp(int tool) {
         Parking_View& v = view();
         waitFor(v.toolThumb[static_cast<size_t>(tool)], ("tool " + std::to_string(tool)).c_str());
-        press(where("PV_Thumb_Tool_" + std::to_string(tool) + ".png"));
+        press(where(v.thumbFile[static_cast<size_t>(tool)]));
         ASSERT_TRUE(v.isDragging) << "tool " << tool;
         ASSERT_EQ(v.currentTool, tool);
     }
@@ -250,6 +252,90 @@ public:
         EXPECT_EQ(v.wheelPopup->getScale(), 0);
     }
 
+    // Rubs the held tool's contact point over `target` until `done` says so
+    // or the tool is no longer held. Where the contact point rides from the
+    // finger is read off the first move.
+    template <typename Done>
+    void work(const eng::Node* target, Done done, int moves = 400) {
+        Parking_View& v = view();
+        const eng::Vec2 offset = v.hotSpot->getPosition() - v.convertToNodeSpace(m_finger);
+        const eng::Vec2 aim = screenOf(target->getPosition() - offset);
+        carryTo(aim, 2);
+        for (int i = 0; i < moves && v.isDragging && !done(); ++i) {
+            m_finger = aim + eng::Vec2(i % 2 == 0 ? 1.0f : -1.0f, 0);
+            m_host.move(m_finger);
+            m_host.frames(1);
+        }
+    }
+    // Picks the hose up where the hand hint starts: its thumbnail stands
+    // mostly off screen.
+    void pickUpHose(int tool) {
+        Parking_View& v = view();
+        waitFor(v.toolThumb[static_cast<size_t>(tool)], "the hose");
+        ASSERT_TRUE(m_host.runUntil(
+            [&v, tool] { return v.toolThumb[static_cast<size_t>(tool)]->getNumberOfRunningActions() == 0; }, 5));
+        press(screenOf(layout::at({72.11f, 280.8f})));
+        ASSERT_TRUE(v.isDragging) << "hose " << tool;
+        ASSERT_EQ(v.currentTool, tool);
+        carryTo(m_finger + eng::Vec2(2, 0), 1);
+    }
+    // Works each target of a family in turn, as the arrow shows them.
+    template <typename Ready>
+    void workAll(std::vector<eng::Sprite*>& family, Ready ready) {
+        for (size_t i = 1; i < family.size() && view().isDragging; ++i) {
+            eng::Sprite* target = family[i];
+            if (ready(target)) {
+                work(target, [&] { return !ready(target); });
+            }
+        }
+    }
+
+    void carWash() {
+        Parking_View& v = view();
+        auto notClear = [](const eng::Sprite* s) { return s->getOpacity() != 0; };
+        pickUpHose(7);
+        ASSERT_FALSE(::testing::Test::HasFatalFailure());
+        workAll(v.fireSpot, notClear);
+        EXPECT_FALSE(v.isDragging) << "the fire places are not washed";
+        release();
+
+        pickUp(8);
+        ASSERT_FALSE(::testing::Test::HasFatalFailure());
+        carryTo(m_finger + eng::Vec2(2, 0), 1);
+        workAll(v.bubble, [](const eng::Sprite* b) { return b->getTag() == -1; });
+        EXPECT_FALSE(v.isDragging) << "the car is not soaped";
+        release();
+
+        pickUpHose(9);
+        ASSERT_FALSE(::testing::Test::HasFatalFailure());
+        workAll(v.bubble, [](const eng::Sprite* b) { return b->getTag() == 100; });
+        EXPECT_FALSE(v.isDragging) << "the bubbles are not rinsed";
+        release();
+
+        pickUp(10);
+        ASSERT_FALSE(::testing::Test::HasFatalFailure());
+        carryTo(m_finger + eng::Vec2(2, 0), 1);
+        work(v.towelDirt, [&v] { return v.towelDirt->getOpacity() == 0; });
+        EXPECT_FALSE(v.isDragging) << "the towel's dirt is still on";
+        release();
+
+        pickUp(11);
+        ASSERT_FALSE(::testing::Test::HasFatalFailure());
+        carryTo(m_finger + eng::Vec2(2, 0), 1);
+        workAll(v.sprayDirt, notClear);
+        EXPECT_FALSE(v.isDragging) << "the spray spots are still on";
+        release();
+
+        pickUp(12);
+        ASSERT_FALSE(::testing::Test::HasFatalFailure());
+        carryTo(m_finger + eng::Vec2(2, 0), 1);
+        work(v.burnSpot[1], [&v] { return v.burnSpot[1]->getOpacity() == 0; });
+        EXPECT_FALSE(v.isDragging) << "the last mark is still on";
+        release();
+        EXPECT_TRUE(m_host.runUntil([&v] { return v.lightSwitch->getTag() == -1; }, 6))
+            << "the light switch was never armed";
+    }
+
 private:
     gametest::GameHost& m_host;
     eng::Vec2 m_finger;
@@ -265,7 +351,7 @@ struct Timing {
 };
 
 // On a tablet with a 90-pixel banner, so every touch goes through the squeeze.
-TEST(ParkingPlaythrough, AChildClearsTheAreaAndRepairsThePipe) {
+TEST(ParkingPlaythrough, AChildClearsRepairsAndWashesTheParkingArea) {
     constexpr uint32_t kSeed = 9;
     SCOPED_TRACE("seed " + std::to_string(kSeed));
     Timing timing;
@@ -291,7 +377,9 @@ TEST(ParkingPlaythrough, AChildClearsTheAreaAndRepairsThePipe) {
     bot.pipeRepair();
     ASSERT_FALSE(::testing::Test::HasFatalFailure());
     bot.wheel();
-    timing.print("cars, fires, litter, pipe, wheel", host.now());
+    ASSERT_FALSE(HasFatalFailure());
+    bot.carWash();
+    timing.print("cars, fires, litter, pipe, wheel, car wash", host.now());
 }
 
 }  // namespace
