@@ -2,7 +2,8 @@
 // is built: taps the five cars away in turn, drags the extinguisher over each
 // fire, drags the four pieces of litter into the bin, repairs the wall pipe in
 // its close-up with tools 3 to 6, turns the valve wheel twice, and washes the
-// fire places and the car with tools 7 to 12 until the light switch is armed. Every touch lands on the picture it means,
+// fire places and the car with tools 7 to 12, and joins the three cables of
+// the light board. Every touch lands on the picture it means,
 // found on screen, and goes through the banner squeeze.
 #include <gtest/gtest.h>
 
@@ -336,6 +337,29 @@ public:
             << "the light switch was never armed";
     }
 
+    // The switch is invisible: the child taps where the arrow hops. Each
+    // cable is held at its loose end and joined by a short wiggle there.
+    void lightBoard() {
+        Parking_View& v = view();
+        waitFor(v.lightSwitch, "the light switch");
+        ASSERT_FALSE(::testing::Test::HasFatalFailure());
+        tap(screenOf(Hand_Parking_View->singleArrow->getPosition()));
+        EXPECT_EQ(v.lightSwitch->getTag(), 100);
+        for (int k = 1; k <= 3; ++k) {
+            eng::Sprite* end = v.cableEnd[static_cast<size_t>(k)];
+            waitFor(end, "a loose cable");
+            ASSERT_FALSE(::testing::Test::HasFatalFailure());
+            press(screenOf(end->getPosition()));
+            ASSERT_TRUE(v.isDragging) << "cable " << k;
+            carryTo(m_finger + eng::Vec2(1, 0), 1);
+            EXPECT_EQ(end->getTag(), 10) << "cable " << k;
+            release();
+        }
+        EXPECT_TRUE(m_host.runUntil([&v] { return v.lightPopup->getPosition() == eng::Vec2(10000, 10000); }, 3))
+            << "the light board never closed";
+        EXPECT_EQ(m_host.audio().effectState(v.toolSoundId), eng::AudioRecorder::EffectState::Stopped);
+    }
+
 private:
     gametest::GameHost& m_host;
     eng::Vec2 m_finger;
@@ -379,7 +403,9 @@ TEST(ParkingPlaythrough, AChildClearsRepairsAndWashesTheParkingArea) {
     bot.wheel();
     ASSERT_FALSE(HasFatalFailure());
     bot.carWash();
-    timing.print("cars, fires, litter, pipe, wheel, car wash", host.now());
+    ASSERT_FALSE(HasFatalFailure());
+    bot.lightBoard();
+    timing.print("cars, fires, litter, pipe, wheel, car wash, light board", host.now());
 }
 
 }  // namespace

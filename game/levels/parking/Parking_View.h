@@ -13,7 +13,7 @@
 // (_flow), the three touch handlers with their dispatch tables and the
 // early-release rule (_touch), the fire and litter jobs (_fire_litter), and
 // the pipe repair and the valve wheel (_pipe_wheel), and the car wash
-// (_car_wash).
+// (_car_wash), and the light board (_light).
 // The tables they loop over are in Parking_View_data.h (tools, guests, cars,
 // fires, litter, hints, timings) and _nodes.h (every other node).
 #pragma once
@@ -89,6 +89,10 @@ public:
     void open_pipe_wheel_popup();
     void close_pipe_wheel_popup();
     void Show_Hint_Wheel();
+    void Open_Light_Popup();
+    void Wire_Joint();
+    void Close_Light_Popup();
+    void show_light_hint();
 
     // State.
     int carIndex = 1;

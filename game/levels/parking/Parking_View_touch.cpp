@@ -126,6 +126,7 @@ bool Parking_View::tapButton() {
         play("tapbutton.mp3");
         lightSwitch->setTag(kUsed);
         Hand_Parking_View->HideArrow1();
+        Open_Light_Popup();
         return true;
     }
     return false;
@@ -261,6 +262,13 @@ void Parking_View::moveCable(Vec2 point) {
     }
     hotSpot->setPosition(point);
     electricSpark->setPosition(point);
+    const engine::Rect contact = hotSpot->getBoundingBox();
+    for (const engine::Sprite* marker : {cableEnd[heldCable], socket[heldCable]}) {
+        if (marker->getTag() == kArmed && marker->getBoundingBox().intersectsRect(contact)) {
+            Wire_Joint();
+            return;
+        }
+    }
 }
 
 void Parking_View::moveTool(Vec2 point) {
