@@ -16,6 +16,7 @@
 #include "engine/media/AudioRecorder.h"
 #include "engine/nodes/ParticleSystem.h"
 #include "engine/nodes/Scene.h"
+#include "engine/nodes/Skeleton.h"
 #include "engine/nodes/Sprite.h"
 #include "game/app/Globals.h"
 #include "game/app/LevelTable.h"
@@ -360,6 +361,60 @@ public:
         EXPECT_EQ(m_host.audio().effectState(v.toolSoundId), eng::AudioRecorder::EffectState::Stopped);
     }
 
+    // Carries the held tool until the tool itself covers `target` (the heart
+    // check and the drink are placed, not rubbed).
+    void place(eng::Vec2 target) {
+        Parking_View& v = view();
+        carryTo(m_finger + eng::Vec2(1, 0), 1);
+        const int tool = v.currentTool;
+        const eng::Vec2 offset = v.toolUse[static_cast<size_t>(tool)]->getPosition() - v.convertToNodeSpace(m_finger);
+        carryTo(screenOf(target - offset), 3);
+        EXPECT_FALSE(v.isDragging) << "tool " << tool << " was not placed";
+        release();
+    }
+
+    void injuries() {
+        Parking_View& v = view();
+        pickUp(13);
+        ASSERT_FALSE(::testing::Test::HasFatalFailure());
+        place(layout::at({820.28f, 463.2f}));
+        pickUp(14);
+        ASSERT_FALSE(::testing::Test::HasFatalFailure());
+        place(v.mouthSpot);
+        pickUp(15);
+        ASSERT_FALSE(::testing::Test::HasFatalFailure());
+        carryTo(m_finger + eng::Vec2(2, 0), 1);
+        workAll(v.injurySpot, [](const eng::Sprite* s) { return s->getOpacity() != 0; });
+        EXPECT_FALSE(v.isDragging) << "the injuries are still there";
+        release();
+        for (int tool = 16; tool <= 18; ++tool) {
+            pickUp(tool);
+            ASSERT_FALSE(::testing::Test::HasFatalFailure());
+            carryTo(m_finger + eng::Vec2(2, 0), 1);
+            work(
+                v.injurySpot[1], [] { return false; }, 3);
+            EXPECT_FALSE(v.isDragging) << "tool " << tool << " missed the face";
+            release();
+        }
+    }
+
+    // The ending: the treatment slots shown, the injuries hidden, "happy"
+    // queued, the guest at its end place; then out through the exit pop-up.
+    void ending() {
+        Parking_View& v = view();
+        ASSERT_TRUE(m_host.runUntil([&v] { return v.character->getPosition() == v.characterEndPos; }, 5))
+            << "the guest never stepped forward";
+        for (const char* slot : {"Face_Cream_Drop", "Patto_Use", "Tap_Use"}) {
+            EXPECT_FLOAT_EQ(v.character->findSlot(slot)->color.a, 1) << slot;
+        }
+        for (const char* slot : {"Face_injari", "left_hand_Dust", "Right_hand_Dust"}) {
+            EXPECT_FLOAT_EQ(v.character->findSlot(slot)->color.a, 0) << slot;
+        }
+        m_host.advance(3);
+        ASSERT_NE(v.character->getCurrent(0), nullptr);
+        EXPECT_EQ(v.character->getCurrent(0)->getAnimationName(), "happy");
+    }
+
 private:
     gametest::GameHost& m_host;
     eng::Vec2 m_finger;
@@ -405,7 +460,11 @@ TEST(ParkingPlaythrough, AChildClearsRepairsAndWashesTheParkingArea) {
     bot.carWash();
     ASSERT_FALSE(HasFatalFailure());
     bot.lightBoard();
-    timing.print("cars, fires, litter, pipe, wheel, car wash, light board", host.now());
+    ASSERT_FALSE(HasFatalFailure());
+    bot.injuries();
+    ASSERT_FALSE(HasFatalFailure());
+    bot.ending();
+    timing.print("the whole level", host.now());
 }
 
 }  // namespace

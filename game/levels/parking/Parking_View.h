@@ -13,7 +13,8 @@
 // (_flow), the three touch handlers with their dispatch tables and the
 // early-release rule (_touch), the fire and litter jobs (_fire_litter), and
 // the pipe repair and the valve wheel (_pipe_wheel), and the car wash
-// (_car_wash), and the light board (_light).
+// (_car_wash), the light board (_light), and the injury panel and the
+// ending (_injury).
 // The tables they loop over are in Parking_View_data.h (tools, guests, cars,
 // fires, litter, hints, timings) and _nodes.h (every other node).
 #pragma once
@@ -93,6 +94,14 @@ public:
     void Wire_Joint();
     void Close_Light_Popup();
     void show_light_hint();
+    void Enter_Injury_Panal();
+    void Tool13_Action();
+    void Tool14_Action();
+    void Tool15_Action();
+    void Tool16_Action();
+    void Tool17_Action();
+    void Tool18_Action();
+    void Final_Move_Character();
 
     // State.
     int carIndex = 1;
@@ -272,5 +281,9 @@ private:
     void rubSound(const char* file, float wait);
     void washStepDone(int tool, int thumbTag);
     void parkHotSpot();
+    void showSlot(const char* slot, float alpha);
+    void placeTool(int tool, engine::Vec2 target);
+    void faceTool(int tool);
+    void ending();
     void wheelTurned();
 };

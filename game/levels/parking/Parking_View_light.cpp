@@ -70,5 +70,6 @@ void Parking_View::Close_Light_Popup() {
         engine::Place::create(design::kParked), engine::CallFunc::create([this] {
             lightBlink->stopAllActions();
             lightBlink->runAction(engine::FadeIn::create(1));
+            Enter_Injury_Panal();
         })));
 }

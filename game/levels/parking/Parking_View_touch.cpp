@@ -35,7 +35,9 @@ const Parking_View::MoveBlock Parking_View::kMoveBlocks[] = {
 const Parking_View::ToolAction Parking_View::kToolActions[] = {
     {2, &PV::Tool2_Action},   {3, &PV::Tool3_Action},   {4, &PV::Tool4_Action},   {5, &PV::Tool5_Action},
     {6, &PV::Tool6_Action},   {7, &PV::Tool7_Action},   {8, &PV::Tool8_Action},   {9, &PV::Tool9_Action},
-    {10, &PV::Tool10_Action}, {11, &PV::Tool11_Action}, {12, &PV::Tool12_Action},
+    {10, &PV::Tool10_Action}, {11, &PV::Tool11_Action}, {12, &PV::Tool12_Action}, {13, &PV::Tool13_Action},
+    {14, &PV::Tool14_Action}, {15, &PV::Tool15_Action}, {16, &PV::Tool16_Action}, {17, &PV::Tool17_Action},
+    {18, &PV::Tool18_Action},
 };
 
 // What a tool let go early stops besides flying home.
