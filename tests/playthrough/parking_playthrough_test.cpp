@@ -1,9 +1,10 @@
-// Plays level 9, the parking area, the way a child would, as far as the level
-// is built: taps the five cars away in turn, drags the extinguisher over each
+// Plays level 9, the parking area, the way a child would, from its set-up to
+// its end: taps the five cars away in turn, drags the extinguisher over each
 // fire, drags the four pieces of litter into the bin, repairs the wall pipe in
 // its close-up with tools 3 to 6, turns the valve wheel twice, and washes the
-// fire places and the car with tools 7 to 12, and joins the three cables of
-// the light board. Every touch lands on the picture it means,
+// fire places and the car with tools 7 to 12, joins the three cables of the
+// light board, treats the injured guest with tools 13 to 18, watches the
+// ending and leaves through the exit pop-up. Every touch lands on the picture it means,
 // found on screen, and goes through the banner squeeze.
 #include <gtest/gtest.h>
 
@@ -21,6 +22,7 @@
 #include "game/app/Globals.h"
 #include "game/app/LevelTable.h"
 #include "game/levels/parking/Parking_View.h"
+#include "game/shell/Level_Scene.h"
 #include "game/widgets/Hand_Indication.h"
 #include "game/widgets/Layout.h"
 #include "support/GameHost.h"
@@ -430,7 +432,7 @@ struct Timing {
 };
 
 // On a tablet with a 90-pixel banner, so every touch goes through the squeeze.
-TEST(ParkingPlaythrough, AChildClearsRepairsAndWashesTheParkingArea) {
+TEST(ParkingPlaythrough, AChildPlaysTheWholeLevelAndLeavesByTheExitPopUp) {
     constexpr uint32_t kSeed = 9;
     SCOPED_TRACE("seed " + std::to_string(kSeed));
     Timing timing;
@@ -464,6 +466,17 @@ TEST(ParkingPlaythrough, AChildClearsRepairsAndWashesTheParkingArea) {
     bot.injuries();
     ASSERT_FALSE(HasFatalFailure());
     bot.ending();
+    ASSERT_FALSE(HasFatalFailure());
+    // No next button: the child leaves by the back key and the pop-up's yes.
+    host.keyRelease(eng::KeyCode::Back);
+    host.frames(30);
+    const std::vector<eng::Node*> yes = host.findByPicture("Exit_PopUp_YES.png");
+    ASSERT_EQ(yes.size(), 1u) << "no exit pop-up";
+    host.tap(host.centreOnScreen(yes[0]));
+    host.frames(2);
+    eng::Scene* running = host.director().getRunningScene();
+    ASSERT_EQ(running->getChildrenCount(), 1u);
+    EXPECT_NE(dynamic_cast<Level_Scene*>(running->getChildren()[0]), nullptr);
     timing.print("the whole level", host.now());
 }
 
