@@ -1,23 +1,30 @@
-// Plays level 9, the parking area, the way a child would, as far as the level
-// is built: taps the five cars away in turn, drags the extinguisher over each
-// fire, drags the four pieces of litter into the bin, and taps the wall pipe
-// that the arrow then points at. Every touch lands on the picture it means,
+// Plays level 9, the parking area, the way a child would, from its set-up to
+// its end: taps the five cars away in turn, drags the extinguisher over each
+// fire, drags the four pieces of litter into the bin, repairs the wall pipe in
+// its close-up with tools 3 to 6, turns the valve wheel twice, and washes the
+// fire places and the car with tools 7 to 12, joins the three cables of the
+// light board, treats the injured guest with tools 13 to 18, watches the
+// ending and leaves through the exit pop-up. Every touch lands on the picture it means,
 // found on screen, and goes through the banner squeeze.
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "engine/core/Random.h"
 #include "engine/media/AudioRecorder.h"
 #include "engine/nodes/ParticleSystem.h"
 #include "engine/nodes/Scene.h"
+#include "engine/nodes/Skeleton.h"
 #include "engine/nodes/Sprite.h"
 #include "game/app/Globals.h"
 #include "game/app/LevelTable.h"
 #include "game/levels/parking/Parking_View.h"
+#include "game/shell/Level_Scene.h"
 #include "game/widgets/Hand_Indication.h"
+#include "game/widgets/Layout.h"
 #include "support/GameHost.h"
 
 namespace {
@@ -170,6 +177,246 @@ public:
         EXPECT_FALSE(Hand_Parking_View->singleArrow->isVisible());
     }
 
+    // Rubs on the spot with moves alternating by one pixel, so every move counts.
+    void rub(eng::Vec2 target, int moves) {
+        for (int i = 0; i < moves && view().isDragging; ++i) {
+            m_finger = target + eng::Vec2(i % 2 == 0 ? 1.0f : -1.0f, 0);
+            m_host.move(m_finger);
+            m_host.frames(1);
+        }
+    }
+    // Picks tool `tool` up from its thumbnail once it is armed.
+    void pickUp(int tool) {
+        Parking_View& v = view();
+        waitFor(v.toolThumb[static_cast<size_t>(tool)], ("tool " + std::to_string(tool)).c_str());
+        press(where(v.thumbFile[static_cast<size_t>(tool)]));
+        ASSERT_TRUE(v.isDragging) << "tool " << tool;
+        ASSERT_EQ(v.currentTool, tool);
+    }
+
+    // In the close-up: the cloth (carried 120 above the finger) rubs the dirt
+    // off, the drill (contact 140 right of and 25 above the finger) and the
+    // new part meet the old part, and the glue (contact 65 left of and 100
+    // above) meets the fitted part.
+    void pipeRepair() {
+        Parking_View& v = view();
+        pickUp(3);
+        ASSERT_FALSE(::testing::Test::HasFatalFailure());
+        const eng::Vec2 dirt = v.pipeDirtShadow->getPosition();
+        carryTo(screenOf(dirt - eng::Vec2(0, 120)));
+        rub(screenOf(dirt - eng::Vec2(0, 120)), 400);
+        EXPECT_FALSE(v.isDragging) << "the dirt is still on";
+        EXPECT_EQ(v.pipePopupDirt->getOpacity(), 0);
+        release();
+
+        const eng::Vec2 oldPart =
+            v.convertToNodeSpace(v.pipePopup->convertToWorldSpace(v.pipePopupPart->getPosition()));
+        pickUp(4);
+        ASSERT_FALSE(::testing::Test::HasFatalFailure());
+        carryTo(screenOf(oldPart - eng::Vec2(140, 25)));
+        EXPECT_FALSE(v.isDragging) << "the drill missed the old part";
+        release();
+
+        pickUp(5);
+        ASSERT_FALSE(::testing::Test::HasFatalFailure());
+        carryTo(screenOf(oldPart - eng::Vec2(0, 120)));
+        EXPECT_FALSE(v.isDragging) << "the new part missed its place";
+        release();
+
+        pickUp(6);
+        ASSERT_FALSE(::testing::Test::HasFatalFailure());
+        carryTo(screenOf(v.toolUse[5]->getPosition() - eng::Vec2(-65, 100)));
+        EXPECT_FALSE(v.isDragging) << "the glue missed the fitted part";
+        release();
+    }
+
+    // The valve spot is invisible: the child taps where the arrow hops, then
+    // the cap twice.
+    void wheel() {
+        Parking_View& v = view();
+        waitFor(v.wheelSpot, "the valve spot");
+        ASSERT_FALSE(::testing::Test::HasFatalFailure());
+        EXPECT_FLOAT_EQ(v.pipePopup->getScale(), 0);
+        EXPECT_FALSE(v.wallPipe->isVisible() && v.wallPipe->getOpacity() > 0);
+        tap(screenOf(Hand_Parking_View->singleArrow->getPosition()));
+        EXPECT_EQ(v.wheelSpot->getTag(), 20);
+        for (int turn = 1; turn <= 2; ++turn) {
+            waitFor(v.wheelCap, "the cap");
+            ASSERT_FALSE(::testing::Test::HasFatalFailure());
+            tap(where("PV_Top_Rounder.png"));
+            EXPECT_EQ(v.wheelCap->getTag(), 10) << "turn " << turn;
+        }
+        EXPECT_TRUE(m_host.runUntil(
+            [&v] {
+                return v.toolThumb[7]->getNumberOfRunningActions() == 0 &&
+                       v.toolThumb[7]->getPosition() == v.toolPos[7];
+            },
+            8))
+            << "the hose never came";
+        EXPECT_EQ(v.wheelPopup->getScale(), 0);
+    }
+
+    // Rubs the held tool's contact point over `target` until `done` says so
+    // or the tool is no longer held. Where the contact point rides from the
+    // finger is read off the first move.
+    template <typename Done>
+    void work(const eng::Node* target, Done done, int moves = 400) {
+        Parking_View& v = view();
+        const eng::Vec2 offset = v.hotSpot->getPosition() - v.convertToNodeSpace(m_finger);
+        const eng::Vec2 aim = screenOf(target->getPosition() - offset);
+        carryTo(aim, 2);
+        for (int i = 0; i < moves && v.isDragging && !done(); ++i) {
+            m_finger = aim + eng::Vec2(i % 2 == 0 ? 1.0f : -1.0f, 0);
+            m_host.move(m_finger);
+            m_host.frames(1);
+        }
+    }
+    // Picks the hose up where the hand hint starts: its thumbnail stands
+    // mostly off screen.
+    void pickUpHose(int tool) {
+        Parking_View& v = view();
+        waitFor(v.toolThumb[static_cast<size_t>(tool)], "the hose");
+        ASSERT_TRUE(m_host.runUntil(
+            [&v, tool] { return v.toolThumb[static_cast<size_t>(tool)]->getNumberOfRunningActions() == 0; }, 5));
+        press(screenOf(layout::at({72.11f, 280.8f})));
+        ASSERT_TRUE(v.isDragging) << "hose " << tool;
+        ASSERT_EQ(v.currentTool, tool);
+        carryTo(m_finger + eng::Vec2(2, 0), 1);
+    }
+    // Works each target of a family in turn, as the arrow shows them.
+    template <typename Ready>
+    void workAll(std::vector<eng::Sprite*>& family, Ready ready) {
+        for (size_t i = 1; i < family.size() && view().isDragging; ++i) {
+            eng::Sprite* target = family[i];
+            if (ready(target)) {
+                work(target, [&] { return !ready(target); });
+            }
+        }
+    }
+
+    void carWash() {
+        Parking_View& v = view();
+        auto notClear = [](const eng::Sprite* s) { return s->getOpacity() != 0; };
+        pickUpHose(7);
+        ASSERT_FALSE(::testing::Test::HasFatalFailure());
+        workAll(v.fireSpot, notClear);
+        EXPECT_FALSE(v.isDragging) << "the fire places are not washed";
+        release();
+
+        pickUp(8);
+        ASSERT_FALSE(::testing::Test::HasFatalFailure());
+        carryTo(m_finger + eng::Vec2(2, 0), 1);
+        workAll(v.bubble, [](const eng::Sprite* b) { return b->getTag() == -1; });
+        EXPECT_FALSE(v.isDragging) << "the car is not soaped";
+        release();
+
+        pickUpHose(9);
+        ASSERT_FALSE(::testing::Test::HasFatalFailure());
+        workAll(v.bubble, [](const eng::Sprite* b) { return b->getTag() == 100; });
+        EXPECT_FALSE(v.isDragging) << "the bubbles are not rinsed";
+        release();
+
+        pickUp(10);
+        ASSERT_FALSE(::testing::Test::HasFatalFailure());
+        carryTo(m_finger + eng::Vec2(2, 0), 1);
+        work(v.towelDirt, [&v] { return v.towelDirt->getOpacity() == 0; });
+        EXPECT_FALSE(v.isDragging) << "the towel's dirt is still on";
+        release();
+
+        pickUp(11);
+        ASSERT_FALSE(::testing::Test::HasFatalFailure());
+        carryTo(m_finger + eng::Vec2(2, 0), 1);
+        workAll(v.sprayDirt, notClear);
+        EXPECT_FALSE(v.isDragging) << "the spray spots are still on";
+        release();
+
+        pickUp(12);
+        ASSERT_FALSE(::testing::Test::HasFatalFailure());
+        carryTo(m_finger + eng::Vec2(2, 0), 1);
+        work(v.burnSpot[1], [&v] { return v.burnSpot[1]->getOpacity() == 0; });
+        EXPECT_FALSE(v.isDragging) << "the last mark is still on";
+        release();
+        EXPECT_TRUE(m_host.runUntil([&v] { return v.lightSwitch->getTag() == -1; }, 6))
+            << "the light switch was never armed";
+    }
+
+    // The switch is invisible: the child taps where the arrow hops. Each
+    // cable is held at its loose end and joined by a short wiggle there.
+    void lightBoard() {
+        Parking_View& v = view();
+        waitFor(v.lightSwitch, "the light switch");
+        ASSERT_FALSE(::testing::Test::HasFatalFailure());
+        tap(screenOf(Hand_Parking_View->singleArrow->getPosition()));
+        EXPECT_EQ(v.lightSwitch->getTag(), 100);
+        for (int k = 1; k <= 3; ++k) {
+            eng::Sprite* end = v.cableEnd[static_cast<size_t>(k)];
+            waitFor(end, "a loose cable");
+            ASSERT_FALSE(::testing::Test::HasFatalFailure());
+            press(screenOf(end->getPosition()));
+            ASSERT_TRUE(v.isDragging) << "cable " << k;
+            carryTo(m_finger + eng::Vec2(1, 0), 1);
+            EXPECT_EQ(end->getTag(), 10) << "cable " << k;
+            release();
+        }
+        EXPECT_TRUE(m_host.runUntil([&v] { return v.lightPopup->getPosition() == eng::Vec2(10000, 10000); }, 3))
+            << "the light board never closed";
+        EXPECT_EQ(m_host.audio().effectState(v.toolSoundId), eng::AudioRecorder::EffectState::Stopped);
+    }
+
+    // Carries the held tool until the tool itself covers `target` (the heart
+    // check and the drink are placed, not rubbed).
+    void place(eng::Vec2 target) {
+        Parking_View& v = view();
+        carryTo(m_finger + eng::Vec2(1, 0), 1);
+        const int tool = v.currentTool;
+        const eng::Vec2 offset = v.toolUse[static_cast<size_t>(tool)]->getPosition() - v.convertToNodeSpace(m_finger);
+        carryTo(screenOf(target - offset), 3);
+        EXPECT_FALSE(v.isDragging) << "tool " << tool << " was not placed";
+        release();
+    }
+
+    void injuries() {
+        Parking_View& v = view();
+        pickUp(13);
+        ASSERT_FALSE(::testing::Test::HasFatalFailure());
+        place(layout::at({820.28f, 463.2f}));
+        pickUp(14);
+        ASSERT_FALSE(::testing::Test::HasFatalFailure());
+        place(v.mouthSpot);
+        pickUp(15);
+        ASSERT_FALSE(::testing::Test::HasFatalFailure());
+        carryTo(m_finger + eng::Vec2(2, 0), 1);
+        workAll(v.injurySpot, [](const eng::Sprite* s) { return s->getOpacity() != 0; });
+        EXPECT_FALSE(v.isDragging) << "the injuries are still there";
+        release();
+        for (int tool = 16; tool <= 18; ++tool) {
+            pickUp(tool);
+            ASSERT_FALSE(::testing::Test::HasFatalFailure());
+            carryTo(m_finger + eng::Vec2(2, 0), 1);
+            work(
+                v.injurySpot[1], [] { return false; }, 3);
+            EXPECT_FALSE(v.isDragging) << "tool " << tool << " missed the face";
+            release();
+        }
+    }
+
+    // The ending: the treatment slots shown, the injuries hidden, "happy"
+    // queued, the guest at its end place; then out through the exit pop-up.
+    void ending() {
+        Parking_View& v = view();
+        ASSERT_TRUE(m_host.runUntil([&v] { return v.character->getPosition() == v.characterEndPos; }, 5))
+            << "the guest never stepped forward";
+        for (const char* slot : {"Face_Cream_Drop", "Patto_Use", "Tap_Use"}) {
+            EXPECT_FLOAT_EQ(v.character->findSlot(slot)->color.a, 1) << slot;
+        }
+        for (const char* slot : {"Face_injari", "left_hand_Dust", "Right_hand_Dust"}) {
+            EXPECT_FLOAT_EQ(v.character->findSlot(slot)->color.a, 0) << slot;
+        }
+        m_host.advance(3);
+        ASSERT_NE(v.character->getCurrent(0), nullptr);
+        EXPECT_EQ(v.character->getCurrent(0)->getAnimationName(), "happy");
+    }
+
 private:
     gametest::GameHost& m_host;
     eng::Vec2 m_finger;
@@ -185,7 +432,7 @@ struct Timing {
 };
 
 // On a tablet with a 90-pixel banner, so every touch goes through the squeeze.
-TEST(ParkingPlaythrough, AChildClearsTheCarsTheFiresAndTheLitter) {
+TEST(ParkingPlaythrough, AChildPlaysTheWholeLevelAndLeavesByTheExitPopUp) {
     constexpr uint32_t kSeed = 9;
     SCOPED_TRACE("seed " + std::to_string(kSeed));
     Timing timing;
@@ -202,13 +449,35 @@ TEST(ParkingPlaythrough, AChildClearsTheCarsTheFiresAndTheLitter) {
     ASSERT_NE(bot.scene(), nullptr);
 
     bot.cars();
-    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
     bot.fires();
-    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
     bot.litter();
-    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
     bot.wallPipe();
-    timing.print("cars, fires, litter, pipe", host.now());
+    bot.pipeRepair();
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    bot.wheel();
+    ASSERT_FALSE(HasFatalFailure());
+    bot.carWash();
+    ASSERT_FALSE(HasFatalFailure());
+    bot.lightBoard();
+    ASSERT_FALSE(HasFatalFailure());
+    bot.injuries();
+    ASSERT_FALSE(HasFatalFailure());
+    bot.ending();
+    ASSERT_FALSE(HasFatalFailure());
+    // No next button: the child leaves by the back key and the pop-up's yes.
+    host.keyRelease(eng::KeyCode::Back);
+    host.frames(30);
+    const std::vector<eng::Node*> yes = host.findByPicture("Exit_PopUp_YES.png");
+    ASSERT_EQ(yes.size(), 1u) << "no exit pop-up";
+    host.tap(host.centreOnScreen(yes[0]));
+    host.frames(2);
+    eng::Scene* running = host.director().getRunningScene();
+    ASSERT_EQ(running->getChildrenCount(), 1u);
+    EXPECT_NE(dynamic_cast<Level_Scene*>(running->getChildren()[0]), nullptr);
+    timing.print("the whole level", host.now());
 }
 
 }  // namespace

@@ -11,7 +11,10 @@
 // The class is split by concern over several files: the set-up and the key
 // handler (_setup), the cars, tool thumbnails, progress bar and hints
 // (_flow), the three touch handlers with their dispatch tables and the
-// early-release rule (_touch), and the fire and litter jobs (_fire_litter).
+// early-release rule (_touch), the fire and litter jobs (_fire_litter), and
+// the pipe repair and the valve wheel (_pipe_wheel), and the car wash
+// (_car_wash), the light board (_light), and the injury panel and the
+// ending (_injury).
 // The tables they loop over are in Parking_View_data.h (tools, guests, cars,
 // fires, litter, hints, timings) and _nodes.h (every other node).
 #pragma once
@@ -68,6 +71,37 @@ public:
     // The jobs' actions, called on every held move.
     void Tool1_Action();
     void Tool2_Action();
+    void Tool3_Action();
+    void Tool4_Action();
+    void Tool5_Action();
+    void Tool6_Action();
+    void Tool7_Action();
+    void Tool8_Action();
+    void Tool9_Action();
+    void Tool10_Action();
+    void Tool11_Action();
+    void Tool12_Action();
+
+    // The pipe pop-up and the wheel pop-up.
+    void open_pipe_layer();
+    void Panal_And_Tool_Exit();
+    void close_pipe_layer();
+    void Show_Hint_Open_Pipe_Layer();
+    void open_pipe_wheel_popup();
+    void close_pipe_wheel_popup();
+    void Show_Hint_Wheel();
+    void Open_Light_Popup();
+    void Wire_Joint();
+    void Close_Light_Popup();
+    void show_light_hint();
+    void Enter_Injury_Panal();
+    void Tool13_Action();
+    void Tool14_Action();
+    void Tool15_Action();
+    void Tool16_Action();
+    void Tool17_Action();
+    void Tool18_Action();
+    void Final_Move_Character();
 
     // State.
     int carIndex = 1;
@@ -82,6 +116,8 @@ public:
     engine::Vec2 hoseGrabPos;
     int heldLitter = 0;
     int heldCable = 0;
+    /// A running count of rub moves, written to the debug log.
+    int debugCount = 0;
     /// The drip's period (3 or 4 s) and the light's lit phase (1 or 2 s), drawn once.
     int dripSeconds = 0;
     int blinkSeconds = 0;
@@ -197,6 +233,12 @@ private:
         void (Parking_View::*block)(engine::Vec2 point);
     };
     static const MoveBlock kMoveBlocks[];
+    /// The job a carried tool works on each move, by tool number.
+    struct ToolAction {
+        int tool;
+        void (Parking_View::*action)();
+    };
+    static const ToolAction kToolActions[];
 
     // Set-up.
     void buildNodes();
@@ -234,4 +276,14 @@ private:
     /// The end of a thrown item's fall; `thrown` is how many were in the bin at its drop.
     void litterFallen(int thrown);
     void pulse(engine::Sprite* item);
+    void turnWheelCap();
+    void addToBar(float percent);
+    void rubSound(const char* file, float wait);
+    void washStepDone(int tool, int thumbTag);
+    void parkHotSpot();
+    void showSlot(const char* slot, float alpha);
+    void placeTool(int tool, engine::Vec2 target);
+    void faceTool(int tool);
+    void ending();
+    void wheelTurned();
 };

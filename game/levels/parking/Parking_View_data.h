@@ -182,6 +182,47 @@ inline constexpr float kLitterBackSeconds = 0.2f;
 inline constexpr float kPulseScale = 1.05f;
 inline constexpr float kPulseSeconds = 0.2f;
 
+// --- The pipe and the wheel ----------------------------------------------------------------
+inline constexpr Vec2 kPipePanelIn{950, 384};
+/// The panel stands 30 above its mapped place.
+inline constexpr Vec2 kPipePanelLift{0, 30};
+inline constexpr Vec2 kPipePanelOut{1250, 384};
+inline constexpr float kPopupSeconds = 0.5f;
+inline constexpr float kPopupCloseSeconds = 0.3f;
+inline constexpr float kPanelWait = 0.5f;
+inline constexpr float kPanelSeconds = 0.3f;
+inline constexpr float kPipeToolsIn = 0.7f;
+inline constexpr float kThumbsOutWait = 0.3f;
+inline constexpr float kNextToolWait = 0.5f;
+inline constexpr float kPipeCloseWait = 1.5f;
+/// The cloth wears the dirt by one a move; at 20 or less it is off.
+inline constexpr int kPipeDirtDone = 20;
+inline constexpr float kPipeRubBar = 0.425f;
+inline constexpr float kTowelRubWait = 0.79f;
+inline constexpr engine::Rect kDrillRect{281, 415, 100, 50};
+inline constexpr Vec2 kDrillPath[] = {
+    {260.51f, 475.2f}, {146.93f, 476.4f}, {258.7f, 579.6f}, {250.59f, 486}, {256, 475.2f}};
+inline constexpr float kDrillStepSeconds = 0.5f;
+inline constexpr float kPartFall = -700;
+inline constexpr float kPartFallSeconds = 0.5f;
+inline constexpr Vec2 kPipePartBurst{336.23f, 460.8f};
+inline constexpr Vec2 kPartFitted{352.45f, 450};
+inline constexpr float kFitSeconds = 0.3f;
+/// Seam one runs from point 0 to 1, seam two from 2 to 3.
+inline constexpr Vec2 kGluePath[4] = {{504.79f, 520.8f}, {503.89f, 429.6f}, {328.11f, 360}, {420.06f, 356.4f}};
+inline constexpr float kGlueSeconds = 0.25f;
+inline constexpr float kGlueGap = 0.2f;
+inline constexpr Vec2 kWallDripPos{51.38f, 732};
+inline constexpr float kHalfTurnSeconds = 0.5f;
+inline constexpr float kWheelPause = 1;
+
+// --- The car wash -------------------------------------------------------------------------
+inline constexpr int kBubbles = 30;
+inline constexpr float kBubbleBar = 3.33f;
+inline constexpr float kSoapWait = 1.99f;
+inline constexpr float kWipeWait = 0.77f;
+inline constexpr Vec2 kCarBurst{536.34f, 289.2f};
+
 // --- Timings --------------------------------------------------------------------------------
 inline constexpr float kKeysAfter = 1.5f;
 inline constexpr float kPickUpLock = 0.3f;
@@ -197,6 +238,8 @@ inline constexpr int kWaiting = 10;
 inline constexpr int kWaitingOrUsed = 20;
 inline constexpr int kUsed = 100;
 inline constexpr int kLitterNotInPlay = 200;
+/// A car-wash tool that is done, and a rinsed bubble.
+inline constexpr int kWashed = 200;
 inline constexpr int kCableNotInPlay = 1000;
 
 // --- Named points ---------------------------------------------------------------------------

@@ -32,6 +32,14 @@ const Parking_View::MoveBlock Parking_View::kMoveBlocks[] = {
     {PV::kCableTool, &PV::moveCable},
 };
 
+const Parking_View::ToolAction Parking_View::kToolActions[] = {
+    {2, &PV::Tool2_Action},   {3, &PV::Tool3_Action},   {4, &PV::Tool4_Action},   {5, &PV::Tool5_Action},
+    {6, &PV::Tool6_Action},   {7, &PV::Tool7_Action},   {8, &PV::Tool8_Action},   {9, &PV::Tool9_Action},
+    {10, &PV::Tool10_Action}, {11, &PV::Tool11_Action}, {12, &PV::Tool12_Action}, {13, &PV::Tool13_Action},
+    {14, &PV::Tool14_Action}, {15, &PV::Tool15_Action}, {16, &PV::Tool16_Action}, {17, &PV::Tool17_Action},
+    {18, &PV::Tool18_Action},
+};
+
 // What a tool let go early stops besides flying home.
 const Parking_View::ReleaseRule Parking_View::kReleaseRules[7] = {
     {2, &PV::extinguisherSpray, false}, {4, nullptr, true},         {7, &PV::hoseSpray, false},
@@ -94,25 +102,33 @@ bool Parking_View::tapCar() {
 }
 
 // The wall pipe, the wheel spot, the wheel cap and the light switch answer
-// even while the lock is on. Their pop-ups come with the later jobs; the tap
-// already uses the armed node up.
+// even while the lock is on; each tap uses the armed node up. The cap is
+// tested in the wheel pop-up's own space, so while the pop-up is parked and
+// scaled to nothing no touch reaches it.
 bool Parking_View::tapButton() {
     if (holds(wallPipe, touchPoint)) {
         play("tapbutton.mp3");
         Hand_Parking_View->HideArrow1();
         wallPipe->setTag(kWaitingOrUsed);
+        open_pipe_layer();
         return true;
     }
     if (holds(wheelSpot, touchPoint)) {
         play("tapbutton.mp3");
         Hand_Parking_View->HideArrow1();
         wheelSpot->setTag(kWaitingOrUsed);
+        open_pipe_wheel_popup();
+        return true;
+    }
+    if (holds(wheelCap, wheelTouch)) {
+        turnWheelCap();
         return true;
     }
     if (holds(lightSwitch, touchPoint)) {
         play("tapbutton.mp3");
         lightSwitch->setTag(kUsed);
         Hand_Parking_View->HideArrow1();
+        Open_Light_Popup();
         return true;
     }
     return false;
@@ -248,6 +264,13 @@ void Parking_View::moveCable(Vec2 point) {
     }
     hotSpot->setPosition(point);
     electricSpark->setPosition(point);
+    const engine::Rect contact = hotSpot->getBoundingBox();
+    for (const engine::Sprite* marker : {cableEnd[heldCable], socket[heldCable]}) {
+        if (marker->getTag() == kArmed && marker->getBoundingBox().intersectsRect(contact)) {
+            Wire_Joint();
+            return;
+        }
+    }
 }
 
 void Parking_View::moveTool(Vec2 point) {
@@ -263,8 +286,11 @@ void Parking_View::moveTool(Vec2 point) {
     } else if (currentTool == 12) {
         waterSplash->setPosition(tool + Vec2(0, -150));
     }
-    if (currentTool == 2) {
-        Tool2_Action();
+    for (const ToolAction& row : kToolActions) {
+        if (row.tool == currentTool) {
+            (this->*row.action)();
+            return;
+        }
     }
 }
 
