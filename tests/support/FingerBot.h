@@ -9,35 +9,17 @@
 #include <string>
 
 #include "engine/nodes/Node.h"
+#include "support/FingerMoves.h"
 #include "support/GameHost.h"
 
 namespace gametest {
-
-/// Shown on screen: visible with every ancestor, not scaled away, and standing
-/// inside the screen, where a finger can reach it.
-inline bool onScreen(const engine::Node* node, engine::Vec2 centre) {
-    for (const engine::Node* n = node; n != nullptr; n = n->getParent()) {
-        if (!n->isVisible() || n->getScaleX() == 0 || n->getScaleY() == 0) {
-            return false;
-        }
-    }
-    return centre.x >= 0 && centre.x <= 1024 && centre.y >= 0 && centre.y <= 768;
-}
 
 class FingerBot {
 public:
     explicit FingerBot(GameHost& host) : m_host(host) {}
 
     /// The topmost picture on screen with this name, or null.
-    engine::Node* find(const std::string& picture) const {
-        engine::Node* found = nullptr;
-        for (engine::Node* node : m_host.findByPicture(picture)) {
-            if (onScreen(node, m_host.centreOnScreen(node))) {
-                found = node;
-            }
-        }
-        return found;
-    }
+    engine::Node* find(const std::string& picture) const { return topmostOnScreen(m_host, picture); }
     /// Where the picture is, once it is on screen and has stopped moving, as a
     /// child waits for a tool to land before reaching for it. Pictures that
     /// animate for ever are taken as they are (`waitToLand` false).
