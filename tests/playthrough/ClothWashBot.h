@@ -30,7 +30,7 @@ public:
     /// The step after the machine's last: the scene has popped itself.
     static constexpr int kHandedBack = 16;
 
-    explicit ClothWashBot(eng::testing::HeadlessHost& host) : m_host(host) {}
+    explicit ClothWashBot(eng::testing::HeadlessHost& host) : m_host(host), m_view(scene()) {}
 
     /// The washing machine when it is the running scene's only child, or null.
     [[nodiscard]] ClothWashView* scene() const {
@@ -44,7 +44,9 @@ public:
     /// after `last` (kHandedBack: until it has popped itself). Returns what
     /// went wrong, or an empty string.
     std::string play(int last = kHandedBack) {
-        m_view = scene();
+        if (ClothWashView* shown = scene()) {
+            m_view = shown;
+        }
         if (m_view == nullptr) {
             return "the washing machine is not the running scene";
         }
@@ -257,6 +259,7 @@ private:
     }
 
     eng::testing::HeadlessHost& m_host;
+    /// The machine being played; kept after it pops, to see that it has.
     ClothWashView* m_view = nullptr;
 };
 

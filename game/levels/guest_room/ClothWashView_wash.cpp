@@ -91,7 +91,13 @@ void ClothWashView::startWash() {
         engine::CallFunc::create([this] { soundId = sound::play("washing-machine-3.mp3"); }), engine::Show::create(),
         engine::DelayTime::create(kWashSeconds), engine::CallFunc::create([this] {
             sound::audio()->stopEffect(soundId);
-            Hand_CWV_View->TapEffect(knob->getPosition(), kTapHintDelay, 1, kForever, 0);
+            // Point at the knob only while it still waits to be turned back:
+            // once the child has gone on, the hint of the step reached stays,
+            // rather than a knob tap mixed into it.
+            if (knob->getTag() == kWashing) {
+                Hand_CWV_View->HideHand();
+                Hand_CWV_View->TapEffect(knob->getPosition(), kTapHintDelay, 1, kForever, 0);
+            }
         }),
         engine::Hide::create()));
     powerButton->runAction(
