@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "engine/actions/Actions.h"
+#include "engine/nodes/ProgressTimer.h"
 #include "engine/nodes/Sprite.h"
 
 namespace layout {
@@ -22,6 +23,20 @@ engine::Sprite* addSprite(engine::Node* parent, const std::string& picture, engi
     sprite->setScale(scale);
     parent->addChild(sprite, z);
     return sprite;
+}
+
+engine::ProgressTimer* addRisingBar(engine::Node* parent, const RisingBar& look, engine::Sprite** back) {
+    *back = addSprite(parent, look.back, look.backSpot, look.z, look.scale);
+    engine::ProgressTimer* bar = engine::ProgressTimer::create(engine::Sprite::create(look.fill));
+    bar->setType(engine::ProgressTimer::Type::Bar);
+    bar->setMidpoint({1, 0});
+    bar->setBarChangeRate({0, 1});
+    bar->setPercentage(0);
+    bar->setAnchorPoint({0.1f, 0});
+    bar->setRotation(0);
+    bar->setPosition(look.fillSpot);
+    (*back)->addChild(bar, look.fillZ);
+    return bar;
 }
 
 engine::Action* later(engine::Node* node, float seconds, std::function<void()> call) {

@@ -12,6 +12,7 @@
 namespace engine {
 class Action;
 class Node;
+class ProgressTimer;
 class Sprite;
 }  // namespace engine
 
@@ -62,6 +63,22 @@ std::string numbered(NumberPattern pattern, int number);
 /// `scale`, added to `parent` at local z `z`.
 engine::Sprite* addSprite(engine::Node* parent, const std::string& picture, engine::Vec2 position, int z = 0,
                           float scale = 1);
+
+/// The look of a tool step's progress bar: a back picture and, inside it, a
+/// fill picture that grows from its bottom edge as the work goes on.
+struct RisingBar {
+    const char* back = nullptr;
+    const char* fill = nullptr;
+    engine::Vec2 backSpot;          // a point on the 1024x768 canvas
+    engine::Vec2 fillSpot{12, 12};  // in the back picture's own space
+    int z = 0;                      // the back's local z in its parent
+    int fillZ = 0;                  // the fill's local z inside the back
+    float scale = 1;                // the back's scale
+};
+
+/// Adds the bar `look` describes to `parent`, its fill at 0 %; writes the back
+/// sprite to `*back` and returns the fill's timer.
+engine::ProgressTimer* addRisingBar(engine::Node* parent, const RisingBar& look, engine::Sprite** back);
 
 /// Calls `call` `seconds` from now, as an action on `node` (a delay, then the
 /// call): any number may wait at once, and the call never comes once the node

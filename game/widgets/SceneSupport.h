@@ -54,11 +54,12 @@ inline engine::EventListenerTouchOneByOne* listenToTouches(engine::Node* node, b
 
 /// Registers a one-by-one touch listener on `layer` with scene-graph priority
 /// that hands each touch to the layer's own onTouchBegan (which answers
-/// whether to claim it), onTouchMoved and onTouchEnded. It does not swallow.
+/// whether to claim it), onTouchMoved and onTouchEnded. It swallows the
+/// touches it claims only when `swallow` is true (default false).
 template <typename T>
-engine::EventListenerTouchOneByOne* listenWithOwnHandlers(T* layer) {
+engine::EventListenerTouchOneByOne* listenWithOwnHandlers(T* layer, bool swallow = false) {
     auto* listener = engine::EventListenerTouchOneByOne::create();
-    listener->setSwallowTouches(false);
+    listener->setSwallowTouches(swallow);
     listener->onTouchBegan = [layer](engine::Touch* touch, engine::Event* event) {
         return layer->onTouchBegan(touch, event);
     };

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "engine/actions/Actions.h"
-#include "engine/input/EventDispatcher.h"
 #include "engine/nodes/ParticleSystem.h"
 #include "engine/nodes/ProgressTimer.h"
 #include "engine/nodes/Scene.h"
@@ -68,15 +67,10 @@ bool ClothWashView::init() {
     OneWayHand(1);
     scheduleOnce(&ClothWashView::touchmanage, kStartLock);
 
-    auto* listener = engine::EventListenerTouchOneByOne::create();
-    listener->setSwallowTouches(true);
-    listener->onTouchBegan = [this](engine::Touch* touch, engine::Event* event) { return onTouchBegan(touch, event); };
-    listener->onTouchMoved = [this](engine::Touch* touch, engine::Event* event) { onTouchMoved(touch, event); };
-    listener->onTouchEnded = [this](engine::Touch* touch, engine::Event* event) { onTouchEnded(touch, event); };
+    engine::EventListenerTouchOneByOne* listener = listenWithOwnHandlers(this, true);
     // A touch ended by the exit pop-up or a scene change lets go of what it
     // carries, so the carried thing goes home and the lock opens again.
     listener->onTouchCancelled = listener->onTouchEnded;
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
     setKeypadEnabled(true);
     return true;
 }
@@ -160,16 +154,13 @@ void ClothWashView::buildSpoon() {
 }
 
 void ClothWashView::buildBar() {
-    barBack = layout::addSprite(this, "ProgressBarBack.png", kBarParked, 1, design::spriteScale());
-    bar = engine::ProgressTimer::create(engine::Sprite::create("ProgressBarUp.png"));
-    bar->setType(engine::ProgressTimer::Type::Bar);
-    bar->setMidpoint({1, 0});
-    bar->setBarChangeRate({0, 1});
-    bar->setPercentage(0);
-    bar->setAnchorPoint({0.1f, 0});
-    bar->setRotation(0);
-    bar->setPosition({12, 12});
-    barBack->addChild(bar);
+    layout::RisingBar look;
+    look.back = "ProgressBarBack.png";
+    look.fill = "ProgressBarUp.png";
+    look.backSpot = kBarParked;
+    look.z = 1;
+    look.scale = design::spriteScale();
+    bar = layout::addRisingBar(this, look, &barBack);
 }
 
 void ClothWashView::onKeyReleased(engine::KeyCode /*code*/, engine::Event* /*event*/) {

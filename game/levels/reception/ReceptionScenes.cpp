@@ -10,17 +10,13 @@ namespace reception {
 
 engine::ProgressTimer* addProgressBar(engine::Node* layer, engine::Vec2 frameSpot, engine::Vec2 timerSpot,
                                       engine::Sprite** frame) {
-    *frame = layout::addSprite(layer, "Progress_Bar_Up_Part.png", frameSpot);
-    engine::ProgressTimer* bar = engine::ProgressTimer::create(engine::Sprite::create("Progress_Bar_Down_Part.png"));
-    bar->setType(engine::ProgressTimer::Type::Bar);
-    bar->setMidpoint({1, 0});
-    bar->setBarChangeRate({0, 1});
-    bar->setPercentage(0);
-    bar->setAnchorPoint({0.1f, 0});
-    bar->setRotation(0);
-    bar->setPosition(timerSpot);
-    (*frame)->addChild(bar, 2);
-    return bar;
+    layout::RisingBar look;
+    look.back = "Progress_Bar_Up_Part.png";
+    look.fill = "Progress_Bar_Down_Part.png";
+    look.backSpot = frameSpot;
+    look.fillSpot = timerSpot;
+    look.fillZ = 2;
+    return layout::addRisingBar(layer, look, frame);
 }
 
 void slideBarIn(engine::Sprite* frame, float distance) {

@@ -229,19 +229,13 @@ void RoomCleaningFixing::buildGuest() {
 }
 
 void RoomCleaningFixing::buildBar() {
-    barBack = engine::Sprite::create("ProgressBarBack.png");
-    barBack->setPosition(design::point(kBarParkedX, 468));
-    barBack->setScale(design::spriteScale());
-    addChild(barBack, 10);
-    bar = engine::ProgressTimer::create(engine::Sprite::create("ProgressBarUp.png"));
-    bar->setType(engine::ProgressTimer::Type::Bar);
-    bar->setMidpoint({1, 0});
-    bar->setBarChangeRate({0, 1});
-    bar->setPercentage(0);
-    bar->setAnchorPoint({0.1f, 0});
-    bar->setRotation(0);
-    bar->setPosition({12, 12});
-    barBack->addChild(bar);
+    layout::RisingBar look;
+    look.back = "ProgressBarBack.png";
+    look.fill = "ProgressBarUp.png";
+    look.backSpot = {kBarParkedX, 468};
+    look.z = 10;
+    look.scale = design::spriteScale();
+    bar = layout::addRisingBar(this, look, &barBack);
 }
 
 void RoomCleaningFixing::placeIconAd() {

@@ -355,6 +355,27 @@ TEST_F(ClothWashTest, CleanClothesLandInDropOrderOnceEachAndTheMachineHandsBack)
     ASSERT_TRUE(host->runUntil([this] { return host->director().getRunningScene() == roomScene; }, 0.5f));
 }
 
+// Every touch is claimed, so a second finger must neither carry nor drop the
+// cloth the first finger holds.
+TEST_F(ClothWashTest, ASecondFingerNeitherCarriesNorDropsTheFirstFingersCloth) {
+    playTo(3);
+    host->press(host->centreOnScreen(view->cloth[1]), 0);
+    host->frames(1);
+    const eng::Vec2 held = view->cloth[1]->getPosition();
+    host->press(screenOf({502, 331}), 1);
+    host->move(screenOf({502, 331}), 1);
+    host->release(screenOf({502, 331}), 1);
+    host->frames(1);
+    EXPECT_EQ(view->cloth[1]->getTag(), 2);
+    EXPECT_EQ(view->cloth[1]->getPosition(), held);
+    EXPECT_EQ(view->doneCount, 0);
+    host->move(screenOf({502, 331}), 0);
+    host->release(screenOf({502, 331}), 0);
+    host->frames(1);
+    EXPECT_EQ(view->cloth[1]->getTag(), 3);
+    EXPECT_EQ(view->doneCount, 1);
+}
+
 // The pop-up opened mid-drag ends the touch: the carried cloth goes home and
 // the machine takes touches again once the pop-up's no resumes the game.
 TEST_F(ClothWashTest, TheBackKeyMidDragSendsTheClothHomeAndLeavesNothingLocked) {
