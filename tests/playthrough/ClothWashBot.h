@@ -50,6 +50,8 @@ public:
         if (m_view == nullptr) {
             return "the washing machine is not the running scene";
         }
+        int previous = 0;
+        int repeats = 0;
         for (int guard = 0; guard < 40; ++guard) {
             // A step ends when the machine takes touches again, or, after the
             // last cloth, when it is full and on its way out.
@@ -63,6 +65,12 @@ public:
             }
             if (m_view->touchLock != 0) {
                 return "step " + std::to_string(step) + ": the machine stays locked";
+            }
+            // Loading and unloading take four drags; any other step one move.
+            repeats = step == previous ? repeats + 1 : 0;
+            previous = step;
+            if (repeats >= 4) {
+                return "step " + std::to_string(step) + ": the moves change nothing";
             }
             if (std::string failure = playStep(step); !failure.empty()) {
                 return "step " + std::to_string(step) + ": " + failure;
