@@ -7,6 +7,7 @@
 
 #include <memory>
 
+#include "engine/actions/Actions.h"
 #include "engine/core/Director.h"
 #include "engine/media/AudioRecorder.h"
 #include "engine/nodes/Scene.h"
@@ -137,8 +138,11 @@ TEST_F(ClothWashTest, AnyKeyOpensOnePopUpAndItsYesLeavesTheLevelSelectAlone) {
 // while the machine runs, and its poll takes the hand-back on its first frame
 // on top again.
 TEST_F(ClothWashTest, TheRoomStandsStillBeneathAndTakesTheHandBackOnItsFirstFrame) {
+    const eng::Vec2 wall = room->roomBg->getPosition();
+    room->roomBg->runAction(eng::MoveBy::create(1, {10, 0}));
     host->advance(3);
     EXPECT_EQ(room->toolCounter, 0);
+    EXPECT_EQ(room->roomBg->getPosition(), wall);
     // A touch where the room's first tool will stand reaches the machine only.
     bot->tap({73, 482});
     EXPECT_EQ(room->touchLock, 1);
@@ -153,6 +157,7 @@ TEST_F(ClothWashTest, TheRoomStandsStillBeneathAndTakesTheHandBackOnItsFirstFram
     EXPECT_EQ(room->painting[1]->getTag(), 1);
     host->advance(1);
     EXPECT_GT(room->toolCounter, 0);
+    EXPECT_EQ(room->roomBg->getPosition(), wall + eng::Vec2(10, 0));
 }
 
 // A tap that finishes one step is tested against the next steps' areas too,
