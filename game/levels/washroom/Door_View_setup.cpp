@@ -69,17 +69,20 @@ bool Door_View::init() {
     buildNodes(kLeakRoomRows);
     buildLeakRoom();
     buildNodes(kFireRoomRows);
+    buildFireRoom();
     buildNodes(kHiddenRoomRows);
     buildGuests();
     buildNodes(kTopButtonRows);
     buildNodes(kCloseUpRows);
     buildLeakCloseUps();
+    buildFireCloseUp();
     buildMarkers();
     for (std::span<const NodeRow> rows :
          {kToiletPanelRows, kLeakPanelRows, kFirePanelRows, kToiletToolRows, kLeakToolRows, kFireToolRows,
           kFireHitBoxRows, kToiletHitBoxRows, kLeakHitBoxRows}) {
         buildNodes(rows);
     }
+    finishFireNodes();
     buildNodes(kBarRows);
     buildNodes(kHintRows);
 
