@@ -11,6 +11,7 @@
 #include "engine/nodes/ProgressTimer.h"
 #include "engine/nodes/Sprite.h"
 #include "game/levels/washroom/Door_View.h"
+#include "game/levels/washroom/Door_View_actions.h"
 #include "game/levels/washroom/Door_View_data.h"
 #include "game/levels/washroom/Door_View_nodes.h"
 #include "game/widgets/DesignSpace.h"
@@ -83,8 +84,6 @@ const FireToolEnd& toolEnd(int inUse) {
     return kFireToolEnds[0];
 }
 
-engine::FiniteTimeAction* wait(float seconds) { return engine::DelayTime::create(seconds); }
-
 engine::ParticleSystem* addFireParticle(engine::Node* parent, const char* plist, Vec2 point, int z) {
     engine::ParticleSystem* particle = engine::ParticleSystem::create(plist);
     particle->setPosition(at(point));
@@ -99,16 +98,6 @@ engine::Sprite* addFireSprite(engine::Node* parent, const std::string& picture, 
     sprite->setVisible(shown);
     return sprite;
 }
-
-void showAfter(engine::Node* node, float seconds) {
-    node->runAction(engine::Sequence::create(wait(seconds), engine::Show::create()));
-}
-
-void hideAfter(engine::Node* node, float seconds) {
-    node->runAction(engine::Sequence::create(wait(seconds), engine::Hide::create()));
-}
-
-void park(engine::Node* node) { node->setPosition(at(kTargetParking)); }
 
 // A tool flies home in `seconds`, shown on the way, and hides on arrival.
 void flyHomeAndHide(engine::Node* tool, Vec2 home, float seconds, bool eased) {
@@ -554,8 +543,7 @@ bool Door_View::fireBroomDone() {
     for (size_t k = 1; k <= 5; ++k) {
         const float delay = 2.5f + 0.2f * static_cast<float>(k - 1);
         for (Sprite* node : {firePanelButtons[k], slots[k - 1][0], slots[k - 1][1], slots[k - 1][2]}) {
-            node->runAction(engine::Sequence::create(
-                wait(delay), engine::EaseBackIn::create(engine::MoveBy::create(kSlideSeconds, {-kSlide, 0}))));
+            slideOut(node, delay);
         }
     }
     schedule(&Door_View::ToolBack_Sound, 0.2f, 4, 2.5f);

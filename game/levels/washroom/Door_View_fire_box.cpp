@@ -12,6 +12,7 @@
 #include "engine/nodes/ParticleSystem.h"
 #include "engine/nodes/Sprite.h"
 #include "game/levels/washroom/Door_View.h"
+#include "game/levels/washroom/Door_View_actions.h"
 #include "game/levels/washroom/Door_View_data.h"
 #include "game/widgets/Layout.h"
 #include "game/widgets/Sound.h"
@@ -65,39 +66,9 @@ constexpr ScrewPass kScrewIn{
     {10, -20},
     {{291.971771f, 401.600311f}, {642.619751f, 405.200287f}, {642.619751f, 310.400299f}, {289.267517f, 311.600281f}}};
 
-engine::FiniteTimeAction* wait(float seconds) { return engine::DelayTime::create(seconds); }
-
-void showAfter(engine::Node* node, float seconds) {
-    node->runAction(engine::Sequence::create(wait(seconds), engine::Show::create()));
-}
-
-void hideAfter(engine::Node* node, float seconds) {
-    node->runAction(engine::Sequence::create(wait(seconds), engine::Hide::create()));
-}
-
-void hintOff(engine::Sprite* hand) {
-    hand->stopAllActions();
-    hand->setVisible(false);
-}
-
-void parkAndHide(engine::Node* node) {
-    node->setVisible(false);
-    node->setPosition(at(kTargetParking));
-}
-
 void slideFromLeft(engine::Node* node, float delay) {
     node->runAction(engine::Sequence::create(
         wait(delay), engine::EaseBackOut::create(engine::MoveBy::create(kSlideSeconds, {kSlide, 0}))));
-}
-
-void slideToLeft(engine::Node* node, float delay) {
-    node->runAction(engine::Sequence::create(
-        wait(delay), engine::EaseBackIn::create(engine::MoveBy::create(kSlideSeconds, {-kSlide, 0}))));
-}
-
-// The close-up grows from nothing (or shrinks to it) while it makes one hop in place.
-engine::FiniteTimeAction* closeUpTo(float scale) {
-    return engine::Spawn::create(engine::ScaleTo::create(0.5f, scale), engine::JumpBy::create(0.5f, {0, 0}, 100, 1));
 }
 
 bool allAre(std::span<const int> states, int value) {
@@ -152,7 +123,7 @@ bool driveScrew(Door_View& view, const ScrewPass& pass) {
         }
         states[k] = 1;
         view.problemStep[kFire] = pass.inUse + 1;
-        parkAndHide(markers[k]);
+        park(markers[k]);
         for (size_t f = 1; f <= 2; ++f) {
             tool[f]->runAction(engine::Sequence::create(
                 engine::JumpTo::create(0.5f, at(pass.tools[k - 1]), 50, 1), engine::MoveBy::create(0.75f, pass.nudge),
@@ -201,7 +172,7 @@ bool screwsDone(Door_View& view, const ScrewPass& pass) {
                                                                        0.5f, view.boxDriverLock->getPosition())),
                                                                    engine::ScaleTo::create(0.5f, 0.1f))));
     for (DV::Sprite* node : {view.boxDriverIcon, view.boxDriverPanelButton, view.boxDriverLock}) {
-        slideToLeft(node, 4.2f);
+        slideOut(node, 4.2f);
     }
     if (first) {
         // The tick leaves with the panel and waits at the centre for the second pass.
@@ -209,7 +180,7 @@ bool screwsDone(Door_View& view, const ScrewPass& pass) {
             wait(4.2f), engine::EaseBackIn::create(engine::MoveBy::create(kSlideSeconds, {-kSlide, 0})),
             engine::Spawn::create(engine::MoveTo::create(0.01f, at({512, 384})), engine::ScaleTo::create(0.01f, 0))));
     } else {
-        slideToLeft(tick, 4.2f);
+        slideOut(tick, 4.2f);
     }
     later(&view, 3.2f, [] { play("character give star.mp3"); });
     view.scheduleOnce(&Door_View::ToolBack_Sound, 4.2f);
@@ -433,7 +404,7 @@ bool Door_View::carryCoverBoard() {
         return true;
     }
     problemStep[kFire] = 40;
-    parkAndHide(boardSlotTarget);
+    park(boardSlotTarget);
     play(kDrop);
     coverBoard->runAction(engine::JumpTo::create(1, at(kCoverInPlace), 100, 1));
     for (size_t k = 1; k <= 4; ++k) {
@@ -498,7 +469,7 @@ bool Door_View::carryPlug(int k) {
         plugMarkers[i]->setVisible(false);
         if (socket == i) {
             plugInState[i] = 2;
-            parkAndHide(socketTargets[i]);
+            park(socketTargets[i]);
             play(kDrop);
             plug->runAction(engine::Sequence::create(engine::JumpTo::create(1, at(kSocketLandings[i - 1]), 100, 1),
                                                      engine::Hide::create()));
