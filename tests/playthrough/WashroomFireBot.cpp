@@ -71,7 +71,10 @@ void WashroomFireBot::release() {
 }
 
 void WashroomFireBot::tap(const eng::Node* node) {
-    waitToLand(node);
+    // Invisible tap areas are where the hint hand points: nothing to wait for.
+    if (node->isVisible()) {
+        waitToLand(node);
+    }
     m_host.tap(screenOf(node));
     m_host.frames(1);
     m_touches += 2;
@@ -235,6 +238,20 @@ bool WashroomFireBot::playStep(int value) {
             return carryBoard(value);
         case 45:
             return pushNextPlug();
+        case 7:
+        case 10:
+        case 13:
+        case 16:
+        case 19:
+        case 28:
+        case 36:
+        case 39:
+        case 42:
+            // A tool left in the hand by an earlier finger: a touch and a lift
+            // beside everything lets it fly home, and the step begins again.
+            press(screenOf(eng::Vec2{990, 20}));
+            release();
+            return waitWhile(value, 1);
         default:
             // A busy value: wait for the step's own callback, as a child waits.
             return waitWhile(value, 8);

@@ -13,10 +13,12 @@
 // and key handler (_setup), the step effects and end sequence (_effects), the
 // target markers (_markers), the touch dispatch, top buttons, tool-step
 // helpers and release frame (_touch), and one file per problem (_toilet, _leak,
-// _fire, _hidden) with its nodes' extra set-up, its timed flow and its tap,
-// drag and release blocks. The tables are in Door_View_data.h (step timings,
-// the sparkle table, the scrub family, the markers) and Door_View_nodes.h
-// (every node the set-up builds, one block per problem).
+// _fire, _hidden; the fire room's electric box in _fire_box) with its nodes'
+// extra set-up, its timed flow and its tap, drag and release blocks. The
+// tables are in Door_View_data.h (step timings, the sparkle table, the scrub
+// family, the markers) and Door_View_nodes.h (every node the set-up builds,
+// one block per problem); the small action shapes the problems share are in
+// Door_View_actions.h.
 #pragma once
 
 #include <array>

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/media/AudioRecorder.h"
 #include "engine/nodes/Layer.h"
@@ -155,6 +156,83 @@ TEST_F(FireTest, TheStartSlidesThePanelInWithOneSoundPerSlotAndReadiesTheFanAt2_
     EXPECT_NEAR(view->burstParticle->getPosition().x, 100, 0.01);
     EXPECT_NEAR(view->burstParticle->getPosition().y, 594, 0.01);
     EXPECT_EQ(host.audio().effectState(view->fireLoopId), Effect::Playing);
+}
+
+// One hit box position must never meet two targets of one job (one move, one
+// target, as the tools are laid out), nor one tap take two things. The screw
+// rings may touch: a pick-up takes one screw whatever the tip meets.
+TEST_F(FireTest, NoToolPlaceMeetsTwoTargetsAndNoTapTakesTwoThings) {
+    struct Group {
+        const char* what;
+        std::vector<const eng::Sprite*> targets;
+        const eng::Sprite* tool;  // its box; null for a finger's tap
+    };
+    auto family = [](const DV::Sprites& sprites) {
+        return std::vector<const eng::Sprite*>(sprites.begin() + 1, sprites.end());
+    };
+    for (size_t k = 1; k <= 3; ++k) {
+        view->plugsOut[k]->setPosition(kPlugRests[k - 1]);
+    }
+    const Group groups[] = {
+        {"fires", family(view->fireBoxes), view->co2HitBox},
+        {"stains", family(view->stains), view->cleanerHitBox},
+        {"dust heaps", family(view->broomDusts), view->fireBroomHitBox},
+        {"sockets", family(view->socketTargets), view->plugHitBoxes[1]},
+        {"panel",
+         {view->fanIcon, view->co2Icon, view->cleanerIcon, view->paperIcon, view->fireBroomIcon, view->levelButton},
+         nullptr},
+        {"switches", family(view->switchesOn), nullptr},
+        {"plugs in", family(view->plugsIn), nullptr},
+        {"loose plugs", family(view->plugsOut), nullptr},
+    };
+    for (const Group& group : groups) {
+        const eng::Size reach = group.tool != nullptr ? group.tool->getBoundingBox().size : eng::Size{};
+        for (size_t a = 0; a < group.targets.size(); ++a) {
+            for (size_t b = a + 1; b < group.targets.size(); ++b) {
+                eng::Rect grown = group.targets[a]->getBoundingBox();
+                grown.origin -= eng::Vec2(reach.width, reach.height);
+                grown.size = {grown.size.width + 2 * reach.width, grown.size.height + 2 * reach.height};
+                EXPECT_FALSE(grown.intersectsRect(group.targets[b]->getBoundingBox()))
+                    << group.what << ": " << a + 1 << " and " << b + 1 << " can be met at once";
+            }
+        }
+    }
+}
+
+TEST_F(FireTest, TheFanCompletesAtItsTwoHundredThirtyEighthBlowAcrossAnEarlyRelease) {
+    waitStep(6, 4);
+    const eng::Vec2 smoke = screenOf(view->smokeTarget);
+    const float cloudX = view->smokeParticles[1]->getPositionX();
+    auto blow = [&](int moves) {
+        for (int i = 0; i < moves; ++i) {
+            moveTo(smoke + eng::Vec2(i % 2 == 0 ? 1.0f : -1.0f, 0));
+        }
+    };
+    press(screenOf(view->fanIcon));
+    blow(100);
+    release(smoke);
+    EXPECT_EQ(step(), 6);
+    EXPECT_NEAR(view->smokeBar->getPercentage(), 100 * 100.0 / 245, 1e-3);
+    host.advance(0.6f);
+    press(screenOf(view->fanIcon));
+    blow(137);
+    EXPECT_EQ(step(), 7);
+    EXPECT_NEAR(view->smokeParticles[1]->getPositionX(), cloudX - 237 * 1.83f, 0.01);
+    blow(1);
+    EXPECT_EQ(step(), 8);
+    EXPECT_EQ(view->smokeTarget->getOpacity(), 0);
+    EXPECT_EQ(view->smokeBar->getPercentage(), 100);
+    release(smoke);
+    EXPECT_EQ(step(), 8);
+    host.advance(2.55f);
+    EXPECT_TRUE(view->fanLock->isVisible());
+    EXPECT_FALSE(view->co2Lock->isVisible());
+    EXPECT_NEAR(view->fanTick->getPosition().y, view->fanLock->getPosition().y, 0.01);
+    EXPECT_NEAR(view->fanTick->getScaleX(), 0.1, 1e-4);
+    for (size_t k = 1; k <= 4; ++k) {
+        EXPECT_TRUE(view->fireMarkers[k]->isVisible()) << "fire " << k;
+    }
+    waitStep(9, 0.2f);
 }
 
 TEST_F(FireTest, EachFireTakesTwentyFourHitsAndGoesOutOnTheNextWhichAddsNothing) {
@@ -373,6 +451,31 @@ TEST_F(FireTest, APlugPushedIntoAnotherSocketShocksAndComesBackFreeAfter0_6s) {
     }
     EXPECT_EQ(step(), 47);
     waitStep(48, 2);
+}
+
+TEST_F(FireTest, TheLastSwitchOnEndsTheProblemWithTheEndBurstAndTheNextButton) {
+    openBox();
+    view->problemStep[3] = 48;
+    for (size_t k = 1; k <= 3; ++k) {
+        view->switchesOn[k]->setVisible(false);
+        view->switchesOff[k]->setVisible(true);
+    }
+    tap(view->switchesOff[2]);
+    tap(view->switchesOff[1]);
+    EXPECT_EQ(step(), 48);
+    tap(view->switchesOff[3]);
+    EXPECT_EQ(step(), 49);
+    EXPECT_TRUE(view->switchesOn[3]->isVisible());
+    const double end = host.now();
+    waitStep(50, 1.2f);
+    EXPECT_NEAR(host.now() - end, 1, 2 * kFrame);
+    host.advance(1.05f);
+    EXPECT_FALSE(view->boxDimmer->isVisible());
+    EXPECT_EQ(view->electricBoxCloseUp->getScaleX(), 0);
+    ASSERT_NE(view->burstParticle, nullptr);
+    EXPECT_EQ(view->burstParticle->getPlistName(), "View_End.plist");
+    host.advance(1);
+    EXPECT_NEAR(view->nextButton->getPositionX(), 298, 0.01);
 }
 
 }  // namespace
