@@ -303,8 +303,14 @@ void Door_View::plugsOutDone() {
 
 // --- The screwdriver ----------------------------------------------------------------------
 
+// After the last screw of a pass the step comes back to its ready value for
+// a moment (2.6 s to 2.65 s) before the panel leaves. A screwdriver taken in
+// that moment would stay in the hand with no screw to work and no release to
+// send it home, and its icon would be gone when the panel comes back: with no
+// screw left it is not taken.
 bool Door_View::pickBoxDriver() {
-    if (!boxDriverIcon->getBoundingBox().containsPoint(finger)) {
+    const std::array<int, 5>& states = problemStep[kFire] == 27 ? screwOutState : screwInState;
+    if (allAre(states, 2) || !boxDriverIcon->getBoundingBox().containsPoint(finger)) {
         return false;
     }
     pickUpTool(kFire, problemStep[kFire] + 1, boxDriverIcon, std::span(boxDriverTool).subspan(1));

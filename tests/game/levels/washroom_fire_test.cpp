@@ -377,7 +377,7 @@ TEST_F(FireTest, SwitchesGoOffInAnyOrderAndTheStageEndsWhenTheFingerLiftsAfterTh
 
 // One pick-up takes one screw, and the check for all four runs in the move
 // event that takes the last: a finger lifted at once leaves nothing to wait on.
-TEST_F(FireTest, TheScrewdriverTakesOneScrewPerPickUpAndTheLastEndsThePassInItsOwnMove) {
+TEST_F(FireTest, TheScrewdriverTakesOneScrewPerPickUpAndTheLastEndsThePassInItsOwnMoveAndNoMore) {
     toFirstScrews();
     driverOnto(view->screwMarkers[1]);
     EXPECT_EQ(view->screwOutState[1], 1);
@@ -405,6 +405,10 @@ TEST_F(FireTest, TheScrewdriverTakesOneScrewPerPickUpAndTheLastEndsThePassInItsO
     const double hit = host.now();
     host.runUntil([this] { return step() == 27; }, 3);
     EXPECT_NEAR(host.now() - hit, 2.6, 2 * kFrame);
+    // In that moment the screwdriver, whose icon is back, is not taken up again.
+    tap(view->boxDriverIcon);
+    EXPECT_NE(step(), 28);
+    EXPECT_TRUE(view->boxDriverIcon->isVisible());
     waitStep(30, 1);
     EXPECT_NEAR(host.now() - hit, 2.65, 2 * kFrame);
     waitStep(31, 3);
