@@ -17,8 +17,8 @@
 // extra set-up, its timed flow and its tap, drag and release blocks. The
 // tables are in Door_View_data.h (step timings, the sparkle table, the scrub
 // family, the markers) and Door_View_nodes.h (every node the set-up builds,
-// one block per problem); the small action shapes the problems share are in
-// Door_View_actions.h.
+// one block per problem); the small moves the problems share are in
+// Door_View_moves.h.
 #pragma once
 
 #include <array>

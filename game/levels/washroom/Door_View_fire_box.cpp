@@ -12,8 +12,8 @@
 #include "engine/nodes/ParticleSystem.h"
 #include "engine/nodes/Sprite.h"
 #include "game/levels/washroom/Door_View.h"
-#include "game/levels/washroom/Door_View_actions.h"
 #include "game/levels/washroom/Door_View_data.h"
+#include "game/levels/washroom/Door_View_moves.h"
 #include "game/widgets/Layout.h"
 #include "game/widgets/Sound.h"
 
