@@ -589,7 +589,8 @@ public:
     void buildFireRoom();
     /// The dimmer and what the electric box's close-up holds beyond the box.
     void buildFireCloseUp();
-    /// The extinguisher's spray and the few looks the node rows cannot give.
+    /// The close-up's contents, the extinguisher's spray and the few looks the
+    /// node rows cannot give; last in the set-up.
     void finishFireNodes();
     /// A dust puff at the dirty wall patch; repeats every second while the paper is held.
     void DustParticle_Method(float seconds);

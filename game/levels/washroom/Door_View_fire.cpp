@@ -191,7 +191,10 @@ void Door_View::buildFireCloseUp() {
     }
 }
 
+// The close-up's contents only need to come after the box picture in their
+// layer, so they are built here with the rest, once every node exists.
 void Door_View::finishFireNodes() {
+    buildFireCloseUp();
     co2Spray = addFireParticle(this, "Fire_Extinguisherk.plist", kCo2SprayPoint, 12);
     // The fan's blades spin about their hub.
     fanParts[2]->setAnchorPoint({0.44f, 0.52f});

@@ -75,16 +75,15 @@ bool Door_View::init() {
     buildNodes(kTopButtonRows);
     buildNodes(kCloseUpRows);
     buildLeakCloseUps();
-    buildFireCloseUp();
     buildMarkers();
     for (std::span<const NodeRow> rows :
          {kToiletPanelRows, kLeakPanelRows, kFirePanelRows, kToiletToolRows, kLeakToolRows, kFireToolRows,
           kFireHitBoxRows, kToiletHitBoxRows, kLeakHitBoxRows}) {
         buildNodes(rows);
     }
-    finishFireNodes();
     buildNodes(kBarRows);
     buildNodes(kHintRows);
+    finishFireNodes();
 
     // Exactly one problem starts, the one drawn.
     constexpr void (Door_View::*kProblems[])(float) = {&Door_View::Problem1, &Door_View::Problem2, &Door_View::Problem3,
