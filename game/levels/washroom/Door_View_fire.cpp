@@ -5,6 +5,10 @@
 // broom sweeps the floor. Each is a scrub step of the common tool step; after
 // the broom the panel leaves and the electric box on the wall waits to be
 // opened (Door_View_fire_box.cpp). The touch tables of both halves are here.
+#include <array>
+#include <span>
+#include <string>
+
 #include "engine/actions/Actions.h"
 #include "engine/media/AudioPlayer.h"
 #include "engine/nodes/ParticleSystem.h"
