@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "playthrough/WashroomBot.h"
+#include "playthrough/WashroomFireBot.h"
 
 namespace {
 
@@ -19,7 +20,9 @@ TEST(WashroomFirePlaythrough, AChildPlaysTheProblemAndLeavesByTheNextButton) {
     ASSERT_NE(bot.scene(), nullptr) << bot.seedAndEntries();
     timing.simStart = host.now();
 
-    bot.waitFor(3, 5, 1);
+    WashroomFireBot fire(host);
+    const std::string failure = fire.play();
+    ASSERT_EQ(failure, "") << bot.seedAndEntries();
     bot.leaveByNextButton();
     timing.print("fire room", host.now());
 }

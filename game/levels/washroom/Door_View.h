@@ -13,10 +13,12 @@
 // and key handler (_setup), the step effects and end sequence (_effects), the
 // target markers (_markers), the touch dispatch, top buttons, tool-step
 // helpers and release frame (_touch), and one file per problem (_toilet, _leak,
-// _fire, _hidden) with its nodes' extra set-up, its timed flow and its tap,
-// drag and release blocks. The tables are in Door_View_data.h (step timings,
-// the sparkle table, the scrub family, the markers) and Door_View_nodes.h
-// (every node the set-up builds, one block per problem).
+// _fire, _hidden; the fire room's electric box in _fire_box) with its nodes'
+// extra set-up, its timed flow and its tap, drag and release blocks. The
+// tables are in Door_View_data.h (step timings, the sparkle table, the scrub
+// family, the markers) and Door_View_nodes.h (every node the set-up builds,
+// one block per problem); the small moves the problems share are in
+// Door_View_moves.h.
 #pragma once
 
 #include <array>
@@ -581,6 +583,66 @@ public:
     bool tightenTapCore();
     /// Sets the water leak's counter to `value` after `seconds`.
     void leakStepLater(float seconds, int value);
+
+    // --- The fire room (Door_View_fire.cpp) and its electric box (Door_View_fire_box.cpp) --------
+    /// The room's dust, wall patch, stains, fires and smoke, in set-up order.
+    void buildFireRoom();
+    /// The dimmer and what the electric box's close-up holds beyond the box.
+    void buildFireCloseUp();
+    /// The close-up's contents, the extinguisher's spray and the few looks the
+    /// node rows cannot give; last in the set-up.
+    void finishFireNodes();
+    /// A dust puff at the dirty wall patch; repeats every second while the paper is held.
+    void DustParticle_Method(float seconds);
+    /// The screwdriver's two frames take turns from 0.5 s to 1.25 s, ending on frame 1.
+    void ScrewDriver_ShowHide(float seconds);
+    bool fanPickUp();
+    bool fanScrub();
+    bool fanDone();
+    bool co2PickUp();
+    bool co2Scrub();
+    bool co2Done();
+    bool cleanerPickUp();
+    bool cleanerScrub();
+    bool stainsFinished();
+    bool cleanerDone();
+    bool paperPickUp();
+    bool paperScrub();
+    bool paperDone();
+    bool fireBroomPickUp();
+    bool fireBroomScrub();
+    bool dustsFinished();
+    bool fireBroomDone();
+    bool openElectricBox();
+    bool switchOff();
+    bool pullPlug();
+    bool pickBoxDriver();
+    bool unscrew();
+    bool screwsOut();
+    bool coverOff();
+    bool swapBoard();
+    bool pickCleanBoard();
+    bool carryCleanBoard();
+    bool pickCoverBoard();
+    bool carryCoverBoard();
+    bool screwIn();
+    bool screwsIn();
+    bool pickPlug();
+    bool carryPlug1();
+    bool carryPlug2();
+    bool carryPlug3();
+    bool carryPlug(int k);
+    bool plugsInDone();
+    bool switchOn();
+    void switchesOffDone();
+    void plugsOutDone();
+    void returnPlugs();
+    void switchesOnDone();
+    void stopDustPuffs();
+    /// Sets the fire room's counter to `value` after `seconds`.
+    void fireStepLater(float seconds, int value);
+    /// The latest dust puff; earlier ones stay in the scene.
+    Particle* dustParticle = nullptr;
 
 protected:
     Door_View() = default;

@@ -69,6 +69,7 @@ bool Door_View::init() {
     buildNodes(kLeakRoomRows);
     buildLeakRoom();
     buildNodes(kFireRoomRows);
+    buildFireRoom();
     buildNodes(kHiddenRoomRows);
     buildGuests();
     buildNodes(kTopButtonRows);
@@ -82,6 +83,7 @@ bool Door_View::init() {
     }
     buildNodes(kBarRows);
     buildNodes(kHintRows);
+    finishFireNodes();
 
     // Exactly one problem starts, the one drawn.
     constexpr void (Door_View::*kProblems[])(float) = {&Door_View::Problem1, &Door_View::Problem2, &Door_View::Problem3,
