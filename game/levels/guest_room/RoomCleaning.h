@@ -245,6 +245,8 @@ private:
     /// The rubbing tools' and the freshener's end: the tool home, the ticks, and
     /// the next tool unlocked or the group sent out.
     void finishTool(int tool);
+    /// Tool i is done: its lock (and, with `thumbBack`, its thumbnail) shows again after `backAfter`.
+    void markDone(int i, float backAfter, bool thumbBack);
     /// The big tick grows over the room and flies to the tool's slot.
     void flyBigTick(float lead, const char* sound, bool starAtEnd = false);
     void showSmallTick(int tool, float after, bool star = false);

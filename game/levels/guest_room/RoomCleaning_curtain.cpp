@@ -207,10 +207,7 @@ void RoomCleaning::drillWork(int i) {
             scheduleOnce(&RoomCleaning::touchmanage, kDrillAgainAfter);
         } else if (doneCount == 2) {
             doneCount = 0;
-            toolSlot[n]->setTag(kToolDone);
-            toolSlot[n]->setOpacity(kFinished);
-            toolThumb[n]->runAction(showAfter(kDrillAgainAfter));
-            toolLock[n]->runAction(showAfter(kDrillAgainAfter));
+            markDone(i, kDrillAgainAfter, true);
             flyBigTick(kDrillSeconds, "magic_wand_success.mp3");
             showSmallTick(i, kDrillUnlockAfter);
             unlockNext(kDrillUnlockAfter, kDrillHappyAfter);
@@ -219,7 +216,6 @@ void RoomCleaning::drillWork(int i) {
 }
 
 void RoomCleaning::hookWork(int i) {
-    const auto n = static_cast<size_t>(i);
     heldTool->setPosition({touchPoint.x, touchPoint.y + 100});
     heldTool->setVisible(true);
     if (topHook->getOpacity() != kReady || !heldTool->getBoundingBox().intersectsRect(topHook->getBoundingBox())) {
@@ -227,8 +223,8 @@ void RoomCleaning::hookWork(int i) {
     }
     sound::play("bubble_pop.mp3");
     Hand_Vilmo_Kes_View->HideArrow2(1);
-    toolSlot[n]->setTag(kToolDone);
-    toolSlot[n]->setOpacity(kFinished);
+    // The thumbnail stays hidden: the hook stays on the curtain.
+    markDone(i, kPlaceSeconds, false);
     heldTool->runAction(
         engine::Sequence::create(engine::JumpTo::create(kPlaceSeconds, backHook->getPosition(), kJumpHeight, 1),
                                  engine::Hide::create(), engine::CallFunc::create([this] {
@@ -236,8 +232,6 @@ void RoomCleaning::hookWork(int i) {
                                      topHook->setVisible(true);
                                  })));
     burst(topHook->getPosition(), 0.6f, 0);
-    // The thumbnail stays hidden: the hook stays on the curtain.
-    toolLock[n]->runAction(showAfter(kPlaceSeconds));
     flyBigTick(kPlaceSeconds, "magic_wand_success.mp3");
     showSmallTick(i, kPlacedUnlockAfter);
     unlockNext(kPlacedUnlockAfter, kPlacedHappyAfter);
@@ -270,9 +264,7 @@ void RoomCleaning::screwWork(int i) {
             scheduleOnce(&RoomCleaning::touchmanage, kPlaceSeconds);
         } else {
             doneCount = 0;
-            toolSlot[n]->setTag(kToolDone);
-            toolSlot[n]->setOpacity(kFinished);
-            toolLock[n]->runAction(showAfter(kPlaceSeconds));
+            markDone(i, kPlaceSeconds, false);
             flyBigTick(kPlaceSeconds, "magic_wand_success.mp3");
             showSmallTick(i, kPlacedUnlockAfter);
             unlockNext(kPlacedUnlockAfter, kPlacedHappyAfter);
@@ -313,10 +305,7 @@ void RoomCleaning::screwdriverWork(int i) {
         } else if (doneCount == 2) {
             // The curtain is fixed: the third group leaves.
             doneCount = 0;
-            toolSlot[n]->setTag(kToolDone);
-            toolSlot[n]->setOpacity(kFinished);
-            toolThumb[n]->runAction(showAfter(kScrewdriverBackAfter));
-            toolLock[n]->runAction(showAfter(kScrewdriverBackAfter));
+            markDone(i, kScrewdriverBackAfter, true);
             flyBigTick(kScrewTurnSeconds, "magic_wand_success.mp3");
             showSmallTick(i, kScrewdriverTickAfter, true);
             groupOut(i, kScrewdriverGroupOutAfter);

@@ -201,12 +201,10 @@ void RoomCleaning::sprayWork(int i) {
         engine::Show::create(), engine::DelayTime::create(kSpraySeconds), engine::Hide::create(),
         engine::CallFunc::create([this] { sound::audio()->stopEffect(rubSoundId); })));
     heldTool->setPosition(layout::at(spray.restsAt));
-    toolSlot[n]->setOpacity(kFinished);
+    markDone(i, kSprayBackAfter, true);
     heldTool->runAction(engine::Sequence::create(
         engine::DelayTime::create(kSpraySeconds),
         engine::EaseBackIn::create(engine::MoveTo::create(kToolBackSeconds, toolHome)), engine::Hide::create()));
-    toolThumb[n]->runAction(showAfter(kSprayBackAfter));
-    toolLock[n]->runAction(showAfter(kSprayBackAfter));
     flyBigTick(kSpraySeconds, spray.tickSound);
     showSmallTick(i, kSprayTickAfter);
     burst(target->getPosition(), 1, kSprayBurstAfter);
@@ -216,7 +214,6 @@ void RoomCleaning::sprayWork(int i) {
 // --- The bottle and the towel ---------------------------------------------------------------
 
 void RoomCleaning::placeWork(int i) {
-    const auto n = static_cast<size_t>(i);
     heldTool->setPosition({touchPoint.x, touchPoint.y + 100});
     heldTool->setLocalZOrder(7);
     if (!touchesArrow(heldTool->getBoundingBox(), 1)) {
@@ -224,14 +221,12 @@ void RoomCleaning::placeWork(int i) {
     }
     sound::play("bubble_pop.mp3");
     Hand_Vilmo_Kes_View->HideArrow2(1);
-    toolSlot[n]->setTag(kToolDone);
-    toolSlot[n]->setOpacity(kFinished);
+    markDone(i, kPlaceSeconds, false);
     engine::Sprite* placed = i == 15 ? bottle : towel;
     heldTool->runAction(engine::Sequence::create(
         engine::JumpTo::create(kPlaceSeconds, placed->getPosition(), kJumpHeight, 1), engine::Hide::create(),
         engine::CallFunc::create([placed] { placed->setVisible(true); })));
     burst(placed->getPosition(), 1, kPlaceSeconds);
-    toolLock[n]->runAction(showAfter(kPlaceSeconds));
     flyBigTick(kPlaceSeconds, "magic_wand_success.mp3");
     showSmallTick(i, kPlacedUnlockAfter);
     unlockNext(kPlacedUnlockAfter, kPlacedHappyAfter);
@@ -262,16 +257,12 @@ void RoomCleaning::freshenerWork(int i) {
 // --- The end of a tool ---------------------------------------------------------------------------
 
 void RoomCleaning::finishTool(int i) {
-    const auto n = static_cast<size_t>(i);
     const Flourish& flourish = kFlourishes[i];
-    toolSlot[n]->setTag(kToolDone);
-    toolSlot[n]->setOpacity(kFinished);
+    markDone(i, flourish.home, true);
     parkCompanion(i);
     ProgressBarOut();
     heldTool->runAction(engine::Sequence::create(
         engine::EaseBackIn::create(engine::MoveTo::create(flourish.home, toolHome)), engine::Hide::create()));
-    toolThumb[n]->runAction(showAfter(flourish.home));
-    toolLock[n]->runAction(showAfter(flourish.home));
     flyBigTick(0, "magic_wand_success.mp3", flourish.starAfterFlight);
     showSmallTick(i, kSmallTickAfter, flourish.starAfterTick);
     if (endsGroup(i)) {
@@ -280,6 +271,16 @@ void RoomCleaning::finishTool(int i) {
     } else {
         unlockNext(kUnlockWait[i], kHappyAfterTool);
     }
+}
+
+void RoomCleaning::markDone(int i, float backAfter, bool thumbBack) {
+    const auto n = static_cast<size_t>(i);
+    toolSlot[n]->setTag(kToolDone);
+    toolSlot[n]->setOpacity(kFinished);
+    if (thumbBack) {
+        toolThumb[n]->runAction(showAfter(backAfter));
+    }
+    toolLock[n]->runAction(showAfter(backAfter));
 }
 
 void RoomCleaning::flyBigTick(float lead, const char* sound, bool starAtEnd) {

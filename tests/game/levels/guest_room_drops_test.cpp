@@ -58,6 +58,16 @@ struct GuestRoomDropsTest : ::testing::Test {
         host->release({980, 70});
         host->frames(1);
     }
+    // The tenth piece dropped, with the finger still down: `pieceNo` is 10.
+    void holdTheTenthPiece() {
+        toGarbage();
+        for (int i = 1; i <= 9; ++i) {
+            dropGarbage(i);
+        }
+        ASSERT_TRUE(host->runUntil([this] { return view->touchLock == 0; }, 3));
+        dragOnto(view->garbage[10], {980, 170}, 100);
+        ASSERT_EQ(view->pieceNo, 10);
+    }
     void dropCloth(int i) {
         ASSERT_TRUE(host->runUntil([this] { return view->touchLock == 0; }, 3));
         dragOnto(view->cloth[static_cast<size_t>(i)], {930, 140}, 50);
@@ -230,13 +240,7 @@ TEST_F(GuestRoomDropsTest, ASecondFingerNeitherCarriesNorDropsThePiece) {
 // from the tenth garbage piece and the next drop already running, number 10
 // must not reach past the four clothes: nothing is in the hand.
 TEST_F(GuestRoomDropsTest, ANumberLeftFromTheTenthGarbagePieceIsNothingInTheHand) {
-    toGarbage();
-    for (int i = 1; i <= 9; ++i) {
-        dropGarbage(i);
-    }
-    ASSERT_TRUE(host->runUntil([this] { return view->touchLock == 0; }, 3));
-    dragOnto(view->garbage[10], {980, 170}, 100);
-    ASSERT_EQ(view->pieceNo, 10);
+    holdTheTenthPiece();
     ASSERT_EQ(view->touchLock, 1);
     toClothes();
     view->touchLock = 1;
@@ -266,13 +270,7 @@ namespace {
 TEST_F(GuestRoomDropsTest, ANumberLeftFromTheTenthGarbagePieceIsNothingInTheDrawersHand) {
     for (int stage : {1, 3}) {
         SetUp();
-        toGarbage();
-        for (int i = 1; i <= 9; ++i) {
-            dropGarbage(i);
-        }
-        ASSERT_TRUE(host->runUntil([this] { return view->touchLock == 0; }, 3));
-        dragOnto(view->garbage[10], {980, 170}, 100);
-        ASSERT_EQ(view->pieceNo, 10);
+        holdTheTenthPiece();
         view->drawerPanel->setTag(stage);
         view->drawerZoom->setScale(1);
         view->touchLock = 1;
