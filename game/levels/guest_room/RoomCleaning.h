@@ -211,8 +211,10 @@ private:
     int dragTouch = -1;
     [[nodiscard]] bool continuesTheDrag(const engine::Touch* touch) const;
 
-    /// What a move does while tool i is at work, by tool number.
-    using ToolWork = void (RoomCleaning::*)(int tool);
+    /// What a move does while tool i is at work: row i of kToolWork.
+    struct ToolWork {
+        void (RoomCleaning::*work)(int tool);
+    };
     static const ToolWork kToolWork[];
 
     // Touch-began blocks, in their order (the table is in _touch).

@@ -43,10 +43,10 @@ const RoomCleaning::BeganBlock RoomCleaning::kBeganBlocks[] = {
 
 // What a move does with tool i in the hand.
 const RoomCleaning::ToolWork RoomCleaning::kToolWork[kToolCount + 1] = {
-    nullptr,        &RC::rubWork,   &RC::sprayWork,       &RC::rubWork, &RC::rubWork,
-    &RC::sprayWork, &RC::rubWork,   &RC::rubWork,         &RC::rubWork, &RC::drillWork,
-    &RC::hookWork,  &RC::screwWork, &RC::screwdriverWork, &RC::rubWork, &RC::rubWork,
-    &RC::placeWork, &RC::placeWork, &RC::freshenerWork,
+    {nullptr},        {&RC::rubWork},   {&RC::sprayWork},       {&RC::rubWork}, {&RC::rubWork},
+    {&RC::sprayWork}, {&RC::rubWork},   {&RC::rubWork},         {&RC::rubWork}, {&RC::drillWork},
+    {&RC::hookWork},  {&RC::screwWork}, {&RC::screwdriverWork}, {&RC::rubWork}, {&RC::rubWork},
+    {&RC::placeWork}, {&RC::placeWork}, {&RC::freshenerWork},
 };
 
 bool RoomCleaning::onTouchBegan(engine::Touch* touch, engine::Event* /*event*/) {
@@ -80,7 +80,10 @@ void RoomCleaning::onTouchMoved(engine::Touch* touch, engine::Event* /*event*/) 
     if (currentTool >= 1) {
         for (int i = 1; i <= kToolCount; ++i) {
             if (toolSlot[static_cast<size_t>(i)]->getTag() == kInHand) {
-                (this->*kToolWork[i])(i);
+                // Read into a local first: in the one-expression form GCC's
+                // bounds check reads a wrong index after the call.
+                const auto work = kToolWork[i].work;
+                (this->*work)(i);
             }
         }
     }
