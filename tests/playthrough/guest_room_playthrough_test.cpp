@@ -51,10 +51,15 @@ TEST(GuestRoomPlaythrough, AChildCleansTheWholeRoomThroughTouchesAndMovesOnToThe
     host.advance(1);
     WashingViewChange = 1;
     host.director().popScene();
-    ASSERT_TRUE(bot.playUntil(Phase::Left)) << bot.failure();
+    host.frames(1);
+    // A new bot takes over where the level stands, as it reads it from the
+    // scene: the room is on top, its hand-over poll not yet run.
+    GuestRoomBot after(host, kSeed);
+    EXPECT_EQ(after.phase(), Phase::Washing);
+    ASSERT_TRUE(after.playUntil(Phase::Left)) << after.failure();
     EXPECT_EQ(WashingViewChange, 2);
     EXPECT_EQ(LEVELNO, 8);
-    EXPECT_EQ(bot.phase(), Phase::Left);
+    EXPECT_EQ(after.phase(), Phase::Left);
     timing.print("to the ad break", host.now());
 }
 
