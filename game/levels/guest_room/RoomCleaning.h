@@ -7,12 +7,17 @@
 // rotations, as the data header says) and one input lock, `touchLock`.
 //
 // The class is split by concern over several files: the set-up and key handler
-// (_setup), the touch handlers with their block tables and release rule
-// (_touch), the tool panel and unlock chain (_panel), the phase flow between
-// groups, the guest's mood, the flowers, the end and the hand-over poll
-// (_phases), the garbage and clothes drops (_drops) and the hint hands
+// (_setup), the touch handlers with their block tables, the release rule and
+// the helpers the jobs share (_touch), the panel tools in the hand: pick,
+// rubbing, sprays, bottle, towel, freshener and the finishing flourish
+// (_tools), the curtain close-up and its four tools (_curtain), the drawer and
+// its close-up (_drawer), the paintings, pillows, bed, fridge and flowers
+// (_bedroom), the tool panel and unlock chain (_panel), the phase flow between
+// groups, the guest's mood, the flowers' growing, the end and the hand-over
+// poll (_phases), the garbage and clothes drops (_drops) and the hint hands
 // (_hints). The tables they loop over are in RoomCleaning_data.h (tools,
-// groups, unlock waits, drop zones, hint tables) and _nodes.h (every node).
+// groups, unlock waits, picks, rubbing tools, drop zones, hint tables) and
+// _nodes.h (every node).
 #pragma once
 
 #include <string>
@@ -26,6 +31,7 @@ struct NodeRow;
 struct LooseKind;
 }  // namespace guest_room
 namespace engine {
+class Action;
 class Event;
 class Node;
 class ParticleSystem;
@@ -68,6 +74,8 @@ public:
     // The drop tests of the garbage and the clothes.
     void Tool1_Action();
     void Tool2_Action();
+    /// The drop test of a drawer thing carried onto the drawer panel.
+    void drawerDropTest();
 
     // Hint hands.
     void OneWayHand(int type);
@@ -180,7 +188,7 @@ private:
     /// One block of the touch-began handler: it acts only while `marker` has
     /// the tag `tag`, and says whether the handler stops after it.
     struct BeganBlock {
-        engine::Sprite* RoomCleaning::*marker;
+        engine::Sprite* RoomCleaning::*marker;  // null: the block tests its own markers
         int tag;
         bool (RoomCleaning::*block)();
     };
@@ -203,7 +211,73 @@ private:
     int dragTouch = -1;
     [[nodiscard]] bool continuesTheDrag(const engine::Touch* touch) const;
 
-    // Loose objects (garbage and clothes): pick, carry and let go.
+    /// What a move does while tool i is at work: row i of kToolWork.
+    struct ToolWork {
+        void (RoomCleaning::*work)(int tool);
+    };
+    static const ToolWork kToolWork[];
+
+    // Touch-began blocks, in their order (the table is in _touch).
+    bool flowerTapped();
+    bool toolPicked();
+    void takeUp(int tool);
+    bool drawerObjectPicked();
+    bool drawerCoverTapped();
+    bool zoomObjectPicked();
+    bool curtainWindowTapped();
+    bool brokenPieceTapped();
+    bool curtainRodTapped();
+    bool curtainDesignTapped();
+    bool blanketTapped();
+    bool fridgeTapped();
+    bool fridgeDoorTapped();
+    bool paintingTapped();
+    bool pillowTapped();
+    bool secondPillowPicked();
+
+    // The tools' work while dragged (_tools and _curtain).
+    void rubWork(int tool);
+    void sprayWork(int tool);
+    void drillWork(int tool);
+    void hookWork(int tool);
+    void screwWork(int tool);
+    void screwdriverWork(int tool);
+    void placeWork(int tool);
+    void freshenerWork(int tool);
+    /// The rubbing tools' and the freshener's end: the tool home, the ticks, and
+    /// the next tool unlocked or the group sent out.
+    void finishTool(int tool);
+    /// Tool i is done: its lock (and, with `thumbBack`, its thumbnail) shows again after `backAfter`.
+    void markDone(int i, float backAfter, bool thumbBack);
+    /// The big tick grows over the room and flies to the tool's slot.
+    void flyBigTick(float lead, const char* sound, bool starAtEnd = false);
+    void showSmallTick(int tool, float after, bool star = false);
+    void unlockNext(float after, float happyAfter);
+    void groupOut(int tool, float after);
+    void parkCompanion(int tool);
+    static engine::Action* showAfter(float seconds);
+    void burst(engine::Vec2 at, float scale, float delay, const char* plist = "clean.plist");
+    /// Arrow `number` of the hint layer, turned to point down, bouncing at `at` for ever.
+    void pointArrow(engine::Vec2 at, float delay, float scale, int number);
+    [[nodiscard]] bool touchesArrow(const engine::Rect& box, int number) const;
+    /// An early let-go of a tool still at work sends it home.
+    void releaseTool();
+
+    // Object drags that are not plain drops (_drawer and _bedroom).
+    /// A drawer thing lands on its place (`marked` takes the landed marker);
+    /// true when it was the fifth, false after re-arming the hint `hint` on `hintNode`.
+    bool thingLanded(engine::Sprite* thing, engine::Sprite* marked, engine::Sprite* place, engine::Node* hintNode,
+                     int hint);
+    void zoomObjectCarried();
+    void releaseZoomObject();
+    void secondPillowCarried();
+    void releaseSecondPillow();
+    /// The squash and the jump with two turns onto `to`.
+    void landOn(engine::Sprite* thing, engine::Vec2 to);
+    /// A tapping hand, for ever, on the first member of `family` that `test` accepts.
+    void tapFirst(const std::vector<engine::Sprite*>& family, int tag, int opacity);
+
+    // Loose objects (garbage, drawer things and clothes): pick, carry and let go.
     bool garbagePicked();
     bool clothPicked();
     bool loosePicked(const guest_room::LooseKind& kind);

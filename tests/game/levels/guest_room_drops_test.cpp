@@ -4,8 +4,11 @@
 // from another step that does not fit the family in play.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
+#include "engine/media/AudioRecorder.h"
+#include "engine/nodes/Layer.h"
 #include "engine/nodes/Scene.h"
 #include "engine/nodes/Skeleton.h"
 #include "engine/nodes/Sprite.h"
@@ -54,6 +57,16 @@ struct GuestRoomDropsTest : ::testing::Test {
         dragOnto(view->garbage[static_cast<size_t>(i)], {980, 170}, 100);
         host->release({980, 70});
         host->frames(1);
+    }
+    // The tenth piece dropped, with the finger still down: `pieceNo` is 10.
+    void holdTheTenthPiece() {
+        toGarbage();
+        for (int i = 1; i <= 9; ++i) {
+            dropGarbage(i);
+        }
+        ASSERT_TRUE(host->runUntil([this] { return view->touchLock == 0; }, 3));
+        dragOnto(view->garbage[10], {980, 170}, 100);
+        ASSERT_EQ(view->pieceNo, 10);
     }
     void dropCloth(int i) {
         ASSERT_TRUE(host->runUntil([this] { return view->touchLock == 0; }, 3));
@@ -227,13 +240,7 @@ TEST_F(GuestRoomDropsTest, ASecondFingerNeitherCarriesNorDropsThePiece) {
 // from the tenth garbage piece and the next drop already running, number 10
 // must not reach past the four clothes: nothing is in the hand.
 TEST_F(GuestRoomDropsTest, ANumberLeftFromTheTenthGarbagePieceIsNothingInTheHand) {
-    toGarbage();
-    for (int i = 1; i <= 9; ++i) {
-        dropGarbage(i);
-    }
-    ASSERT_TRUE(host->runUntil([this] { return view->touchLock == 0; }, 3));
-    dragOnto(view->garbage[10], {980, 170}, 100);
-    ASSERT_EQ(view->pieceNo, 10);
+    holdTheTenthPiece();
     ASSERT_EQ(view->touchLock, 1);
     toClothes();
     view->touchLock = 1;
@@ -251,6 +258,40 @@ TEST_F(GuestRoomDropsTest, ANumberLeftFromTheTenthGarbagePieceIsNothingInTheHand
     }
     // Only the garbage counted.
     EXPECT_EQ(view->doneCount, 10);
+}
+
+}  // namespace
+
+namespace {
+
+// The same left-over number in the drawer's two stages: five room things and
+// five close-up places, so number 10 is nothing in the hand there either, and
+// the let-go sends nothing home.
+TEST_F(GuestRoomDropsTest, ANumberLeftFromTheTenthGarbagePieceIsNothingInTheDrawersHand) {
+    for (int stage : {1, 3}) {
+        SetUp();
+        holdTheTenthPiece();
+        view->drawerPanel->setTag(stage);
+        view->drawerZoom->setScale(1);
+        view->touchLock = 1;
+        std::vector<eng::Vec2> homes;
+        for (size_t i = 1; i < view->drawerObject.size(); ++i) {
+            homes.push_back(view->drawerObject[i]->getPosition());
+            homes.push_back(view->zoomObject[i]->getPosition());
+        }
+        host->move({951, 400});
+        host->frames(1);
+        host->release({951, 400});
+        host->frames(1);
+        for (size_t i = 1; i < view->drawerObject.size(); ++i) {
+            EXPECT_EQ(view->drawerObject[i]->getPosition(), homes[2 * (i - 1)]) << "stage " << stage;
+            EXPECT_EQ(view->zoomObject[i]->getPosition(), homes[2 * (i - 1) + 1]) << "stage " << stage;
+            EXPECT_EQ(view->zoomShadow[i]->getTag(), 0);
+        }
+        const auto& played = host->audio().effectsPlayed();
+        EXPECT_EQ(std::count(played.begin(), played.end(), "return_tool.mp3"), 0) << "stage " << stage;
+        EXPECT_EQ(view->doneCount, 10);
+    }
 }
 
 }  // namespace

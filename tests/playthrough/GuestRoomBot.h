@@ -1,0 +1,103 @@
+// Plays level 7, the guest room, the way a child would, through touches only:
+// it takes each tool up from the panel once the tool has slid in, rubs the dirt
+// with moves that alternate by a pixel (so every move event counts) until the
+// spot is clean, carries the sprays, curtain tools, bottle and towel to where
+// the hint arrows point, drags the garbage, the drawer's things, the clothes
+// and the second pillow, taps the curtain, the bed, the fridge, the paintings,
+// the pillows and the grown flowers, and leaves by the coin panel's next
+// button. It reads where the level stands from the scene's markers, so it can
+// start or resume at any phase. The washing machine pushed after the clothes
+// is another scene's bot's work: the bot stops at its push and goes on once
+// the room is back on top.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "engine/core/Math.h"
+#include "support/FingerBot.h"
+#include "support/GameHost.h"
+
+class RoomCleaning;
+namespace engine {
+class Node;
+class Sprite;
+}  // namespace engine
+
+namespace guest_room_bot {
+
+/// A 2048x1536 tablet under a 90-pixel banner, so every touch goes through the squeeze.
+gametest::GameOptions tabletUnderBanner(uint32_t seed);
+
+class GuestRoomBot : public gametest::FingerBot {
+public:
+    /// The level's phases in the order they are played.
+    enum class Phase {
+        FirstTools,
+        Garbage,
+        Drawer,
+        SecondTools,
+        Curtain,
+        Clothes,
+        Washing,
+        Paintings,
+        Pillows,
+        Blanket,
+        Fridge,
+        Flowers,
+        End,
+        Left,
+    };
+
+    GuestRoomBot(gametest::GameHost& host, uint32_t seed);
+
+    /// The guest room shown now, or null (the washing machine or another scene is on top).
+    [[nodiscard]] RoomCleaning* scene() const;
+    /// Where the level stands, read from the scene's markers.
+    [[nodiscard]] Phase phase() const;
+    /// Plays from the phase the level stands at up to, not including, `stop`.
+    /// False when something did not happen as the level should; `failure()` says what.
+    bool playUntil(Phase stop);
+    [[nodiscard]] const std::string& failure() const { return m_failure; }
+    /// The curtain design the bot chooses.
+    static constexpr int kDesign = 3;
+
+protected:
+    [[nodiscard]] std::string context() const override;
+
+private:
+    bool play(Phase phase);
+    bool fail(const std::string& what);
+    bool waitFor(const std::function<bool()>& done, float seconds, const std::string& what);
+    bool waitForInput(float seconds = 10);
+    [[nodiscard]] engine::Vec2 screenOf(engine::Vec2 roomPoint) const;
+    [[nodiscard]] engine::Vec2 roomPointOf(const engine::Node* node) const;
+    [[nodiscard]] engine::Vec2 arrowCentre(int number) const;
+    void pressAt(engine::Vec2 point);
+    void glideTo(engine::Vec2 point, int moves = 5);
+    bool rubUntil(engine::Vec2 roomPoint, const std::function<bool()>& done, int maxMoves);
+    bool tapPicture(const std::string& picture);
+
+    bool useTools(int first, int last);
+    bool useTool(int tool);
+    bool workTool(int tool);
+    bool garbage();
+    bool backKeyAndStay();
+    bool drawer();
+    bool curtain();
+    bool clothes();
+    bool washing();
+    bool paintings();
+    bool pillows();
+    bool blanket();
+    bool fridge();
+    bool flowers();
+    bool leave();
+
+    uint32_t m_seed;
+    RoomCleaning* m_room = nullptr;
+    std::string m_failure;
+};
+
+}  // namespace guest_room_bot
