@@ -9,7 +9,7 @@
 #include <string>
 
 #include "engine/nodes/Node.h"
-#include "support/GameHost.h"
+#include "engine/testing/HeadlessHost.h"
 
 namespace gametest {
 
@@ -26,7 +26,7 @@ inline bool onScreen(const engine::Node* node, engine::Vec2 centre) {
 
 class FingerBot {
 public:
-    explicit FingerBot(GameHost& host) : m_host(host) {}
+    explicit FingerBot(engine::testing::HeadlessHost& host) : m_host(host) {}
 
     /// The topmost picture on screen with this name, or null.
     engine::Node* find(const std::string& picture) const {
@@ -88,7 +88,7 @@ protected:
     [[nodiscard]] virtual std::string context() const { return {}; }
     ~FingerBot() = default;
 
-    GameHost& m_host;
+    engine::testing::HeadlessHost& m_host;
     engine::Vec2 m_finger;
 };
 

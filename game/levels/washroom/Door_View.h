@@ -94,6 +94,17 @@ public:
     bool broomScrub();
     bool broomPatches();
     bool broomDone();
+    // The net: two items fished from the tub (18 to 23), then carried to the bin (24 to 26).
+    bool netPickUp();
+    bool netPickUpWithCatch();
+    bool netPickUpResting();
+    bool netFirstCatch();
+    bool netSecondCatch();
+    bool netEmpty();
+    // The spray bottle: picked up at 27, sprays one or both spots at 28, done at 30.
+    bool sprayPickUp();
+    bool sprayMove();
+    bool sprayDone();
     /// The hint hand: 1 slides from hint point A to B, 2 jumps at C, 100 stops
     /// and hides it; any other mode does nothing.
     void GenRightPointer_Method(int mode);
@@ -243,6 +254,25 @@ public:
     Sprite* brushIcon = nullptr;
     Sprite* brushLock = nullptr;
     Sprite* brushBadge = nullptr;
+    Particle* sprayMist = nullptr;
+    Particle* flySprayMist = nullptr;
+    Sprite* flySprayFrame = nullptr;
+    Sprites bowlPanelFrames;  // the fourth panel's two frames, foam then brush
+    Sprite* netHitBox = nullptr;
+    Sprite* spongeHitBox = nullptr;
+    Sprite* foamHitBox = nullptr;
+    Sprite* brushHitBox = nullptr;
+    Sprite* bowlArea = nullptr;
+    Sprites foamSpots;
+    Sprites duckPlaces;
+    // Inside the close-ups: the pipe's smells, the bowl, its dirt, water,
+    // waterfalls (centre, left, right) and the three foam sprites.
+    std::vector<Particle*> pipeSmells;
+    Sprite* bowl = nullptr;
+    Sprite* bowlDirt = nullptr;
+    Sprite* bowlWater = nullptr;
+    std::vector<Particle*> waterfalls;
+    Sprites bowlFoams;
 
     // --- Water-leak nodes ---------------------------------------------------------------------
     Sprite* leakRoom = nullptr;
@@ -604,10 +634,19 @@ private:
     void stubProblem(int problem, Sprite* room);
     /// The garbage pulse of TrashScale_k.
     void pulseGarbage(int k);
+    /// The sparkle of GreenSpray_Particle1 and 2, at spray mark `spot`.
+    void spraySparkle(int spot);
 
     // The toilet problem (Door_View_toilet.cpp).
     /// The toilet's room, flies, smells and close-up contents, in set-up order.
     void buildToiletRoom();
+    /// What the pipe and toilet close-ups hold beyond their backgrounds.
+    void buildToiletCloseUps();
+    /// The toilet tools' particles, and the starts the node table cannot say
+    /// (anchors, opacities, mirrors, uneven scales).
+    void prepareToiletTools();
+    /// Moves the net (both sprites, its hit box and, with `withCatch`, the catch) to the finger.
+    void carryNet(bool withCatch);
     /// Fly k falls dead: its flight and blink stop, frame 1 flips, drops and fades.
     void flyGone(int fly, const char* sound);
 

@@ -73,6 +73,7 @@ bool Door_View::init() {
     buildGuests();
     buildNodes(kTopButtonRows);
     buildNodes(kCloseUpRows);
+    buildToiletCloseUps();
     buildLeakCloseUps();
     buildMarkers();
     for (std::span<const NodeRow> rows :
@@ -80,6 +81,7 @@ bool Door_View::init() {
           kFireHitBoxRows, kToiletHitBoxRows, kLeakHitBoxRows}) {
         buildNodes(rows);
     }
+    prepareToiletTools();
     buildNodes(kBarRows);
     buildNodes(kHintRows);
 

@@ -11,6 +11,7 @@
 #include "engine/nodes/Sprite.h"
 #include "game/app/Globals.h"
 #include "game/levels/washroom/Door_View.h"
+#include "playthrough/WashroomToiletBot.h"
 #include "support/GameHost.h"
 
 namespace {
@@ -385,6 +386,111 @@ TEST_F(BroomTest, EachPatchIsFinishedOnceAndTheFloorIsCleanAfterBoth) {
     EXPECT_TRUE(view->broomLock->isVisible());
     EXPECT_FALSE(view->netLock->isVisible());
     EXPECT_TRUE(view->netItemMarkers[1]->isVisible());
+}
+
+// From a step the toilet bot has played to, through touches like every step before it.
+struct ToiletAtStep : ToiletTest {
+    void playTo(int ready) {
+        washroom_bot::WashroomToiletBot bot(host);
+        ASSERT_EQ(bot.play(ready), "");
+        ASSERT_EQ(step(), ready);
+    }
+    eng::Vec2 screen(eng::Vec2 layerPoint) const { return view->convertToWorldSpace(layerPoint); }
+    void press(const eng::Node* node) {
+        host.press(host.centreOnScreen(node));
+        host.frames(1);
+    }
+    void moveTo(eng::Vec2 layerPoint) {
+        host.move(screen(layerPoint));
+        host.frames(1);
+    }
+    void release() {
+        host.release({0, 0});
+        host.frames(1);
+    }
+    // The finger that puts the net's hit box, 55 right and 80 up, on `target`.
+    static eng::Vec2 netOn(const eng::Node* target) { return target->getPosition() - eng::Vec2(55, 80); }
+};
+
+TEST_F(ToiletAtStep, TheNetCatchesOneItemPerPickUpAndComesBackToRestFullBesideTheTub) {
+    playTo(18);
+    // The bin has left: the empty net held over where it stood catches nothing.
+    press(view->netIcon);
+    EXPECT_EQ(step(), 19);
+    moveTo(netOn(view->netItemMarkers[2]));
+    EXPECT_EQ(step(), 19);
+    moveTo(netOn(view->netItemMarkers[1]));
+    EXPECT_EQ(step(), 20);
+    EXPECT_FALSE(view->netItemMarkers[1]->isVisible());
+    release();
+    host.advance(3.15f);
+    ASSERT_EQ(step(), 21);
+    EXPECT_TRUE(view->netItemMarkers[2]->isVisible());
+    EXPECT_EQ(view->tubItems[1]->getOpacity(), 0);
+
+    // Let go early with the catch in it: the net goes to its thumbnail, the catch to its own home.
+    const eng::Vec2 catchHome = view->netCatch->getPosition();
+    press(view->netIcon);
+    EXPECT_EQ(step(), 22);
+    EXPECT_TRUE(view->netCatch->isVisible());
+    moveTo({600, 500});
+    release();
+    EXPECT_EQ(step(), 21);
+    host.advance(0.6f);
+    EXPECT_EQ(view->netCatch->getPosition(), catchHome);
+    EXPECT_FALSE(view->netCatch->isVisible());
+    EXPECT_EQ(view->netBack->getPosition(), view->netIcon->getPosition());
+    EXPECT_TRUE(view->netIcon->isVisible());
+
+    press(view->netIcon);
+    moveTo(netOn(view->netItemMarkers[2]));
+    EXPECT_EQ(step(), 23);
+    release();
+    host.advance(4.15f);
+    ASSERT_EQ(step(), 24);
+    EXPECT_FALSE(view->netIcon->isVisible());
+    EXPECT_TRUE(view->netBack->isVisible());
+    EXPECT_TRUE(view->netCatch->isVisible());
+    EXPECT_LT(view->dustbinFront->getPosition().x, 1024);
+
+    // The full net is taken where it rests and, let go early, goes back there shown.
+    const eng::Vec2 rest = view->netBack->getPosition();
+    press(view->netBack);
+    EXPECT_EQ(step(), 25);
+    moveTo({600, 500});
+    release();
+    EXPECT_EQ(step(), 24);
+    host.advance(0.6f);
+    EXPECT_EQ(view->netBack->getPosition(), rest);
+    EXPECT_TRUE(view->netBack->isVisible());
+    EXPECT_TRUE(view->hintHand->isVisible());
+}
+
+TEST_F(ToiletAtStep, TheSprayBottleOverBothRingsSpraysBothSpotsAndClosesTheJobInThatMove) {
+    playTo(27);
+    view->sprayMarkers[2]->setPosition(view->sprayMarkers[1]->getPosition());
+    press(view->sprayIcon);
+    ASSERT_EQ(step(), 28);
+    moveTo(view->sprayMarkers[1]->getPosition());
+    EXPECT_EQ(view->spraySpotState[1], 2);
+    EXPECT_EQ(view->spraySpotState[2], 2);
+    EXPECT_EQ(step(), 30);
+    release();
+    host.advance(2.05f);
+    // Each spot's sparkle stands on its sprayed mark.
+    ASSERT_NE(view->burstParticle, nullptr);
+    EXPECT_EQ(view->burstParticle->getPosition(), view->sprayMarks[2]->getPosition());
+    EXPECT_EQ(view->sprayMarks[1]->getOpacity(), 255);
+    // Each spot's own callback sets 27 at 3.1 s, the completion's 30 at 3.15 s and 31 at 4.8 s.
+    host.advance(1.03f);
+    EXPECT_EQ(step(), 27);
+    host.frames(3);
+    EXPECT_EQ(step(), 30);
+    host.advance(1.7f);
+    EXPECT_EQ(step(), 31);
+    EXPECT_TRUE(view->sprayLock->isVisible());
+    EXPECT_FALSE(view->spongeLock->isVisible());
+    EXPECT_TRUE(view->spongeMarkers[1]->isVisible());
 }
 
 }  // namespace

@@ -1,0 +1,220 @@
+// A bot that plays the washroom's toilet clean-up with simulated fingers, the
+// way a child would: it reads the toilet's step from the scene, does the job
+// that step asks for (pick the tool, scrub, carry, tap), waits for the next
+// step and goes on, so it can take over wherever the problem stands. At the
+// end it leaves through the level's own next button. It asserts nothing
+// itself: `play` returns what went wrong, or an empty string.
+#pragma once
+
+#include <string>
+
+#include "engine/core/Math.h"
+#include "engine/nodes/Scene.h"
+#include "engine/nodes/Sprite.h"
+#include "game/levels/washroom/Door_View.h"
+#include "support/FingerBot.h"
+
+namespace washroom_bot {
+
+namespace eng = engine;
+
+class WashroomToiletBot : public gametest::FingerBot {
+public:
+    /// The toilet's last step: the problem is over and only the next button is left.
+    static constexpr int kEnd = 65;
+
+    explicit WashroomToiletBot(engine::testing::HeadlessHost& host) : FingerBot(host) {}
+
+    /// Plays the toilet from its current step until the step reaches `until`;
+    /// with kEnd it then taps the next button. Returns an empty string, or
+    /// what went wrong and at which step.
+    std::string play(int until = kEnd);
+
+    /// Taps the next button once it has slid in; returns what went wrong, or empty.
+    std::string leaveByNextButton();
+
+    /// The running washroom scene, or null.
+    [[nodiscard]] Door_View* scene() const;
+
+private:
+    [[nodiscard]] int step() const;
+    /// Waits until the step leaves `value`; false (with the error set) if it never does.
+    bool waitPast(int value, float seconds = 15);
+    bool fail(const std::string& what);
+    [[nodiscard]] engine::Vec2 screenOf(engine::Vec2 roomPoint) const;
+    /// Rubs with a tool held at `roomPoint` while the step holds `held`, at most `moves` times.
+    void rubWhile(int held, engine::Vec2 roomPoint, int moves);
+
+    // One job per ready step.
+    void airSpray();
+    void garbage();
+    void liquid();
+    void broom();
+    void net(int ready);
+    void sprayBottle();
+
+    std::string m_error;
+};
+
+// --- How it plays -----------------------------------------------------------------------------
+inline Door_View* WashroomToiletBot::scene() const {
+    eng::Scene* running = m_host.director().getRunningScene();
+    return running != nullptr && running->getChildrenCount() == 1 ? dynamic_cast<Door_View*>(running->getChildren()[0])
+                                                                  : nullptr;
+}
+
+inline int WashroomToiletBot::step() const {
+    const Door_View* view = scene();
+    return view != nullptr ? view->problemStep[1] : -1;
+}
+
+inline bool WashroomToiletBot::fail(const std::string& what) {
+    if (m_error.empty()) {
+        m_error = what + " (toilet step " + std::to_string(step()) + ")";
+    }
+    return false;
+}
+
+inline bool WashroomToiletBot::waitPast(int value, float seconds) {
+    if (m_host.runUntil([this, value] { return step() != value; }, seconds)) {
+        return true;
+    }
+    return fail("stuck");
+}
+
+inline eng::Vec2 WashroomToiletBot::screenOf(eng::Vec2 roomPoint) const {
+    return scene()->convertToWorldSpace(roomPoint);
+}
+
+inline void WashroomToiletBot::rubWhile(int held, eng::Vec2 roomPoint, int moves) {
+    const eng::Vec2 at = screenOf(roomPoint);
+    for (int i = 0; i < moves && step() == held; ++i) {
+        moveTo(at + eng::Vec2(i % 2 == 0 ? 1.0f : -1.0f, 0));
+    }
+}
+
+inline std::string WashroomToiletBot::play(int until) {
+    m_error.clear();
+    while (m_error.empty()) {
+        if (scene() == nullptr) {
+            return "the washroom is not on show";
+        }
+        if (step() >= until) {
+            break;
+        }
+        const int ready = step();
+        switch (ready) {
+            case 6:
+                airSpray();
+                break;
+            case 9:
+                garbage();
+                break;
+            case 11:
+                liquid();
+                break;
+            case 15:
+                broom();
+                break;
+            case 18:
+            case 21:
+            case 24:
+                net(ready);
+                break;
+            case 27:
+                sprayBottle();
+                break;
+            default:
+                // Between jobs: wait, as a child waits, for the next tool to come.
+                waitPast(ready);
+                continue;
+        }
+        if (m_error.empty() && step() == ready) {
+            fail("the job at step " + std::to_string(ready) + " did not start");
+        }
+    }
+    if (m_error.empty() && until >= kEnd) {
+        leaveByNextButton();
+    }
+    return m_error;
+}
+
+inline void WashroomToiletBot::airSpray() {
+    press("Fresh_spray_iconqxvj.png");
+    // The hit box sits at +(85, 60): this puts it over the room's middle.
+    rubWhile(7, {420, 320}, 300);
+    release();
+}
+
+inline void WashroomToiletBot::garbage() {
+    const Door_View& view = *scene();
+    for (size_t k = 1; k < view.garbage.size(); ++k) {
+        if (view.garbageState[k] != 0) {
+            continue;
+        }
+        // The piece's anchor is its right edge: take it a little to the left.
+        m_finger = screenOf(view.garbage[k]->getPosition() + eng::Vec2(-30, 0));
+        m_host.press(m_finger);
+        m_host.frames(1);
+        moveTo(where("2_Dustbin50qxvj.png"));
+        release();
+    }
+}
+
+inline void WashroomToiletBot::liquid() {
+    const Door_View& view = *scene();
+    const size_t spot = view.liquidSpotState[1] == 0 ? 1 : 2;
+    press("liquid_thumbqxvj.png");
+    const eng::Vec2 ring = m_host.centreOnScreen(view.liquidSpotMarkers[spot]);
+    moveTo(ring);
+    // A pour ends its move event: the second spot's job closes on the next move.
+    moveTo(ring + eng::Vec2(1, 0));
+    release();
+}
+
+inline void WashroomToiletBot::broom() {
+    const Door_View& view = *scene();
+    press("Brooom_thumbqxvj.png");
+    // The bristles are 180 below the finger.
+    for (size_t patch = 1; patch <= 2; ++patch) {
+        rubWhile(16, view.liquidPatches[patch]->getPosition() + eng::Vec2(0, 180), 130);
+    }
+    release();
+}
+
+inline void WashroomToiletBot::net(int ready) {
+    const Door_View& view = *scene();
+    // The first two catches start at the thumbnail; the full net is taken where it rests.
+    press(ready == 24 ? "Net_backqxvj.png" : "Net_thumbqxvj.png");
+    const eng::Sprite* target = ready == 18   ? view.netItemMarkers[1]
+                                : ready == 21 ? view.netItemMarkers[2]
+                                              : view.dustbinFront;
+    // The net's hit box is at +(55, 80) from the finger.
+    const eng::Vec2 to = screenOf(target->getPosition() - eng::Vec2(55, 80) + eng::Vec2(0, ready == 24 ? 30 : 0));
+    const eng::Vec2 from = m_finger;
+    for (int i = 1; i <= 5; ++i) {
+        moveTo(from + (to - from) * (static_cast<float>(i) / 5));
+    }
+    release();
+}
+
+inline void WashroomToiletBot::sprayBottle() {
+    const Door_View& view = *scene();
+    const size_t spot = view.spraySpotState[1] == 0 ? 1 : 2;
+    press("Spray_thumbqxvj.png");
+    moveTo(m_host.centreOnScreen(view.sprayMarkers[spot]));
+    release();
+}
+
+inline std::string WashroomToiletBot::leaveByNextButton() {
+    // It pulses for ever: wait for its slide to end, as a child waits for it to stop coming.
+    const eng::Sprite* next = scene()->nextButton;
+    if (!m_host.runUntil([next] { return next->getNumberOfRunningActions() == 1 && next->getPosition().x > 0; }, 10)) {
+        fail("the next button never came");
+        return m_error;
+    }
+    m_host.tap(m_host.centreOnScreen(next));
+    return m_error;
+}
+
+}  // namespace washroom_bot
