@@ -24,9 +24,7 @@ TEST(WashroomToiletPlaythrough, AChildPlaysTheToiletToItsEndAndLeavesByTheNextBu
     timing.simStart = host.now();
 
     WashroomToiletBot bot(host);
-    // The sponge and what follows are not built yet: the problem ends at the sponge.
-    EXPECT_EQ(bot.play(31), "") << entry.seedAndEntries();
-    EXPECT_EQ(bot.leaveByNextButton(), "") << entry.seedAndEntries();
+    EXPECT_EQ(bot.play(), "") << entry.seedAndEntries();
     EXPECT_EQ(LEVELNO, 5) << entry.seedAndEntries();
     EXPECT_TRUE(host.runUntil(
         [&host] {

@@ -105,6 +105,35 @@ public:
     bool sprayPickUp();
     bool sprayMove();
     bool sprayDone();
+    // The sponge (31 to 33), the fly spray (34 to 37), the pipe close-up (38 to
+    // 43), the bowl's foam (43 to 47) and brush (48 to 50), the flush (51 to
+    // 53) and the ducks (53 to 64), in Door_View_toilet_bowl.cpp.
+    bool spongePickUp();
+    bool spongeScrub();
+    bool spongeSpots();
+    bool spongeDone();
+    bool flySprayPickUp();
+    bool flySprayMove();
+    bool flySprayDone();
+    bool openPipeCloseUp();
+    bool pullPipePiece();
+    bool openToiletCloseUp();
+    bool foamPickUp();
+    bool foamScrub();
+    bool foamSpotsDone();
+    bool foamDone();
+    bool brushPickUp();
+    bool brushScrub();
+    bool brushDone();
+    bool flush();
+    bool dirtyDuckPickUp();
+    bool dirtyDuckCarry();
+    bool cleanDuckPickUp();
+    bool cleanDuckCarry();
+    /// After a clean duck's early release: the basket front and then the duck
+    /// take their fixed z, so the front covers the duck again.
+    void cleanDuck1Behind();
+    void cleanDuck2Behind();
     /// The hint hand: 1 slides from hint point A to B, 2 jumps at C, 100 stops
     /// and hides it; any other mode does nothing.
     void GenRightPointer_Method(int mode);
@@ -647,6 +676,8 @@ private:
     void prepareToiletTools();
     /// Moves the net (both sprites, its hit box and, with `withCatch`, the catch) to the finger.
     void carryNet(bool withCatch);
+    /// The duck job's common drop: the sound, the sparkle and the basket's or place's effects.
+    void duckLanded(int duck, bool clean);
     /// Fly k falls dead: its flight and blink stop, frame 1 flips, drops and fades.
     void flyGone(int fly, const char* sound);
 

@@ -12,6 +12,7 @@
 #include "engine/nodes/Sprite.h"
 #include "game/levels/washroom/Door_View.h"
 #include "game/levels/washroom/Door_View_data.h"
+#include "game/levels/washroom/Door_View_moves.h"
 #include "game/widgets/DesignSpace.h"
 #include "game/widgets/Layout.h"
 #include "game/widgets/Sound.h"
@@ -65,30 +66,6 @@ engine::Action* bob(float dy) {
         engine::Sequence::create(engine::MoveBy::create(1, {0, dy}), engine::MoveBy::create(1, {0, -dy})));
 }
 
-engine::FiniteTimeAction* wait(float seconds) { return engine::DelayTime::create(seconds); }
-
-// A close-up grows from nothing (or shrinks to it) while it makes one hop in place.
-engine::FiniteTimeAction* closeUpTo(float scale) {
-    return engine::Spawn::create(engine::ScaleTo::create(0.5f, scale), engine::JumpBy::create(0.5f, {0, 0}, 100, 1));
-}
-
-void slideOut(engine::Node* node, float delay) {
-    node->runAction(engine::Sequence::create(
-        wait(delay), engine::EaseBackIn::create(engine::MoveBy::create(kSlideSeconds, {-kSlide, 0}))));
-}
-
-void showAfter(engine::Node* node, float seconds) {
-    node->runAction(engine::Sequence::create(wait(seconds), engine::Show::create()));
-}
-
-void hideAfter(engine::Node* node, float seconds) {
-    node->runAction(engine::Sequence::create(wait(seconds), engine::Hide::create()));
-}
-
-engine::ActionInterval* flyTo(Vec2 home, float seconds) {
-    return engine::EaseBackInOut::create(engine::MoveTo::create(seconds, home));
-}
-
 // The flow below the basin: six frames on one spot, each on its own loop of
 // shows, hides and waits. Frames 3 and 4 loop every second, the others every
 // 1.5 s, so they drift against each other.
@@ -118,15 +95,6 @@ engine::Action* flowLoop(int frame) {
     }
 }
 
-void hintOff(engine::Sprite* hand) {
-    hand->stopAllActions();
-    hand->setVisible(false);
-}
-
-void park(engine::Node* node) {
-    node->setVisible(false);
-    node->setPosition(at(kTargetParking));
-}
 }  // namespace
 
 // --- Set-up -------------------------------------------------------------------------------

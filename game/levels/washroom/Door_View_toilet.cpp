@@ -13,6 +13,7 @@
 #include "engine/nodes/Sprite.h"
 #include "game/levels/washroom/Door_View.h"
 #include "game/levels/washroom/Door_View_data.h"
+#include "game/levels/washroom/Door_View_moves.h"
 #include "game/levels/washroom/Door_View_nodes.h"
 #include "game/widgets/DesignSpace.h"
 #include "game/widgets/Layout.h"
@@ -98,6 +99,19 @@ constexpr DV::StepBlock kBegan[] = {
     {1, 21, &DV::netPickUpWithCatch},
     {1, 24, &DV::netPickUpResting},
     {1, 27, &DV::sprayPickUp},
+    {1, 31, &DV::spongePickUp},
+    {1, 34, &DV::flySprayPickUp},
+    // The taps that open or work a close-up end the touch's tests.
+    {1, 38, &DV::openPipeCloseUp, true},
+    {1, 40, &DV::pullPipePiece, true},
+    {1, 43, &DV::openToiletCloseUp, true},
+    {1, 45, &DV::foamPickUp},
+    {1, 48, &DV::brushPickUp},
+    {1, 51, &DV::flush, true},
+    {1, 53, &DV::dirtyDuckPickUp},
+    {1, 56, &DV::dirtyDuckPickUp},
+    {1, 59, &DV::cleanDuckPickUp},
+    {1, 62, &DV::cleanDuckPickUp},
 };
 constexpr DV::StepBlock kMoved[] = {
     {1, 7,             &DV::airSprayScrub},
@@ -115,6 +129,20 @@ constexpr DV::StepBlock kMoved[] = {
     {1, 25,            &DV::netEmpty},
     {1, 28,            &DV::sprayMove},
     {1, DV::kAnyValue, &DV::sprayDone},
+    {1, 32,            &DV::spongeScrub},
+    {1, DV::kAnyValue, &DV::spongeSpots},
+    {1, DV::kAnyValue, &DV::spongeDone},
+    {1, 35,            &DV::flySprayMove},
+    {1, DV::kAnyValue, &DV::flySprayDone},
+    {1, 46,            &DV::foamScrub},
+    {1, DV::kAnyValue, &DV::foamSpotsDone},
+    {1, DV::kAnyValue, &DV::foamDone},
+    {1, 49,            &DV::brushScrub},
+    {1, DV::kAnyValue, &DV::brushDone},
+    {1, 54,            &DV::dirtyDuckCarry},
+    {1, 57,            &DV::dirtyDuckCarry},
+    {1, 60,            &DV::cleanDuckCarry},
+    {1, 63,            &DV::cleanDuckCarry},
 };
 constexpr Vec2 kAirMistRest{638.399048f, 197.408615f};
 constexpr DV::FlyBack kAirSprayFlights[] = {
@@ -154,6 +182,36 @@ constexpr DV::FlyBack kSprayFlights[] = {
     {.node = {.family = &DV::sprayBottleTool, .member = 1}, .flight = DV::Flight::FlyHide},
 };
 constexpr DV::ReleaseRule kSprayRelease{1, 28, kSprayFlights, &DV::sprayIcon, nullptr, false};
+constexpr DV::FlyBack kSpongeFlights[] = {
+    {.node = {.sprite = &DV::spongeTool}, .flight = DV::Flight::FlyHide},
+    {.node = {.particle = &DV::spongeBubbles}, .flight = DV::Flight::FlyHide},
+};
+constexpr DV::ReleaseRule kSpongeRelease{1, 32, kSpongeFlights, &DV::spongeIcon, &DV::spongeLoopId, false};
+constexpr DV::FlyBack kFlySprayFlights[] = {
+    {.node = {.sprite = &DV::flySprayTool}, .flight = DV::Flight::FlyHide},
+};
+constexpr DV::ReleaseRule kFlySprayRelease{1, 35, kFlySprayFlights, &DV::flySprayIcon, nullptr, false};
+constexpr DV::FlyBack kFoamFlights[] = {
+    {.node = {.family = &DV::foamTool, .member = 1}, .flight = DV::Flight::ShowFlyHide, .stopFirst = true},
+    {.node = {.family = &DV::foamTool, .member = 2}, .flight = DV::Flight::HideFly,     .stopFirst = true},
+    {.node = {.particle = &DV::foamMist}, .flight = DV::Flight::HideFly, .home = DV::Home::Point,
+     .stopFirst = true, .point = kAirMistRest},
+};
+constexpr DV::ReleaseRule kFoamRelease{1, 46, kFoamFlights, &DV::foamIcon, &DV::foamLoopId, false};
+constexpr DV::FlyBack kBrushFlights[] = {
+    {.node = {.particle = &DV::brushBubbles}, .flight = DV::Flight::HideFly, .home = DV::Home::Second},
+    {.node = {.sprite = &DV::brushFoam}, .flight = DV::Flight::ShowFlyHide, .home = DV::Home::Third},
+    {.node = {.sprite = &DV::brushTool}, .flight = DV::Flight::ShowFlyHide},
+};
+constexpr DV::ReleaseRule kBrushRelease{1, 49, kBrushFlights, &DV::brushIcon, &DV::brushLoopId, true};
+constexpr DV::FlyBack kDirtyDuck1Flights[] = {{.node = {.family = &DV::dirtyDucks, .member = 1}, .flight = DV::Flight::ShowFly}};
+constexpr DV::FlyBack kDirtyDuck2Flights[] = {{.node = {.family = &DV::dirtyDucks, .member = 2}, .flight = DV::Flight::ShowFly}};
+constexpr DV::FlyBack kCleanDuck1Flights[] = {{.node = {.family = &DV::cleanDucks, .member = 1}, .flight = DV::Flight::ShowFly}};
+constexpr DV::FlyBack kCleanDuck2Flights[] = {{.node = {.family = &DV::cleanDucks, .member = 2}, .flight = DV::Flight::ShowFly}};
+constexpr DV::ReleaseRule kDirtyDuck1Release{1, 54, kDirtyDuck1Flights, nullptr, nullptr, true};
+constexpr DV::ReleaseRule kDirtyDuck2Release{1, 57, kDirtyDuck2Flights, nullptr, nullptr, true};
+constexpr DV::ReleaseRule kCleanDuck1Release{1, 60, kCleanDuck1Flights, nullptr, nullptr, true, &DV::cleanDuck1Behind};
+constexpr DV::ReleaseRule kCleanDuck2Release{1, 63, kCleanDuck2Flights, nullptr, nullptr, true, &DV::cleanDuck2Behind};
 constexpr DV::ReleaseStage kRelease[] = {
     {&kAirSprayRelease},
     {nullptr, &DV::garbageReturn},
@@ -163,6 +221,14 @@ constexpr DV::ReleaseStage kRelease[] = {
     {&kNetWithCatchRelease},
     {&kFullNetRelease},
     {&kSprayRelease},
+    {&kSpongeRelease},
+    {&kFlySprayRelease},
+    {&kFoamRelease},
+    {&kBrushRelease},
+    {&kDirtyDuck1Release},
+    {&kDirtyDuck2Release},
+    {&kCleanDuck1Release},
+    {&kCleanDuck2Release},
 };
 // clang-format on
 }  // namespace
@@ -399,7 +465,7 @@ void Door_View::Pipe_Done(float /*seconds*/) {
         return;
     }
     problemStep[1] = 42;
-    pipePieceState.fill(10);
+    std::fill(pipePieceState.begin() + 1, pipePieceState.end(), 10);
     for (size_t k = 1; k < pipeCrumbs.size(); ++k) {
         pipeCrumbs[k]->runAction(engine::Sequence::create(engine::DelayTime::create(kClose), engine::Hide::create()));
     }
@@ -508,10 +574,6 @@ constexpr Method kTrashMarks[] = {nullptr,
 constexpr Vec2 kBinMouth{975.577637f, 201.600235f};
 constexpr int kCarriedZ = 5;
 
-engine::Action* wobble() {
-    return engine::Sequence::create(engine::DelayTime::create(1), engine::RotateTo::create(0.1f, -5),
-                                    engine::RotateTo::create(0.1f, 5), engine::RotateTo::create(0.1f, 0));
-}
 }  // namespace
 
 // Every free item under the finger is taken, so one tap can take several.
@@ -770,12 +832,6 @@ constexpr Vec2 kCatchRest{167.661865f, 421.200317f};
 constexpr Vec2 kNetRest{286.647797f, 451.200348f};
 constexpr Vec2 kCatchFullRest{355.154877f, 522.000366f};
 
-engine::ActionInterval* flyTo(float seconds, Vec2 to) {
-    return engine::EaseBackInOut::create(engine::MoveTo::create(seconds, to));
-}
-engine::ActionInterval* jumpTo(float seconds, Vec2 to, float height) {
-    return engine::JumpTo::create(seconds, layout::at(to), height, 1);
-}
 }  // namespace
 
 bool Door_View::netPickUp() {
@@ -841,13 +897,13 @@ bool Door_View::netFirstCatch() {
     later(this, 1, [] { sound::play("trees_shake2.mp3"); });
     for (Sprite* net : {netBack, netFront}) {
         net->runAction(engine::Sequence::create(jumpTo(1, {475.830902f, 216.000259f}, 100),
-                                                engine::MoveBy::create(1, {-200, 0}), flyTo(1, toolHome),
+                                                engine::MoveBy::create(1, {-200, 0}), flyTo(toolHome, 1),
                                                 engine::Hide::create()));
     }
     netCatch->runAction(
         engine::Sequence::create(engine::DelayTime::create(1),
                                  engine::Spawn::create(engine::MoveBy::create(1, {-200, 0}), engine::FadeIn::create(1)),
-                                 flyTo(1, layout::at(kCatchRest)), engine::Hide::create()));
+                                 flyTo(layout::at(kCatchRest), 1), engine::Hide::create()));
     tubItems[1]->runAction(engine::Sequence::create(engine::DelayTime::create(1), engine::FadeOut::create(1)));
     showLater(netIcon, 3);
     showLater(netItemMarkers[2], 3);
@@ -872,11 +928,11 @@ bool Door_View::netSecondCatch() {
     // The full net comes to rest beside the tub, shown, where it is taken again.
     for (Sprite* net : {netBack, netFront}) {
         net->runAction(engine::Sequence::create(jumpTo(1, {271.211113f, 290.400299f}, 100),
-                                                engine::MoveBy::create(1, {-200, 0}), flyTo(1, layout::at(kNetRest))));
+                                                engine::MoveBy::create(1, {-200, 0}), flyTo(layout::at(kNetRest), 1)));
     }
     netCatch->runAction(engine::Sequence::create(jumpTo(1, {327.99984f, 364.800293f}, 100),
                                                  engine::MoveBy::create(1, {-200, 0}),
-                                                 flyTo(1, layout::at(kCatchFullRest))));
+                                                 flyTo(layout::at(kCatchFullRest), 1)));
     tubItems[2]->runAction(engine::Sequence::create(engine::DelayTime::create(1), engine::FadeOut::create(1)));
     tubSmell->runAction(engine::Sequence::create(engine::DelayTime::create(2), engine::Hide::create()));
     for (Sprite* bin : {dustbinBack, dustbinFront}) {
@@ -903,7 +959,7 @@ bool Door_View::netEmpty() {
     later(this, 1, [] { sound::play("trees_shake2.mp3"); });
     for (Sprite* net : {netBack, netFront}) {
         net->runAction(engine::Sequence::create(jumpTo(1, {745.464905f, 86.400169f}, 100), engine::DelayTime::create(1),
-                                                flyTo(1, netIcon->getPosition()), engine::Hide::create()));
+                                                flyTo(netIcon->getPosition(), 1), engine::Hide::create()));
     }
     netCatch->runAction(engine::Sequence::create(
         jumpTo(1, {816.676208f, 151.200256f}, 100),
@@ -946,7 +1002,7 @@ engine::Action* spraying(Vec2 to, bool hideFirst, Vec2 home) {
         const bool hide = (toggle % 2 == 0) == hideFirst;
         steps.push_back(hide ? static_cast<engine::FiniteTimeAction*>(engine::Hide::create()) : engine::Show::create());
     }
-    steps.push_back(flyTo(1, home));
+    steps.push_back(flyTo(home, 1));
     steps.push_back(engine::Hide::create());
     return engine::Sequence::create(steps);
 }
@@ -1009,13 +1065,6 @@ bool Door_View::sprayDone() {
     hintPointB = {290.253418f, 219.60025f};
     later(this, 4.7f, [this] { GenRightPointer_Method(1); });
     later(this, 3.15f, [this] { problemStep[1] = 30; });
-    later(this, 4.8f, [this] {
-        problemStep[1] = 31;
-        // The sponge and what follows are not built yet: until they are, the
-        // problem ends here the way the unbuilt problems do, so a child who
-        // drew it can still go on by the next button.
-        slideBy(nextButton, kSlideSeconds, kSlide, false);
-        scheduleOnce(&Door_View::View_End_Method, 2 * kSlideSeconds);
-    });
+    later(this, 4.8f, [this] { problemStep[1] = 31; });
     return true;
 }

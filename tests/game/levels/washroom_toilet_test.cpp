@@ -410,6 +410,16 @@ struct ToiletAtStep : ToiletTest {
     }
     // The finger that puts the net's hit box, 55 right and 80 up, on `target`.
     static eng::Vec2 netOn(const eng::Node* target) { return target->getPosition() - eng::Vec2(55, 80); }
+    // `moves` move events around the layer point, alternating by a pixel.
+    void rub(eng::Vec2 layerPoint, int moves) {
+        for (int i = 0; i < moves; ++i) {
+            moveTo(layerPoint + eng::Vec2(i % 2 == 0 ? 1.0f : -1.0f, 0));
+        }
+    }
+    void tap(const eng::Node* node) {
+        host.tap(host.centreOnScreen(node));
+        host.frames(1);
+    }
 };
 
 TEST_F(ToiletAtStep, TheNetCatchesOneItemPerPickUpAndComesBackToRestFullBesideTheTub) {
@@ -491,6 +501,159 @@ TEST_F(ToiletAtStep, TheSprayBottleOverBothRingsSpraysBothSpotsAndClosesTheJobIn
     EXPECT_TRUE(view->sprayLock->isVisible());
     EXPECT_FALSE(view->spongeLock->isVisible());
     EXPECT_TRUE(view->spongeMarkers[1]->isVisible());
+}
+
+TEST_F(ToiletAtStep, TheSpongeLowersBothSpotsAndAllThreeDustsByTwoAndASpotSparklesAtItsHundredAndTwentyThirdHit) {
+    playTo(31);
+    view->sprayMarks[2]->setPosition(view->sprayMarks[1]->getPosition());
+    press(view->spongeIcon);
+    ASSERT_EQ(step(), 32);
+    EXPECT_EQ(host.audio().effectState(view->spongeLoopId), Effect::Paused);
+    moveTo(view->sprayMarks[1]->getPosition());
+    EXPECT_NEAR(view->spongeBar->getPercentage(), 2 * 100.0 / 245.0, 1e-4);
+    for (const eng::Sprite* lowered :
+         {view->sprayMarks[1], view->sprayMarks[2], view->toiletDusts[1], view->toiletDusts[2], view->toiletDusts[3]}) {
+        EXPECT_EQ(lowered->getOpacity(), 253);
+    }
+    EXPECT_EQ(host.audio().effectState(view->spongeLoopId), Effect::Playing);
+
+    view->sprayMarks[2]->setPosition({700, 600});
+    rub(view->sprayMarks[1]->getPosition(), 121);
+    EXPECT_EQ(view->sprayMarks[1]->getOpacity(), 11);
+    EXPECT_TRUE(view->spongeMarkers[1]->isVisible());
+    moveTo(view->sprayMarks[1]->getPosition());
+    EXPECT_EQ(view->sprayMarks[1]->getOpacity(), 11);  // finished: parked at 11
+    EXPECT_FALSE(view->spongeMarkers[1]->isVisible());
+    EXPECT_EQ(view->burstParticle->getPlistName(), "Gen_Par.plist");
+    EXPECT_EQ(step(), 32);
+}
+
+TEST_F(ToiletAtStep, TheFlySprayOverBothSwarmsSpraysBothAndTheBuzzStopsThreeSecondsLater) {
+    playTo(34);
+    view->flyMarkers[2]->setPosition(view->flyMarkers[1]->getPosition());
+    press(view->flySprayIcon);
+    ASSERT_EQ(step(), 35);
+    moveTo(view->flyMarkers[1]->getPosition());
+    EXPECT_EQ(view->flyGroupState[1], 2);
+    EXPECT_EQ(view->flyGroupState[2], 2);
+    EXPECT_EQ(step(), 37);
+    release();
+    host.advance(2.9f);
+    EXPECT_EQ(host.audio().effectState(view->flyLoopId), Effect::Playing);
+    host.advance(0.2f);
+    EXPECT_EQ(host.audio().effectState(view->flyLoopId), Effect::Stopped);
+    for (size_t fly = 1; fly < view->flies.size(); fly += 2) {
+        EXPECT_TRUE(view->flies[fly]->isFlippedY()) << "fly " << (fly + 1) / 2 << " still flies";
+    }
+    // The swarm's own callback sets 34 at 4.1 s, the completion's 37 at 4.15 s and 38 at 6.8 s.
+    host.advance(1.0f);
+    EXPECT_EQ(step(), 34);
+    host.frames(3);
+    EXPECT_EQ(step(), 37);
+    host.advance(2.7f);
+    EXPECT_EQ(step(), 38);
+}
+
+TEST_F(ToiletAtStep, PipePiecesComeOutOneAtATimeAndTheFifthLeadsThroughFortyToTheToiletAgain) {
+    playTo(40);
+    // A tap over pieces 2 and 3 takes only piece 2; the others are held until 2.2 s later.
+    view->pipePieces[3][1]->setPosition(view->pipePieces[2][1]->getPosition());
+    tap(view->pipePieces[2][1]);
+    EXPECT_EQ(step(), 41);
+    EXPECT_EQ(view->pipePieceCount, 1);
+    EXPECT_EQ(view->pipePieceState, (std::array<int, 6>{0, 5, 5, 5, 5, 5}));
+    tap(view->pipePieces[1][1]);
+    EXPECT_EQ(view->pipePieceCount, 1);
+    host.advance(2.2f);
+    EXPECT_EQ(step(), 40);
+    EXPECT_EQ(view->pipePieceState, (std::array<int, 6>{0, 0, 5, 0, 0, 0}));
+    EXPECT_GT(view->pipePieces[2][1]->getPosition().x, 2000);
+
+    for (size_t k : {1, 3, 4}) {
+        tap(view->pipePieces[k][1]);
+        ASSERT_EQ(view->pipePieceCount, static_cast<int>(k == 1 ? 2 : k));
+        host.advance(2.2f);
+        ASSERT_EQ(step(), 40);
+    }
+    host.tap(host.centreOnScreen(view->pipePieces[5][1]));
+    EXPECT_EQ(step(), 41);
+    host.frames(1);
+    EXPECT_EQ(step(), 42);
+    EXPECT_EQ(view->pipePieceState[1], 10);
+    // In the short stay at 40 every piece is out of reach: a tap where one stood takes nothing.
+    ASSERT_TRUE(host.runUntil([this] { return step() == 40; }, 2.3f));
+    host.tap(screen({279.436523f, 330}));
+    EXPECT_EQ(view->pipePieceCount, 5);
+    EXPECT_EQ(step(), 40);
+    ASSERT_TRUE(host.runUntil([this] { return step() != 40; }, 0.2f));
+    EXPECT_EQ(step(), 42);
+    host.advance(1.4f);
+    EXPECT_EQ(step(), 43);
+    EXPECT_FLOAT_EQ(view->pipeCloseUp->getScale(), 0);
+}
+
+TEST_F(ToiletAtStep, AFoamSpotTakesEightyTwoHitsAndItsFoamIsThenFull) {
+    playTo(45);
+    press(view->foamIcon);
+    ASSERT_EQ(step(), 46);
+    // The foam's hit box is 110 right and 90 up from the finger.
+    const eng::Vec2 over = view->foamSpots[1]->getPosition() - eng::Vec2(110, 90);
+    rub(over, 81);
+    EXPECT_EQ(view->foamSpots[1]->getOpacity(), 12);
+    EXPECT_EQ(view->bowlFoams[1]->getOpacity(), 162);
+    moveTo(over);
+    EXPECT_EQ(view->foamSpots[1]->getOpacity(), 11);
+    EXPECT_GT(view->foamSpots[1]->getPosition().x, 1024);
+    EXPECT_EQ(view->bowlFoams[1]->getOpacity(), 255);
+    EXPECT_FALSE(view->foamMarkers[1]->isVisible());
+    EXPECT_NEAR(view->foamBar->getPercentage(), 82 * 100.0 / 245.0, 1e-3);
+}
+
+TEST_F(ToiletAtStep, TheBrushLetGoEarlyBringsTheHintBackAndFinishesWithTheBowlDirtAtSeventeen) {
+    playTo(48);
+    press(view->brushIcon);
+    ASSERT_EQ(step(), 49);
+    // The brush's hit box is 80 right and 45 down from the finger.
+    const eng::Vec2 over = view->bowlArea->getPosition() - eng::Vec2(80, -45);
+    rub(over, 100);
+    release();
+    EXPECT_EQ(step(), 48);
+    EXPECT_EQ(host.audio().effectState(view->brushLoopId), Effect::Stopped);
+    host.advance(0.55f);
+    EXPECT_TRUE(view->hintHand->isVisible());
+    EXPECT_FALSE(view->brushFoam->isVisible());
+    EXPECT_EQ(view->brushFoam->getPosition(), view->toolHome3);
+
+    press(view->brushIcon);
+    rub(over, 138);
+    EXPECT_EQ(step(), 50);
+    EXPECT_EQ(view->bowlDirt->getOpacity(), 17);
+    EXPECT_EQ(view->bowlArea->getOpacity(), 0);
+}
+
+TEST_F(ToiletAtStep, ACleanDuckLetGoGoesHomeBehindTheBasketFrontAndCanBeTakenAgain) {
+    playTo(59);
+    eng::Sprite* duck = view->cleanDucks[1];
+    const eng::Vec2 home = duck->getPosition();
+    press(view->basketBack);
+    ASSERT_EQ(step(), 60);
+    EXPECT_EQ(duck->getLocalZOrder(), 2);
+    moveTo({600, 500});
+    release();
+    EXPECT_EQ(step(), 59);
+    host.advance(0.45f);
+    EXPECT_EQ(duck->getLocalZOrder(), 2);
+    host.advance(0.1f);
+    EXPECT_EQ(view->basketFront->getLocalZOrder(), 2);
+    EXPECT_EQ(duck->getLocalZOrder(), 1);
+    EXPECT_EQ(duck->getPosition(), home);
+    EXPECT_TRUE(view->hintHand->isVisible());
+
+    press(view->basketBack);
+    EXPECT_EQ(step(), 60);
+    moveTo(view->duckPlaces[1]->getPosition());
+    EXPECT_EQ(step(), 61);
+    EXPECT_FALSE(view->duckPlaces[1]->isVisible());
 }
 
 }  // namespace
