@@ -90,6 +90,11 @@ public:
         ASSERT_TRUE(m_host.runUntil([next] { return next->getNumberOfRunningActions() == 1; }, 10))
             << "the next button never came; " << seedAndEntries();
         m_host.tap(where("next_buttonqxvj.png", false));
+        expectAdBreak();
+    }
+
+    /// Checks that the next button's tap raised the level to 5 and the ad break follows.
+    void expectAdBreak() {
         EXPECT_EQ(LEVELNO, 5) << seedAndEntries();
         ASSERT_TRUE(m_host.runUntil(
             [this] {

@@ -9,32 +9,23 @@
 #include <string>
 
 #include "engine/core/Math.h"
-#include "engine/nodes/Scene.h"
-#include "engine/nodes/Sprite.h"
-#include "game/levels/washroom/Door_View.h"
-#include "support/FingerBot.h"
+#include "playthrough/WashroomProblemBot.h"
 
 namespace washroom_bot {
 
 namespace eng = engine;
 
-class WashroomToiletBot : public gametest::FingerBot {
+class WashroomToiletBot : public WashroomProblemBot {
 public:
     /// The toilet's last step: the problem is over and only the next button is left.
     static constexpr int kEnd = 65;
 
-    explicit WashroomToiletBot(engine::testing::HeadlessHost& host) : FingerBot(host) {}
+    explicit WashroomToiletBot(engine::testing::HeadlessHost& host) : WashroomProblemBot(host) {}
 
     /// Plays the toilet from its current step until the step reaches `until`;
     /// with kEnd it then taps the next button. Returns an empty string, or
     /// what went wrong and at which step.
     std::string play(int until = kEnd);
-
-    /// Taps the next button once it has slid in; returns what went wrong, or empty.
-    std::string leaveByNextButton();
-
-    /// The running washroom scene, or null.
-    [[nodiscard]] Door_View* scene() const;
 
 private:
     [[nodiscard]] int step() const;
@@ -68,12 +59,6 @@ private:
 };
 
 // --- How it plays -----------------------------------------------------------------------------
-inline Door_View* WashroomToiletBot::scene() const {
-    eng::Scene* running = m_host.director().getRunningScene();
-    return running != nullptr && running->getChildrenCount() == 1 ? dynamic_cast<Door_View*>(running->getChildren()[0])
-                                                                  : nullptr;
-}
-
 inline int WashroomToiletBot::step() const {
     const Door_View* view = scene();
     return view != nullptr ? view->problemStep[1] : -1;
@@ -182,7 +167,7 @@ inline std::string WashroomToiletBot::play(int until) {
         }
     }
     if (m_error.empty() && until >= kEnd) {
-        leaveByNextButton();
+        m_error = leaveByNextButton();
     }
     return m_error;
 }
@@ -340,17 +325,6 @@ inline void WashroomToiletBot::duck(int ready) {
     }
     // A clean duck is taken from the basket and carried to where its dirty one stood.
     carryTo(view.basketBack, view.duckPlaces[ready == 59 ? 1 : 2]->getPosition());
-}
-
-inline std::string WashroomToiletBot::leaveByNextButton() {
-    // It pulses for ever: wait for its slide to end, as a child waits for it to stop coming.
-    const eng::Sprite* next = scene()->nextButton;
-    if (!m_host.runUntil([next] { return next->getNumberOfRunningActions() == 1 && next->getPosition().x > 0; }, 10)) {
-        fail("the next button never came");
-        return m_error;
-    }
-    m_host.tap(m_host.centreOnScreen(next));
-    return m_error;
 }
 
 }  // namespace washroom_bot

@@ -3,9 +3,6 @@
 // start to its end and leaves through the level's own next button.
 #include <gtest/gtest.h>
 
-#include "engine/nodes/Scene.h"
-#include "game/app/Globals.h"
-#include "game/shell/Loading_AD.h"
 #include "playthrough/WashroomBot.h"
 #include "playthrough/WashroomToiletBot.h"
 
@@ -25,14 +22,7 @@ TEST(WashroomToiletPlaythrough, AChildPlaysTheToiletToItsEndAndLeavesByTheNextBu
 
     WashroomToiletBot bot(host);
     EXPECT_EQ(bot.play(), "") << entry.seedAndEntries();
-    EXPECT_EQ(LEVELNO, 5) << entry.seedAndEntries();
-    EXPECT_TRUE(host.runUntil(
-        [&host] {
-            eng::Scene* running = host.director().getRunningScene();
-            return running->getChildrenCount() == 1 && dynamic_cast<Loading_AD*>(running->getChildren()[0]) != nullptr;
-        },
-        1))
-        << "no ad break; " << entry.seedAndEntries();
+    entry.expectAdBreak();
     timing.print("toilet clean-up", host.now());
 }
 

@@ -75,6 +75,17 @@ public:
     void Bee6_Gone(float seconds);
     /// Closes the pipe close-up once all five pieces are out; earlier calls do nothing.
     void Pipe_Done(float seconds);
+    // The hidden-object hunt's timed methods and touch blocks (Door_View_hidden.cpp).
+    /// Draws the bubble's order (one of four) and asks for its first object.
+    void FindCome(float seconds);
+    /// Ends the hunt once all fourteen objects are delivered; earlier calls do nothing.
+    void Final_Method(float seconds);
+    /// The first free object under the finger is picked, the lowest-numbered first.
+    bool pickObject();
+    /// Every carried object follows the finger and is delivered on the item it is asked by.
+    bool carryObjects();
+    /// Every carried object flies back to `toolHome`.
+    void returnObjects();
     // The toilet's step blocks (Door_View_toilet.cpp). The air spray: picked up
     // at 6, scrubs the smell at 7, done at 8.
     bool airSprayPickUp();
@@ -684,6 +695,8 @@ private:
     // The hidden-object problem (Door_View_hidden.cpp).
     /// The five guests, hidden, each with its own animation and six parts faded out.
     void buildGuests();
+    /// The room's overlays, the two bubbles, the four sets of bubble items and the fourteen objects.
+    void buildHiddenRoom();
 
     bool m_leaving = false;
 };

@@ -71,6 +71,7 @@ bool Door_View::init() {
     buildNodes(kFireRoomRows);
     buildNodes(kHiddenRoomRows);
     buildGuests();
+    buildHiddenRoom();
     buildNodes(kTopButtonRows);
     buildNodes(kCloseUpRows);
     buildToiletCloseUps();
