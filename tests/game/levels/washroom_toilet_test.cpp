@@ -656,4 +656,24 @@ TEST_F(ToiletAtStep, ACleanDuckLetGoGoesHomeBehindTheBasketFrontAndCanBeTakenAga
     EXPECT_FALSE(view->duckPlaces[1]->isVisible());
 }
 
+// A duck taken again while it still flies home from a let-go would keep flying
+// while carried (moves add up) and drift from the finger; the pick-up stops it.
+TEST_F(ToiletAtStep, ADirtyDuckTakenAgainWhileFlyingHomeStaysUnderTheFinger) {
+    playTo(53);
+    eng::Sprite* duck = view->dirtyDucks[1];
+    press(duck);
+    ASSERT_EQ(step(), 54);
+    moveTo({600, 300});
+    release();
+    ASSERT_EQ(step(), 53);
+    host.advance(0.2f);
+    press(duck);
+    ASSERT_EQ(step(), 54);
+    moveTo({500, 400});
+    host.advance(0.5f);
+    EXPECT_EQ(duck->getPosition(), eng::Vec2(500, 400));
+    moveTo(view->basketFront->getPosition() + eng::Vec2(0, 30));
+    EXPECT_EQ(step(), 55);
+}
+
 }  // namespace
