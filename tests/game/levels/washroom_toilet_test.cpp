@@ -676,4 +676,36 @@ TEST_F(ToiletAtStep, ADirtyDuckTakenAgainWhileFlyingHomeStaysUnderTheFinger) {
     EXPECT_EQ(step(), 55);
 }
 
+// Every toilet step with a tool or an item in hand: a let-go sets the ready
+// value back and plays the return sound; only some bring the hint back. A
+// let-go at a done value changes nothing and plays nothing.
+TEST_F(ToiletTest, ALetGoReturnsEachHeldStepToItsReadyValueAndOnlySomeBringTheHintBack) {
+    struct Case {
+        int held;
+        int after;
+        bool hint;
+    };
+    constexpr Case kCases[] = {
+        {7, 6, true},    {12, 11, false}, {16, 15, false}, {19, 18, true},  {22, 21, true},  {25, 24, true},
+        {28, 27, false}, {32, 31, false}, {35, 34, false}, {46, 45, false}, {49, 48, true},  {54, 53, true},
+        {57, 56, true},  {60, 59, true},  {63, 62, true},  {8, 8, false},   {17, 17, false}, {33, 33, false},
+        {47, 47, false}, {50, 50, false}, {64, 64, false},
+    };
+    host.advance(2.2f);
+    for (const Case& c : kCases) {
+        view->GenRightPointer_Method(100);
+        view->problemStep[1] = c.held;
+        host.press({5, 5});
+        host.audio().clearCalls();
+        host.release({5, 5});
+        host.frames(1);
+        EXPECT_EQ(step(), c.after) << "held " << c.held;
+        const bool returned = c.after != c.held;
+        EXPECT_EQ(host.audio().effectsPlayed() == std::vector<std::string>{"general_tools_back_to_place.mp3"}, returned)
+            << "held " << c.held;
+        host.advance(0.55f);
+        EXPECT_EQ(view->hintHand->isVisible(), c.hint) << "held " << c.held;
+    }
+}
+
 }  // namespace
