@@ -43,7 +43,7 @@ struct Timing {
 
 class WashroomBot : public gametest::FingerBot {
 public:
-    WashroomBot(gametest::GameHost& host, uint32_t seed) : FingerBot(host), m_seed(seed) {}
+    WashroomBot(gametest::GameHost& host, uint32_t seed) : FingerBot(host), m_game(host), m_seed(seed) {}
 
     Door_View* scene() const {
         eng::Scene* running = m_host.director().getRunningScene();
@@ -57,7 +57,7 @@ public:
     int enter(int problem) {
         LEVELNO = 4;
         for (m_entries = 1; m_entries <= 50; ++m_entries) {
-            m_host.show(&Door_View::createScene);
+            m_game.show(&Door_View::createScene);
             if (Problem_Var == problem) {
                 std::printf("washroom problem %d drawn after %s\n", problem, seedAndEntries().c_str());
                 return m_entries;
@@ -90,6 +90,11 @@ public:
         ASSERT_TRUE(m_host.runUntil([next] { return next->getNumberOfRunningActions() == 1; }, 10))
             << "the next button never came; " << seedAndEntries();
         m_host.tap(where("next_buttonqxvj.png", false));
+        expectAdBreak();
+    }
+
+    /// Checks that the next button's tap raised the level to 5 and the ad break follows.
+    void expectAdBreak() {
         EXPECT_EQ(LEVELNO, 5) << seedAndEntries();
         ASSERT_TRUE(m_host.runUntil(
             [this] {
@@ -105,6 +110,7 @@ protected:
     [[nodiscard]] std::string context() const override { return "; " + seedAndEntries(); }
 
 private:
+    gametest::GameHost& m_game;
     uint32_t m_seed;
     int m_entries = 0;
 };

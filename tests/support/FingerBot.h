@@ -9,14 +9,14 @@
 #include <string>
 
 #include "engine/nodes/Node.h"
+#include "engine/testing/HeadlessHost.h"
 #include "support/FingerMoves.h"
-#include "support/GameHost.h"
 
 namespace gametest {
 
 class FingerBot {
 public:
-    explicit FingerBot(GameHost& host) : m_host(host) {}
+    explicit FingerBot(engine::testing::HeadlessHost& host) : m_host(host) {}
 
     /// The topmost picture on screen with this name, or null.
     engine::Node* find(const std::string& picture) const { return topmostOnScreen(m_host, picture); }
@@ -70,7 +70,7 @@ protected:
     [[nodiscard]] virtual std::string context() const { return {}; }
     ~FingerBot() = default;
 
-    GameHost& m_host;
+    engine::testing::HeadlessHost& m_host;
     engine::Vec2 m_finger;
 };
 

@@ -77,6 +77,17 @@ public:
     void Bee6_Gone(float seconds);
     /// Closes the pipe close-up once all five pieces are out; earlier calls do nothing.
     void Pipe_Done(float seconds);
+    // The hidden-object hunt's timed methods and touch blocks (Door_View_hidden.cpp).
+    /// Draws the bubble's order (one of four) and asks for its first object.
+    void FindCome(float seconds);
+    /// Ends the hunt once all fourteen objects are delivered; earlier calls do nothing.
+    void Final_Method(float seconds);
+    /// The first free object under the finger is picked, the lowest-numbered first.
+    bool pickObject();
+    /// Every carried object follows the finger and is delivered on the item it is asked by.
+    bool carryObjects();
+    /// Every carried object flies back to `toolHome`.
+    void returnObjects();
     // The toilet's step blocks (Door_View_toilet.cpp). The air spray: picked up
     // at 6, scrubs the smell at 7, done at 8.
     bool airSprayPickUp();
@@ -96,6 +107,46 @@ public:
     bool broomScrub();
     bool broomPatches();
     bool broomDone();
+    // The net: two items fished from the tub (18 to 23), then carried to the bin (24 to 26).
+    bool netPickUp();
+    bool netPickUpWithCatch();
+    bool netPickUpResting();
+    bool netFirstCatch();
+    bool netSecondCatch();
+    bool netEmpty();
+    // The spray bottle: picked up at 27, sprays one or both spots at 28, done at 30.
+    bool sprayPickUp();
+    bool sprayMove();
+    bool sprayDone();
+    // The sponge (31 to 33), the fly spray (34 to 37), the pipe close-up (38 to
+    // 43), the bowl's foam (43 to 47) and brush (48 to 50), the flush (51 to
+    // 53) and the ducks (53 to 64), in Door_View_toilet_bowl.cpp.
+    bool spongePickUp();
+    bool spongeScrub();
+    bool spongeSpots();
+    bool spongeDone();
+    bool flySprayPickUp();
+    bool flySprayMove();
+    bool flySprayDone();
+    bool openPipeCloseUp();
+    bool pullPipePiece();
+    bool openToiletCloseUp();
+    bool foamPickUp();
+    bool foamScrub();
+    bool foamSpotsDone();
+    bool foamDone();
+    bool brushPickUp();
+    bool brushScrub();
+    bool brushDone();
+    bool flush();
+    bool dirtyDuckPickUp();
+    bool dirtyDuckCarry();
+    bool cleanDuckPickUp();
+    bool cleanDuckCarry();
+    /// After a clean duck's early release: the basket front and then the duck
+    /// take their fixed z, so the front covers the duck again.
+    void cleanDuck1Behind();
+    void cleanDuck2Behind();
     /// The hint hand: 1 slides from hint point A to B, 2 jumps at C, 100 stops
     /// and hides it; any other mode does nothing.
     void GenRightPointer_Method(int mode);
@@ -245,6 +296,25 @@ public:
     Sprite* brushIcon = nullptr;
     Sprite* brushLock = nullptr;
     Sprite* brushBadge = nullptr;
+    Particle* sprayMist = nullptr;
+    Particle* flySprayMist = nullptr;
+    Sprite* flySprayFrame = nullptr;
+    Sprites bowlPanelFrames;  // the fourth panel's two frames, foam then brush
+    Sprite* netHitBox = nullptr;
+    Sprite* spongeHitBox = nullptr;
+    Sprite* foamHitBox = nullptr;
+    Sprite* brushHitBox = nullptr;
+    Sprite* bowlArea = nullptr;
+    Sprites foamSpots;
+    Sprites duckPlaces;
+    // Inside the close-ups: the pipe's smells, the bowl, its dirt, water,
+    // waterfalls (centre, left, right) and the three foam sprites.
+    std::vector<Particle*> pipeSmells;
+    Sprite* bowl = nullptr;
+    Sprite* bowlDirt = nullptr;
+    Sprite* bowlWater = nullptr;
+    std::vector<Particle*> waterfalls;
+    Sprites bowlFoams;
 
     // --- Water-leak nodes ---------------------------------------------------------------------
     Sprite* leakRoom = nullptr;
@@ -666,16 +736,29 @@ private:
     void stubProblem(int problem, Sprite* room);
     /// The garbage pulse of TrashScale_k.
     void pulseGarbage(int k);
+    /// The sparkle of GreenSpray_Particle1 and 2, at spray mark `spot`.
+    void spraySparkle(int spot);
 
     // The toilet problem (Door_View_toilet.cpp).
     /// The toilet's room, flies, smells and close-up contents, in set-up order.
     void buildToiletRoom();
+    /// What the pipe and toilet close-ups hold beyond their backgrounds.
+    void buildToiletCloseUps();
+    /// The toilet tools' particles, and the starts the node table cannot say
+    /// (anchors, opacities, mirrors, uneven scales).
+    void prepareToiletTools();
+    /// Moves the net (both sprites, its hit box and, with `withCatch`, the catch) to the finger.
+    void carryNet(bool withCatch);
+    /// The duck job's common drop: the sound, the sparkle and the basket's or place's effects.
+    void duckLanded(int duck, bool clean);
     /// Fly k falls dead: its flight and blink stop, frame 1 flips, drops and fades.
     void flyGone(int fly, const char* sound);
 
     // The hidden-object problem (Door_View_hidden.cpp).
     /// The five guests, hidden, each with its own animation and six parts faded out.
     void buildGuests();
+    /// The room's overlays, the two bubbles, the four sets of bubble items and the fourteen objects.
+    void buildHiddenRoom();
 
     bool m_leaving = false;
 };

@@ -95,18 +95,13 @@ void Door_View::Trash_Particle6(float) { sparkle(kTrashIndicators[5]); }
 void Door_View::Trash_Particle7(float) { sparkle(kTrashIndicators[6]); }
 void Door_View::Splash_Particle(float) { sparkle(kSplashMarker); }
 
-// The green spray's sparkle stands where the spray bottle is when it runs.
-void Door_View::GreenSpray_Particle1(float) {
-    SparkleRow row{kGenPar, kSprayPlaces[0], 0.25f, 0.25f, 10};
-    if (sprayBottleTool.size() > 1) {
-        row.point = sprayBottleTool[1]->getPosition();
-    }
-    sparkle(row);
-}
-void Door_View::GreenSpray_Particle2(float) {
-    SparkleRow row{kGenPar, kSprayPlaces[1], 0.25f, 0.25f, 10};
-    if (sprayBottleTool.size() > 2) {
-        row.point = sprayBottleTool[2]->getPosition();
+// The green spray's sparkle stands where the sprayed mark is when it runs.
+void Door_View::GreenSpray_Particle1(float) { spraySparkle(1); }
+void Door_View::GreenSpray_Particle2(float) { spraySparkle(2); }
+void Door_View::spraySparkle(int spot) {
+    SparkleRow row{kGenPar, kSprayPlaces[spot - 1], 0.25f, 0.25f, 10};
+    if (static_cast<size_t>(spot) < sprayMarks.size()) {
+        row.point = sprayMarks[static_cast<size_t>(spot)]->getPosition();
     }
     sparkle(row);
 }

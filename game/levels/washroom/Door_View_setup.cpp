@@ -72,8 +72,10 @@ bool Door_View::init() {
     buildFireRoom();
     buildNodes(kHiddenRoomRows);
     buildGuests();
+    buildHiddenRoom();
     buildNodes(kTopButtonRows);
     buildNodes(kCloseUpRows);
+    buildToiletCloseUps();
     buildLeakCloseUps();
     buildMarkers();
     for (std::span<const NodeRow> rows :
@@ -81,6 +83,7 @@ bool Door_View::init() {
           kFireHitBoxRows, kToiletHitBoxRows, kLeakHitBoxRows}) {
         buildNodes(rows);
     }
+    prepareToiletTools();
     buildNodes(kBarRows);
     buildNodes(kHintRows);
     finishFireNodes();

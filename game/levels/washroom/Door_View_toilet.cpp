@@ -13,6 +13,7 @@
 #include "engine/nodes/Sprite.h"
 #include "game/levels/washroom/Door_View.h"
 #include "game/levels/washroom/Door_View_data.h"
+#include "game/levels/washroom/Door_View_moves.h"
 #include "game/levels/washroom/Door_View_nodes.h"
 #include "game/widgets/DesignSpace.h"
 #include "game/widgets/Layout.h"
@@ -94,6 +95,23 @@ constexpr DV::StepBlock kBegan[] = {
     {1, 9, &DV::garbagePickUp},
     {1, 11, &DV::liquidPickUp},
     {1, 15, &DV::broomPickUp},
+    {1, 18, &DV::netPickUp},
+    {1, 21, &DV::netPickUpWithCatch},
+    {1, 24, &DV::netPickUpResting},
+    {1, 27, &DV::sprayPickUp},
+    {1, 31, &DV::spongePickUp},
+    {1, 34, &DV::flySprayPickUp},
+    // The taps that open or work a close-up end the touch's tests.
+    {1, 38, &DV::openPipeCloseUp, true},
+    {1, 40, &DV::pullPipePiece, true},
+    {1, 43, &DV::openToiletCloseUp, true},
+    {1, 45, &DV::foamPickUp},
+    {1, 48, &DV::brushPickUp},
+    {1, 51, &DV::flush, true},
+    {1, 53, &DV::dirtyDuckPickUp},
+    {1, 56, &DV::dirtyDuckPickUp},
+    {1, 59, &DV::cleanDuckPickUp},
+    {1, 62, &DV::cleanDuckPickUp},
 };
 constexpr DV::StepBlock kMoved[] = {
     {1, 7,             &DV::airSprayScrub},
@@ -106,6 +124,25 @@ constexpr DV::StepBlock kMoved[] = {
     {1, 16,            &DV::broomScrub},
     {1, DV::kAnyValue, &DV::broomPatches},
     {1, DV::kAnyValue, &DV::broomDone},
+    {1, 19,            &DV::netFirstCatch},
+    {1, 22,            &DV::netSecondCatch},
+    {1, 25,            &DV::netEmpty},
+    {1, 28,            &DV::sprayMove},
+    {1, DV::kAnyValue, &DV::sprayDone},
+    {1, 32,            &DV::spongeScrub},
+    {1, DV::kAnyValue, &DV::spongeSpots},
+    {1, DV::kAnyValue, &DV::spongeDone},
+    {1, 35,            &DV::flySprayMove},
+    {1, DV::kAnyValue, &DV::flySprayDone},
+    {1, 46,            &DV::foamScrub},
+    {1, DV::kAnyValue, &DV::foamSpotsDone},
+    {1, DV::kAnyValue, &DV::foamDone},
+    {1, 49,            &DV::brushScrub},
+    {1, DV::kAnyValue, &DV::brushDone},
+    {1, 54,            &DV::dirtyDuckCarry},
+    {1, 57,            &DV::dirtyDuckCarry},
+    {1, 60,            &DV::cleanDuckCarry},
+    {1, 63,            &DV::cleanDuckCarry},
 };
 constexpr Vec2 kAirMistRest{638.399048f, 197.408615f};
 constexpr DV::FlyBack kAirSprayFlights[] = {
@@ -123,11 +160,75 @@ constexpr DV::FlyBack kBroomFlights[] = {
     {.node = {.sprite = &DV::broomTool}, .flight = DV::Flight::FlyHide},
 };
 constexpr DV::ReleaseRule kBroomRelease{1, 16, kBroomFlights, &DV::broomIcon, &DV::broomLoopId, false};
+constexpr DV::FlyBack kNetFlights[] = {
+    {.node = {.sprite = &DV::netBack}, .flight = DV::Flight::FlyHide},
+    {.node = {.sprite = &DV::netFront}, .flight = DV::Flight::FlyHide},
+};
+constexpr DV::ReleaseRule kNetRelease{1, 19, kNetFlights, &DV::netIcon, nullptr, true};
+constexpr DV::FlyBack kNetWithCatchFlights[] = {
+    {.node = {.sprite = &DV::netBack}, .flight = DV::Flight::FlyHide},
+    {.node = {.sprite = &DV::netFront}, .flight = DV::Flight::FlyHide},
+    {.node = {.sprite = &DV::netCatch}, .flight = DV::Flight::FlyHide, .home = DV::Home::Second},
+};
+constexpr DV::ReleaseRule kNetWithCatchRelease{1, 22, kNetWithCatchFlights, &DV::netIcon, nullptr, true};
+// The full net goes back to rest beside the tub, shown.
+constexpr DV::FlyBack kFullNetFlights[] = {
+    {.node = {.sprite = &DV::netBack}, .flight = DV::Flight::Fly},
+    {.node = {.sprite = &DV::netFront}, .flight = DV::Flight::Fly},
+    {.node = {.sprite = &DV::netCatch}, .flight = DV::Flight::Fly, .home = DV::Home::Second},
+};
+constexpr DV::ReleaseRule kFullNetRelease{1, 25, kFullNetFlights, nullptr, nullptr, true};
+constexpr DV::FlyBack kSprayFlights[] = {
+    {.node = {.family = &DV::sprayBottleTool, .member = 1}, .flight = DV::Flight::FlyHide},
+};
+constexpr DV::ReleaseRule kSprayRelease{1, 28, kSprayFlights, &DV::sprayIcon, nullptr, false};
+constexpr DV::FlyBack kSpongeFlights[] = {
+    {.node = {.sprite = &DV::spongeTool}, .flight = DV::Flight::FlyHide},
+    {.node = {.particle = &DV::spongeBubbles}, .flight = DV::Flight::FlyHide},
+};
+constexpr DV::ReleaseRule kSpongeRelease{1, 32, kSpongeFlights, &DV::spongeIcon, &DV::spongeLoopId, false};
+constexpr DV::FlyBack kFlySprayFlights[] = {
+    {.node = {.sprite = &DV::flySprayTool}, .flight = DV::Flight::FlyHide},
+};
+constexpr DV::ReleaseRule kFlySprayRelease{1, 35, kFlySprayFlights, &DV::flySprayIcon, nullptr, false};
+constexpr DV::FlyBack kFoamFlights[] = {
+    {.node = {.family = &DV::foamTool, .member = 1}, .flight = DV::Flight::ShowFlyHide, .stopFirst = true},
+    {.node = {.family = &DV::foamTool, .member = 2}, .flight = DV::Flight::HideFly,     .stopFirst = true},
+    {.node = {.particle = &DV::foamMist}, .flight = DV::Flight::HideFly, .home = DV::Home::Point,
+     .stopFirst = true, .point = kAirMistRest},
+};
+constexpr DV::ReleaseRule kFoamRelease{1, 46, kFoamFlights, &DV::foamIcon, &DV::foamLoopId, false};
+constexpr DV::FlyBack kBrushFlights[] = {
+    {.node = {.particle = &DV::brushBubbles}, .flight = DV::Flight::HideFly, .home = DV::Home::Second},
+    {.node = {.sprite = &DV::brushFoam}, .flight = DV::Flight::ShowFlyHide, .home = DV::Home::Third},
+    {.node = {.sprite = &DV::brushTool}, .flight = DV::Flight::ShowFlyHide},
+};
+constexpr DV::ReleaseRule kBrushRelease{1, 49, kBrushFlights, &DV::brushIcon, &DV::brushLoopId, true};
+constexpr DV::FlyBack kDirtyDuck1Flights[] = {{.node = {.family = &DV::dirtyDucks, .member = 1}, .flight = DV::Flight::ShowFly}};
+constexpr DV::FlyBack kDirtyDuck2Flights[] = {{.node = {.family = &DV::dirtyDucks, .member = 2}, .flight = DV::Flight::ShowFly}};
+constexpr DV::FlyBack kCleanDuck1Flights[] = {{.node = {.family = &DV::cleanDucks, .member = 1}, .flight = DV::Flight::ShowFly}};
+constexpr DV::FlyBack kCleanDuck2Flights[] = {{.node = {.family = &DV::cleanDucks, .member = 2}, .flight = DV::Flight::ShowFly}};
+constexpr DV::ReleaseRule kDirtyDuck1Release{1, 54, kDirtyDuck1Flights, nullptr, nullptr, true};
+constexpr DV::ReleaseRule kDirtyDuck2Release{1, 57, kDirtyDuck2Flights, nullptr, nullptr, true};
+constexpr DV::ReleaseRule kCleanDuck1Release{1, 60, kCleanDuck1Flights, nullptr, nullptr, true, &DV::cleanDuck1Behind};
+constexpr DV::ReleaseRule kCleanDuck2Release{1, 63, kCleanDuck2Flights, nullptr, nullptr, true, &DV::cleanDuck2Behind};
 constexpr DV::ReleaseStage kRelease[] = {
     {&kAirSprayRelease},
     {nullptr, &DV::garbageReturn},
     {&kLiquidRelease},
     {&kBroomRelease},
+    {&kNetRelease},
+    {&kNetWithCatchRelease},
+    {&kFullNetRelease},
+    {&kSprayRelease},
+    {&kSpongeRelease},
+    {&kFlySprayRelease},
+    {&kFoamRelease},
+    {&kBrushRelease},
+    {&kDirtyDuck1Release},
+    {&kDirtyDuck2Release},
+    {&kCleanDuck1Release},
+    {&kCleanDuck2Release},
 };
 // clang-format on
 }  // namespace
@@ -174,6 +275,118 @@ void Door_View::buildToiletRoom() {
     airSprayMist = smell(this, "Pink_Spray.plist", {3662.535278f, 452.40036f});
     airSprayMist->setLocalZOrder(kPanelZ);
     buildNodes(kToiletStainRows);
+}
+
+namespace {
+/// One pipe piece: its four frames' pattern, point and anchor.
+struct PipePieceRow {
+    layout::NumberPattern pattern;
+    Vec2 point;
+    Vec2 anchor;
+};
+constexpr PipePieceRow kPipePieceRows[] = {
+    {"Pipe_1_Dirt_Ani%dqxvj.png", {279.436523f, 355.200317f}, {0.88f, 0.84f}},
+    {"Pipe_1_Dirt_Ani%dqxvj.png", {521.014099f, 560.400391f}, {0.88f, 0.84f}},
+    {"Pipe2_Dirt_Ani%dqxvj.png", {460.61972f, 211.200287f}, {0.11f, 0.65f}},
+    {"Pipe_1_Dirt_Ani%dqxvj.png", {774.309998f, 762.000488f}, {0.88f, 0.84f}},
+    {"Pipe2_Dirt_Ani%dqxvj.png", {811.2677f, 354.000305f}, {0.11f, 0.65f}},
+};
+
+/// A frame of a wriggling pipe piece, for ever: its waits and shows in turn.
+engine::Action* wriggle(int frame) {
+    using engine::DelayTime;
+    switch (frame) {
+        case 1:
+            return engine::RepeatForever::create(engine::Sequence::create(
+                DelayTime::create(0.25f), engine::Hide::create(), DelayTime::create(0.5f), engine::Show::create()));
+        case 2:
+            return engine::RepeatForever::create(
+                engine::Sequence::create(DelayTime::create(0.25f), engine::Show::create(), DelayTime::create(0.25f),
+                                         engine::Hide::create(), DelayTime::create(0.25f)));
+        default:
+            return engine::RepeatForever::create(engine::Sequence::create(
+                DelayTime::create(0.5f), engine::Show::create(), DelayTime::create(0.25f), engine::Hide::create()));
+    }
+}
+
+struct WaterfallRow {
+    const char* plist;
+    Vec2 point;
+    float rotation;
+};
+constexpr WaterfallRow kWaterfalls[] = {
+    {"CenterWaterfall.plist", {514.704224f, 404.400299f}, 0},
+    {"LeftWaterfall.plist", {308.281586f, 361.200317f}, 30},
+    {"RightWaterfall.plist", {720.84198f, 352.000092f}, -30},
+};
+constexpr float kFoamTurns[] = {-50, 0, 50};
+constexpr Vec2 kSprayMistRest{662.535278f, 452.40036f};
+constexpr Vec2 kOffScreenMist{3662.535278f, 452.40036f};
+}  // namespace
+
+void Door_View::buildToiletCloseUps() {
+    buildNodes(kPipeCloseUpRows);
+    pipePieces.assign(1, {});
+    for (const PipePieceRow& row : kPipePieceRows) {
+        Sprites frames(1, nullptr);
+        for (int frame = 1; frame <= 4; ++frame) {
+            Sprite* sprite = engine::Sprite::create(layout::numbered(row.pattern, frame));
+            sprite->setAnchorPoint(row.anchor);
+            sprite->setPosition(layout::at(row.point));
+            sprite->setScale(design::spriteScale());
+            sprite->setVisible(frame == 1);
+            if (frame < 4) {
+                sprite->runAction(wriggle(frame));
+            }
+            pipeCloseUp->addChild(sprite);
+            frames.push_back(sprite);
+        }
+        pipePieces.push_back(frames);
+    }
+    pipeSmells.assign(1, nullptr);
+    for (const auto& [plist, at] : {std::pair{"Green_Smoke2.plist", Vec2{451.605591f, 570.000427f}},
+                                    std::pair{"Green_Smoke3.plist", Vec2{857.239624f, 418.800354f}}}) {
+        Particle* particle = smell(pipeCloseUp, plist, at);
+        particle->setVisible(true);
+        particle->setLocalZOrder(kPanelZ);
+        pipeSmells.push_back(particle);
+    }
+
+    buildNodes(kToiletCloseUpRows);
+    flushHandle->setAnchorPoint({0, 0.4f});
+    waterfalls.assign(1, nullptr);
+    for (const WaterfallRow& row : kWaterfalls) {
+        Particle* particle = smell(toiletCloseUp, row.plist, row.point);
+        particle->setRotation(row.rotation);
+        waterfalls.push_back(particle);
+    }
+    buildNodes(kBowlFoamRows);
+    for (size_t k = 1; k < bowlFoams.size(); ++k) {
+        bowlFoams[k]->setOpacity(0);
+        bowlFoams[k]->setRotation(kFoamTurns[k - 1]);
+    }
+}
+
+void Door_View::prepareToiletTools() {
+    netCatch->setOpacity(0);
+    sprayMist = smell(this, "Green_Spray.plist", kSprayMistRest);
+    spongeBubbles = smell(this, "BrushBubblek.plist", {100, 114}, 0.6f);
+    spongeBubbles->setScale(0.6f * design::spriteScale());
+    flySprayMist = smell(this, "Yellow_Spray.plist", kOffScreenMist);
+    foamMist = smell(this, "Green_Spray.plist", kSprayMistRest);
+    brushBubbles = smell(this, "BrushBubblek.plist", {185.690002f, 328.800262f});
+    for (Particle* particle : {sprayMist, spongeBubbles, flySprayMist, foamMist, brushBubbles}) {
+        particle->setLocalZOrder(kPanelZ);
+    }
+    foamIcon->setFlippedX(true);
+    for (Sprite* frame : std::span(foamTool).subspan(1)) {
+        frame->setFlippedX(true);
+    }
+    bowlArea->setScale(6 * design::spriteScale(), 2 * design::spriteScale());
+    for (size_t k = 1; k < foamSpots.size(); ++k) {
+        foamSpots[k]->setScale(3 * design::spriteScale(), 1.5f * design::spriteScale());
+        foamSpots[k]->setRotation(kFoamTurns[k - 1]);
+    }
 }
 
 void Door_View::Problem1(float /*seconds*/) {
@@ -252,7 +465,7 @@ void Door_View::Pipe_Done(float /*seconds*/) {
         return;
     }
     problemStep[1] = 42;
-    pipePieceState.fill(10);
+    std::fill(pipePieceState.begin() + 1, pipePieceState.end(), 10);
     for (size_t k = 1; k < pipeCrumbs.size(); ++k) {
         pipeCrumbs[k]->runAction(engine::Sequence::create(engine::DelayTime::create(kClose), engine::Hide::create()));
     }
@@ -361,10 +574,6 @@ constexpr Method kTrashMarks[] = {nullptr,
 constexpr Vec2 kBinMouth{975.577637f, 201.600235f};
 constexpr int kCarriedZ = 5;
 
-engine::Action* wobble() {
-    return engine::Sequence::create(engine::DelayTime::create(1), engine::RotateTo::create(0.1f, -5),
-                                    engine::RotateTo::create(0.1f, 5), engine::RotateTo::create(0.1f, 0));
-}
 }  // namespace
 
 // Every free item under the finger is taken, so one tap can take several.
@@ -612,13 +821,250 @@ bool Door_View::broomDone() {
     hintPointA = {62.197014f, 326.400299f};
     hintPointB = {470.535187f, 308.400299f};
     later(this, 2.5f, [this] { GenRightPointer_Method(1); });
-    later(this, 2.6f, [this] {
-        problemStep[1] = 18;
-        // The net and the spray bottle are not built yet: until they are, the
-        // problem ends here the way the unbuilt problems do, so a child who
-        // drew it can still go on by the next button.
-        slideBy(nextButton, kSlideSeconds, kSlide, false);
-        scheduleOnce(&Door_View::View_End_Method, 2 * kSlideSeconds);
-    });
+    later(this, 2.6f, [this] { problemStep[1] = 18; });
+    return true;
+}
+
+// --- The net ---------------------------------------------------------------------------------
+namespace {
+constexpr Vec2 kNetReach{55, 80};
+constexpr Vec2 kCatchRest{167.661865f, 421.200317f};
+constexpr Vec2 kNetRest{286.647797f, 451.200348f};
+constexpr Vec2 kCatchFullRest{355.154877f, 522.000366f};
+
+}  // namespace
+
+bool Door_View::netPickUp() {
+    if (!netIcon->getBoundingBox().containsPoint(finger)) {
+        return false;
+    }
+    Sprite* const tools[] = {netBack, netFront};
+    pickUpTool(1, 19, netIcon, tools);
+    netBack->setVisible(true);
+    netFront->setVisible(true);
+    return true;
+}
+
+// From the second pick-up on the net carries its catch, which has a home of its own.
+bool Door_View::netPickUpWithCatch() {
+    if (!netIcon->getBoundingBox().containsPoint(finger)) {
+        return false;
+    }
+    Sprite* const tools[] = {netBack, netFront, netCatch};
+    pickUpTool(1, 22, netIcon, tools);
+    for (Sprite* sprite : tools) {
+        sprite->setVisible(true);
+    }
+    toolHome2 = netCatch->getPosition();
+    return true;
+}
+
+// The full net rests beside the tub and is taken from there, not from the panel.
+bool Door_View::netPickUpResting() {
+    if (!netBack->getBoundingBox().containsPoint(finger)) {
+        return false;
+    }
+    problemStep[1] = 25;
+    hintHand->stopAllActions();
+    hintHand->setVisible(false);
+    sound::play("button_touch123.mp3");
+    for (Sprite* sprite : {netBack, netFront, netCatch}) {
+        sprite->stopAllActions();
+    }
+    toolHome = netBack->getPosition();
+    toolHome2 = netCatch->getPosition();
+    return true;
+}
+
+void Door_View::carryNet(bool withCatch) {
+    netBack->setPosition(finger);
+    netFront->setPosition(finger);
+    netHitBox->setPosition(finger + kNetReach);
+    if (withCatch) {
+        netCatch->setPosition(finger + kNetReach);
+    }
+}
+
+bool Door_View::netFirstCatch() {
+    carryNet(false);
+    if (!dropsOn(netHitBox, netItemMarkers[1])) {
+        return false;
+    }
+    problemStep[1] = 20;
+    netItemMarkers[1]->setVisible(false);
+    netItemMarkers[1]->setPosition(layout::at(kTargetParking));
+    sound::play("open_the_popup.mp3");
+    later(this, 1, [] { sound::play("trees_shake2.mp3"); });
+    for (Sprite* net : {netBack, netFront}) {
+        net->runAction(engine::Sequence::create(jumpTo(1, {475.830902f, 216.000259f}, 100),
+                                                engine::MoveBy::create(1, {-200, 0}), flyTo(toolHome, 1),
+                                                engine::Hide::create()));
+    }
+    netCatch->runAction(
+        engine::Sequence::create(engine::DelayTime::create(1),
+                                 engine::Spawn::create(engine::MoveBy::create(1, {-200, 0}), engine::FadeIn::create(1)),
+                                 flyTo(layout::at(kCatchRest), 1), engine::Hide::create()));
+    tubItems[1]->runAction(engine::Sequence::create(engine::DelayTime::create(1), engine::FadeOut::create(1)));
+    showLater(netIcon, 3);
+    showLater(netItemMarkers[2], 3);
+    scheduleOnce(&DV::Etc_Method, 2);
+    hintPointA = {62.197014f, 326.400299f};
+    hintPointB = {279.436523f, 315.600281f};
+    later(this, 3, [this] { GenRightPointer_Method(1); });
+    later(this, 3.1f, [this] { problemStep[1] = 21; });
+    return true;
+}
+
+bool Door_View::netSecondCatch() {
+    carryNet(true);
+    if (!dropsOn(netHitBox, netItemMarkers[2])) {
+        return false;
+    }
+    problemStep[1] = 23;
+    netItemMarkers[2]->setVisible(false);
+    netItemMarkers[2]->setPosition(layout::at(kTargetParking));
+    sound::play("open_the_popup.mp3");
+    later(this, 1, [] { sound::play("trees_shake2.mp3"); });
+    // The full net comes to rest beside the tub, shown, where it is taken again.
+    for (Sprite* net : {netBack, netFront}) {
+        net->runAction(engine::Sequence::create(jumpTo(1, {271.211113f, 290.400299f}, 100),
+                                                engine::MoveBy::create(1, {-200, 0}), flyTo(layout::at(kNetRest), 1)));
+    }
+    netCatch->runAction(engine::Sequence::create(jumpTo(1, {327.99984f, 364.800293f}, 100),
+                                                 engine::MoveBy::create(1, {-200, 0}),
+                                                 flyTo(layout::at(kCatchFullRest), 1)));
+    tubItems[2]->runAction(engine::Sequence::create(engine::DelayTime::create(1), engine::FadeOut::create(1)));
+    tubSmell->runAction(engine::Sequence::create(engine::DelayTime::create(2), engine::Hide::create()));
+    for (Sprite* bin : {dustbinBack, dustbinFront}) {
+        slideBy(bin, 3, -kSlide, true);
+    }
+    scheduleOnce(&DV::ToolCome_Sound, 3);
+    scheduleOnce(&DV::Etc_Method, 2);
+    hintPointA = {312.788666f, 493.200348f};
+    hintPointB = {921.239624f, 166.800217f};
+    later(this, 4, [this] { GenRightPointer_Method(1); });
+    later(this, 4.1f, [this] { problemStep[1] = 24; });
+    return true;
+}
+
+bool Door_View::netEmpty() {
+    carryNet(true);
+    if (!dropsOn(netHitBox, dustbinFront)) {
+        return false;
+    }
+    problemStep[1] = 26;
+    netHitBox->setVisible(false);
+    netHitBox->setPosition(layout::at(kTargetParking));
+    sound::play("open_the_popup.mp3");
+    later(this, 1, [] { sound::play("trees_shake2.mp3"); });
+    for (Sprite* net : {netBack, netFront}) {
+        net->runAction(engine::Sequence::create(jumpTo(1, {745.464905f, 86.400169f}, 100), engine::DelayTime::create(1),
+                                                flyTo(netIcon->getPosition(), 1), engine::Hide::create()));
+    }
+    netCatch->runAction(engine::Sequence::create(
+        jumpTo(1, {816.676208f, 151.200256f}, 100),
+        engine::Spawn::create(jumpTo(1, {940.169189f, 188.000214f}, 250), engine::ScaleTo::create(1, 0.5f)),
+        engine::Hide::create()));
+    for (Sprite* bin : {dustbinBack, dustbinFront}) {
+        bin->runAction(engine::Sequence::create(engine::DelayTime::create(2),
+                                                engine::EaseBackIn::create(engine::MoveBy::create(1, {kSlide, 0}))));
+    }
+    showLater(netIcon, 3);
+    showLater(netLock, 4.5f);
+    flyBadge(netBadge, netLock, 3, 1, 0.5f);
+    later(this, 3.5f, [] { sound::play("character give star.mp3"); });
+    unlockBurst(sprayLock, 4.5f);
+    sprayLock->runAction(engine::Sequence::create(engine::DelayTime::create(4.5f), engine::Hide::create()));
+    for (size_t k = 1; k < sprayMarkers.size(); ++k) {
+        showLater(sprayMarkers[k], 4.5f);
+    }
+    scheduleOnce(&DV::ThrowTrash_Sound, 1);
+    scheduleOnce(&DV::ToolBack_Sound, 2);
+    scheduleOnce(&DV::Dustbin_Particle, 2);
+    hintPointA = {73.915314f, 190.800217f};
+    hintPointB = {292.957672f, 196.800217f};
+    later(this, 4.5f, [this] { GenRightPointer_Method(1); });
+    later(this, 4.6f, [this] { problemStep[1] = 27; });
+    return true;
+}
+
+// --- The spray bottle ------------------------------------------------------------------------
+namespace {
+constexpr Vec2 kSprayBottleAt[] = {{241.577362f, 178.800201f}, {573.295776f, 145.200241f}};
+constexpr Vec2 kSprayMistAt[] = {{261.323853f, 248.800232f}, {589.845154f, 210.000259f}};
+
+/// The spraying: a jump to the spot, four toggles 0.25 s apart (starting with
+/// a hide when `hideFirst`), the flight home and a hide.
+engine::Action* spraying(Vec2 to, bool hideFirst, Vec2 home) {
+    std::vector<engine::FiniteTimeAction*> steps{jumpTo(1, to, 100)};
+    for (int toggle = 0; toggle < 4; ++toggle) {
+        steps.push_back(engine::DelayTime::create(0.25f));
+        const bool hide = (toggle % 2 == 0) == hideFirst;
+        steps.push_back(hide ? static_cast<engine::FiniteTimeAction*>(engine::Hide::create()) : engine::Show::create());
+    }
+    steps.push_back(flyTo(home, 1));
+    steps.push_back(engine::Hide::create());
+    return engine::Sequence::create(steps);
+}
+}  // namespace
+
+bool Door_View::sprayPickUp() {
+    if (!sprayIcon->getBoundingBox().containsPoint(finger)) {
+        return false;
+    }
+    pickUpTool(1, 28, sprayIcon, std::span(sprayBottleTool).subspan(1));
+    sprayBottleTool[1]->setVisible(true);
+    return true;
+}
+
+// Both spots are tested in the same move, so one move over both rings sprays both.
+bool Door_View::sprayMove() {
+    for (Sprite* frame : std::span(sprayBottleTool).subspan(1)) {
+        frame->setPosition(finger);
+    }
+    constexpr Method kSparkles[] = {&DV::GreenSpray_Particle1, &DV::GreenSpray_Particle2};
+    for (size_t k = 1; k <= 2; ++k) {
+        if (spraySpotState[k] != 0 || !dropsOn(sprayBottleTool[1], sprayMarkers[k])) {
+            continue;
+        }
+        problemStep[1] = 29;
+        spraySpotState[k] = 1;
+        sprayMarkers[k]->setVisible(false);
+        sprayMarkers[k]->setPosition(layout::at(kTargetParking));
+        sound::play("open_the_popup.mp3");
+        sprayBottleTool[1]->runAction(spraying(kSprayBottleAt[k - 1], true, toolHome));
+        sprayBottleTool[2]->runAction(spraying(kSprayBottleAt[k - 1], false, toolHome));
+        sprayMist->runAction(spraying(kSprayMistAt[k - 1], false, toolHome));
+        sprayMarks[k]->runAction(
+            engine::Sequence::create(engine::DelayTime::create(1), engine::FadeTo::create(1, 255)));
+        showLater(sprayIcon, 3);
+        scheduleOnce(&DV::Spray_Sound, 1);
+        scheduleOnce(kSparkles[k - 1], 2);
+        later(this, 3.1f, [this] { problemStep[1] = 27; });
+    }
+    return true;
+}
+
+bool Door_View::sprayDone() {
+    if (spraySpotState[1] != 1 || spraySpotState[2] != 1) {
+        return false;
+    }
+    spraySpotState[1] = spraySpotState[2] = 2;
+    problemStep[1] = 30;
+    showLater(sprayLock, 4.7f);
+    flyBadge(sprayBadge, sprayLock, 3.2f, 1, 0.5f);
+    slideBy(toiletBarFrame, 3.7f, -kSlide, false);
+    later(this, 3.7f, [] { sound::play("character give star.mp3"); });
+    unlockBurst(spongeLock, 4.7f);
+    spongeLock->runAction(engine::Sequence::create(engine::DelayTime::create(4.7f), engine::Hide::create()));
+    for (size_t k = 1; k < spongeMarkers.size(); ++k) {
+        showLater(spongeMarkers[k], 4.7f);
+    }
+    scheduleOnce(&DV::Etc_Method, 2);
+    hintPointA = {66.704048f, 69.600182f};
+    hintPointB = {290.253418f, 219.60025f};
+    later(this, 4.7f, [this] { GenRightPointer_Method(1); });
+    later(this, 3.15f, [this] { problemStep[1] = 30; });
+    later(this, 4.8f, [this] { problemStep[1] = 31; });
     return true;
 }

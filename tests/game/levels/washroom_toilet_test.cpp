@@ -11,6 +11,7 @@
 #include "engine/nodes/Sprite.h"
 #include "game/app/Globals.h"
 #include "game/levels/washroom/Door_View.h"
+#include "playthrough/WashroomToiletBot.h"
 #include "support/GameHost.h"
 
 namespace {
@@ -385,6 +386,326 @@ TEST_F(BroomTest, EachPatchIsFinishedOnceAndTheFloorIsCleanAfterBoth) {
     EXPECT_TRUE(view->broomLock->isVisible());
     EXPECT_FALSE(view->netLock->isVisible());
     EXPECT_TRUE(view->netItemMarkers[1]->isVisible());
+}
+
+// From a step the toilet bot has played to, through touches like every step before it.
+struct ToiletAtStep : ToiletTest {
+    void playTo(int ready) {
+        washroom_bot::WashroomToiletBot bot(host);
+        ASSERT_EQ(bot.play(ready), "");
+        ASSERT_EQ(step(), ready);
+    }
+    eng::Vec2 screen(eng::Vec2 layerPoint) const { return view->convertToWorldSpace(layerPoint); }
+    void press(const eng::Node* node) {
+        host.press(host.centreOnScreen(node));
+        host.frames(1);
+    }
+    void moveTo(eng::Vec2 layerPoint) {
+        host.move(screen(layerPoint));
+        host.frames(1);
+    }
+    void release() {
+        host.release({0, 0});
+        host.frames(1);
+    }
+    // The finger that puts the net's hit box, 55 right and 80 up, on `target`.
+    static eng::Vec2 netOn(const eng::Node* target) { return target->getPosition() - eng::Vec2(55, 80); }
+    // `moves` move events around the layer point, alternating by a pixel.
+    void rub(eng::Vec2 layerPoint, int moves) {
+        for (int i = 0; i < moves; ++i) {
+            moveTo(layerPoint + eng::Vec2(i % 2 == 0 ? 1.0f : -1.0f, 0));
+        }
+    }
+    void tap(const eng::Node* node) {
+        host.tap(host.centreOnScreen(node));
+        host.frames(1);
+    }
+};
+
+TEST_F(ToiletAtStep, TheNetCatchesOneItemPerPickUpAndComesBackToRestFullBesideTheTub) {
+    playTo(18);
+    // The bin has left: the empty net held over where it stood catches nothing.
+    press(view->netIcon);
+    EXPECT_EQ(step(), 19);
+    moveTo(netOn(view->netItemMarkers[2]));
+    EXPECT_EQ(step(), 19);
+    moveTo(netOn(view->netItemMarkers[1]));
+    EXPECT_EQ(step(), 20);
+    EXPECT_FALSE(view->netItemMarkers[1]->isVisible());
+    release();
+    host.advance(3.15f);
+    ASSERT_EQ(step(), 21);
+    EXPECT_TRUE(view->netItemMarkers[2]->isVisible());
+    EXPECT_EQ(view->tubItems[1]->getOpacity(), 0);
+
+    // Let go early with the catch in it: the net goes to its thumbnail, the catch to its own home.
+    const eng::Vec2 catchHome = view->netCatch->getPosition();
+    press(view->netIcon);
+    EXPECT_EQ(step(), 22);
+    EXPECT_TRUE(view->netCatch->isVisible());
+    moveTo({600, 500});
+    release();
+    EXPECT_EQ(step(), 21);
+    host.advance(0.6f);
+    EXPECT_EQ(view->netCatch->getPosition(), catchHome);
+    EXPECT_FALSE(view->netCatch->isVisible());
+    EXPECT_EQ(view->netBack->getPosition(), view->netIcon->getPosition());
+    EXPECT_TRUE(view->netIcon->isVisible());
+
+    press(view->netIcon);
+    moveTo(netOn(view->netItemMarkers[2]));
+    EXPECT_EQ(step(), 23);
+    release();
+    host.advance(4.15f);
+    ASSERT_EQ(step(), 24);
+    EXPECT_FALSE(view->netIcon->isVisible());
+    EXPECT_TRUE(view->netBack->isVisible());
+    EXPECT_TRUE(view->netCatch->isVisible());
+    EXPECT_LT(view->dustbinFront->getPosition().x, 1024);
+
+    // The full net is taken where it rests and, let go early, goes back there shown.
+    const eng::Vec2 rest = view->netBack->getPosition();
+    press(view->netBack);
+    EXPECT_EQ(step(), 25);
+    moveTo({600, 500});
+    release();
+    EXPECT_EQ(step(), 24);
+    host.advance(0.6f);
+    EXPECT_EQ(view->netBack->getPosition(), rest);
+    EXPECT_TRUE(view->netBack->isVisible());
+    EXPECT_TRUE(view->hintHand->isVisible());
+}
+
+TEST_F(ToiletAtStep, TheSprayBottleOverBothRingsSpraysBothSpotsAndClosesTheJobInThatMove) {
+    playTo(27);
+    view->sprayMarkers[2]->setPosition(view->sprayMarkers[1]->getPosition());
+    press(view->sprayIcon);
+    ASSERT_EQ(step(), 28);
+    moveTo(view->sprayMarkers[1]->getPosition());
+    EXPECT_EQ(view->spraySpotState[1], 2);
+    EXPECT_EQ(view->spraySpotState[2], 2);
+    EXPECT_EQ(step(), 30);
+    release();
+    host.advance(2.05f);
+    // Each spot's sparkle stands on its sprayed mark.
+    ASSERT_NE(view->burstParticle, nullptr);
+    EXPECT_EQ(view->burstParticle->getPosition(), view->sprayMarks[2]->getPosition());
+    EXPECT_EQ(view->sprayMarks[1]->getOpacity(), 255);
+    // Each spot's own callback sets 27 at 3.1 s, the completion's 30 at 3.15 s and 31 at 4.8 s.
+    host.advance(1.03f);
+    EXPECT_EQ(step(), 27);
+    host.frames(3);
+    EXPECT_EQ(step(), 30);
+    host.advance(1.7f);
+    EXPECT_EQ(step(), 31);
+    EXPECT_TRUE(view->sprayLock->isVisible());
+    EXPECT_FALSE(view->spongeLock->isVisible());
+    EXPECT_TRUE(view->spongeMarkers[1]->isVisible());
+}
+
+TEST_F(ToiletAtStep, TheSpongeLowersBothSpotsAndAllThreeDustsByTwoAndASpotSparklesAtItsHundredAndTwentyThirdHit) {
+    playTo(31);
+    view->sprayMarks[2]->setPosition(view->sprayMarks[1]->getPosition());
+    press(view->spongeIcon);
+    ASSERT_EQ(step(), 32);
+    EXPECT_EQ(host.audio().effectState(view->spongeLoopId), Effect::Paused);
+    moveTo(view->sprayMarks[1]->getPosition());
+    EXPECT_NEAR(view->spongeBar->getPercentage(), 2 * 100.0 / 245.0, 1e-4);
+    for (const eng::Sprite* lowered :
+         {view->sprayMarks[1], view->sprayMarks[2], view->toiletDusts[1], view->toiletDusts[2], view->toiletDusts[3]}) {
+        EXPECT_EQ(lowered->getOpacity(), 253);
+    }
+    EXPECT_EQ(host.audio().effectState(view->spongeLoopId), Effect::Playing);
+
+    view->sprayMarks[2]->setPosition({700, 600});
+    rub(view->sprayMarks[1]->getPosition(), 121);
+    EXPECT_EQ(view->sprayMarks[1]->getOpacity(), 11);
+    EXPECT_TRUE(view->spongeMarkers[1]->isVisible());
+    moveTo(view->sprayMarks[1]->getPosition());
+    EXPECT_EQ(view->sprayMarks[1]->getOpacity(), 11);  // finished: parked at 11
+    EXPECT_FALSE(view->spongeMarkers[1]->isVisible());
+    EXPECT_EQ(view->burstParticle->getPlistName(), "Gen_Par.plist");
+    EXPECT_EQ(step(), 32);
+}
+
+TEST_F(ToiletAtStep, TheFlySprayOverBothSwarmsSpraysBothAndTheBuzzStopsThreeSecondsLater) {
+    playTo(34);
+    view->flyMarkers[2]->setPosition(view->flyMarkers[1]->getPosition());
+    press(view->flySprayIcon);
+    ASSERT_EQ(step(), 35);
+    moveTo(view->flyMarkers[1]->getPosition());
+    EXPECT_EQ(view->flyGroupState[1], 2);
+    EXPECT_EQ(view->flyGroupState[2], 2);
+    EXPECT_EQ(step(), 37);
+    release();
+    host.advance(2.9f);
+    EXPECT_EQ(host.audio().effectState(view->flyLoopId), Effect::Playing);
+    host.advance(0.2f);
+    EXPECT_EQ(host.audio().effectState(view->flyLoopId), Effect::Stopped);
+    for (size_t fly = 1; fly < view->flies.size(); fly += 2) {
+        EXPECT_TRUE(view->flies[fly]->isFlippedY()) << "fly " << (fly + 1) / 2 << " still flies";
+    }
+    // The swarm's own callback sets 34 at 4.1 s, the completion's 37 at 4.15 s and 38 at 6.8 s.
+    host.advance(1.0f);
+    EXPECT_EQ(step(), 34);
+    host.frames(3);
+    EXPECT_EQ(step(), 37);
+    host.advance(2.7f);
+    EXPECT_EQ(step(), 38);
+}
+
+TEST_F(ToiletAtStep, PipePiecesComeOutOneAtATimeAndTheFifthLeadsThroughFortyToTheToiletAgain) {
+    playTo(40);
+    // A tap over pieces 2 and 3 takes only piece 2; the others are held until 2.2 s later.
+    view->pipePieces[3][1]->setPosition(view->pipePieces[2][1]->getPosition());
+    tap(view->pipePieces[2][1]);
+    EXPECT_EQ(step(), 41);
+    EXPECT_EQ(view->pipePieceCount, 1);
+    EXPECT_EQ(view->pipePieceState, (std::array<int, 6>{0, 5, 5, 5, 5, 5}));
+    tap(view->pipePieces[1][1]);
+    EXPECT_EQ(view->pipePieceCount, 1);
+    host.advance(2.2f);
+    EXPECT_EQ(step(), 40);
+    EXPECT_EQ(view->pipePieceState, (std::array<int, 6>{0, 0, 5, 0, 0, 0}));
+    EXPECT_GT(view->pipePieces[2][1]->getPosition().x, 2000);
+
+    for (size_t k : {1, 3, 4}) {
+        tap(view->pipePieces[k][1]);
+        ASSERT_EQ(view->pipePieceCount, static_cast<int>(k == 1 ? 2 : k));
+        host.advance(2.2f);
+        ASSERT_EQ(step(), 40);
+    }
+    host.tap(host.centreOnScreen(view->pipePieces[5][1]));
+    EXPECT_EQ(step(), 41);
+    host.frames(1);
+    EXPECT_EQ(step(), 42);
+    EXPECT_EQ(view->pipePieceState[1], 10);
+    // In the short stay at 40 every piece is out of reach: a tap where one stood takes nothing.
+    ASSERT_TRUE(host.runUntil([this] { return step() == 40; }, 2.3f));
+    host.tap(screen({279.436523f, 330}));
+    EXPECT_EQ(view->pipePieceCount, 5);
+    EXPECT_EQ(step(), 40);
+    ASSERT_TRUE(host.runUntil([this] { return step() != 40; }, 0.2f));
+    EXPECT_EQ(step(), 42);
+    host.advance(1.4f);
+    EXPECT_EQ(step(), 43);
+    EXPECT_FLOAT_EQ(view->pipeCloseUp->getScale(), 0);
+}
+
+TEST_F(ToiletAtStep, AFoamSpotTakesEightyTwoHitsAndItsFoamIsThenFull) {
+    playTo(45);
+    press(view->foamIcon);
+    ASSERT_EQ(step(), 46);
+    // The foam's hit box is 110 right and 90 up from the finger.
+    const eng::Vec2 over = view->foamSpots[1]->getPosition() - eng::Vec2(110, 90);
+    rub(over, 81);
+    EXPECT_EQ(view->foamSpots[1]->getOpacity(), 12);
+    EXPECT_EQ(view->bowlFoams[1]->getOpacity(), 162);
+    moveTo(over);
+    EXPECT_EQ(view->foamSpots[1]->getOpacity(), 11);
+    EXPECT_GT(view->foamSpots[1]->getPosition().x, 1024);
+    EXPECT_EQ(view->bowlFoams[1]->getOpacity(), 255);
+    EXPECT_FALSE(view->foamMarkers[1]->isVisible());
+    EXPECT_NEAR(view->foamBar->getPercentage(), 82 * 100.0 / 245.0, 1e-3);
+}
+
+TEST_F(ToiletAtStep, TheBrushLetGoEarlyBringsTheHintBackAndFinishesWithTheBowlDirtAtSeventeen) {
+    playTo(48);
+    press(view->brushIcon);
+    ASSERT_EQ(step(), 49);
+    // The brush's hit box is 80 right and 45 down from the finger.
+    const eng::Vec2 over = view->bowlArea->getPosition() - eng::Vec2(80, -45);
+    rub(over, 100);
+    release();
+    EXPECT_EQ(step(), 48);
+    EXPECT_EQ(host.audio().effectState(view->brushLoopId), Effect::Stopped);
+    host.advance(0.55f);
+    EXPECT_TRUE(view->hintHand->isVisible());
+    EXPECT_FALSE(view->brushFoam->isVisible());
+    EXPECT_EQ(view->brushFoam->getPosition(), view->toolHome3);
+
+    press(view->brushIcon);
+    rub(over, 138);
+    EXPECT_EQ(step(), 50);
+    EXPECT_EQ(view->bowlDirt->getOpacity(), 17);
+    EXPECT_EQ(view->bowlArea->getOpacity(), 0);
+}
+
+TEST_F(ToiletAtStep, ACleanDuckLetGoGoesHomeBehindTheBasketFrontAndCanBeTakenAgain) {
+    playTo(59);
+    eng::Sprite* duck = view->cleanDucks[1];
+    const eng::Vec2 home = duck->getPosition();
+    press(view->basketBack);
+    ASSERT_EQ(step(), 60);
+    EXPECT_EQ(duck->getLocalZOrder(), 2);
+    moveTo({600, 500});
+    release();
+    EXPECT_EQ(step(), 59);
+    host.advance(0.45f);
+    EXPECT_EQ(duck->getLocalZOrder(), 2);
+    host.advance(0.1f);
+    EXPECT_EQ(view->basketFront->getLocalZOrder(), 2);
+    EXPECT_EQ(duck->getLocalZOrder(), 1);
+    EXPECT_EQ(duck->getPosition(), home);
+    EXPECT_TRUE(view->hintHand->isVisible());
+
+    press(view->basketBack);
+    EXPECT_EQ(step(), 60);
+    moveTo(view->duckPlaces[1]->getPosition());
+    EXPECT_EQ(step(), 61);
+    EXPECT_FALSE(view->duckPlaces[1]->isVisible());
+}
+
+// A duck taken again while it still flies home from a let-go would keep flying
+// while carried (moves add up) and drift from the finger; the pick-up stops it.
+TEST_F(ToiletAtStep, ADirtyDuckTakenAgainWhileFlyingHomeStaysUnderTheFinger) {
+    playTo(53);
+    eng::Sprite* duck = view->dirtyDucks[1];
+    press(duck);
+    ASSERT_EQ(step(), 54);
+    moveTo({600, 300});
+    release();
+    ASSERT_EQ(step(), 53);
+    host.advance(0.2f);
+    press(duck);
+    ASSERT_EQ(step(), 54);
+    moveTo({500, 400});
+    host.advance(0.5f);
+    EXPECT_EQ(duck->getPosition(), eng::Vec2(500, 400));
+    moveTo(view->basketFront->getPosition() + eng::Vec2(0, 30));
+    EXPECT_EQ(step(), 55);
+}
+
+// Every toilet step with a tool or an item in hand: a let-go sets the ready
+// value back and plays the return sound; only some bring the hint back. A
+// let-go at a done value changes nothing and plays nothing.
+TEST_F(ToiletTest, ALetGoReturnsEachHeldStepToItsReadyValueAndOnlySomeBringTheHintBack) {
+    struct Case {
+        int held;
+        int after;
+        bool hint;
+    };
+    constexpr Case kCases[] = {
+        {7, 6, true},    {12, 11, false}, {16, 15, false}, {19, 18, true},  {22, 21, true},  {25, 24, true},
+        {28, 27, false}, {32, 31, false}, {35, 34, false}, {46, 45, false}, {49, 48, true},  {54, 53, true},
+        {57, 56, true},  {60, 59, true},  {63, 62, true},  {8, 8, false},   {17, 17, false}, {33, 33, false},
+        {47, 47, false}, {50, 50, false}, {64, 64, false},
+    };
+    host.advance(2.2f);
+    for (const Case& c : kCases) {
+        view->GenRightPointer_Method(100);
+        view->problemStep[1] = c.held;
+        host.press({5, 5});
+        host.audio().clearCalls();
+        host.release({5, 5});
+        host.frames(1);
+        EXPECT_EQ(step(), c.after) << "held " << c.held;
+        const bool returned = c.after != c.held;
+        EXPECT_EQ(host.audio().effectsPlayed() == std::vector<std::string>{"general_tools_back_to_place.mp3"}, returned)
+            << "held " << c.held;
+        host.advance(0.55f);
+        EXPECT_EQ(view->hintHand->isVisible(), c.hint) << "held " << c.held;
+    }
 }
 
 }  // namespace
