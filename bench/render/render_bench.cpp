@@ -3,9 +3,11 @@
 // software renderer as the renderer sets it up (nearest-pixel sampling,
 // rotated copies where the transform allows); the same with smooth sampling
 // (what the one-frame screenshots use); and with every picture forced through
-// triangles (what the rotated-copy path saves). The screens are the level select, the busiest scene the game has
-// so far (the one with the most nodes drawn), and a plain stress scene of a
-// background, ten panels and 300 turning sprites.
+// triangles (what the rotated-copy path saves). The screens are the level
+// select, the busiest scene of the game (of the title, every level and the
+// scenes and pop-ups they open, the one with the most nodes drawn once
+// settled), and a plain stress scene of a background, ten panels and 300
+// turning sprites.
 //
 // Run under a display for the window figures: xvfb-run -a build/<dir>/render_bench
 // Options: --frames N (frames timed per figure, default 240).
@@ -20,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/GameScenes.h"
 #include "engine/actions/Actions.h"
 #include "engine/backends/sdl/OffscreenTarget.h"
 #include "engine/backends/sdl/SdlRenderer.h"
@@ -43,6 +46,8 @@ constexpr int kHeight = 768;
 struct Screen {
     std::string name;
     std::function<eng::Scene*()> make;
+    // Opens a scene or pop-up over the one `make` built, when set.
+    std::function<void(eng::Director&)> open;
     size_t nodes = 0;
 };
 
@@ -98,7 +103,11 @@ Figure measure(eng::testing::HeadlessHost& host, eng::sdl::SdlRenderer& renderer
 }
 
 void show(eng::testing::HeadlessHost& host, const Screen& screen) {
-    host.director().replaceScene(screen.make());
+    host.director().replaceSceneStack(screen.make());
+    if (screen.open) {
+        host.advance(1);
+        screen.open(host.director());
+    }
     // Let the screen settle: wipes, slides and the banner squeeze.
     host.advance(3);
 }
@@ -121,10 +130,11 @@ int main(int argc, char** argv) {
     currentGameApp()->applicationDidFinishLaunching();
     host.frames(1);
 
-    // The busiest scene so far: the one that draws the most nodes once settled.
-    std::vector<Screen> candidates{{"title", [] { return main_screen::createScene(); }}};
-    for (int level = 1; level <= 9; ++level) {
-        candidates.push_back({"level " + std::to_string(level), [level] { return createLevelScene(level); }});
+    // The busiest scene: the one that draws the most nodes once settled.
+    std::vector<Screen> candidates{{"title", [] { return main_screen::createScene(); }, {}}};
+    for (const bench::GameScene& scene : bench::gameScenes()) {
+        const int level = scene.level;
+        candidates.push_back({scene.name, [level] { return createLevelScene(level); }, scene.open});
     }
     Screen busiest;
     for (Screen& candidate : candidates) {
@@ -135,8 +145,9 @@ int main(int argc, char** argv) {
         }
     }
     busiest.name += " (busiest)";
-    std::vector<Screen> screens{
-        {"level select", [] { return Level_Scene::createScene(); }}, busiest, {"300 turning sprites", stressScene}};
+    std::vector<Screen> screens{{"level select", [] { return Level_Scene::createScene(); }, {}},
+                                busiest,
+                                {"300 turning sprites", stressScene, {}}};
 
     // The window's own renderer, when there is a display.
     SDL_Window* window = nullptr;
