@@ -22,7 +22,8 @@
 // Resident sizes are read from /proc/self/status as they are (the director
 // hands freed memory back to the system when a scene has gone).
 //
-// Run: build/default/memory_bench  (a child run: memory_bench --measure walk|first-frame|allocs [scene])
+// Run: build/default/memory_bench  (a child run: memory_bench --measure walk|first-frame|allocs [scene],
+// the scene by its place in the list; a walk without one visits them all)
 #define SDL_MAIN_HANDLED
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -213,13 +214,18 @@ bool openScene(Game& game, const bench::GameScene& scene) {
     return true;
 }
 
-int measureWalk() {
+// Visits every scene in turn, or only scene `only` when it names one.
+int measureWalk(int only) {
     Game game;
     if (!game.toLevelSelect()) {
         return 1;
     }
     const double levelSelect = residentMegabytes("VmRSS");
-    for (const bench::GameScene& scene : bench::gameScenes()) {
+    std::vector<bench::GameScene> scenes = bench::gameScenes();
+    if (only >= 0 && static_cast<size_t>(only) < scenes.size()) {
+        scenes = {scenes[static_cast<size_t>(only)]};
+    }
+    for (const bench::GameScene& scene : scenes) {
         if (!openScene(game, scene)) {
             return 1;
         }
@@ -294,7 +300,7 @@ int measureAllocations(const bench::GameScene& scene) {
 
 int runChild(const std::string& what, int index) {
     if (what == "walk") {
-        return measureWalk();
+        return measureWalk(index);
     }
     const std::vector<bench::GameScene> scenes = bench::gameScenes();
     if (index < 0 || static_cast<size_t>(index) >= scenes.size()) {
@@ -353,7 +359,7 @@ void report(benchmark::State& state, const std::map<std::string, double>& figure
 void BM_WalkMemory(benchmark::State& state) {
     std::map<std::string, double> figures;
     for (auto _ : state) {
-        figures = childFigures("walk", 0);
+        figures = childFigures("walk", -1);
     }
     report(state, figures);
 }
@@ -386,7 +392,7 @@ void registerBenchmarks() {
 
 int main(int argc, char** argv) {
     if (argc >= 3 && std::string(argv[1]) == "--measure") {
-        return runChild(argv[2], argc >= 4 ? std::atoi(argv[3]) : 0);
+        return runChild(argv[2], argc >= 4 ? std::atoi(argv[3]) : -1);
     }
     registerBenchmarks();
     benchmark::Initialize(&argc, argv);
