@@ -1,4 +1,5 @@
-# The engine benchmark's load for the peer engine: sprites in a tree four
+# The engine benchmark's load for the peer engine: 2,000 sprites (or the
+# number given after "--" as --sprites=N) in a tree four
 # levels deep (10 roots, 4 children each, 4 grandchildren each, the rest
 # great-grandchildren spread evenly over the grandchildren), each looping
 # move, scale, fade, delay and call through a tween of its own. It steps 600
