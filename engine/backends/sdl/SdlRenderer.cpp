@@ -134,6 +134,7 @@ void SdlRenderer::renderFrame(Scene* runningScene) {
         SDL_RenderSetClipRect(m_renderer, nullptr);
     }
     for (GridTarget& target : m_gridTargets) {
+        target.usedLastFrame = target.inUse;
         target.inUse = false;
     }
     m_labels.endFrame();
@@ -514,6 +515,18 @@ void SdlRenderer::drawLayerColor(Node& layer, const AffineTransform& world) {
 }
 
 // --- grids ----------------------------------------------------------------------------------------
+
+// A grid's picture can be 4096 x 4096: the ones a gone scene drew into go
+// with it, so its memory comes back.
+void SdlRenderer::releaseUnused() {
+    std::erase_if(m_gridTargets, [](const GridTarget& target) {
+        if (target.usedLastFrame) {
+            return false;
+        }
+        SDL_DestroyTexture(target.texture);
+        return true;
+    });
+}
 
 SdlRenderer::GridTarget* SdlRenderer::gridTarget(int width, int height) {
     for (GridTarget& target : m_gridTargets) {
