@@ -98,8 +98,10 @@ private:
         SDL_Texture* texture = nullptr;
         int width = 0;
         int height = 0;
+        // Taken by a grid that is being drawn (and by the grids it holds).
         bool inUse = false;
-        // Drawn into in the last frame.
+        // Drawn into in this frame, and in the last one.
+        bool usedThisFrame = false;
         bool usedLastFrame = true;
     };
 
