@@ -6,7 +6,8 @@
 // triangles (what the rotated-copy path saves). The screens are the level
 // select, the busiest scene of the game (of the title, every level and the
 // scenes and pop-ups they open, the one with the most nodes drawn once
-// settled), and a plain stress scene of a background, ten panels and 300
+// settled), the slowest to draw through the software renderer when that is
+// another one, and a plain stress scene of a background, ten panels and 300
 // turning sprites.
 //
 // Run under a display for the window figures: xvfb-run -a build/<dir>/render_bench
@@ -130,24 +131,37 @@ int main(int argc, char** argv) {
     currentGameApp()->applicationDidFinishLaunching();
     host.frames(1);
 
-    // The busiest scene: the one that draws the most nodes once settled.
+    // The busiest scene: the one that draws the most nodes once settled; and
+    // the slowest, the one the software renderer takes longest to draw.
     std::vector<Screen> candidates{{"title", [] { return main_screen::createScene(); }, {}}};
     for (const bench::GameScene& scene : bench::gameScenes()) {
         const int level = scene.level;
         candidates.push_back({scene.name, [level] { return createLevelScene(level); }, scene.open});
     }
     Screen busiest;
+    Screen slowest;
+    double slowestFps = 0;
     for (Screen& candidate : candidates) {
         show(host, candidate);
         candidate.nodes = host.allNodes().size();
         if (candidate.nodes > busiest.nodes) {
             busiest = candidate;
         }
+        eng::sdl::OffscreenTarget target(kWidth, kHeight);
+        eng::sdl::SdlRenderer renderer(target.renderer());
+        const double fps = measure(host, renderer, 10, [&target] { SDL_RenderFlush(target.renderer()); }).fps;
+        if (slowestFps == 0 || fps < slowestFps) {
+            slowest = candidate;
+            slowestFps = fps;
+        }
     }
-    busiest.name += " (busiest)";
-    std::vector<Screen> screens{{"level select", [] { return Level_Scene::createScene(); }, {}},
-                                busiest,
-                                {"300 turning sprites", stressScene, {}}};
+    std::vector<Screen> screens{{"level select", [] { return Level_Scene::createScene(); }, {}}, busiest};
+    screens.back().name += " (busiest)";
+    if (slowest.name != busiest.name) {
+        screens.push_back(slowest);
+    }
+    screens.back().name += " (slowest)";
+    screens.push_back({"300 turning sprites", stressScene, {}});
 
     // The window's own renderer, when there is a display.
     SDL_Window* window = nullptr;
