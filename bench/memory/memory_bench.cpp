@@ -1,23 +1,29 @@
-// What the game costs in memory and at a level's opening, measured the way a
+// What the game costs in memory and at a scene's opening, measured the way a
 // phone feels it: the game boots in a headless host with SDL's software
 // renderer drawing every frame at 1024 x 768, and walks its own screens by
-// taps and the back key.
+// taps and the back key. The scenes are every level of the level table and
+// the scenes and pop-ups the levels open (bench/GameScenes.h).
 //
 // Counters (each measured in a fresh process of this program, so a peak or a
 // cold start is its own):
-//   peak_rss_mb          the highest resident size while levels 1, 2 and 3 are
-//                        opened in turn from the level select and left again
-//                        by the back key and the exit pop-up's "yes";
+//   peak_rss_mb          the highest resident size while every scene is
+//                        visited in turn: its level opened from the level
+//                        select, the scene opened over it, then left by the
+//                        back key and the exit pop-up's "yes";
 //   level_select_rss_mb  resident size on the level select before the first level;
-//   rss_after_return_mb  resident size on the level select after the last level;
-//   first_frame_ms       from the level's creation call to its first drawn frame;
+//   rss_after_return_mb  resident size on the level select after the last scene;
+//   <scene>_rss_mb       resident size 5 s into each scene;
+//   first_frame_ms       from the scene's creation (or opening) call to its first
+//                        drawn frame, with its level already running for a scene
+//                        a level opens;
 //   allocs_per_frame     operator new calls per frame in steady frames of the
-//                        level (counted over 60 frames, 5 s after it opened),
+//                        scene (counted over 60 frames, 5 s after it opened),
 //                        and frames_allocating, how many of them allocated at all.
 // Resident sizes are read from /proc/self/status as they are (the director
 // hands freed memory back to the system when a scene has gone).
 //
-// Run: build/default/memory_bench  (a child run: memory_bench --measure walk|first-frame|allocs [level])
+// Run: build/default/memory_bench  (a child run: memory_bench --measure walk|first-frame|allocs [scene],
+// the scene by its place in the list; a walk without one visits them all)
 #define SDL_MAIN_HANDLED
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -32,6 +38,7 @@
 #include <new>
 #include <string>
 
+#include "bench/GameScenes.h"
 #include "engine/backends/sdl/OffscreenTarget.h"
 #include "engine/backends/sdl/SdlRenderer.h"
 #include "engine/core/Director.h"
@@ -78,7 +85,7 @@ namespace eng = engine;
 
 constexpr int kWidth = 1024;
 constexpr int kHeight = 768;
-constexpr int kBuiltLevels = 3;
+constexpr const char* kTitlePlay = "main_screen_play_button.png";
 
 // --- the child: one measurement in a fresh process -----------------------------------------
 
@@ -142,8 +149,8 @@ public:
         return true;
     }
     bool toLevelSelect() {
-        return tapWhenShown("Loading_Screen_play_button.png", 0, true) &&
-               tapWhenShown("main_screen_play_button.png", 3) && waitForLevelSelect();
+        return tapWhenShown("Loading_Screen_play_button.png", 0, true) && tapWhenShown(kTitlePlay, 3) &&
+               waitForLevelSelect();
     }
     bool waitForLevelSelect() {
         const bool shown = m_host.runUntil([&] { return find("Text_Room_text_1.png") != nullptr; }, 40);
@@ -159,10 +166,16 @@ public:
         return m_host.runUntil([&] { return m_host.director().getRunningScene() != before; }, 5);
     }
     // The back key, then the exit pop-up's "yes": back to the level select.
+    // The reception's back key goes to the title instead, whose play button
+    // leads back to the level select.
     bool leaveLevel() {
         m_host.keyPress(eng::KeyCode::Back);
         m_host.keyRelease(eng::KeyCode::Back);
         m_host.frames(1);
+        m_host.runUntil([&] { return find("Exit_PopUp_YES.png") != nullptr || find(kTitlePlay) != nullptr; }, 5);
+        if (find("Exit_PopUp_YES.png") == nullptr) {
+            return tapWhenShown(kTitlePlay, 3) && waitForLevelSelect();
+        }
         return tapWhenShown("Exit_PopUp_YES.png", 0.5f) && waitForLevelSelect();
     }
 
@@ -178,20 +191,50 @@ private:
     eng::sdl::SdlRenderer m_renderer{m_target.renderer()};
 };
 
-int measureWalk() {
+// A counter's name for a scene: "wheel pop-up" gives "wheel_pop_up".
+std::string counterName(const std::string& scene) {
+    std::string name;
+    for (char c : scene) {
+        name += (c == ' ' || c == '-') ? '_' : c;
+    }
+    return name;
+}
+
+// Opens `scene` the way the child gets there: its level from the level
+// select by its button, then the scene over it. False when it never came.
+bool openScene(Game& game, const bench::GameScene& scene) {
+    if (!game.openLevel(scene.level)) {
+        return false;
+    }
+    eng::Director& director = game.host().director();
+    if (scene.open) {
+        game.host().advance(1);
+        scene.open(director);
+    }
+    return true;
+}
+
+// Visits every scene in turn, or only scene `only` when it names one.
+int measureWalk(int only) {
     Game game;
     if (!game.toLevelSelect()) {
         return 1;
     }
     const double levelSelect = residentMegabytes("VmRSS");
-    for (int level = 1; level <= kBuiltLevels; ++level) {
-        if (!game.openLevel(level)) {
+    std::vector<bench::GameScene> scenes = bench::gameScenes();
+    if (only >= 0 && static_cast<size_t>(only) < scenes.size()) {
+        scenes = {scenes[static_cast<size_t>(only)]};
+    }
+    for (const bench::GameScene& scene : scenes) {
+        if (!openScene(game, scene)) {
             return 1;
         }
         game.host().advance(5);
-        std::printf("level_%d_rss_mb=%.1f\n", level, residentMegabytes("VmRSS"));
-        if (!game.leaveLevel()) {
-            std::fprintf(stderr, "memory_bench: could not leave level %d\n", level);
+        std::printf("%s_rss_mb=%.1f\n", counterName(scene.name).c_str(), residentMegabytes("VmRSS"));
+        // The exit pop-up's "yes" leaves the level select alone on the stack,
+        // whatever the level had opened over itself.
+        if (!game.leaveLevel() || game.host().director().getSceneCount() != 1) {
+            std::fprintf(stderr, "memory_bench: could not leave %s\n", scene.name.c_str());
             return 1;
         }
     }
@@ -201,20 +244,27 @@ int measureWalk() {
     return 0;
 }
 
-int measureFirstFrame(int level) {
+int measureFirstFrame(const bench::GameScene& scene) {
     Game game;
     if (!game.toLevelSelect()) {
         return 1;
     }
     eng::Director& director = game.host().director();
     using Clock = std::chrono::steady_clock;
-    const auto start = Clock::now();
-    eng::Scene* scene = createLevelScene(level);
-    director.replaceScene(scene);
+    auto start = Clock::now();
+    eng::Scene* level = createLevelScene(scene.level);
+    director.replaceScene(level);
+    if (scene.open) {
+        // A scene a level opens is timed from its own opening, over its
+        // level as the child sees it.
+        game.host().advance(1);
+        start = Clock::now();
+        scene.open(director);
+    }
     const auto built = Clock::now();
     director.mainLoop(1.0f / 60);
     const auto drawn = Clock::now();
-    if (director.getRunningScene() != scene) {
+    if (!scene.open && director.getRunningScene() != level) {
         return 1;
     }
     auto ms = [](Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); };
@@ -225,9 +275,9 @@ int measureFirstFrame(int level) {
     return 0;
 }
 
-int measureAllocations(int level) {
+int measureAllocations(const bench::GameScene& scene) {
     Game game;
-    if (!game.toLevelSelect() || !game.openLevel(level)) {
+    if (!game.toLevelSelect() || !openScene(game, scene)) {
         return 1;
     }
     game.host().advance(5);
@@ -248,15 +298,20 @@ int measureAllocations(int level) {
     return 0;
 }
 
-int runChild(const std::string& what, int level) {
+int runChild(const std::string& what, int index) {
     if (what == "walk") {
-        return measureWalk();
+        return measureWalk(index);
+    }
+    const std::vector<bench::GameScene> scenes = bench::gameScenes();
+    if (index < 0 || static_cast<size_t>(index) >= scenes.size()) {
+        std::fprintf(stderr, "memory_bench: no scene %d\n", index);
+        return 2;
     }
     if (what == "first-frame") {
-        return measureFirstFrame(level);
+        return measureFirstFrame(scenes[static_cast<size_t>(index)]);
     }
     if (what == "allocs") {
-        return measureAllocations(level);
+        return measureAllocations(scenes[static_cast<size_t>(index)]);
     }
     std::fprintf(stderr, "memory_bench: unknown measurement \"%s\"\n", what.c_str());
     return 2;
@@ -301,36 +356,45 @@ void report(benchmark::State& state, const std::map<std::string, double>& figure
     }
 }
 
-void BM_LevelWalkMemory(benchmark::State& state) {
+void BM_WalkMemory(benchmark::State& state) {
     std::map<std::string, double> figures;
     for (auto _ : state) {
-        figures = childFigures("walk", 0);
-    }
-    report(state, figures);
-}
-BENCHMARK(BM_LevelWalkMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
-
-// A benchmark per built level, each level measured in a process of its own.
-void perLevel(benchmark::State& state, const char* what) {
-    std::map<std::string, double> figures;
-    for (auto _ : state) {
-        figures = childFigures(what, static_cast<int>(state.range(0)));
+        figures = childFigures("walk", -1);
     }
     report(state, figures);
 }
 
-void BM_FirstFrame(benchmark::State& state) { perLevel(state, "first-frame"); }
-BENCHMARK(BM_FirstFrame)->DenseRange(1, kBuiltLevels)->Iterations(1)->Unit(benchmark::kMillisecond);
+// A benchmark per scene and measurement, each scene measured in a process of its own.
+void perScene(benchmark::State& state, const char* what, int index) {
+    std::map<std::string, double> figures;
+    for (auto _ : state) {
+        figures = childFigures(what, index);
+    }
+    report(state, figures);
+}
 
-void BM_AllocationsPerFrame(benchmark::State& state) { perLevel(state, "allocs"); }
-BENCHMARK(BM_AllocationsPerFrame)->DenseRange(1, kBuiltLevels)->Iterations(1)->Unit(benchmark::kMillisecond);
+void registerBenchmarks() {
+    benchmark::RegisterBenchmark("BM_WalkMemory", BM_WalkMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
+    const std::vector<bench::GameScene> scenes = bench::gameScenes();
+    for (const char* what : {"first-frame", "allocs"}) {
+        const std::string kind = std::string(what) == "allocs" ? "BM_AllocationsPerFrame/" : "BM_FirstFrame/";
+        for (size_t i = 0; i < scenes.size(); ++i) {
+            const int index = static_cast<int>(i);
+            benchmark::RegisterBenchmark((kind + counterName(scenes[i].name)).c_str(),
+                                         [what, index](benchmark::State& state) { perScene(state, what, index); })
+                ->Iterations(1)
+                ->Unit(benchmark::kMillisecond);
+        }
+    }
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc >= 3 && std::string(argv[1]) == "--measure") {
-        return runChild(argv[2], argc >= 4 ? std::atoi(argv[3]) : 0);
+        return runChild(argv[2], argc >= 4 ? std::atoi(argv[3]) : -1);
     }
+    registerBenchmarks();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

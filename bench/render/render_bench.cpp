@@ -3,9 +3,12 @@
 // software renderer as the renderer sets it up (nearest-pixel sampling,
 // rotated copies where the transform allows); the same with smooth sampling
 // (what the one-frame screenshots use); and with every picture forced through
-// triangles (what the rotated-copy path saves). The screens are the level select, the busiest scene the game has
-// so far (the one with the most nodes drawn), and a plain stress scene of a
-// background, ten panels and 300 turning sprites.
+// triangles (what the rotated-copy path saves). The screens are the level
+// select, the busiest scene of the game (of the title, every level and the
+// scenes and pop-ups they open, the one with the most nodes drawn once
+// settled), the slowest to draw through the software renderer when that is
+// another one, and a plain stress scene of a background, ten panels and 300
+// turning sprites.
 //
 // Run under a display for the window figures: xvfb-run -a build/<dir>/render_bench
 // Options: --frames N (frames timed per figure, default 240).
@@ -20,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/GameScenes.h"
 #include "engine/actions/Actions.h"
 #include "engine/backends/sdl/OffscreenTarget.h"
 #include "engine/backends/sdl/SdlRenderer.h"
@@ -43,6 +47,8 @@ constexpr int kHeight = 768;
 struct Screen {
     std::string name;
     std::function<eng::Scene*()> make;
+    // Opens a scene or pop-up over the one `make` built, when set.
+    std::function<void(eng::Director&)> open;
     size_t nodes = 0;
 };
 
@@ -98,7 +104,11 @@ Figure measure(eng::testing::HeadlessHost& host, eng::sdl::SdlRenderer& renderer
 }
 
 void show(eng::testing::HeadlessHost& host, const Screen& screen) {
-    host.director().replaceScene(screen.make());
+    host.director().replaceSceneStack(screen.make());
+    if (screen.open) {
+        host.advance(1);
+        screen.open(host.director());
+    }
     // Let the screen settle: wipes, slides and the banner squeeze.
     host.advance(3);
 }
@@ -121,22 +131,37 @@ int main(int argc, char** argv) {
     currentGameApp()->applicationDidFinishLaunching();
     host.frames(1);
 
-    // The busiest scene so far: the one that draws the most nodes once settled.
-    std::vector<Screen> candidates{{"title", [] { return main_screen::createScene(); }}};
-    for (int level = 1; level <= 9; ++level) {
-        candidates.push_back({"level " + std::to_string(level), [level] { return createLevelScene(level); }});
+    // The busiest scene: the one that draws the most nodes once settled; and
+    // the slowest, the one the software renderer takes longest to draw.
+    std::vector<Screen> candidates{{"title", [] { return main_screen::createScene(); }, {}}};
+    for (const bench::GameScene& scene : bench::gameScenes()) {
+        const int level = scene.level;
+        candidates.push_back({scene.name, [level] { return createLevelScene(level); }, scene.open});
     }
     Screen busiest;
+    Screen slowest;
+    double slowestFps = 0;
     for (Screen& candidate : candidates) {
         show(host, candidate);
         candidate.nodes = host.allNodes().size();
         if (candidate.nodes > busiest.nodes) {
             busiest = candidate;
         }
+        eng::sdl::OffscreenTarget target(kWidth, kHeight);
+        eng::sdl::SdlRenderer renderer(target.renderer());
+        const double fps = measure(host, renderer, 10, [&target] { SDL_RenderFlush(target.renderer()); }).fps;
+        if (slowestFps == 0 || fps < slowestFps) {
+            slowest = candidate;
+            slowestFps = fps;
+        }
     }
-    busiest.name += " (busiest)";
-    std::vector<Screen> screens{
-        {"level select", [] { return Level_Scene::createScene(); }}, busiest, {"300 turning sprites", stressScene}};
+    std::vector<Screen> screens{{"level select", [] { return Level_Scene::createScene(); }, {}}, busiest};
+    screens.back().name += " (busiest)";
+    if (slowest.name != busiest.name) {
+        screens.push_back(slowest);
+    }
+    screens.back().name += " (slowest)";
+    screens.push_back({"300 turning sprites", stressScene, {}});
 
     // The window's own renderer, when there is a display.
     SDL_Window* window = nullptr;

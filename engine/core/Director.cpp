@@ -340,6 +340,9 @@ void Director::mainLoop(float seconds) {
 void Director::releaseUnusedMedia() {
     m_textureCache->removeUnusedTextures();
     getAudioPlayer()->releaseUnusedSounds();
+    if (m_renderer != nullptr) {
+        m_renderer->releaseUnused();
+    }
 #if defined(__GLIBC__)
     // glibc keeps freed picture buffers in its heap (after the first big one
     // is freed it stops giving them pages of their own): hand the free pages

@@ -47,6 +47,9 @@ public:
     /// Gets a picture ready to draw when it is loaded (while its scene is
     /// built), so the scene's first frame only draws. Default: nothing.
     virtual void prepareTexture(Texture* /*texture*/) {}
+    /// Lets go of what the renderer keeps for drawing that the frame just
+    /// drawn did not use; called when a scene has gone. Default: nothing.
+    virtual void releaseUnused() {}
 };
 
 class Director {

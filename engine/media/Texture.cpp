@@ -28,12 +28,24 @@ bool isCutShortPng(const std::vector<unsigned char>& bytes) {
            !std::equal(kPngEnd.begin(), kPngEnd.end(), bytes.end() - static_cast<std::ptrdiff_t>(kPngEnd.size()));
 }
 
+// Read in one go when the size is known (a scene reads a hundred pictures
+// while it is built); a file whose size cannot be told is read as a stream.
 std::vector<unsigned char> readWholeFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in) {
         return {};
     }
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::streamoff size = in.tellg();
+    in.seekg(0);
+    if (size <= 0 || !in) {
+        in.clear();
+        in.seekg(0);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+    std::vector<unsigned char> bytes(static_cast<size_t>(size));
+    in.read(reinterpret_cast<char*>(bytes.data()), size);
+    bytes.resize(static_cast<size_t>(in.gcount()));
+    return bytes;
 }
 
 int byteCount(const std::vector<unsigned char>& bytes) {

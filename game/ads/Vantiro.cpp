@@ -1,6 +1,7 @@
 #include "game/ads/Vantiro.h"
 
-#include <sstream>
+#include <cctype>
+#include <charconv>
 
 #include "engine/core/Director.h"
 #include "engine/core/View.h"
@@ -9,32 +10,51 @@
 #include "game/app/Globals.h"
 
 namespace {
-constexpr const char* kStringQuery = "()Ljava/lang/String;";
+// The banner's height is asked every second in every scene: the class and
+// signature are built once, so a steady frame asks without allocating.
+const std::string& bridgeClass() {
+    static const std::string name = Vantiro::kBridgeClass;
+    return name;
+}
+const std::string& stringQuery() {
+    static const std::string signature = "()Ljava/lang/String;";
+    return signature;
+}
 
 engine::platform::JavaBridge* bridge() { return engine::Director::getInstance()->getJavaBridge(); }
 }  // namespace
 
 void Vantiro::callVoid(const char* method, const char* signature, const std::vector<int>& arguments) {
     engine::platform::JavaBridge* java = bridge();
-    if (java == nullptr || !java->hasStaticMethod(kBridgeClass, method, signature)) {
+    if (java == nullptr || !java->hasStaticMethod(bridgeClass(), method, signature)) {
         return;
     }
-    java->callStaticVoid(kBridgeClass, method, signature, arguments);
+    java->callStaticVoid(bridgeClass(), method, signature, arguments);
 }
 
 std::string Vantiro::ask(const char* method) {
     engine::platform::JavaBridge* java = bridge();
-    if (java == nullptr || !java->hasStaticMethod(kBridgeClass, method, kStringQuery)) {
+    if (java == nullptr || !java->hasStaticMethod(bridgeClass(), method, stringQuery())) {
         return {};
     }
-    return java->callStaticString(kBridgeClass, method, kStringQuery);
+    return java->callStaticString(bridgeClass(), method, stringQuery());
 }
 
+// Reads like a stream's extraction of an int (leading white space, a sign,
+// digits; nothing read or too large gives 0), without a stream's allocations.
 int Vantiro::parseBannerHeight(const std::string& text) {
-    std::istringstream in(text);
+    const char* first = text.data();
+    const char* last = first + text.size();
+    while (first != last && std::isspace(static_cast<unsigned char>(*first)) != 0) {
+        ++first;
+    }
+    if (first != last && *first == '+' && first + 1 != last && *(first + 1) != '-') {
+        ++first;
+    }
     int height = 0;
-    in >> height;
-    return in.fail() ? 0 : height;
+    const auto [end, error] = std::from_chars(first, last, height);
+    (void)end;
+    return error == std::errc() ? height : 0;
 }
 
 void Vantiro::showBannerAdsTop() { callVoid("bannerAdTop", "()V"); }

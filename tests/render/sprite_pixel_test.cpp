@@ -164,6 +164,28 @@ TEST_F(RenderFixture, ColouredLayerAndGridMesh) {
     EXPECT_TRUE(colourNear(at(sprite->convertToWorldSpace({36, 5}) + eng::Vec2(8, 0)), {0, 0, 0, 255}, 20));
 }
 
+// Grids of one size draw one after the other through one picture, and each
+// still shows its own child where it stands.
+TEST_F(RenderFixture, GridsOfOneSizeShareTheirPicture) {
+    const eng::Vec2 spots[] = {{40, 40}, {128, 140}, {210, 40}};
+    std::vector<eng::Sprite*> sprites;
+    for (eng::Vec2 spot : spots) {
+        eng::NodeGrid* grid = eng::NodeGrid::create();
+        m_scene->addChild(grid);
+        eng::Sprite* sprite = eng::Sprite::createWithTexture(quarters());
+        sprite->setPosition(spot);
+        grid->addChild(sprite);
+        ASSERT_TRUE(grid->useGrid({4, 4}));
+        sprites.push_back(sprite);
+    }
+    draw();
+    EXPECT_EQ(m_renderer.gridPictureCount(), 1u);
+    for (eng::Sprite* sprite : sprites) {
+        EXPECT_TRUE(colourNear(at(sprite->convertToWorldSpace({8, 15})), kTopLeft, 20));
+        EXPECT_TRUE(colourNear(at(sprite->convertToWorldSpace({32, 5})), kBottomRight, 20));
+    }
+}
+
 // A skeleton draws its region pictures where its bones put them.
 TEST_F(RenderFixture, SkeletonDrawsItsRegions) {
     eng::Skeleton* skeleton = eng::Skeleton::createWithFile("engine_dancer.json", "engine_dancer.atlas", 0.5f);

@@ -11,6 +11,7 @@
 #include "engine/actions/Animation.h"
 #include "engine/core/Director.h"
 #include "engine/media/TextureCache.h"
+#include "engine/nodes/NodeGrid.h"
 #include "engine/nodes/Skeleton.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/nodes/Transition.h"
@@ -117,6 +118,29 @@ TEST_F(TextureLifetime, AReplacedScenesPicturesGoFromTheCacheAndTheRenderer) {
         EXPECT_TRUE(cached(kShared));
         EXPECT_TRUE(cached(kSecond));
         EXPECT_EQ(m_renderer.textures().size(), 2u);
+    }
+}
+
+// A grid draws its children into a picture of its own, which can be as large
+// as 4096 x 4096: it goes with the scene that drew it, and a grid in the next
+// scene keeps one.
+TEST_F(TextureLifetime, AGridsPictureGoesWithItsScene) {
+    auto gridScene = [] {
+        eng::Scene* scene = sceneOf({});
+        eng::NodeGrid* grid = eng::NodeGrid::create();
+        grid->addChild(eng::Sprite::create(kFirst));
+        EXPECT_TRUE(grid->useGrid({4, 4}));
+        scene->addChild(grid);
+        return scene;
+    };
+    for (const bool nextHasGrid : {false, true}) {
+        SCOPED_TRACE(nextHasGrid ? "next scene with a grid" : "next scene without");
+        m_host.director().replaceScene(gridScene());
+        m_host.frames(2);
+        ASSERT_EQ(m_renderer.gridPictureCount(), 1u);
+        m_host.director().replaceScene(nextHasGrid ? gridScene() : sceneOf({kSecond}));
+        m_host.frames(2);
+        EXPECT_EQ(m_renderer.gridPictureCount(), nextHasGrid ? 1u : 0u);
     }
 }
 

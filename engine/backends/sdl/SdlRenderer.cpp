@@ -134,6 +134,8 @@ void SdlRenderer::renderFrame(Scene* runningScene) {
         SDL_RenderSetClipRect(m_renderer, nullptr);
     }
     for (GridTarget& target : m_gridTargets) {
+        target.usedLastFrame = target.usedThisFrame;
+        target.usedThisFrame = false;
         target.inUse = false;
     }
     m_labels.endFrame();
@@ -515,10 +517,23 @@ void SdlRenderer::drawLayerColor(Node& layer, const AffineTransform& world) {
 
 // --- grids ----------------------------------------------------------------------------------------
 
+// A grid's picture can be 4096 x 4096: the ones a gone scene drew into go
+// with it, so its memory comes back.
+void SdlRenderer::releaseUnused() {
+    std::erase_if(m_gridTargets, [](const GridTarget& target) {
+        if (target.usedLastFrame) {
+            return false;
+        }
+        SDL_DestroyTexture(target.texture);
+        return true;
+    });
+}
+
 SdlRenderer::GridTarget* SdlRenderer::gridTarget(int width, int height) {
     for (GridTarget& target : m_gridTargets) {
         if (!target.inUse && target.width == width && target.height == height) {
             target.inUse = true;
+            target.usedThisFrame = true;
             return &target;
         }
     }
@@ -528,7 +543,7 @@ SdlRenderer::GridTarget* SdlRenderer::gridTarget(int width, int height) {
         return nullptr;
     }
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    m_gridTargets.push_back({texture, width, height, true});
+    m_gridTargets.push_back({texture, width, height, true, true, true});
     return &m_gridTargets.back();
 }
 
@@ -613,6 +628,14 @@ void SdlRenderer::drawGrid(NodeGrid& grid, Node* onlyChild, const AffineTransfor
     SDL_SetTextureColorMod(texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(texture, 255);
     m_canvas.drawTriangles(picture, m_vertices, m_indices, blend);
+    // Drawn: the next grid of this size draws through the same picture, so a
+    // scene of several water grids holds one picture, not one each. (SDL
+    // sends what it has queued before it draws into the picture again.)
+    for (GridTarget& pooled : m_gridTargets) {
+        if (pooled.texture == texture) {
+            pooled.inUse = false;
+        }
+    }
 }
 
 }  // namespace engine::sdl

@@ -59,6 +59,8 @@ public:
     void renderFrame(Scene* runningScene) override;
     /// Uploads the picture now (and frees its decoded pixels).
     void prepareTexture(Texture* texture) override { (void)m_textures.get(texture); }
+    /// Destroys the grids' pictures that the last frame did not draw into.
+    void releaseUnused() override;
 
     /// Sets the device frame the game thinks it draws, in pixels; replaces the
     /// previous one. By default the director's view frame size (the design
@@ -77,6 +79,8 @@ public:
 
     [[nodiscard]] Canvas& canvas() { return m_canvas; }
     [[nodiscard]] TextureStore& textures() { return m_textures; }
+    /// How many pictures the renderer keeps for drawing grids through.
+    [[nodiscard]] size_t gridPictureCount() const { return m_gridTargets.size(); }
     [[nodiscard]] LabelPainter& labels() { return m_labels; }
     [[nodiscard]] uint64_t framesDrawn() const { return m_framesDrawn; }
 
@@ -94,7 +98,11 @@ private:
         SDL_Texture* texture = nullptr;
         int width = 0;
         int height = 0;
+        // Taken by a grid that is being drawn (and by the grids it holds).
         bool inUse = false;
+        // Drawn into in this frame, and in the last one.
+        bool usedThisFrame = false;
+        bool usedLastFrame = true;
     };
 
     void drawScene(Scene* scene, const AffineTransform& base);

@@ -20,7 +20,8 @@ TEST(Vantiro, BannerHeightReadsLikeAStreamExtraction) {
     const struct {
         const char* text;
         int height;
-    } cases[] = {{"50", 50}, {" 50px", 50}, {"\t90\n", 90}, {"", 0}, {"abc", 0}, {"-12", -12}, {"+7", 7}, {"3.9", 3}};
+    } cases[] = {{"50", 50},   {" 50px", 50}, {"\t90\n", 90}, {"", 0},    {"abc", 0},
+                 {"-12", -12}, {"+7", 7},     {"3.9", 3},     {"+-5", 0}, {"99999999999", 0}};
     for (const auto& c : cases) {
         EXPECT_EQ(Vantiro::parseBannerHeight(c.text), c.height) << '"' << c.text << '"';
     }
