@@ -1,7 +1,414 @@
-// Placeholder until this level's scene is built: an empty room that the level
-// table can open and the player can leave through the exit pop-up.
+// Level 6, the swimming pool: the player cleans a dirty pool with tools taken
+// in a fixed order from four tool panels that slide in at the left edge (the
+// garbage net, rake and drain pipe; the sponge mop, squeegee and dust pan; the
+// frog net, soap gun and brush; the water gun and the pipe close-up), works
+// two close-ups (the soap machine and the drain pipe), refills the pool and
+// feeds the chosen character. One int, `step`, says which tool is ready, which
+// is held, which job has just ended, or that the scene is busy; every node is
+// built once by the set-up and then only shown, hidden, moved, faded and
+// scaled.
+//
+// The class is split by concern over several files: the set-up, intro and key
+// handler (_setup), the touch handlers with their pick-up, tap and release
+// tables and the top buttons (_touch), the panel, tick and bar moves (_panels),
+// the ready sparkle, hint hand, step burst, end burst and sound methods
+// (_feedback), and one file per job (_garbage, ...). The tables they loop over
+// are in Pool_Cleaning_View_data.h (step values, timings, panel rows, the step
+// burst table, the foam bubbles) and _nodes.h (every node the set-up builds,
+// in drawing order); the tables naming members of the scene (pick-ups,
+// releases, drag blocks) are defined in _touch.cpp.
 #pragma once
 
-#include "game/levels/PlaceholderLevel.h"
+#include <array>
+#include <span>
+#include <vector>
 
-HOTEL_PLACEHOLDER_LEVEL(Pool_Cleaning_View);
+#include "engine/core/Math.h"
+#include "engine/nodes/Layer.h"
+
+namespace pool {
+struct NodeRow;
+struct PanelRow;
+enum class Panel;
+}  // namespace pool
+namespace engine {
+class Event;
+class Node;
+class ParticleSystem;
+class ProgressTimer;
+class Scene;
+class Skeleton;
+class Sprite;
+class Touch;
+}  // namespace engine
+
+class Pool_Cleaning_View : public engine::Layer {
+public:
+    using Sprite = engine::Sprite;
+    using Sprites = std::vector<engine::Sprite*>;
+    using Particle = engine::ParticleSystem;
+    using Particles = std::vector<engine::ParticleSystem*>;
+    using Bar = engine::ProgressTimer;
+
+    static engine::Scene* createScene();
+    static Pool_Cleaning_View* create();
+    bool init() override;
+    /// Any key opens the exit pop-up, unless it is showing already.
+    void onKeyReleased(engine::KeyCode code, engine::Event* event) override;
+
+    virtual bool onTouchBegan(engine::Touch* touch, engine::Event* event);
+    virtual void onTouchMoved(engine::Touch* touch, engine::Event* event);
+    virtual void onTouchEnded(engine::Touch* touch, engine::Event* event);
+
+    // --- Feedback (Pool_Cleaning_View_feedback.cpp) ------------------------------------------
+    /// 1: the drag hint from `hintFrom` to `hintTo`; 2: the tap hint at
+    /// `hintTapSpot`. It does not stop what the hand already runs.
+    void GenRightPointer_Method(int type);
+    /// The step burst for the current `step` (nothing at a value without a row).
+    void Etc_Method(float seconds);
+    void rendomsound(float seconds);
+    void View_End_Method(float seconds);
+    void ToolBack_Sound(float seconds);
+    void ToolBack_Sound2(float seconds);
+    void WaterSuck_Sound(float seconds);
+    void PopupOpen_Sound(float seconds);
+    void Touchwood_Sound(float seconds);
+    void ToolCome_Sound(float seconds);
+    /// A new particle burst from `plist` at `at` (the layer's space), shown at
+    /// z `z`; it stays in the scene.
+    Particle* burst(const char* plist, engine::Vec2 at, float scale, int z);
+    /// The ready sparkle at `thumb` and, with it, "starTouch 3.mp3".
+    void readySparkle(const Sprite* thumb);
+    /// Ends the engine; nothing in the game calls it.
+    void menuCloseCallback(engine::Ref* sender);
+
+    // --- The garbage net (Pool_Cleaning_View_garbage.cpp) -------------------------------------
+    void Garbage_Done(float seconds);
+    void Splash_Particle21(float seconds);
+    void Splash_Particle22(float seconds);
+    void Splash_Particle23(float seconds);
+    void Splash_Particle24(float seconds);
+    void Splash_Particle25(float seconds);
+    void Splash_Particle26(float seconds);
+    void Splash_Particle27(float seconds);
+    void Splash_Particle28(float seconds);
+    void Splash_Particle29(float seconds);
+    void Splash_Particle30(float seconds);
+    /// A splash without sound over the drain.
+    void Splash_Particle(float seconds);
+    void Dustbin_Particle(float seconds);
+    /// The splash sound, and a soundless splash for every item already taken.
+    void Splash_ParticleMethod(float seconds);
+    /// The drag at 2: the net follows the finger, catches and carries an item
+    /// and dumps it over the bin's mouth.
+    void garbageDrag();
+    /// A release at 2 with an item in the net drops it back in the pool; false
+    /// when the net is empty (the common release then runs).
+    bool garbageReleasedWithItem();
+
+    // --- The step machine and shared state ----------------------------------------------------
+    int step = 0;
+    engine::Vec2 toolHome;
+    engine::Vec2 toolHome2;
+    engine::Vec2 hintFrom;
+    engine::Vec2 hintTo;
+    engine::Vec2 hintTapSpot;
+    Particle* effectParticle = nullptr;
+    unsigned rakeSoundId = 0;
+    unsigned mopSoundId = 0;
+    unsigned squeegeeSoundId = 0;
+    unsigned soapGunSoundId = 0;
+    unsigned brushSoundId = 0;
+    unsigned waterGunSoundId = 0;
+    unsigned claySoundId = 0;
+    unsigned frogSoundId = 0;
+    /// The finger in the layer's space, as the last touch event left it.
+    engine::Vec2 finger;
+
+    // Garbage job: items dumped (15 once the job has ended) and each item's
+    // state, from 1: 0 free, 1 in the net, 2 dumped, 10 locked, 500 falling
+    // back, 3 job done.
+    int garbageCount = 0;
+    std::array<int, 11> garbageFlag{};
+    Particles cyanSplash = Particles(11, nullptr);
+
+    // --- Pool, water, characters and feeding props -------------------------------------------
+    // Families are indexed from 1; index 0 is null.
+    Sprite* swmming_pool_bg_bg = nullptr;
+    Sprite* pool_green_dust = nullptr;
+    Sprite* swmming_pool_water = nullptr;
+    Particles WaterWave_Particle;
+    engine::Skeleton* pexal = nullptr;
+    engine::Skeleton* fennit = nullptr;
+    engine::Skeleton* gorvint = nullptr;
+    engine::Skeleton* girl = nullptr;
+    engine::Skeleton* tulwesh = nullptr;
+    Sprite* thume_panel = nullptr;
+    Sprite* burgar = nullptr;
+    Sprite* hotdog = nullptr;
+    Sprites french_fries_box;
+    Sprite* water_top = nullptr;
+    Sprite* dustbin = nullptr;
+    Sprites squeegee_use;
+    Sprites greenari;
+    Sprites frog;
+    Sprite* dirty_water = nullptr;
+    Sprites water_green_part;
+    Sprite* ovu_Frame = nullptr;
+    Sprite* level_button = nullptr;
+    Sprite* more_games_button = nullptr;
+    Sprite* next_button = nullptr;
+    Sprites garbeg;
+    Sprites bubble;
+    Particle* Bubble100 = nullptr;
+
+    // --- Target rings and pointer arrows -----------------------------------------------------
+    Sprite* Hand_Indicator_frogDrop = nullptr;
+    Sprite* Round_dustbin = nullptr;
+    Sprites Hand_Indicator_rake;
+    Sprite* Round_grass = nullptr;
+    Sprites Round_frog;
+    Sprites Round_bin;
+    Sprite* Round_dust = nullptr;
+    Sprites Hand_Indicator_squeegee;
+    Sprites Round_algae;
+    Sprite* Round_drain = nullptr;
+    Sprites Round_garbeg;
+
+    // --- Tool panels: slot backgrounds, thumbs and their grey twins, ticks ------------------
+    Sprites panel_button_p1;
+    Sprites panel_button_p2;
+    Sprites panel_button_p3;
+    Sprites panel_button_p4;
+    Sprites panel_button_soapZoom;
+    Sprites panel_button_pipeZoom;
+    Sprite* garbeg_cleaner_thume = nullptr;
+    Sprite* garbeg_cleaner_bw_thume = nullptr;
+    Sprite* rake_thume = nullptr;
+    Sprite* rake_bw_thume = nullptr;
+    Sprite* water_pipe_thume = nullptr;
+    Sprite* water_pipe_bw_thume = nullptr;
+    Sprite* sponge_mop_thume = nullptr;
+    Sprite* sponge_mop_bw_thume = nullptr;
+    Sprite* squeegee_thume = nullptr;
+    Sprite* squeegee_bw_thume = nullptr;
+    Sprite* dust_pan_thume = nullptr;
+    Sprite* dust_pan_bw_thume = nullptr;
+    Sprite* frog_net_thume = nullptr;
+    Sprite* frog_net_bw_thume = nullptr;
+    Sprite* soap_gun_thume = nullptr;
+    Sprite* soap_gun_bw_thume = nullptr;
+    Sprite* brush_thume = nullptr;
+    Sprite* brush_bw_thume = nullptr;
+    Sprite* water_gun_thume = nullptr;
+    Sprite* water_gun_bw_thume = nullptr;
+    Sprite* pipe_zoom_view_thume = nullptr;
+    Sprite* pipe_zoom_view_bw_thume = nullptr;
+    Sprite* buket_thume = nullptr;
+    Sprite* buket_bw_thume = nullptr;
+    Sprite* washing_powder_thume = nullptr;
+    Sprite* washing_powder_bw_thume = nullptr;
+    Sprite* pluker_thume = nullptr;
+    Sprite* pluker_bw_thume = nullptr;
+    Sprite* clay_remover_thume = nullptr;
+    Sprite* clay_remover_bw_thume = nullptr;
+    Sprite* right_button_garbegCleaner = nullptr;
+    Sprite* right_button_rake = nullptr;
+    Sprite* right_button_waterPipe = nullptr;
+    Sprite* right_button_spongeMop = nullptr;
+    Sprite* right_button_squeegee = nullptr;
+    Sprite* right_button_dustPan = nullptr;
+    Sprite* right_button_frogNet = nullptr;
+    Sprite* right_button_soapGun = nullptr;
+    Sprite* right_button_brush = nullptr;
+    Sprite* right_button_waterGun = nullptr;
+    Sprite* right_button_pipeZoom = nullptr;
+    Sprite* right_button_buket = nullptr;
+    Sprite* right_button_washingPowder = nullptr;
+    Sprite* right_button_pluker = nullptr;
+    Sprite* right_button_clayRemover = nullptr;
+
+    // --- The feeding tray --------------------------------------------------------------------
+    Sprite* pool_eating_tube = nullptr;
+    Sprites plate;
+    Sprite* burgar_plate = nullptr;
+    Sprite* hotdog_plate = nullptr;
+    Sprites french_fries_box_plate;
+    Sprite* burgaruse = nullptr;
+    Sprite* french_friesuse = nullptr;
+    Sprite* hotdoguse = nullptr;
+
+    // --- Tools and their companions ----------------------------------------------------------
+    Sprite* garbeg_cleaner = nullptr;
+    Sprites garbeg_inNet;
+    Sprite* garbeg_cleaner_top = nullptr;
+    Sprite* rake = nullptr;
+    Sprite* water_pipe = nullptr;
+    Sprite* dirty_top_water = nullptr;
+    Particle* Water_Pop = nullptr;
+    Sprite* sponge_mop = nullptr;
+    Sprite* squeegee = nullptr;
+    Sprite* dust_pan = nullptr;
+    Sprite* dust_pan_use = nullptr;
+    Sprites frog_inNet;
+    Sprite* frog_net = nullptr;
+    Particle* Bubble_Particle = nullptr;
+    Particle* SoapSpray = nullptr;
+    Sprite* soap_gun = nullptr;
+    Particle* BrushBubblek = nullptr;
+    Sprite* brush = nullptr;
+    Particle* cleaningSpray = nullptr;
+    Sprite* water_gun = nullptr;
+    Sprites buket;
+    Sprites washing_powder;
+    Sprites pluker;
+    Sprite* clay_remover = nullptr;
+
+    // --- The two close-ups -------------------------------------------------------------------
+    engine::Layer* soapZoomLayer = nullptr;
+    Sprite* soap_gun_zoom = nullptr;
+    Sprite* water_use = nullptr;
+    Sprite* liquid_use55 = nullptr;
+    Particle* Bubble55 = nullptr;
+    Sprites soap_machin;
+    engine::Layer* pipeZoomLayer = nullptr;
+    Sprite* pipe_zoom_view_bg = nullptr;
+    Sprite* clay = nullptr;
+    Sprite* grass = nullptr;
+
+    // --- Hot-spots and targets (invisible; only their boxes count) ---------------------------
+    Sprites Gen_efault_rakeSpot;
+    Sprite* Gen_efault_mouth = nullptr;
+    Sprite* Gen_efault_clayRemover = nullptr;
+    Sprite* Gen_efault_pluker = nullptr;
+    Sprite* Gen_efault_soapGun = nullptr;
+    Sprite* Gen_efault_waterGun = nullptr;
+    Sprites Gen_efault_brushSpot;
+    Sprite* Gen_efault_rake = nullptr;
+    Sprite* Gen_efault_brush = nullptr;
+    Sprite* Gen_efault_soapInlet = nullptr;
+    Sprite* Gen_efault_frogNet = nullptr;
+    Sprite* Gen_efault_dustPan = nullptr;
+    Sprite* Gen_efault_squeegee = nullptr;
+    Sprite* Gen_efault_algaeHeap = nullptr;
+    Sprite* Gen_efault_spongeMop = nullptr;
+    Sprite* Gen_efault_waterPipe = nullptr;
+
+    // --- Progress bars -----------------------------------------------------------------------
+    Sprite* progressbar_1_right = nullptr;
+    Bar* progressbar_2_waterGun = nullptr;
+    Bar* progressbar_2_brush = nullptr;
+    Bar* progressbar_2_soapGun = nullptr;
+    Bar* progressbar_2_squeegee = nullptr;
+    Bar* progressbar_2_spongeMop = nullptr;
+    Bar* progressbar_2_rake = nullptr;
+    Sprite* progressbar_1_left = nullptr;
+    Bar* progressbar_2_clayRemover = nullptr;
+
+    Sprite* hintHand = nullptr;
+
+    // --- The touch frame's tables (Pool_Cleaning_View_touch.cpp) ------------------------------
+
+    /// A ready value's pick-up: a touch in `target`'s box at `ready` sets
+    /// `held`, hides the hint hand, clicks, hides the thumb (unless `keepsThumb`),
+    /// shows the tool and its companions, starts the working sound and saves
+    /// the return spots.
+    struct PickUp {
+        int ready = 0;
+        int held = 0;
+        Sprite* Pool_Cleaning_View::*target = nullptr;
+        Sprite* Pool_Cleaning_View::*tool = nullptr;
+        Sprite* Pool_Cleaning_View::*second = nullptr;      // a second sprite shown, or none
+        Sprites Pool_Cleaning_View::*toolFamily = nullptr;  // or member 1 of a family
+        Particle* Pool_Cleaning_View::*particles[2] = {};   // particles shown with the tool
+        const char* sound = nullptr;                        // the working loop, or none
+        unsigned Pool_Cleaning_View::*soundId = nullptr;
+        bool soundPlays = false;                       // the loop plays while held (else paused)
+        bool keepsThumb = false;                       // a trip with a lying tool hides nothing
+        Sprite* Pool_Cleaning_View::*home2 = nullptr;  // toolHome2 takes its position
+        bool homeFromTool = false;                     // toolHome is the tool's, not the target's
+    };
+    static const std::span<const PickUp> kPickUps;
+
+    /// A held value's early release: `step` goes back to `ready`, the return
+    /// sound plays, the tool flies home in 0.5 s (hiding unless `staysShown`),
+    /// the thumb shows 0.5 s later, the working sound stops, and the drag hint
+    /// restarts after 0.5 s where `hint` says so. `extra` does the job's own
+    /// part; a release with an item or frog in the net is the job's alone.
+    struct Release {
+        int held = 0;
+        int ready = 0;
+        Sprite* Pool_Cleaning_View::*tool = nullptr;
+        Sprites Pool_Cleaning_View::*toolFamily = nullptr;
+        Sprite* Pool_Cleaning_View::*second = nullptr;  // flies to toolHome2
+        Sprite* Pool_Cleaning_View::*thumb = nullptr;
+        unsigned Pool_Cleaning_View::*soundId = nullptr;
+        bool hint = false;
+        bool staysShown = false;
+        bool (Pool_Cleaning_View::*takeOver)() = nullptr;  // handles the release itself when true
+        void (Pool_Cleaning_View::*extra)() = nullptr;
+    };
+    static const std::span<const Release> kReleases;
+
+    /// A held value's drag work, run on every move event while `step` holds it.
+    struct Drag {
+        int held = 0;
+        void (Pool_Cleaning_View::*work)() = nullptr;
+    };
+    static const std::span<const Drag> kDrags;
+    /// A check that runs on every move event whatever `step` holds (a bar's window).
+    struct MoveCheck {
+        void (Pool_Cleaning_View::*check)() = nullptr;
+    };
+    static const std::span<const MoveCheck> kEveryMove;
+
+    // --- Panel moves (Pool_Cleaning_View_panels.cpp) -----------------------------------------
+    /// Slides a panel's rows in (left panels +500, right ones -500), 0.2 s
+    /// apart from `delay`, with one swoosh per row.
+    void slideIn(pool::Panel panel, float delay);
+    /// Slides a panel's rows and ticks out, 0.2 s apart from `delay`, with a swoosh per row.
+    void slideOut(pool::Panel panel, float delay);
+    /// The row's grey twin hides after `delay`: the row is current.
+    void makeCurrent(Sprite* grey, float delay);
+    /// The row's grey twin shows after `delay`: the row is used.
+    void markUsed(Sprite* grey, float delay);
+    /// The tick grows at the centre after `delay` and flies onto the grey twin.
+    void tickAward(Sprite* tick, const Sprite* grey, float delay);
+    /// Moves a bar back or front by `dx` in 1 s after `delay`.
+    static void barMove(engine::Node* bar, float dx, float delay);
+    /// Shows `node` after `seconds`, as an action a pick-up can stop.
+    static void showLater(engine::Node* node, float seconds);
+    /// Hides `node` after `seconds`.
+    static void hideLater(engine::Node* node, float seconds);
+    /// Sets `step` to `value` after `seconds`.
+    void stepLater(float seconds, int value);
+    /// Sets `step` to `value` after `seconds`, but only if `step` then still
+    /// holds `onlyFrom` (a later callback may have moved the level on).
+    void stepLaterFrom(float seconds, int onlyFrom, int value);
+
+protected:
+    Pool_Cleaning_View() = default;
+
+private:
+    // Set-up.
+    void buildNodes(std::span<const pool::NodeRow> rows);
+    void buildNode(const pool::NodeRow& row);
+    engine::Node* parentOf(const pool::NodeRow& row);
+    void startIntro();
+    void openPopUp();
+
+    // Touch frame.
+    void topButtons();
+    bool pickUp(const PickUp& row);
+    bool release(const Release& row);
+    void hideHint();
+
+    // Garbage job.
+    void garbageDump(int k);
+    /// Item k's splash at its home, kept in `cyanSplash[k]`.
+    void splash(int k);
+    void splashWithSound(int k);
+    void setGarbageFlags(int value, int except = 0, int exceptValue = 0);
+
+    bool m_leaving = false;
+};

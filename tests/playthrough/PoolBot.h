@@ -1,0 +1,136 @@
+// Plays level 6, the swimming pool, the way a child would: it waits for the
+// hinted tool's thumb to be ready, takes the tool, drags it over the dirt or
+// the item to catch, carries what it caught to where it goes, and waits out
+// the flights in between. It reads the level's `step` to know where the level
+// stands, so it can start from any point. Room points are mapped through the
+// banner squeeze, and failures come back as a message with the seed.
+#pragma once
+
+#include <chrono>
+#include <cstdio>
+#include <string>
+
+#include "engine/nodes/Scene.h"
+#include "engine/nodes/Sprite.h"
+#include "game/levels/pool/Pool_Cleaning_View.h"
+#include "support/FingerBot.h"
+#include "support/GameHost.h"
+
+namespace pool_bot {
+
+namespace eng = engine;
+
+/// A 2048x1536 tablet under a 90-pixel banner, so every touch goes through the squeeze.
+inline gametest::GameOptions tabletUnderBanner(uint32_t seed) {
+    gametest::GameOptions options;
+    options.host.frameSize = {2048, 1536};
+    options.host.seed = seed;
+    options.bannerHeight = "90";
+    return options;
+}
+
+struct Timing {
+    std::chrono::steady_clock::time_point wallStart = std::chrono::steady_clock::now();
+    double simStart = 0;
+    void print(const char* what, double simNow) const {
+        const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+        std::printf("pool playthrough (%s): %.1f simulated s, %.3f wall s\n", what, simNow - simStart, wall);
+    }
+};
+
+class PoolBot : public gametest::FingerBot {
+public:
+    PoolBot(gametest::GameHost& host, uint32_t seed) : FingerBot(host), m_seed(seed) {}
+
+    Pool_Cleaning_View* scene() const {
+        eng::Scene* running = m_host.director().getRunningScene();
+        return running != nullptr && running->getChildrenCount() == 1
+                   ? dynamic_cast<Pool_Cleaning_View*>(running->getChildren()[0])
+                   : nullptr;
+    }
+    Pool_Cleaning_View& view() const { return *scene(); }
+
+    /// Plays from wherever the level stands to the end of the jobs built so
+    /// far; returns an empty string, or what went wrong.
+    std::string play() {
+        if (scene() == nullptr) {
+            fail("the pool is not showing");
+            return m_failure;
+        }
+        if (view().step < 4 || view().step == 999 || view().step == 9636) {
+            garbageNet();
+        }
+        return m_failure;
+    }
+
+    /// Nets the ten items one by one into the bin and waits for the rake.
+    bool garbageNet() {
+        Pool_Cleaning_View& v = view();
+        for (int dumped = 0; v.garbageCount < 10; ++dumped) {
+            if (dumped > 20 || !waitFor(1)) {
+                return fail("the garbage net never came back");
+            }
+            const int k = nextFreeItem();
+            if (k == 0) {
+                return fail("no item left to catch");
+            }
+            press("garbeg_cleaner_thumeqxvj.png");
+            if (v.step != 2) {
+                return fail("the net was not taken");
+            }
+            // The net's front layer rides (90, -55) from the finger: bring it onto the ring.
+            const eng::Vec2 offset{90, -55};
+            moveTo(screenOf(v.Round_garbeg[static_cast<size_t>(k)]->getPosition() - offset));
+            if (v.garbageFlag[static_cast<size_t>(k)] != 1) {
+                return fail("item " + std::to_string(k) + " was not caught");
+            }
+            const eng::Vec2 from = m_finger;
+            const eng::Vec2 to = screenOf(v.Round_dustbin->getPosition() - offset);
+            for (int i = 1; i <= 6 && v.step == 2; ++i) {
+                moveTo(from + (to - from) * (static_cast<float>(i) / 6.0f));
+            }
+            if (v.garbageFlag[static_cast<size_t>(k)] != 2) {
+                return fail("item " + std::to_string(k) + " never reached the bin");
+            }
+            release();
+        }
+        return waitFor(4);
+    }
+
+    /// Waits, as a child waits for the animation, until `step` holds `value`.
+    bool waitFor(int value, float seconds = 15) {
+        if (m_host.runUntil([this, value] { return view().step == value; }, seconds)) {
+            return true;
+        }
+        return fail("step " + std::to_string(view().step) + " waiting for " + std::to_string(value));
+    }
+
+    /// Where a point of the pool layer is drawn on the screen, which the banner squeeze lowers.
+    eng::Vec2 screenOf(eng::Vec2 layerPoint) const { return view().convertToWorldSpace(layerPoint); }
+
+    [[nodiscard]] const std::string& failure() const { return m_failure; }
+
+protected:
+    [[nodiscard]] std::string context() const override { return "; seed " + std::to_string(m_seed); }
+
+private:
+    int nextFreeItem() const {
+        for (int k = 1; k <= 10; ++k) {
+            if (view().garbeg[static_cast<size_t>(k)]->isVisible()) {
+                return k;
+            }
+        }
+        return 0;
+    }
+    bool fail(const std::string& what) {
+        if (m_failure.empty()) {
+            m_failure = what + context();
+        }
+        return false;
+    }
+
+    uint32_t m_seed;
+    std::string m_failure;
+};
+
+}  // namespace pool_bot
