@@ -13,6 +13,7 @@
 #include "engine/nodes/Scene.h"
 #include "engine/nodes/Sprite.h"
 #include "game/levels/pool/Pool_Cleaning_View.h"
+#include "game/levels/pool/Pool_Cleaning_View_data.h"
 #include "support/FingerBot.h"
 #include "support/GameHost.h"
 
@@ -57,10 +58,11 @@ public:
             fail("the pool is not showing");
             return m_failure;
         }
-        if (view().step < 4 || view().step == 999 || view().step == 9636) {
-            garbageNet();
-        }
-        return m_failure;
+        // Each job runs unless the level has already passed its done value.
+        const size_t at = order(view().step);
+        const bool ok = (at >= order(3) || garbageNet()) && (at >= order(6) || rakeTheGreen()) &&
+                        (at >= order(12) || drainTheWater());
+        return ok ? std::string() : m_failure;
     }
 
     /// Nets the ten items one by one into the bin and waits for the rake.
@@ -97,6 +99,42 @@ public:
         return waitFor(4);
     }
 
+    /// Rakes the three green patches until the bar is full, and waits for the drain pipe.
+    bool rakeTheGreen() {
+        Pool_Cleaning_View& v = view();
+        if (!waitFor(4)) {
+            return false;
+        }
+        press("rake_thumeqxvj.png");
+        // The rake's hot-spot rides (80, -30) from the finger; each spot takes 82 strokes.
+        const eng::Vec2 offset{80, -30};
+        for (size_t k = 1; k <= 3 && v.step == 5; ++k) {
+            const eng::Vec2 spot = v.Gen_efault_rakeSpot[k]->getPosition();
+            for (int stroke = 0; stroke < 82 && v.step == 5; ++stroke) {
+                moveTo(screenOf(spot - offset) + eng::Vec2(stroke % 2 == 0 ? 1.0f : -1.0f, 0));
+            }
+        }
+        if (v.step != 6) {
+            return fail("the rake's bar never filled");
+        }
+        release();
+        return waitFor(10);
+    }
+
+    /// Drops the drain pipe into the drain and waits for the sponge mop.
+    bool drainTheWater() {
+        Pool_Cleaning_View& v = view();
+        if (!waitFor(10)) {
+            return false;
+        }
+        carry("water_pipe_thumeqxvj.png", screenOf(v.Round_drain->getPosition()));
+        if (v.step != 12) {
+            return fail("the drain pipe never reached the drain");
+        }
+        release();
+        return waitFor(13);
+    }
+
     /// Waits, as a child waits for the animation, until `step` holds `value`.
     bool waitFor(int value, float seconds = 15) {
         if (m_host.runUntil([this, value] { return view().step == value; }, seconds)) {
@@ -114,6 +152,15 @@ protected:
     [[nodiscard]] std::string context() const override { return "; seed " + std::to_string(m_seed); }
 
 private:
+    /// Where `value` stands in the order the level runs through its steps.
+    static size_t order(int value) {
+        for (size_t i = 0; i < std::size(pool::kSteps); ++i) {
+            if (pool::kSteps[i].value == value) {
+                return i;
+            }
+        }
+        return std::size(pool::kSteps);
+    }
     int nextFreeItem() const {
         for (int k = 1; k <= 10; ++k) {
             if (view().garbeg[static_cast<size_t>(k)]->isVisible()) {

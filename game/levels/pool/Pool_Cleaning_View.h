@@ -106,6 +106,16 @@ public:
     /// when the net is empty (the common release then runs).
     bool garbageReleasedWithItem();
 
+    // --- The rake and the drain pipe (Pool_Cleaning_View_rake_drain.cpp) ----------------------
+    /// The drag at 5: the rake and its hot-spot follow the finger and wear the spots they cross.
+    void rakeDrag();
+    /// Every move: a green patch faded to 10 or less bursts and is parked.
+    void rakePatches();
+    /// Every move: the rake's bar reaching 97 ends the job, once.
+    void rakeBar();
+    /// The drag at 11: the drain pipe ends its job on its first touch of the drain ring.
+    void drainDrag();
+
     // --- The step machine and shared state ----------------------------------------------------
     int step = 0;
     engine::Vec2 toolHome;
@@ -131,6 +141,9 @@ public:
     int garbageCount = 0;
     std::array<int, 11> garbageFlag{};
     Particles cyanSplash = Particles(11, nullptr);
+    /// Whether each windowed job has completed: a job completes once, the
+    /// first time its bar reaches its window, whatever `step` holds then.
+    bool rakeDone = false;
 
     // --- Pool, water, characters and feeding props -------------------------------------------
     // Families are indexed from 1; index 0 is null.
@@ -403,12 +416,24 @@ private:
     bool release(const Release& row);
     void hideHint();
 
+    // Shared by the scrubbing jobs.
+    /// Lowers `sprite`'s opacity by `decrement`, keeping the integer part.
+    static void wear(Sprite* sprite, double decrement);
+    /// Adds `increment` to `bar`, summed in double precision.
+    static void fill(Bar* bar, double increment);
+    /// True once: the first time `bar` reads `low` or more while `done` is
+    /// false; the bar is then set to 100 and `done` to true.
+    static bool reached(Bar* bar, float low, bool& done);
+
     // Garbage job.
     void garbageDump(int k);
     /// Item k's splash at its home, kept in `cyanSplash[k]`.
     void splash(int k);
     void splashWithSound(int k);
     void setGarbageFlags(int value, int except = 0, int exceptValue = 0);
+
+    // Drain pipe.
+    void drainDone();
 
     bool m_leaving = false;
 };

@@ -153,6 +153,14 @@ constexpr P::Release kReleaseRows[] = {
 
 constexpr P::Drag kDragRows[] = {
     {2, &P::garbageDrag},
+    {5, &P::rakeDrag},
+    {11, &P::drainDrag},
+};
+
+// Run on every move event after the drag work, whatever `step` holds.
+constexpr P::MoveCheck kMoveChecks[] = {
+    {&P::rakePatches},
+    {&P::rakeBar},
 };
 
 }  // namespace
@@ -160,7 +168,7 @@ constexpr P::Drag kDragRows[] = {
 const std::span<const P::PickUp> Pool_Cleaning_View::kPickUps = kPickUpRows;
 const std::span<const P::Release> Pool_Cleaning_View::kReleases = kReleaseRows;
 const std::span<const P::Drag> Pool_Cleaning_View::kDrags = kDragRows;
-const std::span<const P::MoveCheck> Pool_Cleaning_View::kEveryMove = {};
+const std::span<const P::MoveCheck> Pool_Cleaning_View::kEveryMove = kMoveChecks;
 
 bool Pool_Cleaning_View::onTouchBegan(engine::Touch* touch, engine::Event* /*event*/) {
     finger = convertToNodeSpace(touch->getLocation());
