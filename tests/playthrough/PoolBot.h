@@ -61,7 +61,8 @@ public:
         // Each job runs unless the level has already passed its done value.
         const size_t at = order(view().step);
         const bool ok = (at >= order(3) || garbageNet()) && (at >= order(6) || rakeTheGreen()) &&
-                        (at >= order(12) || drainTheWater());
+                        (at >= order(12) || drainTheWater()) && (at >= order(15) || mopTheAlgae()) &&
+                        (at >= order(18) || squeegeeThePatches());
         return ok ? std::string() : m_failure;
     }
 
@@ -133,6 +134,48 @@ public:
         }
         release();
         return waitFor(13);
+    }
+
+    /// Wipes the four algae rings with the sponge mop, and waits for the squeegee.
+    bool mopTheAlgae() {
+        Pool_Cleaning_View& v = view();
+        if (!waitFor(13)) {
+            return false;
+        }
+        press("sponge_mop_thumeqxvj.png");
+        // The mop's hot-spot rides 150 below the finger.
+        const eng::Vec2 offset{0, -150};
+        for (size_t k = 1; k <= 4; ++k) {
+            moveTo(screenOf(v.Round_algae[k]->getPosition() - offset));
+        }
+        rub(m_finger, 2);
+        if (v.step != 15) {
+            return fail("the mop's bar never filled");
+        }
+        release();
+        return waitFor(16);
+    }
+
+    /// Scrapes the four patches with the squeegee until its bar is full, and waits for the dust pan.
+    bool squeegeeThePatches() {
+        Pool_Cleaning_View& v = view();
+        if (!waitFor(16)) {
+            return false;
+        }
+        press("squeegee_thumeqxvj.png");
+        // The squeegee's hot-spot rides 30 above the finger; each patch takes 62 strokes.
+        const eng::Vec2 offset{0, 30};
+        for (size_t k = 1; k <= 4 && v.step == 17; ++k) {
+            const eng::Vec2 patch = v.squeegee_use[k]->getPosition();
+            for (int stroke = 0; stroke < 62 && v.step == 17; ++stroke) {
+                moveTo(screenOf(patch - offset) + eng::Vec2(stroke % 2 == 0 ? 1.0f : -1.0f, 0));
+            }
+        }
+        if (v.step != 18) {
+            return fail("the squeegee's bar never filled");
+        }
+        release();
+        return waitFor(1900);
     }
 
     /// Waits, as a child waits for the animation, until `step` holds `value`.

@@ -12,7 +12,9 @@
 // handler (_setup), the touch handlers with their pick-up, tap and release
 // tables and the top buttons (_touch), the panel, tick and bar moves (_panels),
 // the ready sparkle, hint hand, step burst, end burst and sound methods
-// (_feedback), and one file per job (_garbage, ...). The tables they loop over
+// (_feedback), what the jobs share (_jobs: wear, fill, the bar window, the
+// end of a tool's job), and one file per job or pair of jobs (_garbage,
+// _rake_drain, _mop_squeegee, ...). The tables they loop over
 // are in Pool_Cleaning_View_data.h (step values, timings, panel rows, the step
 // burst table, the foam bubbles) and _nodes.h (every node the set-up builds,
 // in drawing order); the tables naming members of the scene (pick-ups,
@@ -101,20 +103,32 @@ public:
     void Splash_ParticleMethod(float seconds);
     /// The drag at 2: the net follows the finger, catches and carries an item
     /// and dumps it over the bin's mouth.
-    void garbageDrag();
+    bool garbageDrag();
     /// A release at 2 with an item in the net drops it back in the pool; false
     /// when the net is empty (the common release then runs).
     bool garbageReleasedWithItem();
 
     // --- The rake and the drain pipe (Pool_Cleaning_View_rake_drain.cpp) ----------------------
     /// The drag at 5: the rake and its hot-spot follow the finger and wear the spots they cross.
-    void rakeDrag();
+    bool rakeDrag();
     /// Every move: a green patch faded to 10 or less bursts and is parked.
-    void rakePatches();
+    bool rakePatches();
     /// Every move: the rake's bar reaching 97 ends the job, once.
-    void rakeBar();
+    bool rakeBar();
     /// The drag at 11: the drain pipe ends its job on its first touch of the drain ring.
-    void drainDrag();
+    bool drainDrag();
+
+    // --- The sponge mop and the squeegee (Pool_Cleaning_View_mop_squeegee.cpp) ----------------
+    /// The drag at 14: the first ring the mop's hot-spot meets is wiped, and the event ends.
+    bool mopDrag();
+    /// Every move: the mop's bar reaching 95 ends the job, once.
+    bool mopBar();
+    /// The drag at 17: the squeegee fades the patches it crosses.
+    bool squeegeeDrag();
+    /// Every move: a squeegee patch faded to 10 or less bursts and is parked.
+    bool squeegeePatches();
+    /// Every move: the squeegee's bar reaching 97 ends the job, once.
+    bool squeegeeBar();
 
     // --- The step machine and shared state ----------------------------------------------------
     int step = 0;
@@ -144,6 +158,8 @@ public:
     /// Whether each windowed job has completed: a job completes once, the
     /// first time its bar reaches its window, whatever `step` holds then.
     bool rakeDone = false;
+    bool mopDone = false;
+    bool squeegeeDone = false;
 
     // --- Pool, water, characters and feeding props -------------------------------------------
     // Families are indexed from 1; index 0 is null.
@@ -363,17 +379,16 @@ public:
     };
     static const std::span<const Release> kReleases;
 
-    /// A held value's drag work, run on every move event while `step` holds it.
-    struct Drag {
+    /// One block of the move handler, walked in order on every move event: a
+    /// held value's drag work (run while `step` holds it), or a check that
+    /// runs whatever `step` holds (`held` kAnyStep: patch bursts, bar windows).
+    /// A block answering true ends the event.
+    struct MoveBlock {
         int held = 0;
-        void (Pool_Cleaning_View::*work)() = nullptr;
+        bool (Pool_Cleaning_View::*block)() = nullptr;
     };
-    static const std::span<const Drag> kDrags;
-    /// A check that runs on every move event whatever `step` holds (a bar's window).
-    struct MoveCheck {
-        void (Pool_Cleaning_View::*check)() = nullptr;
-    };
-    static const std::span<const MoveCheck> kEveryMove;
+    static constexpr int kAnyStep = -1;
+    static const std::span<const MoveBlock> kMoveBlocks;
 
     // --- Panel moves (Pool_Cleaning_View_panels.cpp) -----------------------------------------
     /// Slides a panel's rows in (left panels +500, right ones -500), 0.2 s
@@ -416,7 +431,11 @@ private:
     bool release(const Release& row);
     void hideHint();
 
-    // Shared by the scrubbing jobs.
+    // Shared by the jobs (Pool_Cleaning_View_jobs.cpp).
+    /// Moves `node` out of every tool's reach.
+    static void park(engine::Node* node);
+    /// Hides a pointer arrow, stops its bob and parks it.
+    static void hideArrow(Sprite* arrow);
     /// Lowers `sprite`'s opacity by `decrement`, keeping the integer part.
     static void wear(Sprite* sprite, double decrement);
     /// Adds `increment` to `bar`, summed in double precision.
@@ -424,6 +443,15 @@ private:
     /// True once: the first time `bar` reads `low` or more while `done` is
     /// false; the bar is then set to 100 and `done` to true.
     static bool reached(Bar* bar, float low, bool& done);
+    /// A faded patch bursts at `at` with the praise, and it and its arrow are parked.
+    void burstPatch(Sprite* patch, Sprite* arrow, engine::Vec2 at, float scale);
+    /// The common end of a tool's job on its panel row: the tool flies home in
+    /// 1 s and hides, its sound stops, the thumb shows and the tick is awarded
+    /// at 1 s, the star sounds at 1.5 s, the row is marked used at 2.5 s and
+    /// the next row (if any) made current with its sparkle and the drag hint;
+    /// `next` is set at 2.6 s.
+    void endToolJob(Sprite* tool, unsigned soundId, Sprite* Pool_Cleaning_View::*thumb,
+                    Sprite* Pool_Cleaning_View::*nextThumb, int next);
 
     // Garbage job.
     void garbageDump(int k);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <span>
 
 #include "engine/core/Math.h"
@@ -125,6 +126,22 @@ inline constexpr PanelRow kPanelRows[] = {
      &PCV::right_button_clayRemover, "clay_remover_thumeqxvj.png", "clay_remover_bw_thumeqxvj.png"},
 };
 
+/// The row whose colour thumb is `thumb`.
+constexpr const PanelRow& rowOf(PCV::Sprite* PCV::*thumb) {
+    for (const PanelRow& row : kPanelRows) {
+        if (row.thumb == thumb) {
+            return row;
+        }
+    }
+    return kPanelRows[0];
+}
+
+/// A tool's job end on its row: the tick and the thumb at 1 s, the star at
+/// 1.5 s, the row used and the next made current at 2.5 s.
+inline constexpr float kTickAfterJob = 1.0f;
+inline constexpr float kStarAfterJob = 1.5f;
+inline constexpr float kNextRowAfterJob = 2.5f;
+
 /// Left panels wait at x -400 and slide to 100; right ones wait at 1424 and slide to 924.
 inline constexpr float kLeftPanelX = -400;
 inline constexpr float kRightPanelX = 1424;
@@ -152,6 +169,15 @@ constexpr std::span<const PanelRow> rowsOf(Panel panel) {
     }
     return std::span<const PanelRow>(kPanelRows).subspan(first, last - first);
 }
+
+// --- Scrubbed patches -----------------------------------------------------------------------
+
+/// A patch at this opacity or less bursts; a burst one is set just above it
+/// (and a spot below it no longer counts), so it bursts once.
+inline constexpr uint8_t kPatchBurstsAt = 10;
+inline constexpr uint8_t kPatchSpent = 11;
+/// Where spent spots, patches, rings and arrows are parked, out of every tool's reach.
+inline constexpr Vec2 kOutOfReach{2000, 2000};
 
 // --- Bars ------------------------------------------------------------------------------------
 
@@ -192,7 +218,6 @@ inline constexpr Vec2 kNetTopJumpTo{298.37f, 424.8f};
 inline constexpr Vec2 kItemJumpTo{293.86f, 415.2f};
 inline constexpr Vec2 kItemIntoBin{384.9f, 427.2f};
 inline constexpr Vec2 kItemGone{300, 6000};
-inline constexpr Vec2 kCaughtRingPark{2000, 2000};
 inline constexpr Vec2 kDustbinBurst{384.9f, 423.6f};
 inline constexpr Vec2 kDrainSplash{567.89f, 234.0f};
 inline constexpr float kDumpSeconds = 3.1f;  // a dump's trip until the net is ready again

@@ -84,7 +84,7 @@ void Pool_Cleaning_View::setGarbageFlags(int value, int except, int exceptValue)
     }
 }
 
-void Pool_Cleaning_View::garbageDrag() {
+bool Pool_Cleaning_View::garbageDrag() {
     const Vec2 carried = finger + kNetTopOffset;
     garbeg_cleaner->setPosition(finger);
     garbeg_cleaner_top->setPosition(carried);
@@ -96,7 +96,7 @@ void Pool_Cleaning_View::garbageDrag() {
             setGarbageFlags(kFlagLocked, k, kFlagInNet);
             Round_garbeg[i]->stopAllActions();
             Round_garbeg[i]->setVisible(false);
-            Round_garbeg[i]->setPosition(layout::at(kCaughtRingPark));
+            park(Round_garbeg[i]);
             sound::play("button_touch123.mp3");
             garbeg[i]->stopAllActions();
             garbeg[i]->setVisible(false);
@@ -109,10 +109,11 @@ void Pool_Cleaning_View::garbageDrag() {
             garbeg[i]->setPosition(carried);
             if (Round_dustbin->getBoundingBox().intersectsRect(garbeg_inNet[i]->getBoundingBox())) {
                 garbageDump(k);
-                return;
+                return false;
             }
         }
     }
+    return false;
 }
 
 void Pool_Cleaning_View::garbageDump(int k) {

@@ -151,24 +151,19 @@ constexpr P::Release kReleaseRows[] = {
      .hint = true},
 };
 
-constexpr P::Drag kDragRows[] = {
-    {2, &P::garbageDrag},
-    {5, &P::rakeDrag},
-    {11, &P::drainDrag},
-};
-
-// Run on every move event after the drag work, whatever `step` holds.
-constexpr P::MoveCheck kMoveChecks[] = {
-    {&P::rakePatches},
-    {&P::rakeBar},
+// In the order the move handler walks them.
+constexpr P::MoveBlock kMoveRows[] = {
+    {2, &P::garbageDrag},           {5, &P::rakeDrag},      {P::kAnyStep, &P::rakePatches},
+    {P::kAnyStep, &P::rakeBar},     {11, &P::drainDrag},    {14, &P::mopDrag},
+    {P::kAnyStep, &P::mopBar},      {17, &P::squeegeeDrag}, {P::kAnyStep, &P::squeegeePatches},
+    {P::kAnyStep, &P::squeegeeBar},
 };
 
 }  // namespace
 
 const std::span<const P::PickUp> Pool_Cleaning_View::kPickUps = kPickUpRows;
 const std::span<const P::Release> Pool_Cleaning_View::kReleases = kReleaseRows;
-const std::span<const P::Drag> Pool_Cleaning_View::kDrags = kDragRows;
-const std::span<const P::MoveCheck> Pool_Cleaning_View::kEveryMove = kMoveChecks;
+const std::span<const P::MoveBlock> Pool_Cleaning_View::kMoveBlocks = kMoveRows;
 
 bool Pool_Cleaning_View::onTouchBegan(engine::Touch* touch, engine::Event* /*event*/) {
     finger = convertToNodeSpace(touch->getLocation());
@@ -183,14 +178,10 @@ bool Pool_Cleaning_View::onTouchBegan(engine::Touch* touch, engine::Event* /*eve
 
 void Pool_Cleaning_View::onTouchMoved(engine::Touch* touch, engine::Event* /*event*/) {
     finger = convertToNodeSpace(touch->getLocation());
-    for (const Drag& row : kDrags) {
-        if (step == row.held) {
-            (this->*row.work)();
-            break;
+    for (const MoveBlock& row : kMoveBlocks) {
+        if ((row.held == kAnyStep || step == row.held) && (this->*row.block)()) {
+            return;
         }
-    }
-    for (const MoveCheck& row : kEveryMove) {
-        (this->*row.check)();
     }
 }
 
