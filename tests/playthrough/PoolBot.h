@@ -62,7 +62,7 @@ public:
         const size_t at = order(view().step);
         const bool ok = (at >= order(3) || garbageNet()) && (at >= order(6) || rakeTheGreen()) &&
                         (at >= order(12) || drainTheWater()) && (at >= order(15) || mopTheAlgae()) &&
-                        (at >= order(18) || squeegeeThePatches());
+                        (at >= order(18) || squeegeeThePatches()) && (at >= order(29) || sweepTheDust());
         return ok ? std::string() : m_failure;
     }
 
@@ -176,6 +176,36 @@ public:
         }
         release();
         return waitFor(1900);
+    }
+
+    /// Scoops the dust with the pan and carries it to the bin in three loads; waits for the frog net.
+    bool sweepTheDust() {
+        Pool_Cleaning_View& v = view();
+        if (v.step == 1900 || v.step == 18) {
+            if (!waitFor(1900)) {
+                return false;
+            }
+            carry("dust_pan_thumeqxvj.png", screenOf(v.Round_dust->getPosition()));
+            if (v.step != 20) {
+                return fail("the dust pan never reached the dust");
+            }
+            release();
+        }
+        for (int ready : {21, 24, 27}) {
+            if (v.step > ready + 2 && v.step != 1900 && v.step != 20) {
+                continue;
+            }
+            if (!waitFor(ready)) {
+                return false;
+            }
+            const size_t trip = static_cast<size_t>((ready - 21) / 3 + 1);
+            carry("dust_panqxvj.png", screenOf(v.Round_bin[trip]->getPosition()));
+            if (v.step != ready + 2) {
+                return fail("load " + std::to_string(trip) + " never reached the bin");
+            }
+            release();
+        }
+        return waitFor(30);
     }
 
     /// Waits, as a child waits for the animation, until `step` holds `value`.

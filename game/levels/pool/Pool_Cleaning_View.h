@@ -130,6 +130,12 @@ public:
     /// Every move: the squeegee's bar reaching 97 ends the job, once.
     bool squeegeeBar();
 
+    // --- The dust pan (Pool_Cleaning_View_dust_pan.cpp) --------------------------------------
+    /// The drag at 19: the empty pan scoops the dust on its first touch of the dust ring.
+    bool dustPanScoop();
+    /// The drag at 22, 25 and 28: the loaded pan is carried onto its trip's bin ring.
+    bool dustPanCarry();
+
     // --- The step machine and shared state ----------------------------------------------------
     int step = 0;
     engine::Vec2 toolHome;
@@ -392,8 +398,10 @@ public:
 
     // --- Panel moves (Pool_Cleaning_View_panels.cpp) -----------------------------------------
     /// Slides a panel's rows in (left panels +500, right ones -500), 0.2 s
-    /// apart from `delay`, with one swoosh per row.
-    void slideIn(pool::Panel panel, float delay);
+    /// apart from `delay`, with one swoosh per row (by `swoosh`, which must
+    /// differ from a slide-out's pending at the same time).
+    void slideIn(pool::Panel panel, float delay,
+                 void (Pool_Cleaning_View::*swoosh)(float) = &Pool_Cleaning_View::ToolBack_Sound2);
     /// Slides a panel's rows and ticks out, 0.2 s apart from `delay`, with a swoosh per row.
     void slideOut(pool::Panel panel, float delay);
     /// The row's grey twin hides after `delay`: the row is current.
@@ -462,6 +470,12 @@ private:
 
     // Drain pipe.
     void drainDone();
+
+    // Dust pan.
+    /// The first two trips: the pan tips its load into the bin and comes back for the next.
+    void dustPanTrip(int trip);
+    /// The third trip: the pan goes home and the second panel gives way to the third.
+    void dustPanLastTrip();
 
     bool m_leaving = false;
 };

@@ -28,7 +28,7 @@ void slide(engine::Node* node, float delay, float dx, bool in) {
 
 }  // namespace
 
-void Pool_Cleaning_View::slideIn(Panel panel, float delay) {
+void Pool_Cleaning_View::slideIn(Panel panel, float delay, void (Pool_Cleaning_View::*swoosh)(float)) {
     const float dx = isRightPanel(panel) ? -kSlideDistance : kSlideDistance;
     const std::span<const PanelRow> rows = rowsOf(panel);
     for (const PanelRow& row : rows) {
@@ -37,8 +37,7 @@ void Pool_Cleaning_View::slideIn(Panel panel, float delay) {
         slide(this->*row.thumb, at, dx, true);
         slide(this->*row.grey, at, dx, true);
     }
-    schedule(&Pool_Cleaning_View::ToolBack_Sound, kSwooshGap, static_cast<unsigned>(rows.size() - 1),
-             delay > 0 ? delay : kFirstSwoosh);
+    schedule(swoosh, kSwooshGap, static_cast<unsigned>(rows.size() - 1), delay > 0 ? delay : kFirstSwoosh);
 }
 
 void Pool_Cleaning_View::slideOut(Panel panel, float delay) {
@@ -51,7 +50,7 @@ void Pool_Cleaning_View::slideOut(Panel panel, float delay) {
         slide(this->*row.grey, at, dx, false);
         slide(this->*row.tick, at, dx, false);
     }
-    schedule(&Pool_Cleaning_View::ToolBack_Sound2, kSwooshGap, static_cast<unsigned>(rows.size() - 1),
+    schedule(&Pool_Cleaning_View::ToolBack_Sound, kSwooshGap, static_cast<unsigned>(rows.size() - 1),
              delay > 0 ? delay : kFirstSwoosh);
 }
 

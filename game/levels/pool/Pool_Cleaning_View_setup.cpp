@@ -265,7 +265,7 @@ void Pool_Cleaning_View::buildNode(const NodeRow& row) {
 
 void Pool_Cleaning_View::startIntro() {
     // The first panel's rows slide in 0.2 s apart, slots and thumbs together.
-    slideIn(Panel::P1, 0);
+    slideIn(Panel::P1, 0, &Pool_Cleaning_View::ToolBack_Sound);
     for (engine::Sprite* ring : std::span(Round_garbeg).subspan(1)) {
         showLater(ring, kRingsShownAt);
     }

@@ -156,7 +156,8 @@ constexpr P::MoveBlock kMoveRows[] = {
     {2, &P::garbageDrag},           {5, &P::rakeDrag},      {P::kAnyStep, &P::rakePatches},
     {P::kAnyStep, &P::rakeBar},     {11, &P::drainDrag},    {14, &P::mopDrag},
     {P::kAnyStep, &P::mopBar},      {17, &P::squeegeeDrag}, {P::kAnyStep, &P::squeegeePatches},
-    {P::kAnyStep, &P::squeegeeBar},
+    {P::kAnyStep, &P::squeegeeBar}, {19, &P::dustPanScoop}, {22, &P::dustPanCarry},
+    {25, &P::dustPanCarry},         {28, &P::dustPanCarry},
 };
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/media/AudioRecorder.h"
 #include "engine/nodes/ParticleSystem.h"
 #include "engine/nodes/Sprite.h"
 #include "game/app/Globals.h"
