@@ -62,7 +62,8 @@ public:
         const size_t at = order(view().step);
         const bool ok = (at >= order(3) || garbageNet()) && (at >= order(6) || rakeTheGreen()) &&
                         (at >= order(12) || drainTheWater()) && (at >= order(15) || mopTheAlgae()) &&
-                        (at >= order(18) || squeegeeThePatches()) && (at >= order(29) || sweepTheDust());
+                        (at >= order(18) || squeegeeThePatches()) && (at >= order(29) || sweepTheDust()) &&
+                        (at >= order(32) || netTheFrogs());
         return ok ? std::string() : m_failure;
     }
 
@@ -206,6 +207,49 @@ public:
             release();
         }
         return waitFor(30);
+    }
+
+    /// Nets the six frogs one by one onto the drop marker, and waits for the soap machine.
+    bool netTheFrogs() {
+        Pool_Cleaning_View& v = view();
+        for (int tries = 0; v.frogCount < 6; ++tries) {
+            if (tries > 20 || !waitFor(30)) {
+                return fail("the frog net never came back");
+            }
+            press("frog_net_thumeqxvj.png");
+            if (v.step != 31) {
+                return fail("the frog net was not taken");
+            }
+            // The net's hot-spot rides (10, 40) from the finger; the rings hop with their frogs.
+            int caught = 0;
+            for (int move = 0; move < 30 && caught == 0; ++move) {
+                size_t k = 1;
+                while (k <= 6 && !v.frog[k]->isVisible()) {
+                    ++k;
+                }
+                if (k > 6) {
+                    return fail("no frog left to catch");
+                }
+                moveTo(screenOf(v.Round_frog[k]->getPosition() - eng::Vec2{10, 40}));
+                for (size_t i = 1; i <= 6; ++i) {
+                    caught = v.frogState[i] == 1 ? static_cast<int>(i) : caught;
+                }
+            }
+            if (caught == 0) {
+                return fail("no frog was caught");
+            }
+            // The frog rides (25, -20) from the finger: bring it onto the drop marker.
+            const eng::Vec2 from = m_finger;
+            const eng::Vec2 to = screenOf(v.Hand_Indicator_frogDrop->getPosition() - eng::Vec2{25, -20});
+            for (int i = 1; i <= 6 && v.step == 31; ++i) {
+                moveTo(from + (to - from) * (static_cast<float>(i) / 6.0f));
+            }
+            if (v.frogState[static_cast<size_t>(caught)] != 2) {
+                return fail("frog " + std::to_string(caught) + " never reached the drop marker");
+            }
+            release();
+        }
+        return waitFor(33);
     }
 
     /// Waits, as a child waits for the animation, until `step` holds `value`.

@@ -136,6 +136,15 @@ public:
     /// The drag at 22, 25 and 28: the loaded pan is carried onto its trip's bin ring.
     bool dustPanCarry();
 
+    // --- The frog net (Pool_Cleaning_View_frogs.cpp) -----------------------------------------
+    void Frog_Done(float seconds);
+    void Jump_Sound(float seconds);
+    /// The drag at 31: the net catches a frog by its ring and carries it to the drop marker.
+    bool frogNetDrag();
+    /// A release at 31 with a frog in the net lets it hop back home; false
+    /// when the net is empty (the common release then runs).
+    bool frogReleasedWithFrog();
+
     // --- The step machine and shared state ----------------------------------------------------
     int step = 0;
     engine::Vec2 toolHome;
@@ -160,6 +169,10 @@ public:
     // back, 3 job done.
     int garbageCount = 0;
     std::array<int, 11> garbageFlag{};
+    // Frog job: frogs delivered (15 once the job has ended) and each frog's
+    // state, from 1: 0 free, 1 in the net, 2 delivered, 10 locked, 333 let go.
+    int frogCount = 0;
+    std::array<int, 7> frogState{};
     Particles cyanSplash = Particles(11, nullptr);
     /// Whether each windowed job has completed: a job completes once, the
     /// first time its bar reaches its window, whatever `step` holds then.
@@ -476,6 +489,10 @@ private:
     void dustPanTrip(int trip);
     /// The third trip: the pan goes home and the second panel gives way to the third.
     void dustPanLastTrip();
+
+    // Frog net.
+    void setFrogStates(int value, int except = 0, int exceptValue = 0);
+    void deliverFrog(int k);
 
     bool m_leaving = false;
 };

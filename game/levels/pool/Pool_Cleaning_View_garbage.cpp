@@ -64,11 +64,6 @@ constexpr float kRakeStepAfter = 4.6f;
 constexpr Vec2 kRakeHintFrom{54.08f, 319.2f};
 constexpr Vec2 kRakeHintTo{267.72f, 79.2f};
 
-engine::Action* bobbing() {
-    return engine::RepeatForever::create(engine::Sequence::create(
-        engine::MoveBy::create(kBobSeconds, {0, kBobHeight}), engine::MoveBy::create(kBobSeconds, {0, -kBobHeight})));
-}
-
 // A jump to `to`, a wait, the flight home and a hide: the net's trip to the bin.
 engine::Action* netTrip(Vec2 to, Vec2 home) {
     return engine::Sequence::create(
@@ -169,14 +164,14 @@ bool Pool_Cleaning_View::garbageReleasedWithItem() {
     const Vec2 home = layout::at(kGarbagePoints[i - 1]);
     garbeg_inNet[i]->setVisible(false);
     garbeg[i]->setVisible(true);
-    garbeg[i]->runAction(
-        engine::Sequence::create(engine::MoveTo::create(kReturnSeconds, home),
-                                 engine::CallFunc::create([item = garbeg[i]] { item->runAction(bobbing()); })));
+    garbeg[i]->runAction(engine::Sequence::create(
+        engine::MoveTo::create(kReturnSeconds, home),
+        engine::CallFunc::create([item = garbeg[i]] { item->runAction(bobbing(kBobHeight)); })));
     Round_garbeg[i]->setPosition(home);
     Sprite* ring = Round_garbeg[i];
     layout::later(this, kReturnSeconds, [this, ring] {
         ring->setVisible(true);
-        ring->runAction(bobbing());
+        ring->runAction(bobbing(kBobHeight));
         step = 1;
         setGarbageFlags(kFlagFree);
     });

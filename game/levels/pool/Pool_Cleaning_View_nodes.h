@@ -9,6 +9,10 @@
 #include <span>
 
 #include "engine/core/Math.h"
+
+namespace engine {
+class Action;
+}  // namespace engine
 #include "game/levels/pool/Pool_Cleaning_View.h"
 #include "game/levels/pool/Pool_Cleaning_View_data.h"
 #include "game/widgets/Layout.h"
@@ -64,6 +68,12 @@ inline constexpr HopLeg kFrog5Hops[] = {{0, 70, Mirror::Keep, 2.27f}};
 inline constexpr std::span<const HopLeg> kFrogHops[] = {{},         kFrog1Hops, kFrog2Hops, kFrog3Hops,
                                                         kFrog4Hops, kFrog5Hops, {}};
 inline constexpr float kHopSeconds = 1.0f;
+
+/// A frog's hop loop for ever: each leg a 1 s jump, a mirror change where the
+/// leg turns, and a wait.
+engine::Action* hopLoop(std::span<const HopLeg> legs);
+/// A bob for ever: by `firstRise` in y over 1 s, and back.
+engine::Action* bobbing(float firstRise);
 
 struct NodeRow {
     NodeKind kind = NodeKind::Sprite;

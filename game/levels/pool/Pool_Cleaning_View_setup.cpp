@@ -37,20 +37,6 @@ engine::Action* forever(engine::FiniteTimeAction* first, engine::FiniteTimeActio
 
 engine::Action* turning() { return engine::RepeatForever::create(engine::RotateBy::create(kRingTurnSeconds, 360)); }
 
-// A frog's hop loop: each leg a 1 s jump, a mirror change where the leg
-// turns, and a wait.
-engine::Action* hopLoop(std::span<const HopLeg> legs) {
-    std::vector<engine::FiniteTimeAction*> actions;
-    for (const HopLeg& leg : legs) {
-        actions.push_back(engine::JumpBy::create(kHopSeconds, {leg.dx, 0}, leg.height, 1));
-        if (leg.mirror != Mirror::Keep) {
-            actions.push_back(engine::FlipX::create(leg.mirror == Mirror::On));
-        }
-        actions.push_back(engine::DelayTime::create(leg.wait));
-    }
-    return engine::RepeatForever::create(engine::Sequence::create(actions));
-}
-
 void startMotion(engine::Node* node, const NodeRow& row, int member) {
     const float bob = member % 2 == 1 ? kBobHeight : -kBobHeight;
     switch (row.motion) {
@@ -107,6 +93,23 @@ void applyLook(engine::Node* node, const NodeRow& row, int member) {
 }
 
 }  // namespace
+
+engine::Action* pool::hopLoop(std::span<const HopLeg> legs) {
+    std::vector<engine::FiniteTimeAction*> actions;
+    for (const HopLeg& leg : legs) {
+        actions.push_back(engine::JumpBy::create(kHopSeconds, {leg.dx, 0}, leg.height, 1));
+        if (leg.mirror != Mirror::Keep) {
+            actions.push_back(engine::FlipX::create(leg.mirror == Mirror::On));
+        }
+        actions.push_back(engine::DelayTime::create(leg.wait));
+    }
+    return engine::RepeatForever::create(engine::Sequence::create(actions));
+}
+
+engine::Action* pool::bobbing(float firstRise) {
+    return forever(engine::MoveBy::create(kBobSeconds, {0, firstRise}),
+                   engine::MoveBy::create(kBobSeconds, {0, -firstRise}));
+}
 
 engine::Scene* Pool_Cleaning_View::createScene() { return sceneHolding(create()); }
 

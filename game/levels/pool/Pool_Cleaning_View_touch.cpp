@@ -126,7 +126,7 @@ constexpr P::Release kReleaseRows[] = {
     {.held = 22, .ready = 21, .tool = &P::dust_pan, .second = &P::dust_pan_use, .hint = true, .staysShown = true},
     {.held = 25, .ready = 24, .tool = &P::dust_pan, .second = &P::dust_pan_use, .hint = true, .staysShown = true},
     {.held = 28, .ready = 27, .tool = &P::dust_pan, .second = &P::dust_pan_use, .hint = true, .staysShown = true},
-    {.held = 31, .ready = 30, .tool = &P::frog_net, .thumb = &P::frog_net_thume},
+    {.held = 31, .ready = 30, .tool = &P::frog_net, .thumb = &P::frog_net_thume, .takeOver = &P::frogReleasedWithFrog},
     {.held = 38, .ready = 37, .toolFamily = &P::buket, .thumb = &P::buket_thume, .hint = true},
     {.held = 41, .ready = 40, .toolFamily = &P::washing_powder, .thumb = &P::washing_powder_thume, .hint = true},
     {.held = 46,
@@ -157,7 +157,7 @@ constexpr P::MoveBlock kMoveRows[] = {
     {P::kAnyStep, &P::rakeBar},     {11, &P::drainDrag},    {14, &P::mopDrag},
     {P::kAnyStep, &P::mopBar},      {17, &P::squeegeeDrag}, {P::kAnyStep, &P::squeegeePatches},
     {P::kAnyStep, &P::squeegeeBar}, {19, &P::dustPanScoop}, {22, &P::dustPanCarry},
-    {25, &P::dustPanCarry},         {28, &P::dustPanCarry},
+    {25, &P::dustPanCarry},         {28, &P::dustPanCarry}, {31, &P::frogNetDrag},
 };
 
 }  // namespace
