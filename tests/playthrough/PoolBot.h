@@ -63,7 +63,7 @@ public:
         const bool ok = (at >= order(3) || garbageNet()) && (at >= order(6) || rakeTheGreen()) &&
                         (at >= order(12) || drainTheWater()) && (at >= order(15) || mopTheAlgae()) &&
                         (at >= order(18) || squeegeeThePatches()) && (at >= order(29) || sweepTheDust()) &&
-                        (at >= order(32) || netTheFrogs());
+                        (at >= order(32) || netTheFrogs()) && (at >= order(44) || fillTheSoapMachine());
         return ok ? std::string() : m_failure;
     }
 
@@ -250,6 +250,45 @@ public:
             release();
         }
         return waitFor(33);
+    }
+
+    /// Opens the soap machine, pours in the water and the powder, and starts it; waits for the soap gun.
+    bool fillTheSoapMachine() {
+        Pool_Cleaning_View& v = view();
+        if (order(v.step) <= order(34)) {
+            if (!waitFor(33)) {
+                return false;
+            }
+            tap("soap_gun_thumeqxvj.png");
+        }
+        if (order(v.step) <= order(36)) {
+            if (!waitFor(35)) {
+                return false;
+            }
+            tap("soap_machin_1qxvj.png");
+        }
+        const struct {
+            int ready;
+            const char* thumb;
+        } pours[] = {{37, "buket_thumeqxvj.png"}, {40, "washing_powder_thumeqxvj.png"}};
+        for (const auto& pour : pours) {
+            if (order(v.step) > order(pour.ready + 2)) {
+                continue;
+            }
+            if (!waitFor(pour.ready)) {
+                return false;
+            }
+            carry(pour.thumb, screenOf(v.Gen_efault_soapInlet->getPosition()));
+            if (v.step != pour.ready + 2) {
+                return fail(std::string(pour.thumb) + " never reached the inlet");
+            }
+            release();
+        }
+        if (!waitFor(43)) {
+            return false;
+        }
+        tap("soap_machin_2qxvj.png");
+        return waitFor(45);
     }
 
     /// Waits, as a child waits for the animation, until `step` holds `value`.

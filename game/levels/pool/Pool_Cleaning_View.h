@@ -145,6 +145,18 @@ public:
     /// when the net is empty (the common release then runs).
     bool frogReleasedWithFrog();
 
+    // --- The soap-machine close-up (Pool_Cleaning_View_soap_machine.cpp) ---------------------
+    /// The tap at 33: the close-up opens.
+    void soapZoomOpened();
+    /// The tap at 35: the machine's lid opens and its side panel comes in.
+    void soapMachineOpened();
+    /// The drag at 38: the bucket pours when it meets the inlet.
+    bool bucketDrag();
+    /// The drag at 41: the powder box pours when it meets the inlet.
+    bool powderDrag();
+    /// The tap at 43: the machine starts, its panel leaves and the close-up closes.
+    void soapMachineStarted();
+
     // --- The step machine and shared state ----------------------------------------------------
     int step = 0;
     engine::Vec2 toolHome;
@@ -378,6 +390,20 @@ public:
     };
     static const std::span<const PickUp> kPickUps;
 
+    /// A ready value's tap that works a close-up: a touch in the target's box
+    /// at `ready` sets `tapped`, hides the hint hand, clicks, and runs `then`,
+    /// whose delayed callbacks set the next ready value.
+    struct Tap {
+        int ready = 0;
+        int tapped = 0;
+        Sprite* Pool_Cleaning_View::*target = nullptr;
+        Sprites Pool_Cleaning_View::*family = nullptr;  // or member `member` of a family
+        size_t member = 0;
+        const char* click = nullptr;
+        void (Pool_Cleaning_View::*then)() = nullptr;
+    };
+    static const std::span<const Tap> kTaps;
+
     /// A held value's early release: `step` goes back to `ready`, the return
     /// sound plays, the tool flies home in 0.5 s (hiding unless `staysShown`),
     /// the thumb shows 0.5 s later, the working sound stops, and the drag hint
@@ -449,6 +475,7 @@ private:
     // Touch frame.
     void topButtons();
     bool pickUp(const PickUp& row);
+    bool tap(const Tap& row);
     bool release(const Release& row);
     void hideHint();
 
@@ -493,6 +520,12 @@ private:
     // Frog net.
     void setFrogStates(int value, int except = 0, int exceptValue = 0);
     void deliverFrog(int k);
+
+    // Soap machine.
+    /// A carried tool pours into the machine: it jumps over the inlet, its two
+    /// pouring frames take turns while `level` rises, it flies home, its row is
+    /// ticked and used, and `next` is set at 6.1 s.
+    void pourIntoMachine(Sprites& tool, Sprite* level, Sprite* Pool_Cleaning_View::*thumb, int next);
 
     bool m_leaving = false;
 };

@@ -110,6 +110,13 @@ constexpr P::PickUp kPickUpRows[] = {
      .soundId = &P::claySoundId},
 };
 
+// The taps that work a close-up; tested after the pick-ups.
+constexpr P::Tap kTapRows[] = {
+    {33, 34, &P::soap_gun_bw_thume, nullptr, 0, kClick, &P::soapZoomOpened},
+    {35, 36, nullptr, &P::soap_machin, 1, "button_touch_Wood.mp3", &P::soapMachineOpened},
+    {43, 44, nullptr, &P::soap_machin, 2, "button_touch_Wood.mp3", &P::soapMachineStarted},
+};
+
 // In the order the release handler tests them.
 constexpr P::Release kReleaseRows[] = {
     {.held = 2,
@@ -158,21 +165,25 @@ constexpr P::MoveBlock kMoveRows[] = {
     {P::kAnyStep, &P::mopBar},      {17, &P::squeegeeDrag}, {P::kAnyStep, &P::squeegeePatches},
     {P::kAnyStep, &P::squeegeeBar}, {19, &P::dustPanScoop}, {22, &P::dustPanCarry},
     {25, &P::dustPanCarry},         {28, &P::dustPanCarry}, {31, &P::frogNetDrag},
+    {38, &P::bucketDrag},           {41, &P::powderDrag},
 };
 
 }  // namespace
 
 const std::span<const P::PickUp> Pool_Cleaning_View::kPickUps = kPickUpRows;
+const std::span<const P::Tap> Pool_Cleaning_View::kTaps = kTapRows;
 const std::span<const P::Release> Pool_Cleaning_View::kReleases = kReleaseRows;
 const std::span<const P::MoveBlock> Pool_Cleaning_View::kMoveBlocks = kMoveRows;
 
 bool Pool_Cleaning_View::onTouchBegan(engine::Touch* touch, engine::Event* /*event*/) {
     finger = convertToNodeSpace(touch->getLocation());
     topButtons();
+    bool taken = false;
     for (const PickUp& row : kPickUps) {
-        if (pickUp(row)) {
-            break;
-        }
+        taken = taken || pickUp(row);
+    }
+    for (const Tap& row : kTaps) {
+        taken = taken || tap(row);
     }
     return true;
 }
@@ -263,6 +274,18 @@ bool Pool_Cleaning_View::pickUp(const PickUp& row) {
         }
     }
     toolHome = row.homeFromTool ? tool->getPosition() : target->getPosition();
+    return true;
+}
+
+bool Pool_Cleaning_View::tap(const Tap& row) {
+    Sprite* target = row.target != nullptr ? this->*row.target : (this->*row.family)[row.member];
+    if (step != row.ready || !target->getBoundingBox().containsPoint(finger)) {
+        return false;
+    }
+    step = row.tapped;
+    hideHint();
+    sound::play(row.click);
+    (this->*row.then)();
     return true;
 }
 
