@@ -6,6 +6,7 @@
 // banner squeeze, and failures come back as a message with the seed.
 #pragma once
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <string>
@@ -63,7 +64,9 @@ public:
         const bool ok = (at >= order(3) || garbageNet()) && (at >= order(6) || rakeTheGreen()) &&
                         (at >= order(12) || drainTheWater()) && (at >= order(15) || mopTheAlgae()) &&
                         (at >= order(18) || squeegeeThePatches()) && (at >= order(29) || sweepTheDust()) &&
-                        (at >= order(32) || netTheFrogs()) && (at >= order(44) || fillTheSoapMachine());
+                        (at >= order(32) || netTheFrogs()) && (at >= order(44) || fillTheSoapMachine()) &&
+                        (at >= order(47) || foamThePool()) && (at >= order(50) || brushTheFloor()) &&
+                        (at >= order(53) || washTheFoam());
         return ok ? std::string() : m_failure;
     }
 
@@ -289,6 +292,58 @@ public:
         }
         tap("soap_machin_2qxvj.png");
         return waitFor(45);
+    }
+
+    /// Sprays foam over the bubbles until the soap gun's bar is full; waits for the brush.
+    bool foamThePool() {
+        return sprayBubbles(45, "soap_gun_thumeqxvj.png", {-70, 15}, [](float scale) { return scale <= 0.05f; });
+    }
+
+    /// Scrubs one floor spot with the brush until its bar is full; waits for the water gun.
+    bool brushTheFloor() {
+        Pool_Cleaning_View& v = view();
+        if (!waitFor(48)) {
+            return false;
+        }
+        press("brush_thumeqxvj.png");
+        const eng::Vec2 spot = v.Gen_efault_brushSpot[2]->getPosition() - eng::Vec2{0, 30};
+        for (int stroke = 0; stroke < 245 && v.step == 49; ++stroke) {
+            moveTo(screenOf(spot) + eng::Vec2(stroke % 2 == 0 ? 1.0f : -1.0f, 0));
+        }
+        if (v.step != 50) {
+            return fail("the brush's bar never filled");
+        }
+        release();
+        return waitFor(51);
+    }
+
+    /// Washes the foam away with the water gun until its bar is full; waits for the pipe close-up.
+    bool washTheFoam() {
+        return sprayBubbles(51, "water_gun_thumeqxvj.png", {-112, 44}, [](float scale) { return scale >= 0.9f; });
+    }
+
+    /// Takes the gun ready at `ready` and aims its hot-spot (`offset` from the
+    /// finger) at one bubble after another that `counts`, until the job ends.
+    bool sprayBubbles(int ready, const char* thumb, eng::Vec2 offset, bool (*counts)(float)) {
+        Pool_Cleaning_View& v = view();
+        if (!waitFor(ready)) {
+            return false;
+        }
+        press(thumb);
+        for (size_t k = 1; k <= 250 && v.step == ready + 1; ++k) {
+            if (!counts(v.bubble[k]->getScaleX())) {
+                continue;
+            }
+            eng::Vec2 aim = v.bubble[k]->getPosition() - offset;
+            aim.x = std::clamp(aim.x, 0.0f, 1024.0f);
+            aim.y = std::clamp(aim.y, 0.0f, 768.0f);
+            moveTo(screenOf(aim));
+        }
+        if (v.step != ready + 2) {
+            return fail(std::string(thumb) + ": the bar never filled");
+        }
+        release();
+        return waitFor(ready + 3);
     }
 
     /// Waits, as a child waits for the animation, until `step` holds `value`.

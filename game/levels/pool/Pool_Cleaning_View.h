@@ -157,6 +157,20 @@ public:
     /// The tap at 43: the machine starts, its panel leaves and the close-up closes.
     void soapMachineStarted();
 
+    // --- The soap gun, the brush and the water gun (Pool_Cleaning_View_guns_brush.cpp) -------
+    /// The drag at 46: the soap gun foams the tiny bubbles under its hot-spot.
+    bool soapGunDrag();
+    /// Every move: the soap gun's bar reaching 87 ends the job, once.
+    bool soapGunBar();
+    /// The drag at 49: the brush wears the spots it crosses.
+    bool brushDrag();
+    /// Every move: the brush's bar reaching 97 ends the job, once.
+    bool brushBar();
+    /// The drag at 52: the water gun washes away the foamed bubbles under its hot-spot.
+    bool waterGunDrag();
+    /// Every move: the water gun's bar reaching 87 ends the job, once.
+    bool waterGunBar();
+
     // --- The step machine and shared state ----------------------------------------------------
     int step = 0;
     engine::Vec2 toolHome;
@@ -191,6 +205,9 @@ public:
     bool rakeDone = false;
     bool mopDone = false;
     bool squeegeeDone = false;
+    bool soapGunDone = false;
+    bool brushDone = false;
+    bool waterGunDone = false;
 
     // --- Pool, water, characters and feeding props -------------------------------------------
     // Families are indexed from 1; index 0 is null.
@@ -499,7 +516,10 @@ private:
     /// the next row (if any) made current with its sparkle and the drag hint;
     /// `next` is set at 2.6 s.
     void endToolJob(Sprite* tool, unsigned soundId, Sprite* Pool_Cleaning_View::*thumb,
-                    Sprite* Pool_Cleaning_View::*nextThumb, int next);
+                    Sprite* Pool_Cleaning_View::*nextThumb, int next, int hintType = 1);
+    /// The particles that travel with the tool held at `held` fly back to
+    /// their set-up spots in `seconds` and hide.
+    void particlesHome(int held, float seconds);
 
     // Garbage job.
     void garbageDump(int k);

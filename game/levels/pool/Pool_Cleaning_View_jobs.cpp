@@ -6,10 +6,12 @@
 
 #include "engine/actions/Actions.h"
 #include "engine/media/AudioPlayer.h"
+#include "engine/nodes/ParticleSystem.h"
 #include "engine/nodes/ProgressTimer.h"
 #include "engine/nodes/Sprite.h"
 #include "game/levels/pool/Pool_Cleaning_View.h"
 #include "game/levels/pool/Pool_Cleaning_View_data.h"
+#include "game/levels/pool/Pool_Cleaning_View_nodes.h"
 #include "game/widgets/Layout.h"
 #include "game/widgets/Sound.h"
 
@@ -47,7 +49,7 @@ void Pool_Cleaning_View::burstPatch(Sprite* patch, Sprite* arrow, Vec2 at, float
 }
 
 void Pool_Cleaning_View::endToolJob(Sprite* tool, unsigned soundId, Sprite* Pool_Cleaning_View::*thumb,
-                                    Sprite* Pool_Cleaning_View::*nextThumb, int next) {
+                                    Sprite* Pool_Cleaning_View::*nextThumb, int next, int hintType) {
     tool->stopAllActions();
     tool->runAction(engine::Sequence::create(
         engine::EaseBackInOut::create(engine::MoveTo::create(kHomeSeconds, toolHome)), engine::Hide::create()));
@@ -62,12 +64,36 @@ void Pool_Cleaning_View::endToolJob(Sprite* tool, unsigned soundId, Sprite* Pool
     if (nextThumb != nullptr) {
         Sprite* nextGrey = this->*rowOf(nextThumb).grey;
         makeCurrent(nextGrey, kNextRowAfterJob);
-        layout::later(this, kNextRowAfterJob, [this, nextGrey] {
+        layout::later(this, kNextRowAfterJob, [this, nextGrey, hintType] {
             readySparkle(nextGrey);
-            GenRightPointer_Method(1);
+            GenRightPointer_Method(hintType);
         });
     }
-    stepLater(kNextRowAfterJob + 0.1f, next);
+    if (next >= 0) {
+        stepLater(kNextRowAfterJob + 0.1f, next);
+    }
+}
+
+void Pool_Cleaning_View::particlesHome(int held, float seconds) {
+    for (const PickUp& pick : kPickUps) {
+        if (pick.held != held) {
+            continue;
+        }
+        for (Particle* Pool_Cleaning_View::*member : pick.particles) {
+            if (member == nullptr) {
+                continue;
+            }
+            // Home is where the set-up put it.
+            for (const NodeRow& row : kNodeRows) {
+                if (row.particle == member) {
+                    (this->*member)
+                        ->runAction(engine::Sequence::create(
+                            engine::EaseBackInOut::create(engine::MoveTo::create(seconds, layout::at(row.position))),
+                            engine::Hide::create()));
+                }
+            }
+        }
+    }
 }
 
 bool Pool_Cleaning_View::reached(Bar* bar, float low, bool& done) {

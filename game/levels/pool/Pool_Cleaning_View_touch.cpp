@@ -160,12 +160,33 @@ constexpr P::Release kReleaseRows[] = {
 
 // In the order the move handler walks them.
 constexpr P::MoveBlock kMoveRows[] = {
-    {2, &P::garbageDrag},           {5, &P::rakeDrag},      {P::kAnyStep, &P::rakePatches},
-    {P::kAnyStep, &P::rakeBar},     {11, &P::drainDrag},    {14, &P::mopDrag},
-    {P::kAnyStep, &P::mopBar},      {17, &P::squeegeeDrag}, {P::kAnyStep, &P::squeegeePatches},
-    {P::kAnyStep, &P::squeegeeBar}, {19, &P::dustPanScoop}, {22, &P::dustPanCarry},
-    {25, &P::dustPanCarry},         {28, &P::dustPanCarry}, {31, &P::frogNetDrag},
-    {38, &P::bucketDrag},           {41, &P::powderDrag},
+    // Panel 1: the garbage net, the rake, the drain pipe.
+    {2, &P::garbageDrag},
+    {5, &P::rakeDrag},
+    {P::kAnyStep, &P::rakePatches},
+    {P::kAnyStep, &P::rakeBar},
+    {11, &P::drainDrag},
+    // Panel 2: the sponge mop, the squeegee, the dust pan.
+    {14, &P::mopDrag},
+    {P::kAnyStep, &P::mopBar},
+    {17, &P::squeegeeDrag},
+    {P::kAnyStep, &P::squeegeePatches},
+    {P::kAnyStep, &P::squeegeeBar},
+    {19, &P::dustPanScoop},
+    {22, &P::dustPanCarry},
+    {25, &P::dustPanCarry},
+    {28, &P::dustPanCarry},
+    // Panel 3 and the soap machine: the frog net, the bucket, the powder, the soap gun, the brush.
+    {31, &P::frogNetDrag},
+    {38, &P::bucketDrag},
+    {41, &P::powderDrag},
+    {46, &P::soapGunDrag},
+    {P::kAnyStep, &P::soapGunBar},
+    {49, &P::brushDrag},
+    {P::kAnyStep, &P::brushBar},
+    // Panel 4: the water gun.
+    {52, &P::waterGunDrag},
+    {P::kAnyStep, &P::waterGunBar},
 };
 
 }  // namespace
@@ -316,6 +337,7 @@ bool Pool_Cleaning_View::release(const Release& row) {
     if (row.hint) {
         layout::later(this, kReturnSeconds, [this] { GenRightPointer_Method(1); });
     }
+    particlesHome(row.held, kReturnSeconds);
     if (row.extra != nullptr) {
         (this->*row.extra)();
     }
