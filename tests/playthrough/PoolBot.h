@@ -13,8 +13,10 @@
 
 #include "engine/nodes/Scene.h"
 #include "engine/nodes/Sprite.h"
+#include "game/levels/guest_room/RoomCleaning.h"
 #include "game/levels/pool/Pool_Cleaning_View.h"
 #include "game/levels/pool/Pool_Cleaning_View_data.h"
+#include "game/shell/Loading_AD.h"
 #include "support/FingerBot.h"
 #include "support/GameHost.h"
 
@@ -66,7 +68,8 @@ public:
                         (at >= order(18) || squeegeeThePatches()) && (at >= order(29) || sweepTheDust()) &&
                         (at >= order(32) || netTheFrogs()) && (at >= order(44) || fillTheSoapMachine()) &&
                         (at >= order(47) || foamThePool()) && (at >= order(50) || brushTheFloor()) &&
-                        (at >= order(53) || washTheFoam());
+                        (at >= order(53) || washTheFoam()) && (at >= order(58) || pluckTheGrass()) &&
+                        (at >= order(61) || scrapeTheClay()) && feedTheCharacter() && leaveByNextButton();
         return ok ? std::string() : m_failure;
     }
 
@@ -344,6 +347,98 @@ public:
         }
         release();
         return waitFor(ready + 3);
+    }
+
+    /// Opens the pipe close-up and pulls the grass out with the plucker; waits for the clay remover.
+    bool pluckTheGrass() {
+        Pool_Cleaning_View& v = view();
+        if (order(v.step) <= order(55)) {
+            if (!waitFor(54)) {
+                return false;
+            }
+            tap("pipe_zoom_view_thumeqxvj.png");
+        }
+        if (!waitFor(56)) {
+            return false;
+        }
+        // The plucker's hot-spot rides (-40, -55) from the finger.
+        carry("pluker_thumeqxvj.png", screenOf(v.Round_grass->getPosition() + eng::Vec2{40, 55}));
+        if (v.step != 58) {
+            return fail("the plucker never reached the grass");
+        }
+        release();
+        return waitFor(59);
+    }
+
+    /// Scrapes the clay until its bar is full, and waits for the feeding.
+    bool scrapeTheClay() {
+        Pool_Cleaning_View& v = view();
+        if (!waitFor(59)) {
+            return false;
+        }
+        press("clay_remover_thumeqxvj.png");
+        // The clay remover's hot-spot rides (-75, -50) from the finger.
+        const eng::Vec2 at = screenOf(v.clay->getPosition() + eng::Vec2{75, 50});
+        for (int stroke = 0; stroke < 245 && v.step == 60; ++stroke) {
+            moveTo(at + eng::Vec2(stroke % 2 == 0 ? 1.0f : -1.0f, 0));
+        }
+        if (v.step != 61) {
+            return fail("the clay bar never filled");
+        }
+        release();
+        return true;
+    }
+
+    /// Feeds the character the food its bubble asks for, one after another.
+    bool feedTheCharacter() {
+        Pool_Cleaning_View& v = view();
+        const struct {
+            int Pool_Cleaning_View::*state;
+            const char* onPlate;
+        } foods[] = {{&Pool_Cleaning_View::burgerState, "burgarqxvj.png"},
+                     {&Pool_Cleaning_View::hotdogState, "hotdogqxvj.png"},
+                     {&Pool_Cleaning_View::friesState, "french_fries_box1qxvj.png"}};
+        for (const auto& food : foods) {
+            if (!waitFor(63, 20)) {
+                return false;
+            }
+            carry(food.onPlate, screenOf(v.Gen_efault_mouth->getPosition()));
+            if (v.*food.state != 2) {
+                return fail(std::string(food.onPlate) + " was not eaten");
+            }
+            release();
+        }
+        return true;
+    }
+
+    /// Taps the next button once it has come all the way in, and follows the ad break into level 7.
+    bool leaveByNextButton() {
+        Pool_Cleaning_View& v = view();
+        const eng::Sprite* next = v.next_button;
+        // It pulses for ever: wait for its slides to end, as a child waits for it to stop coming.
+        if (!m_host.runUntil([next] { return next->getNumberOfRunningActions() == 1 && next->getPositionX() > 700; },
+                             10)) {
+            return fail("the next button never came all the way in");
+        }
+        m_host.tap(where("next_buttonqxvj.png", false));
+        const bool adBreak = m_host.runUntil(
+            [this] {
+                eng::Scene* running = m_host.director().getRunningScene();
+                return running->getChildrenCount() == 1 &&
+                       dynamic_cast<Loading_AD*>(running->getChildren()[0]) != nullptr;
+            },
+            2);
+        if (!adBreak) {
+            return fail("no ad break after the next button");
+        }
+        const bool nextLevel = m_host.runUntil(
+            [this] {
+                eng::Scene* running = m_host.director().getRunningScene();
+                return running->getChildrenCount() == 1 &&
+                       dynamic_cast<RoomCleaning*>(running->getChildren()[0]) != nullptr;
+            },
+            12);
+        return nextLevel || fail("the ad break did not open level 7");
     }
 
     /// Waits, as a child waits for the animation, until `step` holds `value`.

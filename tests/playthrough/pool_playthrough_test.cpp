@@ -1,5 +1,5 @@
-// Plays level 6, the swimming pool, from its set-up through every job built,
-// on a tablet under the banner, through touches alone.
+// Plays level 6, the swimming pool, from its set-up to the ad break and on
+// into level 7, on a tablet under the banner, through touches alone.
 #include <gtest/gtest.h>
 
 #include "game/app/Globals.h"
@@ -20,6 +20,7 @@ TEST(PoolPlaythrough, PlaysTheLevelThroughTouches) {
     pool_bot::PoolBot bot(host, kSeed);
     const std::string failure = bot.play();
     EXPECT_EQ(failure, "");
+    EXPECT_EQ(LEVELNO, 7) << "seed " << kSeed;
     timing.print("plain", host.now());
 }
 

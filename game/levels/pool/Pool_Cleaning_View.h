@@ -171,6 +171,40 @@ public:
     /// Every move: the water gun's bar reaching 87 ends the job, once.
     bool waterGunBar();
 
+    // --- The pipe close-up (Pool_Cleaning_View_pipe.cpp) -------------------------------------
+    /// The tap at 54: the close-up opens and its side panel comes in.
+    void pipeZoomOpened();
+    /// The drag at 57: the plucker pulls the grass on its first touch of the grass ring.
+    bool pluckerDrag();
+    /// The release at 57 also sends the plucker's second frame home.
+    void pluckerReleased();
+    /// The drag at 60: the clay remover wears the clay.
+    bool clayDrag();
+    /// Every move: the clay bar reaching 97 ends the job, once, and starts the refill.
+    bool clayBar();
+
+    // --- The refill and the feeding (Pool_Cleaning_View_feeding.cpp) -------------------------
+    void Thinking_FoodBurger(float seconds);
+    void Thinking_FoodHotdog(float seconds);
+    void Thinking_FoodFries(float seconds);
+    /// A random prompt among the three; nothing calls it.
+    void Thinking_Food(float seconds);
+    void Char1_Eating(float seconds);
+    void Char2_Eating(float seconds);
+    void Char3_Eating(float seconds);
+    void Char4_Eating(float seconds);
+    void Char5_Eating(float seconds);
+    void Char1_Happy(float seconds);
+    void Char2_Happy(float seconds);
+    void Char3_Happy(float seconds);
+    void Char4_Happy(float seconds);
+    void Char5_Happy(float seconds);
+    void Food_Particle(float seconds);
+    /// Every move: a food in the finger is eaten at the mouth when its bubble asks for it, refused when not.
+    bool foodDrag();
+    /// The skeleton of character `number` (1 to 5), or null for any other.
+    engine::Skeleton* characterSkeleton(int number) const;
+
     // --- The step machine and shared state ----------------------------------------------------
     int step = 0;
     engine::Vec2 toolHome;
@@ -208,6 +242,13 @@ public:
     bool soapGunDone = false;
     bool brushDone = false;
     bool waterGunDone = false;
+    bool clayDone = false;
+    // Feeding: each food 0 on its plate, 1 in the finger, 2 being eaten, 5 refused.
+    int burgerState = 0;
+    int hotdogState = 0;
+    int friesState = 0;
+    /// The last random prompt plus 1 (Thinking_Food).
+    int thinkingFood = 0;
 
     // --- Pool, water, characters and feeding props -------------------------------------------
     // Families are indexed from 1; index 0 is null.
@@ -459,7 +500,10 @@ public:
     void slideIn(pool::Panel panel, float delay,
                  void (Pool_Cleaning_View::*swoosh)(float) = &Pool_Cleaning_View::ToolBack_Sound2);
     /// Slides a panel's rows and ticks out, 0.2 s apart from `delay`, with a swoosh per row.
-    void slideOut(pool::Panel panel, float delay);
+    void slideOut(pool::Panel panel, float delay,
+                  void (Pool_Cleaning_View::*swoosh)(float) = &Pool_Cleaning_View::ToolBack_Sound);
+    /// Opens (scale 1) or closes (scale 0) a close-up from the screen's centre with a hop, after `delay`.
+    static void zoom(engine::Node* closeUp, float scale, float delay);
     /// The row's grey twin hides after `delay`: the row is current.
     void makeCurrent(Sprite* grey, float delay);
     /// The row's grey twin shows after `delay`: the row is used.
@@ -540,6 +584,17 @@ private:
     // Frog net.
     void setFrogStates(int value, int except = 0, int exceptValue = 0);
     void deliverFrog(int k);
+
+    // Pipe close-up, refill and feeding.
+    void refill();
+    /// The food pick-up at 63: the first food on its plate under the finger.
+    void foodPickUp();
+    /// Every release: a food in the finger flies back to its plate.
+    void foodRelease();
+    void prompt(int food);
+    void eat(int food);
+    void refuse(int food);
+    void characterPlays(int number, const char* animation);
 
     // Soap machine.
     /// A carried tool pours into the machine: it jumps over the inlet, its two

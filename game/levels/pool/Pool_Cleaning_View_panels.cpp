@@ -40,7 +40,7 @@ void Pool_Cleaning_View::slideIn(Panel panel, float delay, void (Pool_Cleaning_V
     schedule(swoosh, kSwooshGap, static_cast<unsigned>(rows.size() - 1), delay > 0 ? delay : kFirstSwoosh);
 }
 
-void Pool_Cleaning_View::slideOut(Panel panel, float delay) {
+void Pool_Cleaning_View::slideOut(Panel panel, float delay, void (Pool_Cleaning_View::*swoosh)(float)) {
     const float dx = isRightPanel(panel) ? kSlideDistance : -kSlideDistance;
     const std::span<const PanelRow> rows = rowsOf(panel);
     for (const PanelRow& row : rows) {
@@ -50,8 +50,13 @@ void Pool_Cleaning_View::slideOut(Panel panel, float delay) {
         slide(this->*row.grey, at, dx, false);
         slide(this->*row.tick, at, dx, false);
     }
-    schedule(&Pool_Cleaning_View::ToolBack_Sound, kSwooshGap, static_cast<unsigned>(rows.size() - 1),
-             delay > 0 ? delay : kFirstSwoosh);
+    schedule(swoosh, kSwooshGap, static_cast<unsigned>(rows.size() - 1), delay > 0 ? delay : kFirstSwoosh);
+}
+
+void Pool_Cleaning_View::zoom(engine::Node* closeUp, float scale, float delay) {
+    closeUp->runAction(engine::Sequence::create(
+        engine::DelayTime::create(delay),
+        engine::Spawn::create(engine::ScaleTo::create(0.5f, scale), engine::JumpBy::create(0.5f, {0, 0}, 100, 1))));
 }
 
 void Pool_Cleaning_View::makeCurrent(Sprite* grey, float delay) { hideLater(grey, delay); }

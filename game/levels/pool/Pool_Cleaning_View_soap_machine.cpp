@@ -14,7 +14,6 @@ using namespace pool;
 
 namespace {
 
-constexpr float kZoomSeconds = 0.5f;
 constexpr Vec2 kMachineTapSpot{563.38f, 548.4f};
 constexpr Vec2 kBucketHintFrom{886.99f, 391.2f};
 constexpr Vec2 kBucketHintTo{534.54f, 403.2f};
@@ -31,12 +30,6 @@ constexpr float kToolBackAt = 3.5f;
 constexpr float kTickAt = 4.5f;
 constexpr float kStarAt = 5.0f;
 constexpr float kNextAt = 6.0f;
-
-// The close-up opens or closes from the screen's centre with a hop.
-engine::FiniteTimeAction* zoomTo(float scale) {
-    return engine::Spawn::create(engine::ScaleTo::create(kZoomSeconds, scale),
-                                 engine::JumpBy::create(kZoomSeconds, {0, 0}, 100, 1));
-}
 
 // A frame shown in the pour's half-second slots from `first`, every other slot.
 engine::FiniteTimeAction* frameTurns(float first, int turns) {
@@ -56,7 +49,7 @@ engine::FiniteTimeAction* frameTurns(float first, int turns) {
 
 void Pool_Cleaning_View::soapZoomOpened() {
     sound::play("tool_aayu.mp3");
-    soapZoomLayer->runAction(zoomTo(1));
+    zoom(soapZoomLayer, 1, 0);
     hintTapSpot = kMachineTapSpot;
     layout::later(this, 0.5f, [this] { GenRightPointer_Method(2); });
     stepLater(0.6f, 35);
@@ -133,7 +126,7 @@ void Pool_Cleaning_View::soapMachineStarted() {
     Bubble55->setVisible(false);
     slideOut(Panel::SoapZoom, 1);
     scheduleOnce(&Pool_Cleaning_View::rendomsound, 0.01f);
-    soapZoomLayer->runAction(engine::Sequence::create(engine::DelayTime::create(2.2f), zoomTo(0)));
+    zoom(soapZoomLayer, 0, 2.2f);
     barMove(progressbar_1_right, -kSlideDistance, 2.7f);
     layout::later(this, 2.7f, [] { sound::play("close_popupk.mp3"); });
     hintFrom = kSoapGunHintFrom;

@@ -115,6 +115,7 @@ constexpr P::Tap kTapRows[] = {
     {33, 34, &P::soap_gun_bw_thume, nullptr, 0, kClick, &P::soapZoomOpened},
     {35, 36, nullptr, &P::soap_machin, 1, "button_touch_Wood.mp3", &P::soapMachineOpened},
     {43, 44, nullptr, &P::soap_machin, 2, "button_touch_Wood.mp3", &P::soapMachineStarted},
+    {54, 55, &P::pipe_zoom_view_bw_thume, nullptr, 0, kClick, &P::pipeZoomOpened},
 };
 
 // In the order the release handler tests them.
@@ -149,7 +150,12 @@ constexpr P::Release kReleaseRows[] = {
      .thumb = &P::water_gun_thume,
      .soundId = &P::waterGunSoundId,
      .hint = true},
-    {.held = 57, .ready = 56, .toolFamily = &P::pluker, .thumb = &P::pluker_thume, .hint = true},
+    {.held = 57,
+     .ready = 56,
+     .toolFamily = &P::pluker,
+     .thumb = &P::pluker_thume,
+     .hint = true,
+     .extra = &P::pluckerReleased},
     {.held = 60,
      .ready = 59,
      .tool = &P::clay_remover,
@@ -187,6 +193,11 @@ constexpr P::MoveBlock kMoveRows[] = {
     // Panel 4: the water gun.
     {52, &P::waterGunDrag},
     {P::kAnyStep, &P::waterGunBar},
+    // The pipe close-up, then the feeding.
+    {57, &P::pluckerDrag},
+    {60, &P::clayDrag},
+    {P::kAnyStep, &P::clayBar},
+    {P::kAnyStep, &P::foodDrag},
 };
 
 }  // namespace
@@ -205,6 +216,9 @@ bool Pool_Cleaning_View::onTouchBegan(engine::Touch* touch, engine::Event* /*eve
     }
     for (const Tap& row : kTaps) {
         taken = taken || tap(row);
+    }
+    if (step == 63) {
+        foodPickUp();
     }
     return true;
 }
@@ -225,6 +239,7 @@ void Pool_Cleaning_View::onTouchEnded(engine::Touch* touch, engine::Event* /*eve
             break;
         }
     }
+    foodRelease();
 }
 
 // The three top buttons come before the steps; the touch goes on to them.
