@@ -543,6 +543,11 @@ private:
     // Shared by the jobs (Pool_Cleaning_View_jobs.cpp).
     /// Moves `node` out of every tool's reach.
     static void park(engine::Node* node);
+    /// Sets every state of a table indexed from 1 to `value`, but state
+    /// `except` (if any) to `exceptValue`.
+    static void setStates(std::span<int> states, int value, int except = 0, int exceptValue = 0);
+    /// The first index from 1 whose state is `value`; 0 for none.
+    static int firstWith(std::span<const int> states, int value);
     /// Hides a pointer arrow, stops its bob and parks it.
     static void hideArrow(Sprite* arrow);
     /// Lowers `sprite`'s opacity by `decrement`, keeping the integer part.
@@ -570,7 +575,6 @@ private:
     /// Item k's splash at its home, kept in `cyanSplash[k]`.
     void splash(int k);
     void splashWithSound(int k);
-    void setGarbageFlags(int value, int except = 0, int exceptValue = 0);
 
     // Drain pipe.
     void drainDone();
@@ -582,7 +586,6 @@ private:
     void dustPanLastTrip();
 
     // Frog net.
-    void setFrogStates(int value, int except = 0, int exceptValue = 0);
     void deliverFrog(int k);
 
     // Pipe close-up, refill and feeding.

@@ -32,12 +32,6 @@ constexpr Vec2 kSoapHintSpot{98.25338f, 453.6f};
 
 }  // namespace
 
-void Pool_Cleaning_View::setFrogStates(int value, int except, int exceptValue) {
-    for (int k = 1; k <= kFrogs; ++k) {
-        frogState[static_cast<size_t>(k)] = k == except ? exceptValue : value;
-    }
-}
-
 bool Pool_Cleaning_View::frogNetDrag() {
     frog_net->setPosition(finger);
     Gen_efault_frogNet->setPosition(finger + kNetSpotOffset);
@@ -45,7 +39,7 @@ bool Pool_Cleaning_View::frogNetDrag() {
         const size_t i = static_cast<size_t>(k);
         if (frogState[i] == kFree &&
             Gen_efault_frogNet->getBoundingBox().intersectsRect(Round_frog[i]->getBoundingBox())) {
-            setFrogStates(kLocked, k, kInNet);
+            setStates(frogState, kLocked, k, kInNet);
             Round_frog[i]->stopAllActions();
             Round_frog[i]->setVisible(false);
             park(Round_frog[i]);
@@ -71,7 +65,7 @@ bool Pool_Cleaning_View::frogNetDrag() {
 void Pool_Cleaning_View::deliverFrog(int k) {
     const size_t i = static_cast<size_t>(k);
     step = 7130;
-    setFrogStates(kLocked, k, kDelivered);
+    setStates(frogState, kLocked, k, kDelivered);
     frogCount += 1;
     Hand_Indicator_frogDrop->setVisible(false);
     sound::play("open_the_popup.mp3");
@@ -95,17 +89,12 @@ void Pool_Cleaning_View::deliverFrog(int k) {
             return;
         }
         step = 30;
-        setFrogStates(kFree);
+        setStates(frogState, kFree);
     });
 }
 
 bool Pool_Cleaning_View::frogReleasedWithFrog() {
-    int k = 0;
-    for (int i = 1; i <= kFrogs && k == 0; ++i) {
-        if (frogState[static_cast<size_t>(i)] == kInNet) {
-            k = i;
-        }
-    }
+    const int k = firstWith(frogState, kInNet);
     if (k == 0) {
         return false;
     }
@@ -130,7 +119,7 @@ bool Pool_Cleaning_View::frogReleasedWithFrog() {
             Round_frog[i]->runAction(hopLoop(kFrogHops[k]));
         }
         step = 30;
-        setFrogStates(kFree);
+        setStates(frogState, kFree);
     });
     return true;
 }

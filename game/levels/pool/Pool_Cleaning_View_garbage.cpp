@@ -73,12 +73,6 @@ engine::Action* netTrip(Vec2 to, Vec2 home) {
 
 }  // namespace
 
-void Pool_Cleaning_View::setGarbageFlags(int value, int except, int exceptValue) {
-    for (int k = 1; k <= kGarbageItems; ++k) {
-        garbageFlag[static_cast<size_t>(k)] = k == except ? exceptValue : value;
-    }
-}
-
 bool Pool_Cleaning_View::garbageDrag() {
     const Vec2 carried = finger + kNetTopOffset;
     garbeg_cleaner->setPosition(finger);
@@ -88,7 +82,7 @@ bool Pool_Cleaning_View::garbageDrag() {
         if (garbageFlag[i] == kFlagFree &&
             garbeg_cleaner_top->getBoundingBox().intersectsRect(Round_garbeg[i]->getBoundingBox())) {
             // Caught: every other item is locked until the next reset.
-            setGarbageFlags(kFlagLocked, k, kFlagInNet);
+            setStates(garbageFlag, kFlagLocked, k, kFlagInNet);
             Round_garbeg[i]->stopAllActions();
             Round_garbeg[i]->setVisible(false);
             park(Round_garbeg[i]);
@@ -114,7 +108,7 @@ bool Pool_Cleaning_View::garbageDrag() {
 void Pool_Cleaning_View::garbageDump(int k) {
     const size_t i = static_cast<size_t>(k);
     step = 9636;
-    setGarbageFlags(kFlagLocked, k, kFlagDumped);
+    setStates(garbageFlag, kFlagLocked, k, kFlagDumped);
     garbageCount += 1;
     sound::play("open_the_popup.mp3");
     layout::later(this, kThrowAfter, [] { sound::play("throw.mp3"); });
@@ -134,18 +128,13 @@ void Pool_Cleaning_View::garbageDump(int k) {
             return;
         }
         step = 1;
-        setGarbageFlags(kFlagFree);
+        setStates(garbageFlag, kFlagFree);
     });
     scheduleOnce(&Pool_Cleaning_View::Garbage_Done, kDoneCheckAfter);
 }
 
 bool Pool_Cleaning_View::garbageReleasedWithItem() {
-    int k = 0;
-    for (int i = 1; i <= kGarbageItems && k == 0; ++i) {
-        if (garbageFlag[static_cast<size_t>(i)] == kFlagInNet) {
-            k = i;
-        }
-    }
+    const int k = firstWith(garbageFlag, kFlagInNet);
     if (k == 0) {
         return false;
     }
@@ -173,7 +162,7 @@ bool Pool_Cleaning_View::garbageReleasedWithItem() {
         ring->setVisible(true);
         ring->runAction(bobbing(kBobHeight));
         step = 1;
-        setGarbageFlags(kFlagFree);
+        setStates(garbageFlag, kFlagFree);
     });
     return true;
 }
@@ -203,7 +192,7 @@ void Pool_Cleaning_View::Garbage_Done(float /*seconds*/) {
     hintTo = kRakeHintTo;
     layout::later(this, kRakeReadyAfter, [this] { GenRightPointer_Method(1); });
     layout::later(this, kFlagsDoneAfter, [this] {
-        setGarbageFlags(kFlagDone);
+        setStates(garbageFlag, kFlagDone);
         step = 3;
     });
     stepLater(kRakeStepAfter, 4);

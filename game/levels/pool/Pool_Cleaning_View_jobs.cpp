@@ -25,6 +25,21 @@ constexpr float kHomeSeconds = 1.0f;
 
 void Pool_Cleaning_View::park(engine::Node* node) { node->setPosition(layout::at(kOutOfReach)); }
 
+void Pool_Cleaning_View::setStates(std::span<int> states, int value, int except, int exceptValue) {
+    for (size_t k = 1; k < states.size(); ++k) {
+        states[k] = static_cast<int>(k) == except ? exceptValue : value;
+    }
+}
+
+int Pool_Cleaning_View::firstWith(std::span<const int> states, int value) {
+    for (size_t k = 1; k < states.size(); ++k) {
+        if (states[k] == value) {
+            return static_cast<int>(k);
+        }
+    }
+    return 0;
+}
+
 void Pool_Cleaning_View::hideArrow(Sprite* arrow) {
     arrow->setVisible(false);
     arrow->stopAllActions();
