@@ -87,7 +87,9 @@ void applyLook(engine::Node* node, const NodeRow& row, int member) {
     } else if (row.start == Start::ScaleZero) {
         node->setScale(0);
     }
-    if (auto* sprite = dynamic_cast<engine::Sprite*>(node); sprite != nullptr && (row.mirrored & (1u << member)) != 0) {
+    // Only the first 31 members of a family can be marked mirrored.
+    const bool mirrored = member < 32 && (row.mirrored & (1u << member)) != 0;
+    if (auto* sprite = dynamic_cast<engine::Sprite*>(node); sprite != nullptr && mirrored) {
         sprite->setFlippedX(true);
     }
 }
