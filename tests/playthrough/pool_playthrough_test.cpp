@@ -11,6 +11,12 @@
 
 namespace {
 
+#ifdef __SANITIZE_ADDRESS__
+constexpr const char* kBuild = "asan";
+#else
+constexpr const char* kBuild = "plain";
+#endif
+
 TEST(PoolPlaythrough, PlaysTheLevelThroughTouches) {
     constexpr uint32_t kSeed = 6;
     gametest::GameHost host{pool_bot::tabletUnderBanner(kSeed)};
@@ -23,7 +29,7 @@ TEST(PoolPlaythrough, PlaysTheLevelThroughTouches) {
     const std::string failure = bot.play();
     EXPECT_EQ(failure, "");
     EXPECT_EQ(LEVELNO, 7) << "seed " << kSeed;
-    timing.print("plain", host.now());
+    timing.print(kBuild, host.now());
 }
 
 // A child's random touches first, one finger or two, taps and scribbles over
