@@ -1,0 +1,98 @@
+// The moves every job makes on the tool panels and bars: a panel's rows
+// sliding in or out 0.2 s apart with a swoosh each, a row made current or
+// used, the tick's award, the bars' slides, and the delayed shows, hides and
+// step values the jobs chain.
+#include "engine/actions/Actions.h"
+#include "engine/nodes/Sprite.h"
+#include "game/levels/pool/Pool_Cleaning_View.h"
+#include "game/levels/pool/Pool_Cleaning_View_data.h"
+#include "game/widgets/Layout.h"
+
+using namespace pool;
+
+namespace {
+
+constexpr float kSwooshGap = 0.2f;
+// The intro's slide starts at 0 s; its first swoosh waits a frame's worth.
+constexpr float kFirstSwoosh = 0.01f;
+constexpr float kTickGrowSeconds = 1.0f;
+constexpr float kTickFlySeconds = 0.5f;
+constexpr float kTickSmall = 0.1f;
+
+void slide(engine::Node* node, float delay, float dx, bool in) {
+    engine::ActionInterval* move = engine::MoveBy::create(kSlideSeconds, {dx, 0});
+    engine::ActionInterval* eased =
+        in ? static_cast<engine::ActionInterval*>(engine::EaseBackOut::create(move)) : engine::EaseBackIn::create(move);
+    node->runAction(engine::Sequence::create(engine::DelayTime::create(delay), eased));
+}
+
+}  // namespace
+
+void Pool_Cleaning_View::slideIn(Panel panel, float delay, void (Pool_Cleaning_View::*swoosh)(float)) {
+    const float dx = isRightPanel(panel) ? -kSlideDistance : kSlideDistance;
+    const std::span<const PanelRow> rows = rowsOf(panel);
+    for (const PanelRow& row : rows) {
+        const float at = delay + kRowGap * static_cast<float>(row.slot - 1);
+        slide((this->*row.slots)[static_cast<size_t>(row.slot)], at, dx, true);
+        slide(this->*row.thumb, at, dx, true);
+        slide(this->*row.grey, at, dx, true);
+    }
+    schedule(swoosh, kSwooshGap, static_cast<unsigned>(rows.size() - 1), delay > 0 ? delay : kFirstSwoosh);
+}
+
+void Pool_Cleaning_View::slideOut(Panel panel, float delay, void (Pool_Cleaning_View::*swoosh)(float)) {
+    const float dx = isRightPanel(panel) ? kSlideDistance : -kSlideDistance;
+    const std::span<const PanelRow> rows = rowsOf(panel);
+    for (const PanelRow& row : rows) {
+        const float at = delay + kRowGap * static_cast<float>(row.slot - 1);
+        slide((this->*row.slots)[static_cast<size_t>(row.slot)], at, dx, false);
+        slide(this->*row.thumb, at, dx, false);
+        slide(this->*row.grey, at, dx, false);
+        slide(this->*row.tick, at, dx, false);
+    }
+    schedule(swoosh, kSwooshGap, static_cast<unsigned>(rows.size() - 1), delay > 0 ? delay : kFirstSwoosh);
+}
+
+void Pool_Cleaning_View::zoom(engine::Node* closeUp, float scale, float delay) {
+    closeUp->runAction(engine::Sequence::create(
+        engine::DelayTime::create(delay),
+        engine::Spawn::create(engine::ScaleTo::create(0.5f, scale), engine::JumpBy::create(0.5f, {0, 0}, 100, 1))));
+}
+
+void Pool_Cleaning_View::makeCurrent(Sprite* grey, float delay) { hideLater(grey, delay); }
+
+void Pool_Cleaning_View::markUsed(Sprite* grey, float delay) { showLater(grey, delay); }
+
+void Pool_Cleaning_View::tickAward(Sprite* tick, const Sprite* grey, float delay) {
+    // The tick flies to where the grey twin stands now.
+    const Vec2 onto = grey->getPosition();
+    tick->runAction(engine::Sequence::create(
+        engine::DelayTime::create(delay), engine::EaseBackOut::create(engine::ScaleTo::create(kTickGrowSeconds, 1)),
+        engine::Spawn::create(engine::EaseBackIn::create(engine::MoveTo::create(kTickFlySeconds, onto)),
+                              engine::ScaleTo::create(kTickFlySeconds, kTickSmall))));
+}
+
+void Pool_Cleaning_View::barMove(engine::Node* bar, float dx, float delay) {
+    bar->runAction(
+        engine::Sequence::create(engine::DelayTime::create(delay), engine::MoveBy::create(kSlideSeconds, {dx, 0})));
+}
+
+void Pool_Cleaning_View::showLater(engine::Node* node, float seconds) {
+    node->runAction(engine::Sequence::create(engine::DelayTime::create(seconds), engine::Show::create()));
+}
+
+void Pool_Cleaning_View::hideLater(engine::Node* node, float seconds) {
+    node->runAction(engine::Sequence::create(engine::DelayTime::create(seconds), engine::Hide::create()));
+}
+
+void Pool_Cleaning_View::stepLater(float seconds, int value) {
+    layout::later(this, seconds, [this, value] { step = value; });
+}
+
+void Pool_Cleaning_View::stepLaterFrom(float seconds, int onlyFrom, int value) {
+    layout::later(this, seconds, [this, onlyFrom, value] {
+        if (step == onlyFrom) {
+            step = value;
+        }
+    });
+}
