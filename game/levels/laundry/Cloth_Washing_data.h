@@ -1,0 +1,240 @@
+// The laundry's tables: step values, timings, the intro, the floor clothes,
+// the bursts and the per-step burst table Etc_Method looks `step` up in, and
+// the shapes of the release and scrub rules every phase fills in. Positions
+// are design points on the 1024x768 canvas.
+#pragma once
+
+#include <span>
+
+#include "engine/core/Math.h"
+#include "game/levels/laundry/Cloth_Washing.h"
+
+namespace laundry {
+
+using engine::Vec2;
+using CW = Cloth_Washing;
+
+// --- Step values ---------------------------------------------------------------------------
+inline constexpr int kIntro = 0;
+inline constexpr int kGathering = 1;      // any free floor cloth may be picked up
+inline constexpr int kGatheringDone = 2;  // busy: the basket leaves, the stains come in
+inline constexpr int kStainLiquid1 = 3;   // the stain phase's first ready value
+
+// --- Timings -------------------------------------------------------------------------------
+inline constexpr float kHomeSeconds = 0.5f;       // an early release's flight home
+inline constexpr float kThumbBackSeconds = 0.5f;  // the thumbnail shows again
+inline constexpr float kHintAfterRelease = 0.5f;
+inline constexpr float kPraiseDelay = 0.25f;
+inline constexpr float kFadeSeconds = 0.8f;  // the next button's fade to the ad break
+inline constexpr float kCurtainHalf = 0.5f;
+inline constexpr float kPanelSlide = -500;  // the right-hand panels come in by this
+inline constexpr int kTopZ = 100;
+inline constexpr int kBurstZ = 5000;
+inline constexpr float kButtonPulse = 0.9f;
+inline constexpr float kIconPulse = 1.1f;
+
+// --- Sounds --------------------------------------------------------------------------------
+inline constexpr const char* kPress = "button_touch123.mp3";
+inline constexpr const char* kReturn = "general_tools_back_to_place.mp3";
+inline constexpr const char* kGenPar = "Gen_Par.plist";
+inline constexpr const char* kIndication = "indication_particle.plist";
+inline constexpr const char* kPreloaded[] = {"cheer.mp3", "Claping.mp3", "watchAlarm.mp3", "rubbing_cream.mp3",
+                                             "washing-machine_Short.mp3"};
+
+// --- The icon ad ---------------------------------------------------------------------------
+inline constexpr Vec2 kIconAdPoint{949, 688};
+inline constexpr Vec2 kIconFrameParked{2949, 678};
+inline constexpr Vec2 kIconFrameShown{949, 678};
+
+// --- The intro -----------------------------------------------------------------------------
+inline constexpr float kWalkSeconds = 4;
+inline constexpr Vec2 kWalkIn{600, 0};
+inline constexpr float kGuestWait = 2.5f;
+inline constexpr Vec2 kGuestLeaves{-800, 0};
+inline constexpr float kBasketWait = 1;
+inline constexpr float kShakeMoveSeconds = 0.2f;
+inline constexpr float kShakeStep = 20;
+inline constexpr Vec2 kBasketDrop{0, -200};
+inline constexpr Vec2 kBasketRest{844.6f, 88.8f};
+inline constexpr float kClothLandDelay = 7;
+inline constexpr float kTableDelay = 8;
+inline constexpr Vec2 kTableLeaves{0, -500};
+inline constexpr Vec2 kFirstHintFrom{527.3f, 168.0f};
+inline constexpr Vec2 kFirstHintTo{825.7f, 97.2f};
+inline constexpr float kFirstHintDelay = 9;
+inline constexpr float kGatheringStarts = 9.1f;
+inline constexpr float kClothPulsesStart = 9;
+inline constexpr float kHintBurstsStart = 14;
+inline constexpr float kHintBurstEvery = 10;
+inline constexpr unsigned kHintBurstRepeats = 19;  // 20 runs
+
+/// A sound method of the intro: first call, interval and repeats after the first.
+struct IntroSound {
+    void (CW::*method)(float);
+    float first;
+    float interval;
+    unsigned repeats;
+};
+inline constexpr IntroSound kIntroSounds[] = {
+    {&CW::ToolBack_Sound2, 6.5f, 0, 0},
+    {&CW::ToolBack_Sound, 8, 0, 0},
+    {&CW::Walking_Sound, 0.01f, 1, 3},
+    {&CW::Shake_Sound, 5, 0.2f, 3},
+};
+/// The two one-shot sounds of the intro, run as delayed calls on the layer.
+struct IntroCall {
+    float at;
+    const char* sound;
+};
+inline constexpr IntroCall kIntroCalls[] = {{5.8f, "tool_aayu.mp3"}, {6.3f, "Ouch.mp3"}};
+
+// --- The floor clothes ---------------------------------------------------------------------
+inline constexpr int kFloorClothCount = 10;
+inline constexpr Vec2 kClothsInBasket[] = {{-163.7f, 388.8f}, {-147.5f, 410.4f}, {-155.6f, 402.0f}, {-181.7f, 427.2f},
+                                           {-121.4f, 430.8f}, {-151.1f, 385.2f}, {-139.4f, 387.6f}, {-114.1f, 369.6f},
+                                           {-134.0f, 384.0f}, {-144.8f, 390.0f}};
+inline constexpr Vec2 kClothsOnFloor[] = {{70.3f, 230.4f},  {556.2f, 204.0f}, {313.7f, 182.4f}, {204.6f, 324.0f},
+                                          {520.1f, 337.2f}, {347.0f, 60.0f},  {530.9f, 48.0f},  {737.4f, 350.4f},
+                                          {355.2f, 339.6f}, {91.0f, 86.4f}};
+/// Cloth k's pulse: to its high scale and back to its rest, 0.5 s each way.
+struct PulseScales {
+    float high;
+    float rest;
+};
+inline constexpr PulseScales kClothPulses[] = {{1.05f, 1},    {1.05f, 1},    {1.05f, 1},    {1.05f, 1},
+                                               {1.05f, 1},    {0.85f, 0.8f}, {0.85f, 0.8f}, {0.85f, 0.8f},
+                                               {0.85f, 0.8f}, {0.85f, 0.8f}};
+/// Cloth k's pulse method and hint-burst method, the scheduler's keys.
+inline constexpr void (CW::*kTrashScales[])(float) = {
+    &CW::TrashScale_1, &CW::TrashScale_2, &CW::TrashScale_3, &CW::TrashScale_4, &CW::TrashScale_5,
+    &CW::TrashScale_6, &CW::TrashScale_7, &CW::TrashScale_8, &CW::TrashScale_9, &CW::TrashScale_10};
+inline constexpr void (CW::*kTrashParticles[])(float) = {
+    &CW::Trash_Particle1, &CW::Trash_Particle2, &CW::Trash_Particle3, &CW::Trash_Particle4, &CW::Trash_Particle5,
+    &CW::Trash_Particle6, &CW::Trash_Particle7, &CW::Trash_Particle8, &CW::Trash_Particle9, &CW::Trash_Particle10};
+inline constexpr Vec2 kBasketLanding{847.3f, 102.0f};
+inline constexpr float kThrowHeight = 250;
+inline constexpr float kThrowSeconds = 1;
+inline constexpr float kBasketShakeMove = 0.1f;
+inline constexpr int kHeldClothZ = 5;
+
+/// What the gathering's completion starts, timed from the tenth drop.
+inline constexpr float kBasketLeaves = 1;
+inline constexpr Vec2 kBasketExit{500, 0};
+inline constexpr float kGatherCurtain = 2;
+inline constexpr float kStainViewSwap = 2.5f;
+inline constexpr float kStainClothIn = 3;
+inline constexpr Vec2 kStainClothSlide{800, 0};
+inline constexpr float kLiquidPanelIn = 4;
+inline constexpr float kBrushPanelIn = 4.2f;
+inline constexpr float kStainHintAt = 5.2f;
+inline constexpr float kStainsReady = 5.3f;
+inline constexpr Vec2 kStainHintFrom{893.3f, 404.4f};
+inline constexpr Vec2 kStainHintTo{423.7f, 330.0f};
+
+// --- Bursts --------------------------------------------------------------------------------
+struct BurstRow {
+    const char* plist;
+    Vec2 point;
+    float scale;
+    int z;
+    bool praised = true;  // "particles_sound.mp3" and the praise voice 0.25 s later
+};
+inline constexpr BurstRow kDoorBursts[] = {{kGenPar, {298.366119f, 403.200317f}, 0.5f, kBurstZ},
+                                           {kGenPar, {699.493042f, 400.800323f}, 0.5f, kBurstZ}};
+inline constexpr BurstRow kBucketBursts[] = {{kGenPar, {173.971725f, 614.400452f}, 0.25f, kBurstZ},
+                                             {kGenPar, {572.394409f, 614.400452f}, 0.25f, kBurstZ}};
+inline constexpr BurstRow kButtonBursts[] = {{kGenPar, {290.253418f, 615.600403f}, 0.25f, kBurstZ},
+                                             {kGenPar, {690.478943f, 613.200378f}, 0.25f, kBurstZ}};
+inline constexpr BurstRow kWrapBursts[] = {{kGenPar, {676.957825f, 380.40033f}, 0.5f, kBurstZ},
+                                           {kGenPar, {327.211182f, 380.40033f}, 0.5f, kBurstZ}};
+// Both thinking bursts stand over the left customer's bubble.
+inline constexpr BurstRow kThinkingBurst{"Back_Level_Button.plist", {216.337906f, 615.600403f}, 0.25f, kBurstZ};
+inline constexpr BurstRow kDustbinBurst{kGenPar, {850.929688f, 152.400177f}, 0.5f, kBurstZ};
+inline constexpr BurstRow kBasketBurst{kGenPar, {519.211243f, 147.600204f}, 0.5f, kBurstZ};
+inline constexpr BurstRow kEndBurst{"View_End.plist", {384, 512}, 1, kBurstZ};
+
+/// One row of Etc_Method: the burst for a step value, and whether the leave
+/// and arrive sounds follow 1 s and 2 s later.
+struct EtcRow {
+    int step;
+    Vec2 point;
+    float scale;
+    int z;
+    bool leaveAndArrive;
+};
+// clang-format off
+inline constexpr EtcRow kEtcRows[] = {
+    {5,  {448.901367f, 366.000305f}, 0.25f, 10, false},
+    {8,  {448.901367f, 366.000305f}, 0.25f, 10, true},
+    {11, {521.014099f, 322.800262f}, 0.25f, 10, false},
+    {14, {521.014099f, 322.800262f}, 0.25f, 10, true},
+    {17, {515.605652f, 364.800293f}, 0.25f, 10, false},
+    {20, {515.605652f, 364.800293f}, 0.25f, 10, true},
+    {27, {956.394531f, 507.600372f}, 0.25f, 10, true},
+    {32, {952.78894f,  427.200317f}, 0.25f, 13, false},
+    {37, {955.493164f, 342.000336f}, 0.25f, 13, false},
+    {42, {959.098755f, 272.400269f}, 0.25f, 13, false},
+    {47, {955.493164f, 194.400192f}, 0.25f, 13, false},
+    {52, {956.394531f, 507.600372f}, 0.25f, 10, false},
+    {57, {952.78894f,  427.200317f}, 0.25f, 13, false},
+    {62, {955.493164f, 342.000336f}, 0.25f, 13, false},
+    {67, {959.098755f, 272.400269f}, 0.25f, 13, false},
+    {72, {955.493164f, 194.400192f}, 0.25f, 13, false},
+};
+// clang-format on
+/// Cloth k hung on the line sets 101 + 3(k-1); its burst stands at hang shadow k.
+inline constexpr int kFirstHungStep = 101;
+inline constexpr int kHungSteps = 10;
+inline constexpr float kHungBurstScale = 0.5f;
+inline constexpr int kHungBurstZ = 50;
+
+// --- The rules every phase shares ----------------------------------------------------------
+
+/// A node a rule names: a sprite member, or member `member` of a sprite family.
+struct NodeRef {
+    CW::Sprite* CW::*sprite = nullptr;
+    CW::Sprites CW::*family = nullptr;
+    int member = 0;
+    CW::Particle* CW::*particle = nullptr;
+};
+/// How a tool's companion goes home on an early release.
+enum class CompanionWay {
+    None,
+    EasedThenHidden,   // the brush's bubbles: eased to particleHome, hidden on arrival
+    Eased,             // the spoon's powder: eased to particleHome
+    HiddenToParticle,  // the dryer's air: hidden at once, straight to particleHome
+    HiddenToTool,      // the iron's steam: hidden at once, straight to toolHome
+};
+/// What letting go of a tool at its held value does: `step` goes back to the
+/// ready value, the return sound plays, the tool flies to `toolHome` (hidden on
+/// arrival when it came from a thumbnail, which shows again 0.5 s later), its
+/// companion goes home, its loop stops, and the hint restarts 0.5 s later
+/// where the row says so.
+struct ReleaseRule {
+    int held = 0;
+    NodeRef tool{};
+    CW::Sprite* CW::*thumbnail = nullptr;  // null for a tool picked up in place
+    NodeRef companion{};
+    CompanionWay way = CompanionWay::None;
+    unsigned& (*loop)(CW&) = nullptr;  // the tool's loop id, stopped; none when null
+    bool hint = false;
+};
+
+/// One move of a scrubbing tool: each dirt sprite under the probe at opacity
+/// kScrubFloor or more loses `decrement` (cut to a whole number), its
+/// companion fades alike, and the bar gains one increment per hit.
+struct ScrubJob {
+    const CW::Sprite* probe = nullptr;
+    std::span<CW::Sprite* const> dirts{};
+    std::span<CW::Sprite* const> companions{};  // faded with dirt k, untested; may be empty
+    double decrement = 1;
+    CW::Bar* bar = nullptr;
+    unsigned loop = 0;          // the tool's loop id
+    bool resumesOnHit = false;  // a loop that starts paused plays from the first hit
+};
+inline constexpr int kScrubFloor = 11;
+inline constexpr double kScrubIncrement = 0.408163265306122;  // 100/245
+inline constexpr float kWindowLow = 97;
+inline constexpr float kWindowHigh = 99;
+
+}  // namespace laundry

@@ -1,0 +1,248 @@
+// The laundry's touch frame: the three handlers, the top buttons, the tables
+// that hand each event to the blocks of every phase in order, and the rules
+// every phase shares: the pick-up of a tool from its thumbnail, the early
+// release, the drop test and the scrub.
+#include <algorithm>
+#include <cmath>
+
+#include "engine/actions/Actions.h"
+#include "engine/core/Director.h"
+#include "engine/input/Touch.h"
+#include "engine/nodes/ParticleSystem.h"
+#include "engine/nodes/ProgressTimer.h"
+#include "engine/nodes/Sprite.h"
+#include "engine/nodes/Transition.h"
+#include "game/app/Globals.h"
+#include "game/levels/laundry/Cloth_Washing.h"
+#include "game/levels/laundry/Cloth_Washing_data.h"
+#include "game/shell/Loading_AD.h"
+#include "game/widgets/Layout.h"
+#include "game/widgets/Sound.h"
+
+using namespace laundry;
+
+namespace {
+using layout::later;
+using sound::audio;
+using sound::play;
+
+// The tag of a thumbnail's delayed show, which a pick-up cancels.
+constexpr int kShowTag = 5001;
+
+constexpr CW::StepBlock kBegan[] = {
+    {kGathering, &CW::pickUpFloorCloths},
+};
+constexpr CW::StepBlock kMoved[] = {
+    {CW::kAnyValue, &CW::carryFloorCloths},
+    {CW::kAnyValue, &CW::gatheringDone},
+};
+constexpr CW::ReleaseStage kRelease[] = {
+    {nullptr, &CW::returnFloorCloths},
+};
+}  // namespace
+
+const std::span<const CW::StepBlock> Cloth_Washing::kBeganBlocks = kBegan;
+const std::span<const CW::StepBlock> Cloth_Washing::kMovedBlocks = kMoved;
+const std::span<const CW::ReleaseStage> Cloth_Washing::kReleaseStages = kRelease;
+
+// --- Touch handlers -----------------------------------------------------------------------
+
+// Every block of an event runs in order and re-reads `step`, so a later block
+// sees what an earlier one changed; a block that moves `step` on sets a value
+// no later block of the same handler tests.
+bool Cloth_Washing::onTouchBegan(engine::Touch* touch, engine::Event* /*event*/) {
+    finger = convertToNodeSpace(touch->getLocation());
+    topButtons();
+    for (const StepBlock& row : kBeganBlocks) {
+        if (row.value == kAnyValue || row.value == step) {
+            (this->*row.block)();
+        }
+    }
+    return true;
+}
+
+void Cloth_Washing::onTouchMoved(engine::Touch* touch, engine::Event* /*event*/) {
+    finger = convertToNodeSpace(touch->getLocation());
+    for (const StepBlock& row : kMovedBlocks) {
+        if (row.value == kAnyValue || row.value == step) {
+            (this->*row.block)();
+        }
+    }
+}
+
+void Cloth_Washing::onTouchEnded(engine::Touch* touch, engine::Event* /*event*/) {
+    finger = convertToNodeSpace(touch->getLocation());
+    for (const ReleaseStage& stage : kReleaseStages) {
+        if (stage.rule != nullptr) {
+            releaseTool(*stage.rule);
+        }
+        if (stage.check != nullptr) {
+            (this->*stage.check)();
+        }
+    }
+}
+
+// The three top buttons, tested before the phases; the touch goes on to them.
+void Cloth_Washing::topButtons() {
+    if (touches(levelButton)) {
+        openPopUp();
+        play(kPress);
+    }
+    if (touches(moreGamesButton)) {
+        play(kPress);
+    }
+    // The button hides at once, so a second tap during the fade finds nothing.
+    if (nextButton->isVisible() && !m_leaving && touches(nextButton)) {
+        m_leaving = true;
+        LEVELNO += 1;
+        audio()->stopAllEffects();
+        play(kPress);
+        nextButton->setVisible(false);
+        engine::Director::getInstance()->replaceScene(
+            engine::TransitionFade::create(kFadeSeconds, Loading_AD::createScene()));
+    }
+}
+
+// --- The rules every phase shares ---------------------------------------------------------
+
+bool Cloth_Washing::touches(const engine::Node* node) const {
+    return node != nullptr && node->getBoundingBox().containsPoint(finger);
+}
+
+void Cloth_Washing::stopHint() {
+    hintHand->stopAllActions();
+    hintHand->setVisible(false);
+}
+
+void Cloth_Washing::pickUpTool(int held, Sprite* thumbnail, std::span<engine::Node* const> tools) {
+    step = held;
+    stopHint();
+    // A tool picked up again soon after an early release would otherwise still
+    // be flying home (and hide when it lands) while in the hand, and its
+    // thumbnail would show again beside it: the flight home and the
+    // thumbnail's pending show are both cancelled here.
+    for (engine::Node* tool : tools) {
+        if (tool != nullptr) {
+            tool->stopAllActions();
+        }
+    }
+    thumbnail->stopActionByTag(kShowTag);
+    thumbnail->setVisible(false);
+    toolHome = thumbnail->getPosition();
+}
+
+namespace {
+engine::Node* nodeOf(CW& view, const NodeRef& ref) {
+    if (ref.sprite != nullptr) {
+        return view.*ref.sprite;
+    }
+    if (ref.particle != nullptr) {
+        return view.*ref.particle;
+    }
+    if (ref.family != nullptr) {
+        const CW::Sprites& family = view.*ref.family;
+        return ref.member > 0 && static_cast<size_t>(ref.member) < family.size()
+                   ? family[static_cast<size_t>(ref.member)]
+                   : nullptr;
+    }
+    return nullptr;
+}
+
+engine::ActionInterval* easedHome(engine::Vec2 to) {
+    return engine::EaseBackInOut::create(engine::MoveTo::create(kHomeSeconds, to));
+}
+}  // namespace
+
+bool Cloth_Washing::releaseTool(const ReleaseRule& rule) {
+    if (step != rule.held) {
+        return false;
+    }
+    step = rule.held - 1;
+    play(kReturn);
+    if (engine::Node* tool = nodeOf(*this, rule.tool); tool != nullptr) {
+        if (rule.thumbnail != nullptr) {
+            tool->runAction(engine::Sequence::create(easedHome(toolHome), engine::Hide::create()));
+            showLater(this->*rule.thumbnail, kThumbBackSeconds);
+        } else {
+            tool->runAction(easedHome(toolHome));
+        }
+    }
+    if (engine::Node* companion = nodeOf(*this, rule.companion); companion != nullptr) {
+        switch (rule.way) {
+            case CompanionWay::None:
+                break;
+            case CompanionWay::EasedThenHidden:
+                companion->runAction(engine::Sequence::create(easedHome(particleHome), engine::Hide::create()));
+                break;
+            case CompanionWay::Eased:
+                companion->runAction(easedHome(particleHome));
+                break;
+            case CompanionWay::HiddenToParticle:
+                companion->setVisible(false);
+                companion->runAction(engine::MoveTo::create(kHomeSeconds, particleHome));
+                break;
+            case CompanionWay::HiddenToTool:
+                companion->setVisible(false);
+                companion->runAction(engine::MoveTo::create(kHomeSeconds, toolHome));
+                break;
+        }
+    }
+    if (rule.loop != nullptr) {
+        audio()->stopEffect(rule.loop(*this));
+    }
+    if (rule.hint) {
+        later(this, kHintAfterRelease, [this] { GenRightPointer_Method(1); });
+    }
+    return true;
+}
+
+void Cloth_Washing::showLater(Sprite* sprite, float seconds) {
+    engine::Action* show = engine::Sequence::create(engine::DelayTime::create(seconds), engine::Show::create());
+    show->setTag(kShowTag);
+    sprite->runAction(show);
+}
+
+bool Cloth_Washing::dropsOn(const engine::Node* held, const engine::Node* target) {
+    return held != nullptr && target != nullptr && held->getBoundingBox().intersectsRect(target->getBoundingBox());
+}
+
+int Cloth_Washing::scrub(const ScrubJob& job) {
+    int hits = 0;
+    for (size_t k = 0; k < job.dirts.size(); ++k) {
+        Sprite* dirt = job.dirts[k];
+        if (dirt == nullptr || dirt->getOpacity() < kScrubFloor || !dropsOn(job.probe, dirt)) {
+            continue;
+        }
+        // Worked out in double and cut to a whole number: a step of 1.96 takes 2, 9.8 takes 10.
+        const auto fade = [&job](Sprite* sprite) {
+            const double lowered = std::trunc(static_cast<double>(sprite->getOpacity()) - job.decrement);
+            sprite->setOpacity(static_cast<uint8_t>(std::clamp(lowered, 0.0, 255.0)));
+        };
+        fade(dirt);
+        if (k < job.companions.size() && job.companions[k] != nullptr) {
+            fade(job.companions[k]);
+        }
+        job.bar->setPercentage(static_cast<float>(static_cast<double>(job.bar->getPercentage()) + kScrubIncrement));
+        if (job.resumesOnHit) {
+            audio()->resumeEffect(job.loop);
+        }
+        ++hits;
+    }
+    return hits;
+}
+
+void Cloth_Washing::slideBy(engine::Node* node, float delay, float seconds, engine::Vec2 by, bool eased) {
+    engine::ActionInterval* move = engine::MoveBy::create(seconds, by);
+    node->runAction(
+        engine::Sequence::create(engine::DelayTime::create(delay), eased ? engine::EaseBackOut::create(move) : move));
+}
+
+void Cloth_Washing::curtain(float delay) {
+    blackScreen->runAction(engine::Sequence::create(
+        engine::DelayTime::create(delay), engine::FadeIn::create(kCurtainHalf), engine::FadeOut::create(kCurtainHalf)));
+}
+
+void Cloth_Washing::unlockBurst(const Sprite* at, float seconds) {
+    later(this, seconds, [this, at] { burst("success.plist", at->getPosition(), 1, 50); });
+    later(this, seconds, [] { play("starTouch 3.mp3"); });
+}

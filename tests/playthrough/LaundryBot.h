@@ -1,0 +1,130 @@
+// Plays the laundry the way a child would, through touches only: waits for
+// the intro, drags every floor cloth into the basket, and goes on through the
+// phases that are built, reading `step` from the scene so it can take over
+// wherever the level stands. Each phase returns an empty string when it went
+// well and a message (with the seed and the step) when it did not.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+#include "engine/nodes/Scene.h"
+#include "engine/nodes/Sprite.h"
+#include "game/levels/laundry/Cloth_Washing.h"
+#include "support/FingerBot.h"
+#include "support/GameHost.h"
+
+namespace laundry_bot {
+
+namespace eng = engine;
+
+/// A 2048x1536 tablet under a 90-pixel banner, so every touch goes through the squeeze.
+inline gametest::GameOptions tabletUnderBanner(uint32_t seed) {
+    gametest::GameOptions options;
+    options.host.frameSize = {2048, 1536};
+    options.host.seed = seed;
+    options.bannerHeight = "90";
+    return options;
+}
+
+/// Simulated and wall seconds of a run, printed as "… simulated s, … wall s".
+struct Timing {
+    std::chrono::steady_clock::time_point wallStart = std::chrono::steady_clock::now();
+    double simStart = 0;
+    void print(const char* what, double simNow) const {
+        const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+        std::printf("laundry playthrough (%s): %.1f simulated s, %.3f wall s\n", what, simNow - simStart, wall);
+    }
+};
+
+class LaundryBot : public gametest::FingerBot {
+public:
+    LaundryBot(gametest::GameHost& host, uint32_t seed) : FingerBot(host), m_seed(seed) {}
+
+    /// The running laundry layer, or null.
+    Cloth_Washing* scene() const {
+        eng::Scene* running = m_host.director().getRunningScene();
+        return running != nullptr && running->getChildrenCount() == 1
+                   ? dynamic_cast<Cloth_Washing*>(running->getChildren()[0])
+                   : nullptr;
+    }
+
+    /// Plays every built phase from where the level stands; empty when all went well.
+    std::string play() {
+        if (scene() == nullptr) {
+            return "the laundry is not running; seed " + std::to_string(m_seed);
+        }
+        if (scene()->step <= 1) {
+            if (std::string error = gather(); !error.empty()) {
+                return error;
+            }
+        }
+        return {};
+    }
+
+    /// The intro, then every floor cloth carried into the basket; ends when the
+    /// stain phase accepts its first tap.
+    std::string gather() {
+        if (std::string error = waitFor(1, 12); !error.empty()) {
+            return error;
+        }
+        for (size_t k = 1; k < scene()->floorCloths.size(); ++k) {
+            if (scene()->floorClothState[k] != 0) {
+                continue;
+            }
+            // The clothes pulse for ever: a child reaches for them as they are.
+            m_finger = m_host.centreOnScreen(scene()->floorCloths[k]);
+            m_host.press(m_finger);
+            m_host.frames(1);
+            const eng::Vec2 from = m_finger;
+            const eng::Vec2 to = m_host.centreOnScreen(scene()->topBasket);
+            for (int i = 1; i <= 6 && scene()->floorClothState[k] == 1; ++i) {
+                moveTo(from + (to - from) * (static_cast<float>(i) / 6.0f));
+            }
+            release();
+            if (scene()->floorClothState[k] < 2) {
+                return failure("floor cloth " + std::to_string(k) + " did not land in the basket");
+            }
+        }
+        return waitFor(3, 7);
+    }
+
+    /// Leaves through the back key and the exit pop-up's yes, as a child does
+    /// where the level offers nothing more.
+    std::string leaveByBackKey() {
+        m_host.keyRelease(eng::KeyCode::Back);
+        m_host.frames(1);
+        eng::Node* yes = find("Exit_PopUp_YES.png");
+        if (yes == nullptr) {
+            return failure("no exit pop-up");
+        }
+        m_host.tap(m_host.centreOnScreen(yes));
+        m_host.frames(2);
+        return scene() == nullptr ? std::string() : failure("still in the laundry after the pop-up's yes");
+    }
+
+    /// Waits, as a child waits for the animation, until `step` holds `value`.
+    std::string waitFor(int value, float seconds) {
+        const bool reached =
+            m_host.runUntil([this, value] { return scene() != nullptr && scene()->step == value; }, seconds);
+        return reached ? std::string() : failure("waiting for step " + std::to_string(value));
+    }
+
+    /// Where a point of the room is drawn on the screen, which the banner squeeze lowers.
+    eng::Vec2 screenOf(eng::Vec2 roomPoint) const { return scene()->convertToWorldSpace(roomPoint); }
+
+protected:
+    [[nodiscard]] std::string context() const override { return "; seed " + std::to_string(m_seed); }
+
+private:
+    std::string failure(const std::string& what) const {
+        const int step = scene() != nullptr ? scene()->step : -1;
+        return what + " (step " + std::to_string(step) + ", seed " + std::to_string(m_seed) + ")";
+    }
+
+    uint32_t m_seed;
+};
+
+}  // namespace laundry_bot
