@@ -61,6 +61,11 @@ public:
                 return error;
             }
         }
+        if (scene()->step <= 20) {
+            if (std::string error = removeStains(); !error.empty()) {
+                return error;
+            }
+        }
         return {};
     }
 
@@ -89,6 +94,42 @@ public:
             }
         }
         return waitFor(3, 7);
+    }
+
+    /// Each of the three stains: the liquid dropped on its ring, then the brush
+    /// rubbed over the spot until the bar is full; ends when the machine room is ready.
+    std::string removeStains() {
+        for (int k = 1; k <= 3; ++k) {
+            const int first = 3 + 6 * (k - 1);
+            const auto g = static_cast<size_t>(k);
+            if (scene()->step > first + 5) {
+                continue;
+            }
+            if (scene()->step <= first + 1) {
+                if (std::string error = waitFor(first, 8); !error.empty()) {
+                    return error;
+                }
+                press("liquid_thumeqxvj.png");
+                const eng::Vec2 ring = m_host.centreOnScreen(scene()->stainRings[g]);
+                moveTo(m_finger + (ring - m_finger) * 0.5f);
+                moveTo(ring);
+                release();
+            }
+            if (std::string error = waitFor(first + 3, 8); !error.empty()) {
+                return error;
+            }
+            press("brush_thume2qxvj.png");
+            // The brush's bristles scrub 30 points above the finger.
+            const eng::Vec2 over = screenOf(scene()->liquidSpots[g]->getPosition() - eng::Vec2(0, 30));
+            for (int i = 0; i < 300 && scene()->step == first + 4; ++i) {
+                moveTo(over + eng::Vec2(i % 2 == 0 ? 1.0f : -1.0f, 0));
+            }
+            release();
+            if (scene()->step != first + 5) {
+                return failure("stain " + std::to_string(k) + " never came clean");
+            }
+        }
+        return waitFor(21, 6);
     }
 
     /// Leaves through the back key and the exit pop-up's yes, as a child does

@@ -353,6 +353,17 @@ public:
     void curtain(float delay);
     /// After `seconds`: "success.plist" at `at`'s place (z 50) and the unlock chime.
     void unlockBurst(const Sprite* at, float seconds);
+    /// A done tick: after `delay` it grows to 1 in 1 s, then flies onto `onto`
+    /// in 0.5 s while shrinking to 0.1.
+    static void flyTick(Sprite* tick, float delay, const Sprite* onto);
+    /// Puts a done tick back at the centre, at scale 0, after `delay`.
+    static void resetTick(Sprite* tick, float delay);
+    /// Shows or hides `node` after `seconds`.
+    static void showAfter(engine::Node* node, float seconds, bool shown = true);
+    /// Plays `file` once after `seconds`, as a delayed call on the layer.
+    void playLater(float seconds, const char* file);
+    /// Sets `step` to `value` after `seconds`.
+    void stepLater(float seconds, int value);
 
     // --- Effects (Cloth_Washing_effects.cpp) ---------------------------------------------------
     /// A particle burst: created, placed, scaled, shown, added at `z` and kept in `effectParticle`.
@@ -369,6 +380,17 @@ public:
     void carryFloorCloths();
     void gatheringDone();
     void returnFloorCloths();
+
+    // --- 2. Stain removal (Cloth_Washing_stains.cpp) -------------------------------------------
+    /// The garment (1 to 3) whose stain the current step works on.
+    [[nodiscard]] int stainGarment() const;
+    void takeLiquid();
+    void pourLiquid();
+    void takeBrush();
+    void scrubStain();
+    void stainsClean();
+    /// Stain k is clean: its completion, and for the last one the change to the machine room.
+    void stainClean(int k);
 
 protected:
     Cloth_Washing() = default;

@@ -131,6 +131,35 @@ inline constexpr float kStainsReady = 5.3f;
 inline constexpr Vec2 kStainHintFrom{893.3f, 404.4f};
 inline constexpr Vec2 kStainHintTo{423.7f, 330.0f};
 
+// --- Stain removal -------------------------------------------------------------------------
+/// Garment k uses the steps kStainLiquid1 + 6(k-1) (liquid ready) to that + 5 (clean).
+inline constexpr int kStainSteps = 6;
+inline constexpr int kStainGarments = 3;
+inline constexpr int kLiquidHeld = 1;  // offsets from a garment's first step
+inline constexpr int kPoured = 2;
+inline constexpr int kBrushReady = 3;
+inline constexpr int kBrushHeld = 4;
+inline constexpr int kStainDone = 5;
+inline constexpr int kMachineDoors = 21;  // the loading phase's first ready value
+struct StainGarment {
+    Vec2 pourPoint;
+    Vec2 hintEnd;  // where the brush's hint points after the pour
+};
+inline constexpr StainGarment kStainGarmentRows[] = {
+    {{542.647949f, 381.600311f}, {423.661896f, 330.000305f}},
+    {{603.943665f, 332.400299f}, {491.267609f, 268.800262f}},
+    {{613.859131f, 355.200317f}, {423.661896f, 330.000305f}},
+};
+inline constexpr Vec2 kBrushHintFrom{892.394531f, 262.800262f};
+inline constexpr Vec2 kLiquidHintFrom{893.295898f, 404.400299f};
+inline constexpr Vec2 kLiquidHintTo{487.661957f, 284.400299f};
+inline constexpr Vec2 kGone{2000, 2000};
+inline constexpr Vec2 kTickHome{512, 384};
+inline constexpr Vec2 kHotSpotOffset{0, 30};
+inline constexpr float kPourJumpHeight = 100;
+inline constexpr Vec2 kBarSlide{500, 0};
+inline constexpr Vec2 kStainClothSlideOut{-800, 0};
+
 // --- Bursts --------------------------------------------------------------------------------
 struct BurstRow {
     const char* plist;

@@ -26,18 +26,64 @@ using layout::later;
 using sound::audio;
 using sound::play;
 
-// The tag of a thumbnail's delayed show, which a pick-up cancels.
+// The tags of a thumbnail's delayed show and of the hint an early release
+// restarts, both of which a pick-up cancels.
 constexpr int kShowTag = 5001;
+constexpr int kHintTag = 5002;
+
+constexpr int kStain2 = kStainLiquid1 + kStainSteps;
+constexpr int kStain3 = kStain2 + kStainSteps;
 
 constexpr CW::StepBlock kBegan[] = {
     {kGathering, &CW::pickUpFloorCloths},
+    {kStainLiquid1, &CW::takeLiquid},
+    {kStain2, &CW::takeLiquid},
+    {kStain3, &CW::takeLiquid},
+    {kStainLiquid1 + kBrushReady, &CW::takeBrush},
+    {kStain2 + kBrushReady, &CW::takeBrush},
+    {kStain3 + kBrushReady, &CW::takeBrush},
 };
 constexpr CW::StepBlock kMoved[] = {
     {CW::kAnyValue, &CW::carryFloorCloths},
     {CW::kAnyValue, &CW::gatheringDone},
+    {kStainLiquid1 + kLiquidHeld, &CW::pourLiquid},
+    {kStain2 + kLiquidHeld, &CW::pourLiquid},
+    {kStain3 + kLiquidHeld, &CW::pourLiquid},
+    {kStainLiquid1 + kBrushHeld, &CW::scrubStain},
+    {kStain2 + kBrushHeld, &CW::scrubStain},
+    {kStain3 + kBrushHeld, &CW::scrubStain},
+    {CW::kAnyValue, &CW::stainsClean},
 };
+
+// The stain liquid flies home and hides, its thumbnail comes back and the hint restarts.
+constexpr ReleaseRule liquidRule(int held) {
+    return {
+        .held = held, .tool = {.family = &CW::liquidBottles, .member = 1}, .thumbnail = &CW::liquidThumb, .hint = true};
+}
+// The brush too, with its bubbles and its rubbing loop.
+template <int Garment>
+constexpr ReleaseRule brushRule() {
+    return {.held = kStainLiquid1 + kStainSteps * (Garment - 1) + kBrushHeld,
+            .tool = {.sprite = &CW::brush},
+            .thumbnail = &CW::brushThumb,
+            .companion = {.particle = &CW::brushBubbles},
+            .way = CompanionWay::EasedThenHidden,
+            .loop = [](CW& view) -> unsigned& { return view.scrubSoundId[Garment]; },
+            .hint = true};
+}
+constexpr ReleaseRule kReleaseRules[] = {
+    liquidRule(kStainLiquid1 + kLiquidHeld),
+    liquidRule(kStain2 + kLiquidHeld),
+    liquidRule(kStain3 + kLiquidHeld),
+    brushRule<1>(),
+    brushRule<2>(),
+    brushRule<3>(),
+};
+
 constexpr CW::ReleaseStage kRelease[] = {
-    {nullptr, &CW::returnFloorCloths},
+    {nullptr, &CW::returnFloorCloths}, {&kReleaseRules[0], nullptr}, {&kReleaseRules[1], nullptr},
+    {&kReleaseRules[2], nullptr},      {&kReleaseRules[3], nullptr}, {&kReleaseRules[4], nullptr},
+    {&kReleaseRules[5], nullptr},
 };
 }  // namespace
 
@@ -112,6 +158,9 @@ bool Cloth_Washing::touches(const engine::Node* node) const {
 void Cloth_Washing::stopHint() {
     hintHand->stopAllActions();
     hintHand->setVisible(false);
+    // A tool let go and taken again within half a second would otherwise get
+    // its hint back while in the hand.
+    stopAllActionsByTag(kHintTag);
 }
 
 void Cloth_Washing::pickUpTool(int held, Sprite* thumbnail, std::span<engine::Node* const> tools) {
@@ -126,7 +175,7 @@ void Cloth_Washing::pickUpTool(int held, Sprite* thumbnail, std::span<engine::No
             tool->stopAllActions();
         }
     }
-    thumbnail->stopActionByTag(kShowTag);
+    thumbnail->stopAllActionsByTag(kShowTag);
     thumbnail->setVisible(false);
     toolHome = thumbnail->getPosition();
 }
@@ -191,7 +240,7 @@ bool Cloth_Washing::releaseTool(const ReleaseRule& rule) {
         audio()->stopEffect(rule.loop(*this));
     }
     if (rule.hint) {
-        later(this, kHintAfterRelease, [this] { GenRightPointer_Method(1); });
+        later(this, kHintAfterRelease, [this] { GenRightPointer_Method(1); })->setTag(kHintTag);
     }
     return true;
 }
@@ -240,6 +289,33 @@ void Cloth_Washing::slideBy(engine::Node* node, float delay, float seconds, engi
 void Cloth_Washing::curtain(float delay) {
     blackScreen->runAction(engine::Sequence::create(
         engine::DelayTime::create(delay), engine::FadeIn::create(kCurtainHalf), engine::FadeOut::create(kCurtainHalf)));
+}
+
+void Cloth_Washing::flyTick(Sprite* tick, float delay, const Sprite* onto) {
+    tick->runAction(engine::Sequence::create(
+        engine::DelayTime::create(delay), engine::EaseBackOut::create(engine::ScaleTo::create(1, 1)),
+        engine::Spawn::create(engine::EaseBackIn::create(engine::MoveTo::create(0.5f, onto->getPosition())),
+                              engine::ScaleTo::create(0.5f, 0.1f))));
+}
+
+void Cloth_Washing::resetTick(Sprite* tick, float delay) {
+    tick->runAction(engine::Sequence::create(
+        engine::DelayTime::create(delay), engine::Spawn::create(engine::ScaleTo::create(0.01f, 0),
+                                                                engine::MoveTo::create(0.01f, layout::at(kTickHome)))));
+}
+
+void Cloth_Washing::showAfter(engine::Node* node, float seconds, bool shown) {
+    node->runAction(engine::Sequence::create(
+        engine::DelayTime::create(seconds),
+        shown ? static_cast<engine::FiniteTimeAction*>(engine::Show::create()) : engine::Hide::create()));
+}
+
+void Cloth_Washing::playLater(float seconds, const char* file) {
+    later(this, seconds, [file] { play(file); });
+}
+
+void Cloth_Washing::stepLater(float seconds, int value) {
+    later(this, seconds, [this, value] { step = value; });
 }
 
 void Cloth_Washing::unlockBurst(const Sprite* at, float seconds) {
