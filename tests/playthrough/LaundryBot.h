@@ -66,6 +66,11 @@ public:
                 return error;
             }
         }
+        if (scene()->step <= 74) {
+            if (std::string error = loadMachines(); !error.empty()) {
+                return error;
+            }
+        }
         return {};
     }
 
@@ -130,6 +135,53 @@ public:
             }
         }
         return waitFor(21, 6);
+    }
+
+    /// Both doors tapped open, each garment carried into its machine (odd ones
+    /// left, even ones right) and its icon tapped onto the checklist, both
+    /// doors tapped shut; ends when the detergent is ready.
+    std::string loadMachines() {
+        if (scene()->step <= 21) {
+            if (std::string error = waitFor(21, 6); !error.empty()) {
+                return error;
+            }
+            for (size_t d = 1; d <= 2; ++d) {
+                m_host.tap(m_host.centreOnScreen(scene()->doors[d]));
+                m_host.frames(1);
+            }
+        }
+        for (int turn = 0; turn < 10; ++turn) {
+            const int ready = 23 + 5 * turn;
+            const auto c = static_cast<size_t>(10 - turn);
+            if (scene()->step > ready + 4 && scene()->step < 666) {
+                continue;
+            }
+            if (std::string error = waitFor(ready, 4); !error.empty()) {
+                return error;
+            }
+            m_finger = m_host.centreOnScreen(scene()->drumCloths[c]);
+            m_host.press(m_finger);
+            m_host.frames(1);
+            const eng::Vec2 from = m_finger;
+            const eng::Vec2 to = m_host.centreOnScreen(scene()->machineTargets[c % 2 == 0 ? 2 : 1]);
+            for (int i = 1; i <= 4 && scene()->step == ready + 1; ++i) {
+                moveTo(from + (to - from) * (static_cast<float>(i) / 4.0f));
+            }
+            release();
+            if (std::string error = waitFor(ready + 3, 2); !error.empty()) {
+                return error;
+            }
+            m_host.tap(m_host.centreOnScreen(scene()->loadCloths[c]));
+            m_host.frames(1);
+        }
+        if (std::string error = waitFor(73, 4); !error.empty()) {
+            return error;
+        }
+        for (size_t d = 1; d <= 2; ++d) {
+            m_host.tap(m_host.centreOnScreen(scene()->openDoors[d]));
+            m_host.frames(1);
+        }
+        return waitFor(75, 2);
     }
 
     /// Leaves through the back key and the exit pop-up's yes, as a child does

@@ -53,6 +53,7 @@ public:
     using Bar = engine::ProgressTimer;
     using Bars = std::vector<engine::ProgressTimer*>;
     using Skeletons = std::vector<engine::Skeleton*>;
+    static constexpr int kAnyValue = -1;
     /// One flag per object of a flag-driven job, indexed from 1.
     template <size_t N>
     using Flags = std::array<int, N + 1>;
@@ -308,12 +309,18 @@ public:
     // --- The touch frame's tables (Cloth_Washing_touch.cpp and the phase files) ----------------
 
     /// A tap or drag block: runs when `step` holds `value` (any value for
-    /// kAnyValue, the flag-driven jobs); every block of an event runs in order.
+    /// kAnyValue, the flag-driven jobs), or one of `value`, `value + stride`,
+    /// ... up to `last`; every block of an event runs in order.
     struct StepBlock {
         int value = 0;
         void (Cloth_Washing::*block)() = nullptr;
+        int stride = 0;
+        int last = 0;
+        [[nodiscard]] constexpr bool matches(int step) const {
+            return value == kAnyValue || step == value ||
+                   (stride > 0 && step >= value && step <= last && (step - value) % stride == 0);
+        }
     };
-    static constexpr int kAnyValue = -1;
     /// The tap and drag blocks of every phase, in the order the handlers test them.
     static const std::span<const StepBlock> kBeganBlocks;
     static const std::span<const StepBlock> kMovedBlocks;
@@ -391,6 +398,18 @@ public:
     void stainsClean();
     /// Stain k is clean: its completion, and for the last one the change to the machine room.
     void stainClean(int k);
+
+    // --- 3. Loading the machines (Cloth_Washing_loading.cpp) -----------------------------------
+    /// The loading turn (0 to 9) of the current step; turn i loads garment 10 - i.
+    [[nodiscard]] int loadingTurn() const;
+    void openDoor();
+    void doorsOpened();
+    void takeGarment();
+    void carryGarment();
+    void returnGarment();
+    void tickOffGarment();
+    void closeDoor();
+    void doorsClosed();
 
 protected:
     Cloth_Washing() = default;

@@ -4,6 +4,7 @@
 // are design points on the 1024x768 canvas.
 #pragma once
 
+#include <cstdint>
 #include <span>
 
 #include "engine/core/Math.h"
@@ -159,6 +160,43 @@ inline constexpr Vec2 kHotSpotOffset{0, 30};
 inline constexpr float kPourJumpHeight = 100;
 inline constexpr Vec2 kBarSlide{500, 0};
 inline constexpr Vec2 kStainClothSlideOut{-800, 0};
+
+// --- Loading the machines ------------------------------------------------------------------
+inline constexpr int kDoorsOpen = 22;     // busy: the checklist comes in
+inline constexpr int kGarmentReady = 23;  // turn i's garment is ready at 23 + 5i
+inline constexpr int kLoadSteps = 5;
+inline constexpr int kLastGarment = 68;
+inline constexpr int kIconReady = 3;  // offset: its icon waits for the tap
+inline constexpr int kDoorsToClose = 73;
+inline constexpr int kDoorsClosed = 74;  // busy: the drawer arrows come
+inline constexpr int kDetergent = 75;    // the detergent phase's first ready value
+inline constexpr int kLoadTurns = 10;
+inline constexpr int kDrumZ = 11;
+/// Turn i loads garment 10 - i: the busy value a wrong machine sets, where the
+/// garment lands in its drum, and where the hint points after its icon's tap.
+struct LoadTurn {
+    int wrongMachine;
+    Vec2 landing;
+    Vec2 nextHintTo;
+};
+inline constexpr LoadTurn kLoadTurnRows[] = {
+    {666, {700.394409f, 387.600342f}, {278.535126f, 366.000305f}},
+    {6669, {297.464722f, 386.400299f}, {682.366333f, 358.800293f}},
+    {6668, {699.493042f, 392.400299f}, {283.943573f, 373.200287f}},
+    {6667, {301.070343f, 382.800323f}, {682.366333f, 358.800293f}},
+    {6666, {699.493042f, 390.000336f}, {279.436523f, 358.800293f}},
+    {66656, {298.366119f, 386.400299f}, {682.366333f, 358.800293f}},
+    {66646, {693.183228f, 386.400299f}, {279.436523f, 358.800293f}},
+    {6663, {301.971771f, 379.200287f}, {682.366333f, 358.800293f}},
+    {6662, {696.788879f, 386.400299f}, {279.436523f, 358.800293f}},
+    {6661, {295.661896f, 378.000305f}, {}},
+};
+inline constexpr Vec2 kToMachine2From{454.309814f, 79.200211f};
+inline constexpr Vec2 kToMachine2To{674.253601f, 369.600281f};
+inline constexpr Vec2 kToMachine1From{428.168976f, 84.000191f};
+inline constexpr Vec2 kToMachine1To{278.535126f, 366.000305f};
+inline constexpr float kGarmentScale = 0.3f;
+inline constexpr uint8_t kTickedSlot = 100;
 
 // --- Bursts --------------------------------------------------------------------------------
 struct BurstRow {

@@ -36,23 +36,20 @@ constexpr int kStain3 = kStain2 + kStainSteps;
 
 constexpr CW::StepBlock kBegan[] = {
     {kGathering, &CW::pickUpFloorCloths},
-    {kStainLiquid1, &CW::takeLiquid},
-    {kStain2, &CW::takeLiquid},
-    {kStain3, &CW::takeLiquid},
-    {kStainLiquid1 + kBrushReady, &CW::takeBrush},
-    {kStain2 + kBrushReady, &CW::takeBrush},
-    {kStain3 + kBrushReady, &CW::takeBrush},
+    {kStainLiquid1, &CW::takeLiquid, kStainSteps, kStain3},
+    {kStainLiquid1 + kBrushReady, &CW::takeBrush, kStainSteps, kStain3 + kBrushReady},
+    {kMachineDoors, &CW::openDoor},
+    {kGarmentReady, &CW::takeGarment, kLoadSteps, kLastGarment},
+    {kGarmentReady + kIconReady, &CW::tickOffGarment, kLoadSteps, kLastGarment + kIconReady},
+    {kDoorsToClose, &CW::closeDoor},
 };
 constexpr CW::StepBlock kMoved[] = {
     {CW::kAnyValue, &CW::carryFloorCloths},
     {CW::kAnyValue, &CW::gatheringDone},
-    {kStainLiquid1 + kLiquidHeld, &CW::pourLiquid},
-    {kStain2 + kLiquidHeld, &CW::pourLiquid},
-    {kStain3 + kLiquidHeld, &CW::pourLiquid},
-    {kStainLiquid1 + kBrushHeld, &CW::scrubStain},
-    {kStain2 + kBrushHeld, &CW::scrubStain},
-    {kStain3 + kBrushHeld, &CW::scrubStain},
+    {kStainLiquid1 + kLiquidHeld, &CW::pourLiquid, kStainSteps, kStain3 + kLiquidHeld},
+    {kStainLiquid1 + kBrushHeld, &CW::scrubStain, kStainSteps, kStain3 + kBrushHeld},
     {CW::kAnyValue, &CW::stainsClean},
+    {kGarmentReady + 1, &CW::carryGarment, kLoadSteps, kLastGarment + 1},
 };
 
 // The stain liquid flies home and hides, its thumbnail comes back and the hint restarts.
@@ -83,7 +80,8 @@ constexpr ReleaseRule kReleaseRules[] = {
 constexpr CW::ReleaseStage kRelease[] = {
     {nullptr, &CW::returnFloorCloths}, {&kReleaseRules[0], nullptr}, {&kReleaseRules[1], nullptr},
     {&kReleaseRules[2], nullptr},      {&kReleaseRules[3], nullptr}, {&kReleaseRules[4], nullptr},
-    {&kReleaseRules[5], nullptr},
+    {&kReleaseRules[5], nullptr},      {nullptr, &CW::doorsOpened},  {nullptr, &CW::returnGarment},
+    {nullptr, &CW::doorsClosed},
 };
 }  // namespace
 
@@ -100,7 +98,7 @@ bool Cloth_Washing::onTouchBegan(engine::Touch* touch, engine::Event* /*event*/)
     finger = convertToNodeSpace(touch->getLocation());
     topButtons();
     for (const StepBlock& row : kBeganBlocks) {
-        if (row.value == kAnyValue || row.value == step) {
+        if (row.matches(step)) {
             (this->*row.block)();
         }
     }
@@ -110,7 +108,7 @@ bool Cloth_Washing::onTouchBegan(engine::Touch* touch, engine::Event* /*event*/)
 void Cloth_Washing::onTouchMoved(engine::Touch* touch, engine::Event* /*event*/) {
     finger = convertToNodeSpace(touch->getLocation());
     for (const StepBlock& row : kMovedBlocks) {
-        if (row.value == kAnyValue || row.value == step) {
+        if (row.matches(step)) {
             (this->*row.block)();
         }
     }
