@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <limits>
 #include <string>
 
 #include "engine/nodes/Scene.h"
@@ -52,23 +53,32 @@ public:
     }
 
     /// Plays every built phase from where the level stands; empty when all went well.
-    std::string play() {
+    std::string play() { return playUntil(std::numeric_limits<int>::max()); }
+
+    /// Plays phase after phase from where the level stands until `step` reaches
+    /// `target` or the built phases run out.
+    std::string playUntil(int target) {
         if (scene() == nullptr) {
             return "the laundry is not running; seed " + std::to_string(m_seed);
         }
-        if (scene()->step <= 1) {
-            if (std::string error = gather(); !error.empty()) {
-                return error;
+        // Each phase with the step it leaves the level at.
+        struct Phase {
+            int endsAt;
+            std::string (LaundryBot::*run)();
+        };
+        static constexpr Phase kPhases[] = {
+            {3, &LaundryBot::gather},
+            {21, &LaundryBot::removeStains},
+            {75, &LaundryBot::loadMachines},
+        };
+        for (const Phase& phase : kPhases) {
+            if (scene()->step >= target) {
+                break;
             }
-        }
-        if (scene()->step <= 20) {
-            if (std::string error = removeStains(); !error.empty()) {
-                return error;
-            }
-        }
-        if (scene()->step <= 74) {
-            if (std::string error = loadMachines(); !error.empty()) {
-                return error;
+            if (scene()->step < phase.endsAt) {
+                if (std::string error = (this->*phase.run)(); !error.empty()) {
+                    return error;
+                }
             }
         }
         return {};

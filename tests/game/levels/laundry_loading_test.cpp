@@ -10,46 +10,22 @@
 #include "engine/nodes/Sprite.h"
 #include "game/app/Globals.h"
 #include "game/levels/laundry/Cloth_Washing.h"
-#include "playthrough/LaundryBot.h"
-#include "support/GameHost.h"
+#include "laundry_fixture.h"
 
 namespace {
 
 namespace eng = engine;
 
-struct LaundryLoadingTest : ::testing::Test {
-    gametest::GameHost host{laundry_bot::tabletUnderBanner(5)};
-    Cloth_Washing* view = nullptr;
-
-    void SetUp() override {
-        host.launch();
-        LEVELNO = 5;
-        view = host.showLayer<Cloth_Washing>();
-        ASSERT_NE(view, nullptr);
-        laundry_bot::LaundryBot bot(host, 5);
-        ASSERT_EQ(bot.gather(), "");
-        ASSERT_EQ(bot.removeStains(), "");
-        ASSERT_EQ(view->step, 21);
-    }
-    eng::Vec2 screenOf(const eng::Node* node) const { return host.centreOnScreen(node); }
-    eng::Vec2 screenOf(eng::Vec2 roomPoint) const { return view->convertToWorldSpace(roomPoint); }
-    bool waitFor(int step, float seconds = 3) {
-        return host.runUntil([this, step] { return view->step == step; }, seconds);
-    }
+struct LaundryLoadingTest : laundry_test::LaundryFixture {
+    void SetUp() override { reach(21); }
     void openDoors() {
         host.tap(screenOf(view->doors[1]));
         host.tap(screenOf(view->doors[2]));
-        ASSERT_TRUE(waitFor(23));
+        ASSERT_TRUE(waitFor(23, 3));
     }
     /// Carries garment `c` onto machine `machine`'s door, finger left down.
     void carry(size_t c, size_t machine) {
-        const eng::Vec2 from = screenOf(view->drumCloths[c]);
-        const eng::Vec2 to = screenOf(view->machineTargets[machine]);
-        host.press(from);
-        for (int i = 1; i <= 4; ++i) {
-            host.move(from + (to - from) * (static_cast<float>(i) / 4.0f));
-            host.frames(1);
-        }
+        drag(screenOf(view->drumCloths[c]), screenOf(view->machineTargets[machine]));
     }
     /// Loads turn `turn`'s garment into its machine and ticks its icon off.
     void load(int turn) {

@@ -12,31 +12,14 @@
 #include "engine/nodes/Sprite.h"
 #include "game/app/Globals.h"
 #include "game/levels/laundry/Cloth_Washing.h"
-#include "playthrough/LaundryBot.h"
-#include "support/GameHost.h"
+#include "laundry_fixture.h"
 
 namespace {
 
 namespace eng = engine;
 
-struct LaundryStainsTest : ::testing::Test {
-    gametest::GameHost host{laundry_bot::tabletUnderBanner(5)};
-    Cloth_Washing* view = nullptr;
-
-    void SetUp() override {
-        host.launch();
-        LEVELNO = 5;
-        view = host.showLayer<Cloth_Washing>();
-        ASSERT_NE(view, nullptr);
-        laundry_bot::LaundryBot bot(host, 5);
-        ASSERT_EQ(bot.gather(), "");
-        ASSERT_EQ(view->step, 3);
-    }
-    eng::Vec2 screenOf(const eng::Node* node) const { return host.centreOnScreen(node); }
-    eng::Vec2 screenOf(eng::Vec2 roomPoint) const { return view->convertToWorldSpace(roomPoint); }
-    bool waitFor(int step, float seconds = 8) {
-        return host.runUntil([this, step] { return view->step == step; }, seconds);
-    }
+struct LaundryStainsTest : laundry_test::LaundryFixture {
+    void SetUp() override { reach(3); }
     /// Takes the liquid and drops it on stain k's ring; waits for the brush.
     void pour(size_t k) {
         host.press(screenOf(view->liquidThumb));
@@ -61,13 +44,6 @@ struct LaundryStainsTest : ::testing::Test {
     void releaseAt(size_t k) {
         host.release(screenOf(view->liquidSpots[k]->getPosition()));
         host.frames(1);
-    }
-    int playsOf(const std::string& file) {
-        int count = 0;
-        for (const auto& call : host.audio().callsOf("playEffect")) {
-            count += call.file == file ? 1 : 0;
-        }
-        return count;
     }
 };
 
