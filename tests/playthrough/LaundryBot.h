@@ -70,6 +70,7 @@ public:
             {3, &LaundryBot::gather},
             {21, &LaundryBot::removeStains},
             {75, &LaundryBot::loadMachines},
+            {91, &LaundryBot::addDetergent},
         };
         for (const Phase& phase : kPhases) {
             if (scene()->step >= target) {
@@ -192,6 +193,50 @@ public:
             m_host.frames(1);
         }
         return waitFor(75, 2);
+    }
+
+    /// Both drawers tapped open, the colour and the white detergent poured on
+    /// their arrows, a spoonful of powder on each drawer's ring, both drawers
+    /// tapped shut; ends when the dials are ready.
+    std::string addDetergent() {
+        const auto tapNode = [this](const eng::Node* node) {
+            m_host.tap(m_host.centreOnScreen(node));
+            m_host.frames(1);
+        };
+        const auto carryOnto = [this](const std::string& picture, const eng::Node* target) {
+            press(picture);
+            const eng::Vec2 from = m_finger;
+            const eng::Vec2 to = m_host.centreOnScreen(target);
+            for (int i = 1; i <= 4; ++i) {
+                moveTo(from + (to - from) * (static_cast<float>(i) / 4.0f));
+            }
+            release();
+        };
+        std::string error;
+        if (scene()->step <= 75 && (error = waitFor(75, 3)).empty()) {
+            tapNode(scene()->drawers[1]);
+            tapNode(scene()->drawers[2]);
+        }
+        if (error.empty() && scene()->step <= 78 && (error = waitFor(77, 4)).empty()) {
+            carryOnto("c_wahing_bottlel_thumeqxvj.png", scene()->colourPourArrow);
+        }
+        if (error.empty() && scene()->step <= 81 && (error = waitFor(80, 8)).empty()) {
+            carryOnto("w_wahing_bottlel_thumeqxvj.png", scene()->whitePourArrow);
+        }
+        if (error.empty() && scene()->step <= 83 && (error = waitFor(83, 8)).empty()) {
+            tap("washing_powder_thume2qxvj.png");
+        }
+        for (size_t d = 1; d <= 2 && error.empty(); ++d) {
+            if (scene()->powderState[d] == 0 && (error = waitFor(85, 4)).empty()) {
+                carryOnto("spoonqxvj.png", scene()->powderRings[d]);
+            }
+        }
+        if (error.empty() && (error = waitFor(89, 8)).empty()) {
+            tapNode(scene()->drawers[1]);
+            tapNode(scene()->drawers[2]);
+            error = waitFor(91, 2);
+        }
+        return error;
     }
 
     /// Leaves through the back key and the exit pop-up's yes, as a child does

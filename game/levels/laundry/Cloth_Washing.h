@@ -360,6 +360,17 @@ public:
     void curtain(float delay);
     /// After `seconds`: "success.plist" at `at`'s place (z 50) and the unlock chime.
     void unlockBurst(const Sprite* at, float seconds);
+    /// A tap on one of a pair of places (the doors, drawers or dials of the two
+    /// machines), side 1 first: the first side whose flag is 0 and one of whose
+    /// `perSide` places holds the finger takes it; its flag becomes 1, the
+    /// hint stops and the wooden click plays. Returns the side, or 0.
+    size_t tapPair(Flags<2>& flags, std::span<Sprite* const> places, size_t perSide = 1);
+    /// Whether both flags of a pair are 1; they then become 2, so it answers once.
+    static bool pairDone(Flags<2>& flags);
+    /// A bottle of three pictures pours at `at`: "open_the_popup.mp3", the held
+    /// bottle jumps there and hides, the two pouring pictures take turns, the
+    /// water sound plays at 1 s, and the bottle flies back to `toolHome` at 3.5 s.
+    void startPour(const Sprites& bottles, engine::Vec2 at);
     /// A done tick: after `delay` it grows to 1 in 1 s, then flies onto `onto`
     /// in 0.5 s while shrinking to 0.1.
     static void flyTick(Sprite* tick, float delay, const Sprite* onto);
@@ -403,6 +414,8 @@ public:
     /// The loading turn (0 to 9) of the current step; turn i loads garment 10 - i.
     [[nodiscard]] int loadingTurn() const;
     void openDoor();
+    /// Door d (1 or 2) swings open; nothing for 0.
+    void openMachineDoor(size_t d);
     void doorsOpened();
     void takeGarment();
     void carryGarment();
@@ -410,6 +423,18 @@ public:
     void tickOffGarment();
     void closeDoor();
     void doorsClosed();
+
+    // --- 4. Detergent (Cloth_Washing_detergent.cpp) --------------------------------------------
+    void openDrawer();
+    void drawersOpened();
+    void takeBottle();
+    void pourDetergent();
+    void bringPowder();
+    void takeSpoon();
+    void deliverPowder();
+    void powderDone();
+    void shutDrawer();
+    void drawersShut();
 
 protected:
     Cloth_Washing() = default;

@@ -198,6 +198,73 @@ inline constexpr Vec2 kToMachine1To{278.535126f, 366.000305f};
 inline constexpr float kGarmentScale = 0.3f;
 inline constexpr uint8_t kTickedSlot = 100;
 
+// --- Detergent ---------------------------------------------------------------------------
+inline constexpr int kDrawersOpen = 76;  // busy: the detergent panel comes in
+inline constexpr int kColourBottle = 77;
+inline constexpr int kWhiteBottle = 80;
+inline constexpr int kPowder = 83;
+inline constexpr int kPowderComing = 84;  // busy: the powder box and spoon come in
+inline constexpr int kSpoon = 85;
+inline constexpr int kSpoonHeld = 86;
+inline constexpr int kPowderPoured = 87;  // busy: one spoonful goes into a drawer
+inline constexpr int kPowderDone = 88;    // busy: the detergent panel leaves
+inline constexpr int kDrawersToShut = 89;
+inline constexpr int kDrawersShut = 90;  // busy: the dial arrows come
+inline constexpr int kDials = 91;        // the washing phase's first ready value
+/// One detergent bottle: its pictures by member, where it pours, the drawer
+/// burst, and what its pour unlocks 6 s later.
+struct BottleRow {
+    int ready;
+    CW::Sprites CW::*bottles;
+    CW::Sprite* CW::*thumb;
+    CW::Sprite* CW::*grey;
+    CW::Sprite* CW::*tick;
+    CW::Sprite* CW::*arrow;
+    Vec2 pourPoint;
+    void (CW::*bucket)(float);
+    CW::Sprite* CW::*nextGrey;   // hidden, which offers the next thumbnail
+    CW::Sprite* CW::*nextArrow;  // shown, or null
+    int hintMode;                // 1 slides from hintFrom to hintTo, 2 jumps at hintAt
+    Vec2 hintFrom;
+    Vec2 hintTo;
+};
+inline constexpr BottleRow kBottleRows[] = {
+    {kColourBottle,
+     &CW::colourBottles,
+     &CW::colourBottleThumb,
+     &CW::colourBottleThumbGrey,
+     &CW::colourBottleTick,
+     &CW::colourPourArrow,
+     {265.014f, 642.000f},
+     &CW::Bucket_Particle1,
+     &CW::whiteBottleThumbGrey,
+     &CW::whitePourArrow,
+     1,
+     {897.803f, 333.600f},
+     {550.761f, 603.600f}},
+    {kWhiteBottle,
+     &CW::whiteBottles,
+     &CW::whiteBottleThumb,
+     &CW::whiteBottleThumbGrey,
+     &CW::whiteBottleTick,
+     &CW::whitePourArrow,
+     {660.732f, 637.200f},
+     &CW::Bucket_Particle2,
+     &CW::powderThumbGrey,
+     nullptr,
+     2,
+     {923.944f, 313.200f},
+     {}},
+};
+inline constexpr Vec2 kColourPourHintFrom{892.395f, 464.400f};
+inline constexpr Vec2 kColourPourHintTo{154.141f, 614.400f};
+inline constexpr Vec2 kSpoonHintFrom{719.324f, 176.400f};
+inline constexpr Vec2 kSpoonHintTo{152.338f, 591.600f};
+inline constexpr Vec2 kSpoonPowderOffset{-40, 10};
+/// Where the spoon and its powder jump over drawer 1 and drawer 2.
+inline constexpr Vec2 kSpoonJumps[] = {{213.634f, 718.801f}, {610.254f, 717.600f}};
+inline constexpr Vec2 kPowderJumps[] = {{173.070f, 730.400f}, {569.690f, 725.600f}};
+
 // --- Bursts --------------------------------------------------------------------------------
 struct BurstRow {
     const char* plist;

@@ -24,28 +24,23 @@ constexpr size_t machineOf(int garment) { return garment % 2 == 0 ? 2 : 1; }
 int Cloth_Washing::loadingTurn() const { return (step - kGarmentReady) / kLoadSteps; }
 
 // One door per tap, door 1 first; `step` stays until the release after the second.
-void Cloth_Washing::openDoor() {
-    for (size_t d = 1; d <= 2; ++d) {
-        if (doorOpenState[d] != 0 || !touches(doors[d])) {
-            continue;
-        }
-        doorOpenState[d] = 1;
-        stopHint();
-        play("button_touch_Wood.mp3");
-        play("door_open.mp3");
-        unloadArrows[d]->setVisible(false);
-        doors[d]->setVisible(false);
-        openDoors[d]->setVisible(true);
-        scheduleOnce(d == 1 ? &CW::Door_Particle1 : &CW::Door_Particle2, 0.01f);
+void Cloth_Washing::openDoor() { openMachineDoor(tapPair(doorOpenState, {doors.begin() + 1, doors.end()})); }
+
+void Cloth_Washing::openMachineDoor(size_t d) {
+    if (d == 0) {
         return;
     }
+    play("door_open.mp3");
+    unloadArrows[d]->setVisible(false);
+    doors[d]->setVisible(false);
+    openDoors[d]->setVisible(true);
+    scheduleOnce(d == 1 ? &CW::Door_Particle1 : &CW::Door_Particle2, 0.01f);
 }
 
 void Cloth_Washing::doorsOpened() {
-    if (doorOpenState[1] != 1 || doorOpenState[2] != 1) {
+    if (!pairDone(doorOpenState)) {
         return;
     }
-    doorOpenState[1] = doorOpenState[2] = 2;
     step = kDoorsOpen;
     slideBy(clothPanel, 0, 1, {kPanelSlide, 0}, true);
     for (size_t n = 1; n <= 5; ++n) {
@@ -181,13 +176,7 @@ void Cloth_Washing::tickOffGarment() {
 }
 
 void Cloth_Washing::closeDoor() {
-    for (size_t d = 1; d <= 2; ++d) {
-        if (doorCloseState[d] != 0 || !touches(openDoors[d])) {
-            continue;
-        }
-        doorCloseState[d] = 1;
-        stopHint();
-        play("button_touch_Wood.mp3");
+    if (const size_t d = tapPair(doorCloseState, {openDoors.begin() + 1, openDoors.end()}); d != 0) {
         play("door_close.mp3");
         openDoorArrows[d]->setVisible(false);
         openDoors[d]->setVisible(false);
@@ -195,15 +184,13 @@ void Cloth_Washing::closeDoor() {
         // The shut door covers the garments in its drum.
         doors[d]->setLocalZOrder(12);
         scheduleOnce(d == 1 ? &CW::Door_Particle1 : &CW::Door_Particle2, 0.01f);
-        return;
     }
 }
 
 void Cloth_Washing::doorsClosed() {
-    if (doorCloseState[1] != 1 || doorCloseState[2] != 1) {
+    if (!pairDone(doorCloseState)) {
         return;
     }
-    doorCloseState[1] = doorCloseState[2] = 2;
     step = kDoorsClosed;
     showAfter(drawerArrows[1], 1);
     showAfter(drawerArrows[2], 1);

@@ -2,8 +2,6 @@
 // the child drops the stain liquid on the turning ring, then scrubs the spot
 // with the brush until its bar is full. After the third the close-up gives way
 // to the machine room. Garment k uses the steps 3 + 6(k-1) to 8 + 6(k-1).
-#include <vector>
-
 #include "engine/actions/Actions.h"
 #include "engine/nodes/ParticleSystem.h"
 #include "engine/nodes/ProgressTimer.h"
@@ -21,20 +19,6 @@ using sound::play;
 
 constexpr const char* kStar = "character give star.mp3";
 
-// One show or hide after each wait: the pouring bottle's two frames take turns.
-engine::FiniteTimeAction* blinkFrames(bool startShown) {
-    bool shown = startShown;
-    std::vector<engine::FiniteTimeAction*> steps;
-    steps.push_back(engine::DelayTime::create(1));
-    for (int i = 0; i < 5; ++i) {
-        steps.push_back(shown ? static_cast<engine::FiniteTimeAction*>(engine::Show::create())
-                              : engine::Hide::create());
-        steps.push_back(engine::DelayTime::create(0.5f));
-        shown = !shown;
-    }
-    steps.push_back(shown ? static_cast<engine::FiniteTimeAction*>(engine::Show::create()) : engine::Hide::create());
-    return engine::Sequence::create(steps);
-}
 }  // namespace
 
 int Cloth_Washing::stainGarment() const { return (step - kStainLiquid1) / kStainSteps + 1; }
@@ -62,17 +46,7 @@ void Cloth_Washing::pourLiquid() {
     step += 1;
     ring->setVisible(false);
     ring->setPosition(layout::at(kGone));
-    play("open_the_popup.mp3");
-    const engine::Vec2 pour = layout::at(garment.pourPoint);
-    liquidBottles[2]->setPosition(pour);
-    liquidBottles[3]->setPosition(pour);
-
-    bottle->runAction(engine::Sequence::create(
-        engine::JumpTo::create(1, pour, kPourJumpHeight, 1), engine::Hide::create(), engine::DelayTime::create(2.5f),
-        engine::Show::create(), engine::EaseBackInOut::create(engine::MoveTo::create(1, toolHome)),
-        engine::Hide::create()));
-    liquidBottles[2]->runAction(blinkFrames(true));
-    liquidBottles[3]->runAction(blinkFrames(false));
+    startPour(liquidBottles, layout::at(garment.pourPoint));
     liquidSpots[static_cast<size_t>(k)]->runAction(
         engine::Sequence::create(engine::DelayTime::create(1), engine::ScaleTo::create(2.5f, 1)));
     showAfter(liquidThumb, 4.5f);
@@ -85,7 +59,6 @@ void Cloth_Washing::pourLiquid() {
     hintTo = layout::at(garment.hintEnd);
     later(this, 6, [this] { GenRightPointer_Method(1); });
 
-    playLater(1, "Effect_water.mp3");
     playLater(5, kStar);
     unlockBurst(brushThumbGrey, 6);
     stepLater(6.1f, step + 1);

@@ -4,6 +4,7 @@
 // release, the drop test and the scrub.
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/actions/Actions.h"
 #include "engine/core/Director.h"
@@ -42,6 +43,12 @@ constexpr CW::StepBlock kBegan[] = {
     {kGarmentReady, &CW::takeGarment, kLoadSteps, kLastGarment},
     {kGarmentReady + kIconReady, &CW::tickOffGarment, kLoadSteps, kLastGarment + kIconReady},
     {kDoorsToClose, &CW::closeDoor},
+    {kDetergent, &CW::openDrawer},
+    {kColourBottle, &CW::takeBottle},
+    {kWhiteBottle, &CW::takeBottle},
+    {kPowder, &CW::bringPowder},
+    {kSpoon, &CW::takeSpoon},
+    {kDrawersToShut, &CW::shutDrawer},
 };
 constexpr CW::StepBlock kMoved[] = {
     {CW::kAnyValue, &CW::carryFloorCloths},
@@ -50,6 +57,10 @@ constexpr CW::StepBlock kMoved[] = {
     {kStainLiquid1 + kBrushHeld, &CW::scrubStain, kStainSteps, kStain3 + kBrushHeld},
     {CW::kAnyValue, &CW::stainsClean},
     {kGarmentReady + 1, &CW::carryGarment, kLoadSteps, kLastGarment + 1},
+    {kColourBottle + 1, &CW::pourDetergent},
+    {kWhiteBottle + 1, &CW::pourDetergent},
+    {kSpoonHeld, &CW::deliverPowder},
+    {CW::kAnyValue, &CW::powderDone},
 };
 
 // The stain liquid flies home and hides, its thumbnail comes back and the hint restarts.
@@ -68,6 +79,10 @@ constexpr ReleaseRule brushRule() {
             .loop = [](CW& view) -> unsigned& { return view.scrubSoundId[Garment]; },
             .hint = true};
 }
+// A detergent bottle, as the liquid.
+constexpr ReleaseRule bottleRule(const BottleRow& row) {
+    return {.held = row.ready + 1, .tool = {.family = row.bottles, .member = 1}, .thumbnail = row.thumb, .hint = true};
+}
 constexpr ReleaseRule kReleaseRules[] = {
     liquidRule(kStainLiquid1 + kLiquidHeld),
     liquidRule(kStain2 + kLiquidHeld),
@@ -75,13 +90,21 @@ constexpr ReleaseRule kReleaseRules[] = {
     brushRule<1>(),
     brushRule<2>(),
     brushRule<3>(),
+    bottleRule(kBottleRows[0]),
+    bottleRule(kBottleRows[1]),
+    // The spoon and its powder fly back and stay in view; no hint.
+    {.held = kSpoonHeld,
+     .tool = {.sprite = &CW::spoon},
+     .companion = {.sprite = &CW::spoonPowder},
+     .way = CompanionWay::Eased},
 };
 
 constexpr CW::ReleaseStage kRelease[] = {
-    {nullptr, &CW::returnFloorCloths}, {&kReleaseRules[0], nullptr}, {&kReleaseRules[1], nullptr},
-    {&kReleaseRules[2], nullptr},      {&kReleaseRules[3], nullptr}, {&kReleaseRules[4], nullptr},
-    {&kReleaseRules[5], nullptr},      {nullptr, &CW::doorsOpened},  {nullptr, &CW::returnGarment},
-    {nullptr, &CW::doorsClosed},
+    {nullptr, &CW::returnFloorCloths}, {&kReleaseRules[0], nullptr},  {&kReleaseRules[1], nullptr},
+    {&kReleaseRules[2], nullptr},      {&kReleaseRules[3], nullptr},  {&kReleaseRules[4], nullptr},
+    {&kReleaseRules[5], nullptr},      {nullptr, &CW::doorsOpened},   {nullptr, &CW::returnGarment},
+    {nullptr, &CW::doorsClosed},       {nullptr, &CW::drawersOpened}, {&kReleaseRules[6], nullptr},
+    {&kReleaseRules[7], nullptr},      {&kReleaseRules[8], nullptr},  {nullptr, &CW::drawersShut},
 };
 }  // namespace
 
@@ -243,6 +266,31 @@ bool Cloth_Washing::releaseTool(const ReleaseRule& rule) {
     return true;
 }
 
+size_t Cloth_Washing::tapPair(Flags<2>& flags, std::span<Sprite* const> places, size_t perSide) {
+    for (size_t side = 1; side <= 2; ++side) {
+        if (flags[side] != 0) {
+            continue;
+        }
+        const std::span<Sprite* const> own = places.subspan((side - 1) * perSide, perSide);
+        if (std::none_of(own.begin(), own.end(), [this](const Sprite* place) { return touches(place); })) {
+            continue;
+        }
+        flags[side] = 1;
+        stopHint();
+        play("button_touch_Wood.mp3");
+        return side;
+    }
+    return 0;
+}
+
+bool Cloth_Washing::pairDone(Flags<2>& flags) {
+    if (flags[1] != 1 || flags[2] != 1) {
+        return false;
+    }
+    flags[1] = flags[2] = 2;
+    return true;
+}
+
 void Cloth_Washing::showLater(Sprite* sprite, float seconds) {
     engine::Action* show = engine::Sequence::create(engine::DelayTime::create(seconds), engine::Show::create());
     show->setTag(kShowTag);
@@ -287,6 +335,37 @@ void Cloth_Washing::slideBy(engine::Node* node, float delay, float seconds, engi
 void Cloth_Washing::curtain(float delay) {
     blackScreen->runAction(engine::Sequence::create(
         engine::DelayTime::create(delay), engine::FadeIn::create(kCurtainHalf), engine::FadeOut::create(kCurtainHalf)));
+}
+
+namespace {
+// The pouring bottle's two frames take turns from 1 s on, one show or hide
+// every 0.5 s: the first is seen at 1.0-1.5, 2.0-2.5 and 3.0-3.5 s, the
+// second at 1.5-2.0 and 2.5-3.0 s.
+engine::FiniteTimeAction* pouringFrame(bool startShown) {
+    bool shown = startShown;
+    std::vector<engine::FiniteTimeAction*> steps{engine::DelayTime::create(1)};
+    for (int i = 0; i < 5; ++i) {
+        steps.push_back(shown ? static_cast<engine::FiniteTimeAction*>(engine::Show::create())
+                              : engine::Hide::create());
+        steps.push_back(engine::DelayTime::create(0.5f));
+        shown = !shown;
+    }
+    steps.push_back(shown ? static_cast<engine::FiniteTimeAction*>(engine::Show::create()) : engine::Hide::create());
+    return engine::Sequence::create(steps);
+}
+}  // namespace
+
+void Cloth_Washing::startPour(const Sprites& bottles, engine::Vec2 at) {
+    play("open_the_popup.mp3");
+    bottles[2]->setPosition(at);
+    bottles[3]->setPosition(at);
+    bottles[1]->runAction(engine::Sequence::create(
+        engine::JumpTo::create(1, at, kPourJumpHeight, 1), engine::Hide::create(), engine::DelayTime::create(2.5f),
+        engine::Show::create(), engine::EaseBackInOut::create(engine::MoveTo::create(1, toolHome)),
+        engine::Hide::create()));
+    bottles[2]->runAction(pouringFrame(true));
+    bottles[3]->runAction(pouringFrame(false));
+    playLater(1, "Effect_water.mp3");
 }
 
 void Cloth_Washing::flyTick(Sprite* tick, float delay, const Sprite* onto) {
