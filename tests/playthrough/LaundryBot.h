@@ -67,10 +67,8 @@ public:
             std::string (LaundryBot::*run)();
         };
         static constexpr Phase kPhases[] = {
-            {3, &LaundryBot::gather},
-            {21, &LaundryBot::removeStains},
-            {75, &LaundryBot::loadMachines},
-            {91, &LaundryBot::addDetergent},
+            {3, &LaundryBot::gather},        {21, &LaundryBot::removeStains},  {75, &LaundryBot::loadMachines},
+            {91, &LaundryBot::addDetergent}, {99, &LaundryBot::washAndUnload},
         };
         for (const Phase& phase : kPhases) {
             if (scene()->step >= target) {
@@ -235,6 +233,44 @@ public:
             tapNode(scene()->drawers[1]);
             tapNode(scene()->drawers[2]);
             error = waitFor(91, 2);
+        }
+        return error;
+    }
+
+    /// Both machines switched on by a dial, the wash waited out, both switched
+    /// off, both doors opened and the two piles carried into the basket; ends
+    /// when the drying line is ready.
+    std::string washAndUnload() {
+        const auto tapNode = [this](const eng::Node* node) {
+            m_host.tap(m_host.centreOnScreen(node));
+            m_host.frames(1);
+        };
+        std::string error;
+        if (scene()->step <= 91 && (error = waitFor(91, 2)).empty()) {
+            tapNode(scene()->dial1a);
+            tapNode(scene()->dial2b);
+        }
+        if (error.empty() && scene()->step <= 93 && (error = waitFor(93, 10)).empty()) {
+            tapNode(scene()->dial1b);
+            tapNode(scene()->dial2a);
+        }
+        if (error.empty() && scene()->step <= 95 && (error = waitFor(95, 2)).empty()) {
+            tapNode(scene()->doors[1]);
+            tapNode(scene()->doors[2]);
+        }
+        if (error.empty() && (error = waitFor(97, 2)).empty()) {
+            for (const Cloth_Washing::Sprites* pile : {&scene()->colourPiles, &scene()->whitePiles}) {
+                m_finger = m_host.centreOnScreen((*pile)[1]);
+                m_host.press(m_finger);
+                m_host.frames(1);
+                const eng::Vec2 from = m_finger;
+                const eng::Vec2 to = m_host.centreOnScreen(scene()->topBasket);
+                for (int i = 1; i <= 5; ++i) {
+                    moveTo(from + (to - from) * (static_cast<float>(i) / 5.0f));
+                }
+                release();
+            }
+            error = waitFor(99, 5);
         }
         return error;
     }

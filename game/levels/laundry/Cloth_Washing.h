@@ -390,6 +390,9 @@ public:
     void sparkle(const laundry::BurstRow& row);
     /// A burst at a sprite's current place.
     void sparkleAt(const char* plist, const Sprite* sprite, float scale, int z, bool praised);
+    /// What lands in the basket: the throw and drop sounds, the basket's shake
+    /// 1 s later and `burst` (a success burst method) at 1 s.
+    void landInBasket(void (Cloth_Washing::*burst)(float));
     /// Floor cloth k's endless pulse.
     void pulseFloorCloth(int k);
 
@@ -435,6 +438,19 @@ public:
     void powderDone();
     void shutDrawer();
     void drawersShut();
+
+    // --- 5 and 6. Washing and unloading (Cloth_Washing_washing.cpp) ----------------------------
+    void switchOn();
+    void turnDials(Flags<2>& flags, float angle);
+    void washStarts();
+    void switchOff();
+    void machinesOff();
+    void openForUnloading();
+    void basketComes();
+    void pickPile();
+    void carryPiles();
+    void pilesDone();
+    void returnPile();
 
 protected:
     Cloth_Washing() = default;

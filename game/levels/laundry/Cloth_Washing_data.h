@@ -265,6 +265,30 @@ inline constexpr Vec2 kSpoonPowderOffset{-40, 10};
 inline constexpr Vec2 kSpoonJumps[] = {{213.634f, 718.801f}, {610.254f, 717.600f}};
 inline constexpr Vec2 kPowderJumps[] = {{173.070f, 730.400f}, {569.690f, 725.600f}};
 
+// --- Washing and unloading -----------------------------------------------------------------
+inline constexpr int kWashing = 92;  // busy: the 9.1 s wash
+inline constexpr int kDialsOff = 93;
+inline constexpr int kMachinesOff = 94;  // busy: the door arrows come
+inline constexpr int kUnloadDoors = 95;
+inline constexpr int kBasketComing = 96;  // busy: the basket comes in
+inline constexpr int kPiles = 97;
+inline constexpr int kToTheLine = 98;  // busy: the view changes to the drying line
+inline constexpr int kHanging = 99;    // the hanging phase's first ready value
+inline constexpr float kWashSeconds = 8;
+inline constexpr float kDrumTurn = 1080;
+inline constexpr float kBigHandTurn = 35;
+inline constexpr float kSmallHandTurn = 360;
+inline constexpr unsigned kTimerTicks = 8;
+inline constexpr Vec2 kPileLanding{852.733f, 142.800f};
+inline constexpr Vec2 kUnloadHintFrom{268.620f, 368.400f};
+inline constexpr Vec2 kUnloadHintTo{816.676f, 121.200f};
+inline constexpr Vec2 kLineBasket{512, 88.8f};
+inline constexpr Vec2 kLinePiles{512, 142.8f};
+inline constexpr Vec2 kLineHintFrom{480.451f, 121.200f};
+inline constexpr Vec2 kLineHintTo{811.268f, 614.400f};
+inline constexpr float kPileHintEvery = 6;
+inline constexpr unsigned kPileHintRepeats = 30;  // 31 runs
+
 // --- Bursts --------------------------------------------------------------------------------
 struct BurstRow {
     const char* plist;

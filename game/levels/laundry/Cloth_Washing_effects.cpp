@@ -128,6 +128,19 @@ void Cloth_Washing::WhiteScale_2(float) {
     }
 }
 
+void Cloth_Washing::landInBasket(void (CW::*burstMethod)(float)) {
+    scheduleOnce(&CW::ThrowTrash_Sound, 0.5f);
+    scheduleOnce(&CW::Dustbin_Sound, 1);
+    for (Sprite* part : {basket, topBasket, basketOverlay}) {
+        part->runAction(engine::Sequence::create(engine::DelayTime::create(1),
+                                                 engine::MoveBy::create(kBasketShakeMove, {kShakeStep, 0}),
+                                                 engine::MoveBy::create(kBasketShakeMove, {-kShakeStep, 0}),
+                                                 engine::MoveBy::create(kBasketShakeMove, {kShakeStep, 0}),
+                                                 engine::MoveBy::create(kBasketShakeMove, {-kShakeStep, 0})));
+    }
+    scheduleOnce(burstMethod, 1);
+}
+
 void Cloth_Washing::pulseFloorCloth(int k) {
     const PulseScales& scales = kClothPulses[k - 1];
     floorCloths[static_cast<size_t>(k)]->runAction(pulse(scales.high, scales.rest));

@@ -17,14 +17,6 @@ using namespace laundry;
 
 namespace {
 using layout::later;
-
-engine::FiniteTimeAction* basketShake(float wait) {
-    return engine::Sequence::create(engine::DelayTime::create(wait),
-                                    engine::MoveBy::create(kBasketShakeMove, {kShakeStep, 0}),
-                                    engine::MoveBy::create(kBasketShakeMove, {-kShakeStep, 0}),
-                                    engine::MoveBy::create(kBasketShakeMove, {kShakeStep, 0}),
-                                    engine::MoveBy::create(kBasketShakeMove, {-kShakeStep, 0}));
-}
 }  // namespace
 
 // Every free cloth under the finger is picked up: two that overlap come together.
@@ -61,12 +53,7 @@ void Cloth_Washing::carryFloorCloths() {
             engine::Spawn::create(engine::JumpTo::create(kThrowSeconds, layout::at(kBasketLanding), kThrowHeight, 1),
                                   engine::RotateBy::create(kThrowSeconds, 360),
                                   engine::ScaleTo::create(kThrowSeconds, design::spriteScale())));
-        scheduleOnce(&CW::ThrowTrash_Sound, 0.5f);
-        scheduleOnce(&CW::Dustbin_Sound, 1);
-        for (Sprite* part : {basket, topBasket, basketOverlay}) {
-            part->runAction(basketShake(1));
-        }
-        scheduleOnce(&CW::Dustbin_Particle, 1);
+        landInBasket(&CW::Dustbin_Particle);
         unschedule(kTrashParticles[k - 1]);
     }
 }

@@ -49,6 +49,10 @@ constexpr CW::StepBlock kBegan[] = {
     {kPowder, &CW::bringPowder},
     {kSpoon, &CW::takeSpoon},
     {kDrawersToShut, &CW::shutDrawer},
+    {kDials, &CW::switchOn},
+    {kDialsOff, &CW::switchOff},
+    {kUnloadDoors, &CW::openForUnloading},
+    {kPiles, &CW::pickPile},
 };
 constexpr CW::StepBlock kMoved[] = {
     {CW::kAnyValue, &CW::carryFloorCloths},
@@ -61,6 +65,8 @@ constexpr CW::StepBlock kMoved[] = {
     {kWhiteBottle + 1, &CW::pourDetergent},
     {kSpoonHeld, &CW::deliverPowder},
     {CW::kAnyValue, &CW::powderDone},
+    {CW::kAnyValue, &CW::carryPiles},
+    {CW::kAnyValue, &CW::pilesDone},
 };
 
 // The stain liquid flies home and hides, its thumbnail comes back and the hint restarts.
@@ -99,13 +105,30 @@ constexpr ReleaseRule kReleaseRules[] = {
      .way = CompanionWay::Eased},
 };
 
+// The release handler's stages, phase by phase, in the order they are tested.
+// clang-format off
 constexpr CW::ReleaseStage kRelease[] = {
-    {nullptr, &CW::returnFloorCloths}, {&kReleaseRules[0], nullptr},  {&kReleaseRules[1], nullptr},
-    {&kReleaseRules[2], nullptr},      {&kReleaseRules[3], nullptr},  {&kReleaseRules[4], nullptr},
-    {&kReleaseRules[5], nullptr},      {nullptr, &CW::doorsOpened},   {nullptr, &CW::returnGarment},
-    {nullptr, &CW::doorsClosed},       {nullptr, &CW::drawersOpened}, {&kReleaseRules[6], nullptr},
-    {&kReleaseRules[7], nullptr},      {&kReleaseRules[8], nullptr},  {nullptr, &CW::drawersShut},
+    {nullptr, &CW::returnFloorCloths},
+    {&kReleaseRules[0], nullptr},
+    {&kReleaseRules[1], nullptr},
+    {&kReleaseRules[2], nullptr},
+    {&kReleaseRules[3], nullptr},
+    {&kReleaseRules[4], nullptr},
+    {&kReleaseRules[5], nullptr},
+    {nullptr, &CW::doorsOpened},
+    {nullptr, &CW::returnGarment},
+    {nullptr, &CW::doorsClosed},
+    {nullptr, &CW::drawersOpened},
+    {&kReleaseRules[6], nullptr},
+    {&kReleaseRules[7], nullptr},
+    {&kReleaseRules[8], nullptr},
+    {nullptr, &CW::drawersShut},
+    {nullptr, &CW::washStarts},
+    {nullptr, &CW::machinesOff},
+    {nullptr, &CW::basketComes},
+    {nullptr, &CW::returnPile},
 };
+// clang-format on
 }  // namespace
 
 const std::span<const CW::StepBlock> Cloth_Washing::kBeganBlocks = kBegan;
