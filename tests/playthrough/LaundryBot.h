@@ -66,10 +66,17 @@ public:
             int endsAt;
             std::string (LaundryBot::*run)();
         };
+        // clang-format off
         static constexpr Phase kPhases[] = {
-            {3, &LaundryBot::gather},        {21, &LaundryBot::removeStains},  {75, &LaundryBot::loadMachines},
-            {91, &LaundryBot::addDetergent}, {99, &LaundryBot::washAndUnload},
+            {3, &LaundryBot::gather},
+            {21, &LaundryBot::removeStains},
+            {75, &LaundryBot::loadMachines},
+            {91, &LaundryBot::addDetergent},
+            {99, &LaundryBot::washAndUnload},
+            {129, &LaundryBot::hangUp},
+            {132, &LaundryBot::dry},
         };
+        // clang-format on
         for (const Phase& phase : kPhases) {
             if (scene()->step >= target) {
                 break;
@@ -273,6 +280,55 @@ public:
             error = waitFor(99, 5);
         }
         return error;
+    }
+
+    /// Each cloth in turn drawn from the basket and carried onto its outline on the line.
+    std::string hangUp() {
+        for (int k = 1; k <= 10; ++k) {
+            const int ready = 96 + 3 * k;
+            if (scene()->step > ready + 1) {
+                continue;
+            }
+            if (std::string error = waitFor(ready, 3); !error.empty()) {
+                return error;
+            }
+            m_finger = m_host.centreOnScreen(scene()->basket);
+            m_host.press(m_finger);
+            m_host.frames(1);
+            const eng::Vec2 from = m_finger;
+            const eng::Vec2 to = m_host.centreOnScreen(scene()->wetOverlays[static_cast<size_t>(k)]);
+            for (int i = 1; i <= 5 && scene()->step == ready + 1; ++i) {
+                moveTo(from + (to - from) * (static_cast<float>(i) / 5.0f));
+            }
+            release();
+            if (scene()->step != ready + 2) {
+                return failure("cloth " + std::to_string(k) + " did not reach the line");
+            }
+        }
+        return waitFor(129, 3);
+    }
+
+    /// The dryer taken and moved over every cloth, its air 140 points left of
+    /// the finger, until the bar is full.
+    std::string dry() {
+        if (std::string error = waitFor(129, 3); !error.empty()) {
+            return error;
+        }
+        press("drayar_thumeqxvj.png");
+        for (int round = 0; round < 3 && scene()->step == 130; ++round) {
+            for (size_t k = 1; k <= 10 && scene()->step == 130; ++k) {
+                const eng::Vec2 over = screenOf(scene()->hangShadows[k]->getPosition() + eng::Vec2(140, -65));
+                for (int i = 0; i < 30 && scene()->step == 130 && scene()->wetOverlays[k]->getOpacity() > 11; ++i) {
+                    moveTo(over + eng::Vec2(i % 2 == 0 ? 1.0f : -1.0f, 0));
+                }
+            }
+        }
+        moveTo(m_finger + eng::Vec2(1, 0));
+        release();
+        if (scene()->step != 131) {
+            return failure("the clothes never dried");
+        }
+        return waitFor(132, 5);
     }
 
     /// Leaves through the back key and the exit pop-up's yes, as a child does

@@ -350,6 +350,8 @@ public:
     bool releaseTool(const laundry::ReleaseRule& rule);
     /// Shows `sprite` after `seconds` through an action a pick-up can cancel.
     void showLater(Sprite* sprite, float seconds);
+    /// Cancels the pending shows of `showLater` on `sprite`.
+    static void cancelShowLater(Sprite* sprite);
     /// Whether a carried object's box meets its target's.
     static bool dropsOn(const engine::Node* held, const engine::Node* target);
     /// One move of a scrubbing tool over its dirt; returns the number of hits.
@@ -451,6 +453,21 @@ public:
     void carryPiles();
     void pilesDone();
     void returnPile();
+
+    // --- 7. Hanging up (Cloth_Washing_hanging.cpp) ---------------------------------------------
+    /// The cloth (1 to 10) the current hanging step works on.
+    [[nodiscard]] int hangingCloth() const;
+    /// The basket cloth that stands for hung cloth k until it is taken up.
+    [[nodiscard]] Sprite* basketCloth(int k) const;
+    void takeHangCloth();
+    void carryHangCloth();
+    void returnHangCloth();
+
+    // --- 8. Drying (Cloth_Washing_drying.cpp) --------------------------------------------------
+    void takeDryer();
+    void dryClothes();
+    void rewardDryClothes();
+    void dryingDone();
 
 protected:
     Cloth_Washing() = default;

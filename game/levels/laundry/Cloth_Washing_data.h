@@ -289,6 +289,30 @@ inline constexpr Vec2 kLineHintTo{811.268f, 614.400f};
 inline constexpr float kPileHintEvery = 6;
 inline constexpr unsigned kPileHintRepeats = 30;  // 31 runs
 
+// --- Hanging up and drying ----------------------------------------------------------------
+inline constexpr int kHangSteps = 3;        // cloth k is taken at 96 + 3k, carried at 97 + 3k
+inline constexpr int kLastHangCloth = 126;  // cloth 10's tap step
+inline constexpr int kHangCloths = 10;
+inline constexpr int kDryer = 129;
+inline constexpr int kDryingDone = 131;  // busy: the dryer leaves, the basket comes back
+inline constexpr int kTakingDown = 132;  // the taking-down phase's first ready value
+inline constexpr Vec2 kDryerHintFrom{1394, 334};
+inline constexpr Vec2 kDryerHintTo{765.296f, 363.600f};
+inline constexpr Vec2 kDryerAirOffset{-75, 65};
+inline constexpr Vec2 kDryerHotSpotOffset{-140, 65};
+inline constexpr double kDryerDecrement = 9.8;
+inline constexpr int kDryFloor = 10;  // a marker at or below it is dry
+inline constexpr float kShakeSeconds = 0.25f;
+inline constexpr Vec2 kTakeDownHintFrom{466.929535f, 357.600281f};
+inline constexpr Vec2 kTakeDownHintTo{489.464783f, 115.200241f};
+inline constexpr float kHungHintEvery = 8;
+inline constexpr unsigned kHungHintRepeats = 30;  // 31 runs
+/// Hung cloth k's sparkle method, the scheduler's key.
+inline constexpr void (CW::*kHangClothParticles[])(float) = {
+    &CW::HangCloth_Particle1, &CW::HangCloth_Particle2, &CW::HangCloth_Particle3, &CW::HangCloth_Particle4,
+    &CW::HangCloth_Particle5, &CW::HangCloth_Particle6, &CW::HangCloth_Particle7, &CW::HangCloth_Particle8,
+    &CW::HangCloth_Particle9, &CW::HangCloth_Particle10};
+
 // --- Bursts --------------------------------------------------------------------------------
 struct BurstRow {
     const char* plist;

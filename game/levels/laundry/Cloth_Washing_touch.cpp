@@ -53,6 +53,8 @@ constexpr CW::StepBlock kBegan[] = {
     {kDialsOff, &CW::switchOff},
     {kUnloadDoors, &CW::openForUnloading},
     {kPiles, &CW::pickPile},
+    {kHanging, &CW::takeHangCloth, kHangSteps, kLastHangCloth},
+    {kDryer, &CW::takeDryer},
 };
 constexpr CW::StepBlock kMoved[] = {
     {CW::kAnyValue, &CW::carryFloorCloths},
@@ -67,6 +69,10 @@ constexpr CW::StepBlock kMoved[] = {
     {CW::kAnyValue, &CW::powderDone},
     {CW::kAnyValue, &CW::carryPiles},
     {CW::kAnyValue, &CW::pilesDone},
+    {kHanging + 1, &CW::carryHangCloth, kHangSteps, kLastHangCloth + 1},
+    {kDryer + 1, &CW::dryClothes},
+    {CW::kAnyValue, &CW::rewardDryClothes},
+    {CW::kAnyValue, &CW::dryingDone},
 };
 
 // The stain liquid flies home and hides, its thumbnail comes back and the hint restarts.
@@ -103,6 +109,13 @@ constexpr ReleaseRule kReleaseRules[] = {
      .tool = {.sprite = &CW::spoon},
      .companion = {.sprite = &CW::spoonPowder},
      .way = CompanionWay::Eased},
+    // The dryer: its air hides at once and goes straight home; its loop stops; no hint.
+    {.held = kDryer + 1,
+     .tool = {.sprite = &CW::dryer},
+     .thumbnail = &CW::dryerThumb,
+     .companion = {.particle = &CW::dryerParticle},
+     .way = CompanionWay::HiddenToParticle,
+     .loop = [](CW& view) -> unsigned& { return view.dryerSoundId; }},
 };
 
 // The release handler's stages, phase by phase, in the order they are tested.
@@ -127,6 +140,8 @@ constexpr CW::ReleaseStage kRelease[] = {
     {nullptr, &CW::machinesOff},
     {nullptr, &CW::basketComes},
     {nullptr, &CW::returnPile},
+    {nullptr, &CW::returnHangCloth},
+    {&kReleaseRules[9], nullptr},
 };
 // clang-format on
 }  // namespace
@@ -219,7 +234,7 @@ void Cloth_Washing::pickUpTool(int held, Sprite* thumbnail, std::span<engine::No
             tool->stopAllActions();
         }
     }
-    thumbnail->stopAllActionsByTag(kShowTag);
+    cancelShowLater(thumbnail);
     thumbnail->setVisible(false);
     toolHome = thumbnail->getPosition();
 }
@@ -319,6 +334,8 @@ void Cloth_Washing::showLater(Sprite* sprite, float seconds) {
     show->setTag(kShowTag);
     sprite->runAction(show);
 }
+
+void Cloth_Washing::cancelShowLater(Sprite* sprite) { sprite->stopAllActionsByTag(kShowTag); }
 
 bool Cloth_Washing::dropsOn(const engine::Node* held, const engine::Node* target) {
     return held != nullptr && target != nullptr && held->getBoundingBox().intersectsRect(target->getBoundingBox());
