@@ -75,6 +75,8 @@ public:
             {99, &LaundryBot::washAndUnload},
             {129, &LaundryBot::hangUp},
             {132, &LaundryBot::dry},
+            {134, &LaundryBot::takeDown},
+            {184, &LaundryBot::ironAndFold},
         };
         // clang-format on
         for (const Phase& phase : kPhases) {
@@ -329,6 +331,68 @@ public:
             return failure("the clothes never dried");
         }
         return waitFor(132, 5);
+    }
+
+    /// Every dry cloth dragged off the line into the basket.
+    std::string takeDown() {
+        if (std::string error = waitFor(132, 5); !error.empty()) {
+            return error;
+        }
+        for (size_t k = 1; k <= 10; ++k) {
+            if (scene()->takeDownState[k] != 0) {
+                continue;
+            }
+            m_finger = m_host.centreOnScreen(scene()->hangCloths[k]);
+            m_host.press(m_finger);
+            m_host.frames(1);
+            const eng::Vec2 from = m_finger;
+            const eng::Vec2 to = m_host.centreOnScreen(scene()->topBasket);
+            for (int i = 1; i <= 5 && scene()->takeDownState[k] == 1; ++i) {
+                moveTo(from + (to - from) * (static_cast<float>(i) / 5.0f));
+            }
+            release();
+            if (scene()->takeDownState[k] < 2) {
+                return failure("cloth " + std::to_string(k) + " did not reach the basket");
+            }
+        }
+        return waitFor(134, 5);
+    }
+
+    /// Five rounds: the iron rubbed over both wrinkles until its bar is full,
+    /// then both halves tapped to fold the cloth.
+    std::string ironAndFold() {
+        for (int round = 1; round <= 5; ++round) {
+            const int first = 134 + 5 * (round - 1);
+            const auto r = static_cast<size_t>(round);
+            if (scene()->step > first + 4) {
+                continue;
+            }
+            if (scene()->step <= first + 1) {
+                if (std::string error = waitFor(first, 4); !error.empty()) {
+                    return error;
+                }
+                press("ironqxvj.png");
+                for (size_t half = 0; half < 2 && scene()->step == first + 1; ++half) {
+                    const eng::Vec2 over = m_host.centreOnScreen(scene()->wrinkles[2 * r - 1 + half]);
+                    for (int i = 0; i < 130 && scene()->step == first + 1; ++i) {
+                        moveTo(over + eng::Vec2(i % 2 == 0 ? 1.0f : -1.0f, 0));
+                    }
+                }
+                release();
+                if (scene()->step != first + 2) {
+                    return failure("round " + std::to_string(round) + " was never ironed");
+                }
+            }
+            if (std::string error = waitFor(first + 3, 3); !error.empty()) {
+                return error;
+            }
+            const Cloth_Washing::Sprites& halves = scene()->ironHalves(round);
+            for (size_t half = 1; half <= 2; ++half) {
+                m_host.tap(m_host.centreOnScreen(halves[half]));
+                m_host.frames(1);
+            }
+        }
+        return waitFor(184, 7);
     }
 
     /// Leaves through the back key and the exit pop-up's yes, as a child does

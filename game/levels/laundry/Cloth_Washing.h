@@ -469,6 +469,25 @@ public:
     void rewardDryClothes();
     void dryingDone();
 
+    // --- 9. Taking down (Cloth_Washing_takedown.cpp) -------------------------------------------
+    void takeDownCloth();
+    void carryDownCloths();
+    void takingDownDone();
+    void returnDownCloths();
+
+    // --- 10. Ironing and folding (Cloth_Washing_ironing.cpp) -----------------------------------
+    /// The ironing round (1 to 5) the current step works on.
+    [[nodiscard]] int ironingRound() const;
+    /// Round r's two halves: [1] is A, [2] is B.
+    [[nodiscard]] const Sprites& ironHalves(int round) const;
+    void takeIron();
+    void ironCloth();
+    void ironingChecks();
+    void foldHalf();
+    void foldChecks();
+    void toTheCounter();
+    void returnIron();
+
 protected:
     Cloth_Washing() = default;
 

@@ -313,6 +313,36 @@ inline constexpr void (CW::*kHangClothParticles[])(float) = {
     &CW::HangCloth_Particle5, &CW::HangCloth_Particle6, &CW::HangCloth_Particle7, &CW::HangCloth_Particle8,
     &CW::HangCloth_Particle9, &CW::HangCloth_Particle10};
 
+// --- Taking down -------------------------------------------------------------------------
+inline constexpr int kTakenDown = 133;  // busy: the ironing view comes in
+inline constexpr int kIroning = 134;    // round 1's iron is ready
+inline constexpr Vec2 kDownLanding{512, 190.800217f};
+inline constexpr float kDownScale = 0.8f;
+inline constexpr float kWobble = 5;
+inline constexpr int kHeldDownZ = 16;
+inline constexpr int kHungZ = 15;
+inline constexpr Vec2 kIronHintFrom{882.479065f, 92.400154f};
+inline constexpr Vec2 kFirstIronHintTo{653.521179f, 328.800262f};
+inline constexpr Vec2 kIronPieceSlide{1000, 0};
+
+// --- Ironing and folding -------------------------------------------------------------------
+inline constexpr int kIronSteps = 5;  // round r's iron is ready at 134 + 5(r-1)
+inline constexpr int kIronRounds = 5;
+inline constexpr int kIronHeld = 1;  // offsets from a round's first step
+inline constexpr int kIroned = 2;
+inline constexpr int kFoldReady = 3;
+inline constexpr int kFolded = 4;
+inline constexpr int kLastFolded = 158;
+inline constexpr int kHandOver = 184;  // the hand-over's one ready value
+inline constexpr double kIronDecrement = 1.96;
+inline constexpr Vec2 kWrinkleBursts[] = {{679.662048f, 384.000336f}, {329.014038f, 380.40033f}};
+inline constexpr Vec2 kWrinkleGone{-2000, -2000};
+inline constexpr Vec2 kNextIronHintTo{466.929535f, 336.000275f};
+/// The folded pictures round r's half A and half B show, by wrap cloth number.
+inline constexpr int kFoldPictures[][2] = {{3, 4}, {1, 6}, {3, 2}, {5, 6}, {3, 2}};
+inline constexpr Vec2 kHandOverHintFrom{910.422729f, 459.600372f};
+inline constexpr Vec2 kHandOverHintTo{186.591446f, 588.000427f};
+
 // --- Bursts --------------------------------------------------------------------------------
 struct BurstRow {
     const char* plist;

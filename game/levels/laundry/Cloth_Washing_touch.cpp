@@ -55,6 +55,9 @@ constexpr CW::StepBlock kBegan[] = {
     {kPiles, &CW::pickPile},
     {kHanging, &CW::takeHangCloth, kHangSteps, kLastHangCloth},
     {kDryer, &CW::takeDryer},
+    {kTakingDown, &CW::takeDownCloth},
+    {kIroning, &CW::takeIron, kIronSteps, kIroning + kIronSteps*(kIronRounds - 1)},
+    {kIroning + kFoldReady, &CW::foldHalf, kIronSteps, kIroning + kIronSteps*(kIronRounds - 1) + kFoldReady},
 };
 constexpr CW::StepBlock kMoved[] = {
     {CW::kAnyValue, &CW::carryFloorCloths},
@@ -73,6 +76,10 @@ constexpr CW::StepBlock kMoved[] = {
     {kDryer + 1, &CW::dryClothes},
     {CW::kAnyValue, &CW::rewardDryClothes},
     {CW::kAnyValue, &CW::dryingDone},
+    {CW::kAnyValue, &CW::carryDownCloths},
+    {CW::kAnyValue, &CW::takingDownDone},
+    {kIroning + kIronHeld, &CW::ironCloth, kIronSteps, kIroning + kIronSteps*(kIronRounds - 1) + kIronHeld},
+    {CW::kAnyValue, &CW::ironingChecks},
 };
 
 // The stain liquid flies home and hides, its thumbnail comes back and the hint restarts.
@@ -142,6 +149,9 @@ constexpr CW::ReleaseStage kRelease[] = {
     {nullptr, &CW::returnPile},
     {nullptr, &CW::returnHangCloth},
     {&kReleaseRules[9], nullptr},
+    {nullptr, &CW::returnDownCloths},
+    {nullptr, &CW::returnIron},
+    {nullptr, &CW::foldChecks},
 };
 // clang-format on
 }  // namespace
