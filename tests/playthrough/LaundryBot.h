@@ -1,7 +1,7 @@
 // Plays the laundry the way a child would, through touches only: waits for
-// the intro, drags every floor cloth into the basket, and goes on through the
-// phases that are built, reading `step` from the scene so it can take over
-// wherever the level stands. Each phase returns an empty string when it went
+// the intro, then plays its eleven phases one after another and leaves by
+// the next button, reading `step` and the flags from the scene so it can
+// take over wherever the level stands. Each phase returns an empty string when it went
 // well and a message (with the seed and the step) when it did not.
 #pragma once
 
@@ -14,6 +14,7 @@
 #include "engine/nodes/Scene.h"
 #include "engine/nodes/Sprite.h"
 #include "game/levels/laundry/Cloth_Washing.h"
+#include "game/shell/Loading_AD.h"
 #include "support/FingerBot.h"
 #include "support/GameHost.h"
 
@@ -77,6 +78,7 @@ public:
             {132, &LaundryBot::dry},
             {134, &LaundryBot::takeDown},
             {184, &LaundryBot::ironAndFold},
+            {185, &LaundryBot::serveCustomers},
         };
         // clang-format on
         for (const Phase& phase : kPhases) {
@@ -395,18 +397,67 @@ public:
         return waitFor(184, 7);
     }
 
-    /// Leaves through the back key and the exit pop-up's yes, as a child does
-    /// where the level offers nothing more.
-    std::string leaveByBackKey() {
-        m_host.keyRelease(eng::KeyCode::Back);
-        m_host.frames(1);
-        eng::Node* yes = find("Exit_PopUp_YES.png");
-        if (yes == nullptr) {
-            return failure("no exit pop-up");
+    /// Each package carried onto the bubble that asks for it, as the pictures
+    /// come; ends when the next button has slid in.
+    std::string serveCustomers() {
+        if (std::string error = waitFor(184, 7); !error.empty()) {
+            return error;
         }
-        m_host.tap(m_host.centreOnScreen(yes));
-        m_host.frames(2);
-        return scene() == nullptr ? std::string() : failure("still in the laundry after the pop-up's yes");
+        for (int served = 0; served < 10; ++served) {
+            size_t next = 0;
+            const bool asked = m_host.runUntil(
+                [this, &next] {
+                    for (size_t k = 1; k <= 10; ++k) {
+                        const eng::Node* package = scene()->packages[k];
+                        if (scene()->packageState[k] == 0 && scene()->wantedCloths[k]->getScaleX() == 1 &&
+                            package->getNumberOfRunningActions() == 0 &&
+                            gametest::onScreen(package, m_host.centreOnScreen(package))) {
+                            next = k;
+                            return true;
+                        }
+                    }
+                    return false;
+                },
+                8);
+            if (!asked) {
+                return failure("no customer asks for a package");
+            }
+            m_finger = m_host.centreOnScreen(scene()->packages[next]);
+            m_host.press(m_finger);
+            m_host.frames(1);
+            const eng::Vec2 from = m_finger;
+            const eng::Vec2 to = m_host.centreOnScreen(scene()->wantedCloths[next]);
+            for (int i = 1; i <= 5 && scene()->packageState[next] == 1; ++i) {
+                moveTo(from + (to - from) * (static_cast<float>(i) / 5.0f));
+            }
+            release();
+            if (scene()->packageState[next] != 2) {
+                return failure("package " + std::to_string(next) + " was not handed over");
+            }
+        }
+        // The next button pulses for ever: wait for its slide to end, as a child waits for it to stop coming.
+        const eng::Sprite* button = scene()->nextButton;
+        const bool arrived = m_host.runUntil(
+            [this, button] {
+                return button->getNumberOfRunningActions() == 1 &&
+                       gametest::onScreen(button, m_host.centreOnScreen(button));
+            },
+            5);
+        return arrived ? std::string() : failure("the next button never came");
+    }
+
+    /// Taps the next button; the level hands over to the ad break.
+    std::string leaveByNextButton() {
+        m_host.tap(m_host.centreOnScreen(scene()->nextButton));
+        return m_host.runUntil(
+                   [this] {
+                       eng::Scene* running = m_host.director().getRunningScene();
+                       return running->getChildrenCount() == 1 &&
+                              dynamic_cast<Loading_AD*>(running->getChildren()[0]) != nullptr;
+                   },
+                   2)
+                   ? std::string()
+                   : failure("no ad break after the next button");
     }
 
     /// Waits, as a child waits for the animation, until `step` holds `value`.

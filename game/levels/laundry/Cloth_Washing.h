@@ -488,6 +488,19 @@ public:
     void toTheCounter();
     void returnIron();
 
+    // --- 11. Hand-over to the customers and the level's end (Cloth_Washing_customers.cpp) -----
+    void takePackage();
+    void carryPackages();
+    void returnPackages();
+    /// The left queue's change of customer after its second and fourth package, and its leaving after the fifth.
+    void LeftCustomer_Method(float seconds);
+    /// The right queue's change of customer after its second package, and its leaving after the fifth.
+    void RightCustomer_Method(float seconds);
+    /// The next packages slide onto the panel after the fourth and the eighth delivery.
+    void PanelCloth_Change(float seconds);
+    /// Once both queues have five, the panel leaves, the next button comes and the end burst plays.
+    void Final_Method(float seconds);
+
 protected:
     Cloth_Washing() = default;
 

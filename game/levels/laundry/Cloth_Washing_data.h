@@ -328,6 +328,7 @@ inline constexpr Vec2 kIronPieceSlide{1000, 0};
 // --- Ironing and folding -------------------------------------------------------------------
 inline constexpr int kIronSteps = 5;  // round r's iron is ready at 134 + 5(r-1)
 inline constexpr int kIronRounds = 5;
+inline constexpr int kLastIronRound = kIroning + kIronSteps * (kIronRounds - 1);
 inline constexpr int kIronHeld = 1;  // offsets from a round's first step
 inline constexpr int kIroned = 2;
 inline constexpr int kFoldReady = 3;
@@ -342,6 +343,28 @@ inline constexpr Vec2 kNextIronHintTo{466.929535f, 336.000275f};
 inline constexpr int kFoldPictures[][2] = {{3, 4}, {1, 6}, {3, 2}, {5, 6}, {3, 2}};
 inline constexpr Vec2 kHandOverHintFrom{910.422729f, 459.600372f};
 inline constexpr Vec2 kHandOverHintTo{186.591446f, 588.000427f};
+
+// --- Hand-over to the customers -------------------------------------------------------------
+enum class Side { Left, Right };
+/// Package k: the queue it goes to, the wanted picture brought in 2 s after
+/// its delivery (0 for none), and its burst 1 s after.
+struct PackageRow {
+    Side side;
+    int followUp;
+    void (CW::*burst)(float);
+};
+inline constexpr PackageRow kPackageRows[] = {
+    {Side::Left, 4, &CW::Thinking_Particle1},   {Side::Right, 3, &CW::Thinking_Particle2},
+    {Side::Right, 0, &CW::Thinking_Particle1},  {Side::Left, 0, &CW::Thinking_Particle2},
+    {Side::Left, 8, &CW::Thinking_Particle1},   {Side::Right, 7, &CW::Thinking_Particle2},
+    {Side::Right, 10, &CW::Thinking_Particle1}, {Side::Left, 0, &CW::Thinking_Particle2},
+    {Side::Left, 0, &CW::Thinking_Particle1},   {Side::Right, 0, &CW::Thinking_Particle2},
+};
+inline constexpr int kPackages = 10;
+inline constexpr int kPerQueue = 5;
+inline constexpr int kHeldPackageZ = 20;
+inline constexpr int kPackageZ = 16;
+inline constexpr Vec2 kCustomerWalk{600, 0};
 
 // --- Bursts --------------------------------------------------------------------------------
 struct BurstRow {

@@ -56,8 +56,9 @@ constexpr CW::StepBlock kBegan[] = {
     {kHanging, &CW::takeHangCloth, kHangSteps, kLastHangCloth},
     {kDryer, &CW::takeDryer},
     {kTakingDown, &CW::takeDownCloth},
-    {kIroning, &CW::takeIron, kIronSteps, kIroning + kIronSteps*(kIronRounds - 1)},
-    {kIroning + kFoldReady, &CW::foldHalf, kIronSteps, kIroning + kIronSteps*(kIronRounds - 1) + kFoldReady},
+    {kIroning, &CW::takeIron, kIronSteps, kLastIronRound},
+    {kIroning + kFoldReady, &CW::foldHalf, kIronSteps, kLastIronRound + kFoldReady},
+    {kHandOver, &CW::takePackage},
 };
 constexpr CW::StepBlock kMoved[] = {
     {CW::kAnyValue, &CW::carryFloorCloths},
@@ -78,8 +79,9 @@ constexpr CW::StepBlock kMoved[] = {
     {CW::kAnyValue, &CW::dryingDone},
     {CW::kAnyValue, &CW::carryDownCloths},
     {CW::kAnyValue, &CW::takingDownDone},
-    {kIroning + kIronHeld, &CW::ironCloth, kIronSteps, kIroning + kIronSteps*(kIronRounds - 1) + kIronHeld},
+    {kIroning + kIronHeld, &CW::ironCloth, kIronSteps, kLastIronRound + kIronHeld},
     {CW::kAnyValue, &CW::ironingChecks},
+    {CW::kAnyValue, &CW::carryPackages},
 };
 
 // The stain liquid flies home and hides, its thumbnail comes back and the hint restarts.
@@ -152,6 +154,7 @@ constexpr CW::ReleaseStage kRelease[] = {
     {nullptr, &CW::returnDownCloths},
     {nullptr, &CW::returnIron},
     {nullptr, &CW::foldChecks},
+    {nullptr, &CW::returnPackages},
 };
 // clang-format on
 }  // namespace
