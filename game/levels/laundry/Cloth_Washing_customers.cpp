@@ -90,14 +90,15 @@ void Cloth_Washing::returnPackages() {
 
 namespace {
 // A queue's change of customer: the bubble blinks off for 2 s, the current
-// customer walks out by `out`, the next walks in, and the next picture grows.
+// customer walks out by `out`, the next walks in from the same side, and the
+// next picture grows.
 void changeCustomer(CW& view, CW::Sprite* bubble, engine::Skeleton* leaving, engine::Skeleton* coming, CW::Sprite* next,
                     engine::Vec2 out) {
     bubble->runAction(engine::Sequence::create(engine::DelayTime::create(2), engine::Hide::create(),
                                                engine::DelayTime::create(2), engine::Show::create()));
     next->runAction(growIn(4));
     leaving->runAction(afterWait(2, engine::EaseBackIn::create(engine::MoveBy::create(1, out))));
-    coming->runAction(afterWait(3, engine::EaseBackOut::create(engine::MoveBy::create(1, out))));
+    coming->runAction(afterWait(3, engine::EaseBackOut::create(engine::MoveBy::create(1, out * -1.0f))));
     view.scheduleOnce(&CW::ToolBack_Sound, 2);
     view.scheduleOnce(&CW::ToolCome_Sound, 3);
 }
