@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <limits>
 #include <string>
 
@@ -105,15 +106,7 @@ public:
                 continue;
             }
             // The clothes pulse for ever: a child reaches for them as they are.
-            m_finger = m_host.centreOnScreen(scene()->floorCloths[k]);
-            m_host.press(m_finger);
-            m_host.frames(1);
-            const eng::Vec2 from = m_finger;
-            const eng::Vec2 to = m_host.centreOnScreen(scene()->topBasket);
-            for (int i = 1; i <= 6 && scene()->floorClothState[k] == 1; ++i) {
-                moveTo(from + (to - from) * (static_cast<float>(i) / 6.0f));
-            }
-            release();
+            carryNode(scene()->floorCloths[k], scene()->topBasket, 6, [&] { return scene()->floorClothState[k] == 1; });
             if (scene()->floorClothState[k] < 2) {
                 return failure("floor cloth " + std::to_string(k) + " did not land in the basket");
             }
@@ -179,15 +172,8 @@ public:
             if (std::string error = waitFor(ready, 4); !error.empty()) {
                 return error;
             }
-            m_finger = m_host.centreOnScreen(scene()->drumCloths[c]);
-            m_host.press(m_finger);
-            m_host.frames(1);
-            const eng::Vec2 from = m_finger;
-            const eng::Vec2 to = m_host.centreOnScreen(scene()->machineTargets[c % 2 == 0 ? 2 : 1]);
-            for (int i = 1; i <= 4 && scene()->step == ready + 1; ++i) {
-                moveTo(from + (to - from) * (static_cast<float>(i) / 4.0f));
-            }
-            release();
+            carryNode(scene()->drumCloths[c], scene()->machineTargets[c % 2 == 0 ? 2 : 1], 4,
+                      [&] { return scene()->step == ready + 1; });
             if (std::string error = waitFor(ready + 3, 2); !error.empty()) {
                 return error;
             }
@@ -271,15 +257,7 @@ public:
         }
         if (error.empty() && (error = waitFor(97, 2)).empty()) {
             for (const Cloth_Washing::Sprites* pile : {&scene()->colourPiles, &scene()->whitePiles}) {
-                m_finger = m_host.centreOnScreen((*pile)[1]);
-                m_host.press(m_finger);
-                m_host.frames(1);
-                const eng::Vec2 from = m_finger;
-                const eng::Vec2 to = m_host.centreOnScreen(scene()->topBasket);
-                for (int i = 1; i <= 5; ++i) {
-                    moveTo(from + (to - from) * (static_cast<float>(i) / 5.0f));
-                }
-                release();
+                carryNode((*pile)[1], scene()->topBasket, 5);
             }
             error = waitFor(99, 5);
         }
@@ -296,15 +274,8 @@ public:
             if (std::string error = waitFor(ready, 3); !error.empty()) {
                 return error;
             }
-            m_finger = m_host.centreOnScreen(scene()->basket);
-            m_host.press(m_finger);
-            m_host.frames(1);
-            const eng::Vec2 from = m_finger;
-            const eng::Vec2 to = m_host.centreOnScreen(scene()->wetOverlays[static_cast<size_t>(k)]);
-            for (int i = 1; i <= 5 && scene()->step == ready + 1; ++i) {
-                moveTo(from + (to - from) * (static_cast<float>(i) / 5.0f));
-            }
-            release();
+            carryNode(scene()->basket, scene()->wetOverlays[static_cast<size_t>(k)], 5,
+                      [&] { return scene()->step == ready + 1; });
             if (scene()->step != ready + 2) {
                 return failure("cloth " + std::to_string(k) + " did not reach the line");
             }
@@ -344,15 +315,7 @@ public:
             if (scene()->takeDownState[k] != 0) {
                 continue;
             }
-            m_finger = m_host.centreOnScreen(scene()->hangCloths[k]);
-            m_host.press(m_finger);
-            m_host.frames(1);
-            const eng::Vec2 from = m_finger;
-            const eng::Vec2 to = m_host.centreOnScreen(scene()->topBasket);
-            for (int i = 1; i <= 5 && scene()->takeDownState[k] == 1; ++i) {
-                moveTo(from + (to - from) * (static_cast<float>(i) / 5.0f));
-            }
-            release();
+            carryNode(scene()->hangCloths[k], scene()->topBasket, 5, [&] { return scene()->takeDownState[k] == 1; });
             if (scene()->takeDownState[k] < 2) {
                 return failure("cloth " + std::to_string(k) + " did not reach the basket");
             }
@@ -422,15 +385,8 @@ public:
             if (!asked) {
                 return failure("no customer asks for a package");
             }
-            m_finger = m_host.centreOnScreen(scene()->packages[next]);
-            m_host.press(m_finger);
-            m_host.frames(1);
-            const eng::Vec2 from = m_finger;
-            const eng::Vec2 to = m_host.centreOnScreen(scene()->wantedCloths[next]);
-            for (int i = 1; i <= 5 && scene()->packageState[next] == 1; ++i) {
-                moveTo(from + (to - from) * (static_cast<float>(i) / 5.0f));
-            }
-            release();
+            carryNode(scene()->packages[next], scene()->wantedCloths[next], 5,
+                      [&] { return scene()->packageState[next] == 1; });
             if (scene()->packageState[next] != 2) {
                 return failure("package " + std::to_string(next) + " was not handed over");
             }
@@ -458,6 +414,22 @@ public:
                    2)
                    ? std::string()
                    : failure("no ad break after the next button");
+    }
+
+    /// Presses on `from`, moves onto `to` in `moves` moves (one a frame) while
+    /// `held` says the object is still in the hand, and lets go.
+    void carryNode(
+        const eng::Node* from, const eng::Node* to, int moves,
+        const std::function<bool()>& held = [] { return true; }) {
+        m_finger = m_host.centreOnScreen(from);
+        m_host.press(m_finger);
+        m_host.frames(1);
+        const eng::Vec2 start = m_finger;
+        const eng::Vec2 end = m_host.centreOnScreen(to);
+        for (int i = 1; i <= moves && held(); ++i) {
+            moveTo(start + (end - start) * (static_cast<float>(i) / static_cast<float>(moves)));
+        }
+        release();
     }
 
     /// Waits, as a child waits for the animation, until `step` holds `value`.
