@@ -15,7 +15,10 @@
 // The class is split by concern: the set-up, intro and key handler (_setup),
 // the touch handlers, top buttons and the rules every phase shares: pick-up,
 // early release, drop and scrub (_touch), the bursts, praise, hint hand and
-// small sounds (_effects), then one file per phase (_gathering, ...). The
+// small sounds (_effects), then one file per phase: _gathering, _stains,
+// _loading, _detergent, _washing (washing and unloading), _hanging, _drying,
+// _takedown, _ironing (ironing and folding) and _customers (the hand-over and
+// the level's end). The
 // tables are in Cloth_Washing_data.h (step values, timings, effect tables) and
 // Cloth_Washing_nodes.h (every node the set-up builds, in order).
 #pragma once
