@@ -18,9 +18,9 @@
 // small sounds (_effects), then one file per phase: _gathering, _stains,
 // _loading, _detergent, _washing (washing and unloading), _hanging, _drying,
 // _takedown, _ironing (ironing and folding) and _customers (the hand-over and
-// the level's end). The
-// tables are in Cloth_Washing_data.h (step values, timings, effect tables) and
-// Cloth_Washing_nodes.h (every node the set-up builds, in order).
+// the level's end). The tables are in Cloth_Washing_data.h (step values,
+// timings, effect tables) and Cloth_Washing_nodes.h (every node the set-up
+// builds, in order).
 #pragma once
 
 #include <array>
