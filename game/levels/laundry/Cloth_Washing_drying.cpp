@@ -1,0 +1,125 @@
+// The eighth phase: the dryer is taken from its slot and moved over the hung
+// clothes. Each cloth's invisible wet patch loses opacity under the dryer's
+// hot spot and the bar grows; a patch used up gets a star and praise. When
+// the bar is full the dryer flies home, the slot leaves and the basket comes
+// back for taking down. `step` 129 ready, 130 held, 131 busy, 132 next.
+#include <algorithm>
+
+#include "engine/actions/Actions.h"
+#include "engine/nodes/ParticleSystem.h"
+#include "engine/nodes/ProgressTimer.h"
+#include "engine/nodes/Sprite.h"
+#include "game/levels/laundry/Cloth_Washing.h"
+#include "game/levels/laundry/Cloth_Washing_data.h"
+#include "game/levels/laundry/Cloth_Washing_nodes.h"
+#include "game/widgets/Layout.h"
+#include "game/widgets/Sound.h"
+
+using namespace laundry;
+
+namespace {
+using layout::later;
+using sound::play;
+}  // namespace
+
+void Cloth_Washing::takeDryer() {
+    if (!touches(dryerThumb)) {
+        return;
+    }
+    engine::Node* const tools[] = {dryer, dryerParticle};
+    // Taken again while its air still goes home from a release: the air's
+    // home is where it was going.
+    if (dryerParticle->getNumberOfRunningActions() > 0) {
+        dryerParticle->setPosition(particleHome);
+    }
+    pickUpTool(kDryer + 1, dryerThumb, tools);
+    play(kPress);
+    dryer->setVisible(true);
+    dryerParticle->setVisible(true);
+    dryerSoundId = sound::audio()->playEffect("dryer.mp3", true);
+    play("machine_button.mp3");
+    particleHome = dryerParticle->getPosition();
+}
+
+void Cloth_Washing::dryClothes() {
+    dryer->setPosition(finger);
+    dryerParticle->setPosition(finger + kDryerAirOffset);
+    dryerHotSpot->setPosition(finger + kDryerHotSpotOffset);
+    for (size_t k = 1; k <= static_cast<size_t>(kHangCloths); ++k) {
+        Sprite* patch = wetOverlays[k];
+        if (!dropsOn(dryerHotSpot, patch)) {
+            // Every move that misses a patch puts the clothes back home first,
+            // so a shake shows as a short jitter around the cloth's place.
+            for (size_t m = 1; m <= static_cast<size_t>(kHangCloths); ++m) {
+                hangCloths[m]->setPosition(layout::at(kHangSpots[m - 1]));
+            }
+            continue;
+        }
+        Sprite* const dirts[] = {patch};
+        if (scrub({.probe = dryerHotSpot, .dirts = dirts, .decrement = kDryerDecrement, .bar = dryerBar}) > 0) {
+            hangCloths[k]->runAction(engine::Sequence::create(engine::MoveBy::create(kShakeSeconds, {-5, 0}),
+                                                              engine::MoveBy::create(kShakeSeconds, {5, 0})));
+        }
+    }
+}
+
+void Cloth_Washing::rewardDryClothes() {
+    for (size_t k = 1; k <= static_cast<size_t>(kHangCloths); ++k) {
+        Sprite* patch = wetOverlays[k];
+        if (patch->getOpacity() > kDryFloor) {
+            continue;
+        }
+        burst(kGenPar, hangShadows[k]->getPosition(), 0.25f, kBurstZ);
+        play("particles_sound.mp3");
+        scheduleOnce(&CW::rendomsound, 0.01f);
+        patch->setOpacity(kScrubFloor);
+        patch->setPosition(layout::at(kGone));
+        hangArrows[k]->setVisible(false);
+        hangArrows[k]->stopAllActions();
+        hangArrows[k]->setPosition(layout::at(kGone));
+    }
+}
+
+// The bar stops at 100, so the first increment past it leaves exactly 100.
+void Cloth_Washing::dryingDone() {
+    if (dryerBar->getPercentage() != 100) {
+        return;
+    }
+    dryerBar->setPercentage(99);
+    step = kDryingDone;
+    for (size_t k = 1; k <= static_cast<size_t>(kHangCloths); ++k) {
+        wetOverlays[k]->setOpacity(0);
+        hangArrows[k]->stopAllActions();
+        hangArrows[k]->setVisible(false);
+        hangArrows[k]->setPosition(layout::at(kGone));
+    }
+    dryerHotSpot->setPosition(layout::at(kGone));
+    dryerParticle->setVisible(false);
+    dryerParticle->runAction(engine::MoveTo::create(1, particleHome));
+    dryer->runAction(engine::Sequence::create(engine::EaseBackInOut::create(engine::MoveTo::create(1, toolHome)),
+                                              engine::Hide::create()));
+    sound::audio()->stopEffect(dryerSoundId);
+
+    showAfter(dryerThumb, 1);
+    slideBy(barFrame, 1, 1, kBarSlide * -1.0f, false);
+    slideBy(dryerBar, 1, 1, kBarSlide * -1.0f, false);
+    flyTick(dryerTick, 1, dryerThumbGrey);
+    playLater(1.5f, "character give star.mp3");
+    showAfter(dryerThumbGrey, 2.5f);
+    for (Sprite* part : {dryerSlot, dryerThumb, dryerThumbGrey, dryerTick}) {
+        part->runAction(engine::Sequence::create(engine::DelayTime::create(2.5f),
+                                                 engine::EaseBackIn::create(engine::MoveBy::create(1, kBarSlide))));
+    }
+    scheduleOnce(&CW::ToolBack_Sound, 2.5f);
+    for (Sprite* part : {basket, basketOverlay, topBasket}) {
+        slideBy(part, 3.5f, 1, {-800, 0}, true);
+    }
+    scheduleOnce(&CW::ToolCome_Sound, 3.5f);
+    for (auto method : kHangClothParticles) {
+        schedule(method, kHungHintEvery, kHungHintRepeats, 4.5f);
+    }
+    hintFrom = layout::at(kTakeDownHintFrom);
+    hintTo = layout::at(kTakeDownHintTo);
+    later(this, 4.5f, [this] { GenRightPointer_Method(1); });
+    stepLater(4.6f, kTakingDown);
+}
