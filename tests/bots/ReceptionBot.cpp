@@ -55,6 +55,10 @@ bool ReceptionBot::leave() {
     }
     const int level = LEVELNO;
     m_host.advance(0.5f);
+    if (!check(shown<Reception_View>() != nullptr && coin_Reception_View_View != nullptr,
+               "the reception left before its next button was tapped")) {
+        return false;
+    }
     tapNode(coin_Reception_View_View->nextButton);
     return waitUntil([this] { return shown<Loading_AD>() != nullptr; }, 1.5f, "the ad break after the reception") &&
            check(LEVELNO == level + 1, "the reception's next button set level " + std::to_string(LEVELNO));

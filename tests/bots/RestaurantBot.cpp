@@ -81,7 +81,7 @@ void RestaurantBot::leaveTheShop() {
         return;
     }
     auto* shop = shown<Shop_item_purchase_View>();
-    if (!waitUntil([shop] { return shop->busy == 0; }, 3, "the shop to settle")) {
+    if (!waitUntil([shop] { return shop->busy == 0 || shop->coinPopupState != 0; }, 3, "the shop to settle")) {
         return;
     }
     if (shop->coinPopupState != 0) {
@@ -198,6 +198,9 @@ bool RestaurantBot::prepareIcecream() {
             return false;
         }
         tapAndPause(view.thumbnails[Ice1 + k - 1]);
+        if (!check(view.icecream_step != k, "ice-cream step " + std::to_string(k) + " took no topping")) {
+            return false;
+        }
     }
     return !failed();
 }

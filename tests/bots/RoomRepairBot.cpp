@@ -109,6 +109,9 @@ bool RoomRepairBot::leave() {
         return false;
     }
     m_host.advance(1.0f);
+    if (!check(ended(), "room repair left before its next button was tapped")) {
+        return false;
+    }
     tapNode(coin_RoomCleaningFixing_View->nextButton);
     return waitUntil([this] { return shown<Loading_AD>() != nullptr; }, 1, "the ad break after room repair") &&
            check(LEVELNO == 2, "room repair's next button set level " + std::to_string(LEVELNO));
