@@ -449,7 +449,8 @@ void Monkey::checkNothingStuck(const Scene& scene) {
         return;
     }
     m_visitType = layerClass(director.getRunningScene());
-    step(60);
+    // Some levels take their keys 1.5 s after set-up.
+    step(120);
     auto tapPopUpButton = [this](const char* picture) {
         m_host->runUntil([this, picture] { return shownPicture(picture) != nullptr; }, 2);
         eng::Node* button = shownPicture(picture);

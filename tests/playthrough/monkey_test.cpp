@@ -42,4 +42,20 @@ TEST(Monkey, RandomInputOverEveryScreenNeverLeavesTheGameStuck) {
     EXPECT_GT(report.botPieces, 0u);
 }
 
+// A failure is replayed from its seed and event index: the same seed gives
+// the same stream, bots' pieces and all.
+TEST(Monkey, TheSameSeedReplaysTheSameStream) {
+    monkey::MonkeyOptions options;
+    options.seed = 11;
+    options.eventsPerVisit = 20;
+    options.events = 20 * 16 + 30;
+    const monkey::MonkeyReport first = monkey::Monkey(options).run();
+    const monkey::MonkeyReport again = monkey::Monkey(options).run();
+    EXPECT_EQ(first.frames, again.frames);
+    EXPECT_EQ(first.botPieces, again.botPieces);
+    EXPECT_EQ(first.reshows, again.reshows);
+    EXPECT_EQ(first.scenes, again.scenes);
+    EXPECT_EQ(first.lastBotFailure, again.lastBotFailure);
+}
+
 }  // namespace
