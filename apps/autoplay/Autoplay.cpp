@@ -40,6 +40,7 @@ constexpr double kLevelSelectSettles = 1.5;
 // open after its ad break (about 7.6 s) and its full-screen ad.
 constexpr double kLevelPatience = 900;
 constexpr double kLevelOpens = 15;
+constexpr double kEndSettles = 0.5;
 constexpr int kLevels = 9;
 
 template <typename T>
@@ -316,6 +317,10 @@ void Autoplay::playLevel(int level) {
         return;
     }
     const bool ended = bot->play(kLevelPatience);
+    // The last piece's flights settle before the picture; room repair hands
+    // over to the reception 3 s after its end, so the wait stays short.
+    const double settleFrom = now();
+    stepUntil([this, settleFrom] { return now() - settleFrom >= kEndSettles; }, kEndSettles + 0.1);
     shoot("level " + std::to_string(level) + " (" + bot->name() + "), end", name + "-end");
     const bool left = ended && bot->leave();
     std::string outcome = std::string(bot->name()) + ": " + (left ? "ended" : "FAILED: " + bot->failure());
