@@ -104,7 +104,7 @@ bool DressupBot::leave() {
     }
     const int level = LEVELNO;
     tap("next_button.png");
-    return waitUntil([this] { return shown<Loading_AD>() != nullptr; }, 1, "the ad break after the dress-up") &&
+    return waitForScene([this] { return shown<Loading_AD>() != nullptr; }, 1, "the ad break after the dress-up") &&
            check(LEVELNO == level + 1, "the dress-up's next button set level " + std::to_string(LEVELNO));
 }
 

@@ -26,7 +26,32 @@ bool LevelBot::check(bool ok, const std::string& what) const {
     return ok;
 }
 
+namespace {
+
+// The layer the running scene shows; null during a fade or with none.
+const engine::Node* layerOnShow(engine::Director& director) {
+    const engine::Scene* running = director.getRunningScene();
+    return running != nullptr && running->getChildrenCount() == 1 ? running->getChildren()[0] : nullptr;
+}
+
+}  // namespace
+
 bool LevelBot::waitUntil(const std::function<bool()>& done, float seconds, const std::string& what) const {
+    const engine::Node* layer = layerOnShow(m_host.director());
+    bool left = false;
+    const bool came = m_host.runUntil(
+        [&] {
+            left = layerOnShow(m_host.director()) != layer;
+            return left || done();
+        },
+        seconds);
+    if (left) {
+        return check(false, "the scene left while waiting for " + what);
+    }
+    return check(came, "waited in vain for " + what);
+}
+
+bool LevelBot::waitForScene(const std::function<bool()>& done, float seconds, const std::string& what) const {
     return check(m_host.runUntil(done, seconds), "waited in vain for " + what);
 }
 

@@ -54,8 +54,13 @@ protected:
     bool check(bool ok, const std::string& what) const;
     /// As `check`, but only in exact mode; true otherwise.
     bool exactly(bool ok, const std::string& what) const { return !m_exact || check(ok, what); }
-    /// Steps frames until `done`, at most `seconds`; a failure naming `what` if it never is.
+    /// Steps frames until `done`, at most `seconds`; a failure naming `what` if
+    /// it never is. The scene on show must stay: if the game changes it on its
+    /// own (a timer's hand-over, say), the wait ends as a failure before `done`
+    /// can look at nodes of the scene that left.
     bool waitUntil(const std::function<bool()>& done, float seconds, const std::string& what) const;
+    /// As `waitUntil`, for a wait whose goal is another scene.
+    bool waitForScene(const std::function<bool()>& done, float seconds, const std::string& what) const;
     /// The running scene's only child as a T, or null.
     template <typename T>
     T* shown() const {

@@ -60,7 +60,7 @@ bool ReceptionBot::leave() {
         return false;
     }
     tapNode(coin_Reception_View_View->nextButton);
-    return waitUntil([this] { return shown<Loading_AD>() != nullptr; }, 1.5f, "the ad break after the reception") &&
+    return waitForScene([this] { return shown<Loading_AD>() != nullptr; }, 1.5f, "the ad break after the reception") &&
            check(LEVELNO == level + 1, "the reception's next button set level " + std::to_string(LEVELNO));
 }
 
@@ -83,7 +83,7 @@ void ReceptionBot::nextKey(KeymatchingView& board) {
         return;
     }
     check(board.placedCount == KeymatchingView::kKeys, "the key board has no key left to place");
-    waitUntil([this] { return shown<Reception_View>() != nullptr; }, 4.5f, "the desk after the key board");
+    waitForScene([this] { return shown<Reception_View>() != nullptr; }, 4.5f, "the desk after the key board");
 }
 
 // The second visit: the lift, its garbage, then the nine tools.
@@ -94,7 +94,7 @@ void ReceptionBot::nextInLift(LiftcleaningView& lift) {
         return;
     }
     if (lift.liftStep == lift::kEndingStep) {
-        waitUntil([this] { return shown<Reception_View>() != nullptr; }, 5.5f, "the desk after the lift");
+        waitForScene([this] { return shown<Reception_View>() != nullptr; }, 5.5f, "the desk after the lift");
         return;
     }
     if (lift.liftStep == lift::kGarbagePick) {

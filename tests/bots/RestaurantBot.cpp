@@ -72,7 +72,7 @@ bool RestaurantBot::leave() {
     }
     const int level = LEVELNO;
     m_host.tap(m_host.centreOnScreen(coin_Restaurant_View_View->nextButton));
-    return waitUntil([this] { return shown<Loading_AD>() != nullptr; }, 1, "the ad break after the restaurant") &&
+    return waitForScene([this] { return shown<Loading_AD>() != nullptr; }, 1, "the ad break after the restaurant") &&
            check(LEVELNO == level + 1, "the restaurant's next button set level " + std::to_string(LEVELNO));
 }
 
@@ -86,14 +86,14 @@ void RestaurantBot::leaveTheShop() {
     }
     if (shop->coinPopupState != 0) {
         tapOnly("VIDEO_BUTTONrest.png");
-        waitUntil([this, shop] { return shown<Shop_item_purchase_View>() != shop || shop->busy == 0; }, 3,
-                  "the shop after the video");
+        waitForScene([this, shop] { return shown<Shop_item_purchase_View>() != shop || shop->busy == 0; }, 3,
+                     "the shop after the video");
         ++videos;
     }
     if (shown<Shop_item_purchase_View>() == shop) {
         tapOnly("Doneshopscene.png");
     }
-    waitUntil([this] { return restaurantOnTop(); }, 1, "the restaurant after the shop");
+    waitForScene([this] { return restaurantOnTop(); }, 1, "the restaurant after the shop");
 }
 
 void RestaurantBot::tapAndPause(const engine::Node* node) {
@@ -162,7 +162,7 @@ bool RestaurantBot::ensure(int row) {
     if (!waitUntil([shop] { return shop->busy == 0; }, 2, "the shop after paying") || !tapOnly("Doneshopscene.png")) {
         return false;
     }
-    return waitUntil([this] { return restaurantOnTop(); }, 1, "the restaurant after the shop");
+    return waitForScene([this] { return restaurantOnTop(); }, 1, "the restaurant after the shop");
 }
 
 // Waits while a station still shows a dish being served.

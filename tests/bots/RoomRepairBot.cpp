@@ -113,7 +113,7 @@ bool RoomRepairBot::leave() {
         return false;
     }
     tapNode(coin_RoomCleaningFixing_View->nextButton);
-    return waitUntil([this] { return shown<Loading_AD>() != nullptr; }, 1, "the ad break after room repair") &&
+    return waitForScene([this] { return shown<Loading_AD>() != nullptr; }, 1, "the ad break after room repair") &&
            check(LEVELNO == 2, "room repair's next button set level " + std::to_string(LEVELNO));
 }
 
@@ -308,7 +308,7 @@ void RoomRepairBot::cleanFruit(RCF& room) {
     check(room.cleanFruitIndex == before + 1, "a clean fruit was not taken");
     check(room.step == 25 || room.step == 26, "the clean fruit missed the basket");
     releaseAndSettle();
-    if (room.step == 26) {
+    if (!failed() && room.step == 26) {
         check(room.fruitBasket->getPictureName() == "RCFCleanFruit_Basket.png", "the basket is not clean");
     }
 }
@@ -370,8 +370,9 @@ void RoomRepairBot::vacuum(RCF& room) {
     // The fifth heap's pause, due 0.2 s later, leaves the job ended.
     m_host.advance(0.3f);
     check(room.step == 35, "the vacuum job was undone");
-    settle();
-    check(room.sofa->getPictureName() == "RCFNewSofa.png", "the sofa is not new");
+    if (settle()) {
+        check(room.sofa->getPictureName() == "RCFNewSofa.png", "the sofa is not new");
+    }
 }
 
 void RoomRepairBot::windowTap(RCF& room) {
@@ -393,7 +394,7 @@ void RoomRepairBot::panes(RCF& room) {
         carryTo(where(numbered("RCF0%dHint.png", i)), 4);
         check(room.step == 38 || room.step == 39, "pane " + std::to_string(i) + " missed its place");
         releaseAndSettle();
-        if (room.step == 39) {
+        if (!failed() && room.step == 39) {
             check(room.window->getPictureName() == "RCFWindow_Repaired.png", "the window is not repaired");
         }
         return;
@@ -434,8 +435,9 @@ void RoomRepairBot::newLamp(RCF& room) {
 void RoomRepairBot::lampSwitch(RCF& room) {
     tap("RCFSwitch_ON.png");
     check(room.step == 48, "the switch did not turn on");
-    settle();
-    check(room.blinkLamp->getPictureName() == "RCFRepaired_lamp.png", "the lamp is not repaired");
+    if (settle()) {
+        check(room.blinkLamp->getPictureName() == "RCFRepaired_lamp.png", "the lamp is not repaired");
+    }
 }
 
 void RoomRepairBot::lampTopBackThenPillow(RCF& room) {
@@ -481,14 +483,14 @@ void RoomRepairBot::scissors(RCF& room) {
     carry("RCFScissor_Thumb.png", roomPoint({259, 292}));
     check(room.step == 59, "the scissors missed the material");
     releaseAndSettle();
-    check(room.pillowStich->isVisible(), "the pillow's stitch line is not shown");
+    check(failed() || room.pillowStich->isVisible(), "the pillow's stitch line is not shown");
 }
 
 void RoomRepairBot::pillowSeam(RCF& room) {
     carry("RCFThread_THumb.png", roomPoint({739, 535}));
     check(room.step == 61, "the thread missed the pillow");
     releaseAndSettle();
-    check(room.pillowCover->isVisible(), "the pillow cover is not shown");
+    check(failed() || room.pillowCover->isVisible(), "the pillow cover is not shown");
 }
 
 void RoomRepairBot::cotton(RCF& room) {
@@ -496,7 +498,7 @@ void RoomRepairBot::cotton(RCF& room) {
     carry(room.cottonBowl->getPictureName(), roomPoint({493, 421}));
     check(room.step == 63 || room.step == 64, "the cotton missed the pillow");
     releaseAndSettle();
-    check(room.cottonFills == before + 1, "the cotton did not fill the pillow");
+    check(failed() || room.cottonFills == before + 1, "the cotton did not fill the pillow");
 }
 
 void RoomRepairBot::coverSeam(RCF& room) {

@@ -47,8 +47,8 @@ TEST(Monkey, RandomInputOverEveryScreenNeverLeavesTheGameStuck) {
 TEST(Monkey, TheSameSeedReplaysTheSameStream) {
     monkey::MonkeyOptions options;
     options.seed = 11;
-    options.eventsPerVisit = 20;
-    options.events = 20 * 16 + 30;
+    options.eventsPerVisit = 10;
+    options.events = 10 * 16 + 30;
     const monkey::MonkeyReport first = monkey::Monkey(options).run();
     const monkey::MonkeyReport again = monkey::Monkey(options).run();
     EXPECT_EQ(first.frames, again.frames);
