@@ -45,6 +45,7 @@ constexpr size_t kNodeMargin = 2000;
 constexpr size_t kListenerMargin = 200;
 // The watchdog ends the run when no frame has come for this long (wall seconds).
 constexpr int kWatchdogSeconds = 120;
+constexpr uint64_t kProgressEvery = 50000;
 
 eng::Node* layerOf(eng::Scene* scene) {
     return scene != nullptr && scene->kind() != eng::NodeKind::Transition && scene->getChildrenCount() == 1
@@ -275,6 +276,11 @@ void Monkey::visit(const Scene& scene, uint64_t events) {
         oneEvent(scene);
         ++fired;
         ++m_report.events;
+        if (m_report.events % kProgressEvery == 0) {
+            // Long runs say where they are, so a run that dies still tells how far it got.
+            std::fprintf(stderr, "monkey: %llu events, %llu frames\n", static_cast<unsigned long long>(m_report.events),
+                         static_cast<unsigned long long>(m_report.frames));
+        }
         ++m_report.scenes[scene.name];
     }
     if (!m_report.broken) {

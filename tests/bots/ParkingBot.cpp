@@ -19,6 +19,8 @@ namespace {
 
 namespace eng = engine;
 using parking::kArmed;
+// A carried tool or item goes to its target in four moves, one a frame.
+constexpr int kCarryMoves = 4;
 
 // Nodes not yet in play may keep the default tag, -1, as well: where that
 // matters, what is armed is also on screen or its job's turn has come.
@@ -59,8 +61,6 @@ void ParkingBot::tapAt(eng::Vec2 point) {
     m_host.tap(point);
     m_host.frames(1);
 }
-
-void ParkingBot::carryHeld(eng::Vec2 target, int moves) { carryTo(target, moves); }
 
 bool ParkingBot::playNext() {
     if (!check(scene() != nullptr, "the parking area left the screen") || !settle()) {
@@ -154,7 +154,7 @@ void ParkingBot::fire() {
     while (fire + 1 < v.fireSpot.size() && v.fireSpot[fire]->getTag() != kArmed) {
         ++fire;
     }
-    carryHeld(roomPoint(v.fireSpot[fire]->getPosition() + eng::Vec2(100, -180)));
+    carryTo(roomPoint(v.fireSpot[fire]->getPosition() + eng::Vec2(100, -180)), kCarryMoves);
     check(v.fireSpot[fire]->getTag() == parking::kWaiting, "fire " + std::to_string(fire) + " is still burning");
     check(!v.isDragging, "the extinguisher is still held");
     release();
@@ -178,7 +178,7 @@ void ParkingBot::litter(int i) {
     if (!check(v.heldLitter == i, "litter " + std::to_string(i) + " was not taken")) {
         return release();
     }
-    carryHeld(roomPoint({113, 23}));
+    carryTo(roomPoint({113, 23}), kCarryMoves);
     check(item->getTag() == parking::kWaiting, "litter " + std::to_string(i) + " missed the bin");
     release();
     bool anyLeft = false;
@@ -216,7 +216,7 @@ bool ParkingBot::pickUpHose(int tool) {
         release();
         return false;
     }
-    carryHeld(m_finger + eng::Vec2(2, 0), 1);
+    carryTo(m_finger + eng::Vec2(2, 0), 1);
     return true;
 }
 
@@ -248,7 +248,7 @@ void ParkingBot::pipeTool(int tool) {
     switch (tool) {
         case 3: {
             const eng::Vec2 dirt = roomPoint(v.pipeDirtShadow->getPosition() - eng::Vec2(0, 120));
-            carryHeld(dirt);
+            carryTo(dirt, kCarryMoves);
             for (int i = 0; i < 400 && v.isDragging; ++i) {
                 moveTo(dirt + eng::Vec2(i % 2 == 0 ? 1.0f : -1.0f, 0));
             }
@@ -257,15 +257,15 @@ void ParkingBot::pipeTool(int tool) {
             break;
         }
         case 4:
-            carryHeld(roomPoint(oldPart - eng::Vec2(140, 25)));
+            carryTo(roomPoint(oldPart - eng::Vec2(140, 25)), kCarryMoves);
             check(!v.isDragging, "the drill missed the old part");
             break;
         case 5:
-            carryHeld(roomPoint(oldPart - eng::Vec2(0, 120)));
+            carryTo(roomPoint(oldPart - eng::Vec2(0, 120)), kCarryMoves);
             check(!v.isDragging, "the new part missed its place");
             break;
         default:
-            carryHeld(roomPoint(v.toolUse[5]->getPosition() - eng::Vec2(-65, 100)));
+            carryTo(roomPoint(v.toolUse[5]->getPosition() - eng::Vec2(-65, 100)), kCarryMoves);
             check(!v.isDragging, "the glue missed the fitted part");
             break;
     }
@@ -310,7 +310,7 @@ void ParkingBot::work(const eng::Node* target, Done done, int moves) {
     Parking_View& v = view();
     const eng::Vec2 offset = v.hotSpot->getPosition() - v.convertToNodeSpace(m_finger);
     const eng::Vec2 aim = roomPoint(target->getPosition() - offset);
-    carryHeld(aim, 2);
+    carryTo(aim, 2);
     for (int i = 0; i < moves && v.isDragging && !done(); ++i) {
         moveTo(aim + eng::Vec2(i % 2 == 0 ? 1.0f : -1.0f, 0));
     }
@@ -334,7 +334,7 @@ void ParkingBot::washTool(int tool) {
         return;
     }
     if (!hose) {
-        carryHeld(m_finger + eng::Vec2(2, 0), 1);
+        carryTo(m_finger + eng::Vec2(2, 0), 1);
     }
     auto notClear = [](const eng::Sprite* s) { return s->getOpacity() != 0; };
     switch (tool) {
@@ -384,7 +384,7 @@ void ParkingBot::cable(int k) {
     if (!check(v.isDragging, "cable " + std::to_string(k) + " was not taken")) {
         return release();
     }
-    carryHeld(m_finger + eng::Vec2(1, 0), 1);
+    carryTo(m_finger + eng::Vec2(1, 0), 1);
     check(end->getTag() == parking::kWaiting, "cable " + std::to_string(k) + " was not joined");
     release();
     bool anyLeft = false;
@@ -402,10 +402,10 @@ void ParkingBot::cable(int k) {
 // check and the drink are placed, not rubbed).
 void ParkingBot::place(eng::Vec2 target) {
     Parking_View& v = view();
-    carryHeld(m_finger + eng::Vec2(1, 0), 1);
+    carryTo(m_finger + eng::Vec2(1, 0), 1);
     const int tool = v.currentTool;
     const eng::Vec2 offset = v.toolUse[static_cast<size_t>(tool)]->getPosition() - v.convertToNodeSpace(m_finger);
-    carryHeld(roomPoint(target - offset), 3);
+    carryTo(roomPoint(target - offset), 3);
     check(!v.isDragging, "tool " + std::to_string(tool) + " was not placed");
     release();
 }
@@ -421,7 +421,7 @@ void ParkingBot::injuryTool(int tool) {
     if (tool == 14) {
         return place(v.mouthSpot);
     }
-    carryHeld(m_finger + eng::Vec2(2, 0), 1);
+    carryTo(m_finger + eng::Vec2(2, 0), 1);
     if (tool == 15) {
         workAll(v.injurySpot, [](const eng::Sprite* s) { return s->getOpacity() != 0; });
         check(!v.isDragging, "the injuries are still there");

@@ -8,7 +8,6 @@
 // every piece of work, so it goes on from wherever the level stands.
 #pragma once
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -45,7 +44,6 @@ private:
     /// Picks tool `tool` up from its thumbnail; false when it was not taken.
     bool pickUp(int tool);
     bool pickUpHose(int tool);
-    void carryHeld(engine::Vec2 target, int moves = 4);
 
     void car();
     void fire();
