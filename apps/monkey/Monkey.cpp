@@ -163,7 +163,7 @@ MonkeyReport Monkey::run() {
     }
     if (chosen.empty()) {
         m_report.broken = true;
-        m_report.failure = "no scene is named like \"" + m_options.only + "\"";
+        m_report.failure = "no scene is named like \"" + m_options.only + "\"\n";
     }
     while (!m_report.broken && !chosen.empty() && m_report.events < m_options.events) {
         // Each round of visits starts a fresh game on a device drawn from the seed.
