@@ -1,16 +1,28 @@
-// Plays the game headless the way a child would start it, and photographs it:
-// it boots the game through the same entry function and launch hook as the
+// Plays the game headless the way a child would, and photographs it: it
+// boots the game through the same entry function and launch hook as the
 // phone, steps frames of 1/60 s through the engine's headless host, and walks
 // the screens by simulated taps on what they show (the loading screen's play
-// button, the title's play button, a level button). At chosen moments, and at
-// every screen it reaches, it draws the frame with the software renderer and
-// writes a PNG. Full-screen ads close by themselves after a moment, as if the
-// child closed them.
+// button, the title's play button, a level button).
+//
+// By default it then plays levels 1 to 9 in order, each through its
+// playthrough bot (tests/bots), and leaves each by the level's own next
+// button, whose ad break opens the next level. Room repair is left by its next
+// button before its 3 s hand-over to the reception (which would use up the
+// reception's three visits at level 1), so the reception's visits come at
+// level 8. A level with no bot yet is counted "not built": it is left by the
+// back key's exit pop-up, and the next level is opened in the level select.
+// Level 9 ends with its ending and is left by the exit pop-up too.
+//
+// At every screen and at each level's start and end it can draw the frame
+// with the software renderer and write a PNG, listed in order in an index
+// page (index.md). Full-screen ads close by themselves after a moment, as if
+// the child closed them. With `--level N` it walks to level N only and stays.
 //
 // It owns the headless host, the off-screen picture, the renderer and the ad
 // overlay for one run.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -38,7 +50,10 @@ struct Shot {
 };
 
 struct AutoplayOptions {
-    /// The level button to press in the level select, 1..9; 0 stops at the level select.
+    /// Plays every level in order (the default); `--level` turns it off.
+    bool playAll = true;
+    /// Without playAll: the level button to press in the level select, 1..9; 0
+    /// stops at the level select.
     int level = 1;
     /// Seconds to stay in the level before the run ends.
     double stay = 3;
@@ -51,7 +66,7 @@ struct AutoplayOptions {
     int bannerHeight = 90;
     uint32_t seed = 1;
     /// The run gives up after this much game time.
-    double limit = 120;
+    double limit = 3600;
     bool help = false;
 };
 
@@ -67,11 +82,21 @@ public:
     Autoplay& operator=(const Autoplay&) = delete;
 
     /// Boots the game and walks it; returns the process exit code (0 when
-    /// every screen was reached and every PNG written).
+    /// every screen was reached, every built level ended and every PNG written).
     int run();
 
 private:
     enum class Stage { Loading, Title, LevelSelect, Level, Done };
+    struct LevelResult {
+        int level = 0;
+        std::string outcome;
+        double seconds = 0;
+        bool failed = false;
+    };
+    struct IndexEntry {
+        std::string caption;
+        std::string file;
+    };
 
     void step();
     /// The running scene's node showing `picture`, or null.
@@ -81,6 +106,23 @@ private:
     void screenReached(const char* name);
     void walk();
     [[nodiscard]] double now() const;
+
+    /// Plays levels 1 to 9 from the level select; false when a built level did not end.
+    bool playLevels();
+    /// Plays one level that is on show, and leaves it.
+    void playLevel(int level);
+    /// Steps frames (closing full-screen ads) until `done`, at most `seconds`.
+    bool stepUntil(const std::function<bool()>& done, double seconds);
+    /// Whether level `level` is on show: not a shell screen, no fade, and LEVELNO says so.
+    [[nodiscard]] bool levelOnShow(int level) const;
+    /// Leaves the scene on show by the back key and the exit pop-up's yes, to the level select.
+    bool leaveByExitPopUp();
+    /// Taps level `level`'s button in the level select.
+    bool openInLevelSelect(int level);
+    /// A PNG of the frame into the screens folder, listed in the index under `caption`.
+    void shoot(const std::string& caption, const std::string& name);
+    void writeIndex() const;
+    void printSummary(double wallSeconds) const;
 
     AutoplayOptions m_options;
     std::unique_ptr<engine::testing::HeadlessHost> m_host;
@@ -92,6 +134,8 @@ private:
     double m_fullScreenSince = -1;
     size_t m_nextShot = 0;
     bool m_failed = false;
+    std::vector<LevelResult> m_results;
+    std::vector<IndexEntry> m_index;
 };
 
 }  // namespace autoplay

@@ -17,8 +17,11 @@ const char* usage() {
     return "usage: autoplay [--level N] [--stay SECONDS] [--screens FOLDER]\n"
            "                [--screenshot FILE --after SECONDS]... [--size WxH] [--frame WxH]\n"
            "                [--banner PX] [--seed N] [--limit SECONDS]\n"
-           "  Walks loading screen -> title -> level select -> level N (0: stop at the level select),\n"
-           "  writing a PNG of every screen into --screens and each --screenshot at its game time.\n";
+           "  Walks loading screen -> title -> level select, then plays levels 1 to 9 in order through\n"
+           "  their bots, each left by its own next button (a level with no bot yet by the exit pop-up).\n"
+           "  With --level N it opens level N only and stays --stay seconds (0: stop at the level select).\n"
+           "  --screens writes a PNG of every screen and of each level's start and end, with index.md;\n"
+           "  each --screenshot is written at its game time. Exits 1 when a built level did not end.\n";
 }
 
 std::optional<AutoplayOptions> parseOptions(const std::vector<std::string>& arguments, std::string& error) {
@@ -39,6 +42,7 @@ std::optional<AutoplayOptions> parseOptions(const std::vector<std::string>& argu
         const bool isNumber = readNumber(text, number);
         if (name == "--level" && isNumber && number >= 0 && number <= 9) {
             options.level = static_cast<int>(number);
+            options.playAll = false;
         } else if (name == "--stay" && isNumber && number >= 0) {
             options.stay = number;
         } else if (name == "--screens") {

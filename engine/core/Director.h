@@ -79,6 +79,10 @@ public:
     [[nodiscard]] bool isEnded() const { return m_ended; }
     [[nodiscard]] Scene* getRunningScene() const;
     [[nodiscard]] size_t getSceneCount() const { return m_stack.size(); }
+    /// The scene at `index` of the stack, 0 the bottom; null past the top.
+    [[nodiscard]] Scene* getSceneAt(size_t index) const {
+        return index < m_stack.size() ? m_stack[index].get() : nullptr;
+    }
     [[nodiscard]] bool hasPendingScene() const { return m_pending != PendingKind::None; }
 
     /// Stops all actions and scheduled callbacks; touches and keys still arrive.

@@ -19,7 +19,7 @@
 #include "game/app/Globals.h"
 #include "game/levels/guest_room/ClothWashView.h"
 #include "game/widgets/vimor_Hand_Indication.h"
-#include "support/FingerMoves.h"
+#include "bots/Finger.h"
 
 namespace cloth_wash_bot {
 
@@ -153,14 +153,14 @@ private:
     std::string whereLanded(const std::string& picture, eng::Vec2* at) {
         const bool landed = m_host.runUntil(
             [this, &picture] {
-                const eng::Node* node = gametest::topmostOnScreen(m_host, picture);
+                const eng::Node* node = bots::topmostOnScreen(m_host, picture);
                 return node != nullptr && node->getNumberOfRunningActions() == 0;
             },
             5);
         if (!landed) {
             return picture + " is not on screen";
         }
-        *at = m_host.centreOnScreen(gametest::topmostOnScreen(m_host, picture));
+        *at = m_host.centreOnScreen(bots::topmostOnScreen(m_host, picture));
         return {};
     }
 
@@ -236,7 +236,7 @@ private:
                 return "the powder bag did not come";
             }
         }
-        const eng::Node* bagSpoon = gametest::topmostOnScreen(m_host, "KZMU_bag_spoon.png");
+        const eng::Node* bagSpoon = bots::topmostOnScreen(m_host, "KZMU_bag_spoon.png");
         if (bagSpoon == nullptr) {
             return "the spoon is not in its bag";
         }

@@ -1,77 +1,25 @@
-// What every playthrough bot's finger does: find the topmost picture on
-// screen, wait for it to land, tap, press, move one frame at a time, rub with
-// moves that alternate by a pixel (so every move event counts), carry and
-// release. A level's bot derives from it and adds its own waits and jobs.
+// The finger of the playthrough bots that still live in their gtest files
+// (see bots/Finger.h): a picture that never comes is a test failure.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "engine/nodes/Node.h"
+#include "bots/Finger.h"
 #include "engine/testing/HeadlessHost.h"
-#include "support/FingerMoves.h"
 
 namespace gametest {
 
-class FingerBot {
+using bots::onScreen;
+
+class FingerBot : public bots::BasicFinger<engine::testing::HeadlessHost> {
 public:
-    explicit FingerBot(engine::testing::HeadlessHost& host) : m_host(host) {}
-
-    /// The topmost picture on screen with this name, or null.
-    engine::Node* find(const std::string& picture) const { return topmostOnScreen(m_host, picture); }
-    /// Where the picture is, once it is on screen and has stopped moving, as a
-    /// child waits for a tool to land before reaching for it. Pictures that
-    /// animate for ever are taken as they are (`waitToLand` false).
-    engine::Vec2 where(const std::string& picture, bool waitToLand = true) const {
-        const bool landed = m_host.runUntil(
-            [this, &picture, waitToLand] {
-                engine::Node* node = find(picture);
-                return node != nullptr && (!waitToLand || node->getNumberOfRunningActions() == 0);
-            },
-            5);
-        EXPECT_TRUE(landed) << picture << " is not on screen" << context();
-        engine::Node* node = find(picture);
-        return node != nullptr ? m_host.centreOnScreen(node) : engine::Vec2{};
-    }
-
-    void tap(const std::string& picture) { m_host.tap(where(picture)); }
-    void press(const std::string& picture) {
-        m_finger = where(picture);
-        m_host.press(m_finger);
-        m_host.frames(1);
-    }
-    void moveTo(engine::Vec2 point) {
-        m_finger = point;
-        m_host.move(point);
-        m_host.frames(1);
-    }
-    /// `moves` small move events around `point`, one frame each.
-    void rub(engine::Vec2 point, int moves) {
-        for (int i = 0; i < moves; ++i) {
-            moveTo(point + engine::Vec2(i % 2 == 0 ? 1.0f : -1.0f, 0));
-        }
-    }
-    void release() {
-        m_host.release(m_finger);
-        m_host.frames(1);
-    }
-    /// Picks a tool up and carries it onto `target` in a few moves.
-    void carry(const std::string& picture, engine::Vec2 target, int moves = 5) {
-        press(picture);
-        const engine::Vec2 from = m_finger;
-        for (int i = 1; i <= moves; ++i) {
-            moveTo(from + (target - from) * (static_cast<float>(i) / static_cast<float>(moves)));
-        }
-    }
+    using BasicFinger::BasicFinger;
 
 protected:
-    /// Added to failure messages (a seed, a count of entries); empty by default.
-    [[nodiscard]] virtual std::string context() const { return {}; }
+    void lost(const std::string& message) const override { ADD_FAILURE() << message; }
     ~FingerBot() = default;
-
-    engine::testing::HeadlessHost& m_host;
-    engine::Vec2 m_finger;
 };
 
 }  // namespace gametest

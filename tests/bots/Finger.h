@@ -1,0 +1,109 @@
+// What every playthrough bot's finger does: find the topmost picture on
+// screen, wait for it to land, tap, press, move one frame at a time, rub with
+// moves that alternate by a pixel (so every move event counts), carry and
+// release. It knows no test framework: a picture that never comes is handed
+// to `lost`, which the bot reports as it reports its other failures.
+#pragma once
+
+#include <string>
+
+#include "engine/nodes/Node.h"
+#include "engine/testing/HeadlessHost.h"
+
+namespace bots {
+
+/// Shown on screen: visible with every ancestor, not scaled away, and standing
+/// inside the screen, where a finger can reach it.
+inline bool onScreen(const engine::Node* node, engine::Vec2 centre) {
+    for (const engine::Node* n = node; n != nullptr; n = n->getParent()) {
+        if (!n->isVisible() || n->getScaleX() == 0 || n->getScaleY() == 0) {
+            return false;
+        }
+    }
+    return centre.x >= 0 && centre.x <= 1024 && centre.y >= 0 && centre.y <= 768;
+}
+
+/// The topmost node on screen showing `picture`, or null.
+inline engine::Node* topmostOnScreen(const engine::testing::HeadlessHost& host, const std::string& picture) {
+    engine::Node* found = nullptr;
+    for (engine::Node* node : host.findByPicture(picture)) {
+        if (onScreen(node, host.centreOnScreen(node))) {
+            found = node;
+        }
+    }
+    return found;
+}
+
+/// The finger over any host derived from the headless host (the tests'
+/// GameHost keeps its own type, so their bots can still show scenes).
+template <typename Host>
+class BasicFinger {
+public:
+    explicit BasicFinger(Host& host) : m_host(host) {}
+
+    /// The topmost picture on screen with this name, or null.
+    engine::Node* find(const std::string& picture) const { return topmostOnScreen(m_host, picture); }
+    /// Where the picture is, once it is on screen and has stopped moving, as a
+    /// child waits for a tool to land before reaching for it. Pictures that
+    /// animate for ever are taken as they are (`waitToLand` false).
+    engine::Vec2 where(const std::string& picture, bool waitToLand = true) const {
+        const bool landed = m_host.runUntil(
+            [this, &picture, waitToLand] {
+                engine::Node* node = find(picture);
+                return node != nullptr && (!waitToLand || node->getNumberOfRunningActions() == 0);
+            },
+            5);
+        if (!landed) {
+            lost(picture + " is not on screen" + context());
+        }
+        engine::Node* node = find(picture);
+        return node != nullptr ? m_host.centreOnScreen(node) : engine::Vec2{};
+    }
+
+    void tap(const std::string& picture) { m_host.tap(where(picture)); }
+    void press(const std::string& picture) { pressAt(where(picture)); }
+    void pressAt(engine::Vec2 point) {
+        m_finger = point;
+        m_host.press(m_finger);
+        m_host.frames(1);
+    }
+    void moveTo(engine::Vec2 point) {
+        m_finger = point;
+        m_host.move(point);
+        m_host.frames(1);
+    }
+    /// `moves` small move events around `point`, one frame each.
+    void rub(engine::Vec2 point, int moves) {
+        for (int i = 0; i < moves; ++i) {
+            moveTo(point + engine::Vec2(i % 2 == 0 ? 1.0f : -1.0f, 0));
+        }
+    }
+    void release() {
+        m_host.release(m_finger);
+        m_host.frames(1);
+    }
+    /// Moves what the finger holds onto `target` in `moves` even steps.
+    void carryTo(engine::Vec2 target, int moves = 5) {
+        const engine::Vec2 from = m_finger;
+        for (int i = 1; i <= moves; ++i) {
+            moveTo(from + (target - from) * (static_cast<float>(i) / static_cast<float>(moves)));
+        }
+    }
+    /// Picks a tool up and carries it onto `target` in a few moves.
+    void carry(const std::string& picture, engine::Vec2 target, int moves = 5) {
+        press(picture);
+        carryTo(target, moves);
+    }
+
+protected:
+    /// Added to failure messages (a seed, a count of entries); empty by default.
+    [[nodiscard]] virtual std::string context() const { return {}; }
+    /// Reports a picture that never came on screen.
+    virtual void lost(const std::string& message) const = 0;
+    ~BasicFinger() = default;
+
+    Host& m_host;
+    engine::Vec2 m_finger;
+};
+
+}  // namespace bots

@@ -1,0 +1,15 @@
+// The bot of each level, by level number, for the apps that play the whole
+// game. A level whose bot is not here yet has none (null).
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "bots/LevelBot.h"
+
+namespace bots {
+
+/// A new bot for level 1..9 over `host`, or null when the level has no bot yet.
+std::unique_ptr<LevelBot> makeLevelBot(int level, engine::testing::HeadlessHost& host, uint32_t seed);
+
+}  // namespace bots

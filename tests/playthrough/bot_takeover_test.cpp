@@ -1,0 +1,60 @@
+// Each level's bot can take over a level another bot (or a child) left
+// half-played: a first bot plays some pieces of work and is dropped, a fresh
+// one reads where the level stands from the scene and plays it to its end and
+// out. This is what the monkey relies on when it hands a level back to a bot
+// after a burst of random input.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "bots/LevelBots.h"
+#include "game/app/Globals.h"
+#include "game/app/LevelTable.h"
+#include "support/GameHost.h"
+
+namespace {
+
+struct Takeover {
+    int level;
+    int piecesBefore;
+};
+
+// The first bot stops in the middle of a job, not only between jobs.
+constexpr Takeover kTakeovers[] = {
+    {1, 12}, {1, 40}, {2, 2}, {3, 4}, {8, 5}, {8, 30}, {9, 9}, {9, 33},
+};
+
+class BotTakeover : public ::testing::TestWithParam<Takeover> {};
+
+TEST_P(BotTakeover, AFreshBotFinishesALevelLeftHalfPlayed) {
+    const Takeover takeover = GetParam();
+    constexpr uint32_t kSeed = 3;
+    gametest::GameOptions options;
+    options.host.seed = kSeed;
+    gametest::GameHost host(options);
+    host.launch();
+    LEVELNO = takeover.level;
+    host.show([level = takeover.level] { return createLevelScene(level); });
+
+    auto first = bots::makeLevelBot(takeover.level, host, kSeed);
+    ASSERT_NE(first, nullptr);
+    for (int i = 0; i < takeover.piecesBefore && !first->ended(); ++i) {
+        ASSERT_TRUE(first->playNext()) << first->failure();
+    }
+    ASSERT_FALSE(first->ended()) << "the first bot ended the level: take over earlier";
+    first.reset();
+
+    auto second = bots::makeLevelBot(takeover.level, host, kSeed);
+    second->setExact(false);
+    ASSERT_TRUE(second->play()) << second->failure();
+    EXPECT_TRUE(second->leave()) << second->failure();
+}
+
+std::string takeoverName(const ::testing::TestParamInfo<Takeover>& param) {
+    return "Level" + std::to_string(param.param.level) + "After" + std::to_string(param.param.piecesBefore);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, BotTakeover, ::testing::ValuesIn(kTakeovers), takeoverName);
+
+}  // namespace
