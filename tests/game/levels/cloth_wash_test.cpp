@@ -121,7 +121,7 @@ TEST_F(ClothWashTest, AnyKeyOpensOnePopUpAndItsYesLeavesTheLevelSelectAlone) {
     EXPECT_EQ(open_check, 1);
 
     host->frames(5);
-    eng::Node* yes = gametest::topmostOnScreen(*host, "Exit_PopUp_YES.png");
+    eng::Node* yes = bots::topmostOnScreen(*host, "Exit_PopUp_YES.png");
     ASSERT_NE(yes, nullptr);
     host->tap(host->centreOnScreen(yes));
     host->frames(2);
@@ -394,7 +394,7 @@ TEST_F(ClothWashTest, TheBackKeyMidDragSendsTheClothHomeAndLeavesNothingLocked) 
     host->keyRelease(eng::KeyCode::Back);
     ASSERT_EQ(open_check, 1);
     host->frames(5);
-    eng::Node* no = gametest::topmostOnScreen(*host, "Exit_PopUp_NO.png");
+    eng::Node* no = bots::topmostOnScreen(*host, "Exit_PopUp_NO.png");
     ASSERT_NE(no, nullptr);
     host->tap(host->centreOnScreen(no));
     host->release(screenOf({700, 300}));
