@@ -18,6 +18,7 @@
 #include "game/shell/Exit_PopUp_Ad_View.h"
 #include "game/widgets/DesignSpace.h"
 #include "game/widgets/Layout.h"
+#include "game/widgets/NodeTable.h"
 #include "game/widgets/SceneSupport.h"
 #include "game/widgets/Sound.h"
 #include "game/widgets/coin_panal.h"
@@ -76,6 +77,10 @@ bool ClothWashView::init() {
 }
 
 void ClothWashView::buildNodes() {
+    const node_table::Builder<ClothWashView, NodeRow> build(this, [](engine::Node* node, const NodeRow& row) {
+        node_table::applyStart(node, row.start);
+        node->setTag(row.tag);
+    });
     for (const NodeRow& row : kNodeRows) {
         switch (row.kind) {
             case NodeKind::Clothes:
@@ -101,14 +106,8 @@ void ClothWashView::buildNodes() {
             case NodeKind::Drum:
                 break;
         }
-        engine::Sprite* sprite =
-            row.kind == NodeKind::Empty ? engine::Sprite::create() : engine::Sprite::create(row.picture);
-        sprite->setPosition(layout::at(row.position));
-        sprite->setScale(row.start == Start::ScaleZero ? 0 : design::spriteScale());
-        sprite->setVisible(row.start != Start::Hidden);
-        sprite->setTag(row.tag);
-        addChild(sprite, row.z);
-        this->*row.sprite = sprite;
+        build.place(row, row.kind == NodeKind::Empty ? engine::Sprite::create() : engine::Sprite::create(row.picture),
+                    row.sprite);
     }
     startDrum();
 }
