@@ -30,7 +30,6 @@ using namespace cloth_wash;
 namespace {
 constexpr int kHandZ = 21;
 constexpr int kCoinZ = 20;
-constexpr int kIconAdZ = 100;
 }  // namespace
 
 engine::Scene* ClothWashView::createScene() { return sceneHolding(create()); }
@@ -57,13 +56,7 @@ bool ClothWashView::init() {
     buildNodes();
     viewScale(this);
 
-    IconAdPlacement icon;
-    icon.adPoint = kIconAdPoint;
-    icon.restingSpot = {kIconAdPoint.x + 2000, kIconAdPoint.y - 10};
-    icon.adSpot = {kIconAdPoint.x, kIconAdPoint.y - 10};
-    icon.pulse = IconAdPlacement::Pulse::WhenShown;
-    icon.z = kIconAdZ;
-    iconAdFrame = placeIconAd(this, icon);
+    iconAdFrame = placeIconAd(this, cornerIconAd(kIconAdPoint));
 
     OneWayHand(1);
     scheduleOnce(&ClothWashView::touchmanage, kStartLock);

@@ -91,13 +91,7 @@ bool RoomCleaning::init() {
     buildNodes();
     viewScale(this);
 
-    IconAdPlacement icon;
-    icon.adPoint = {78, 666};
-    icon.restingSpot = {2078, 656};
-    icon.adSpot = {78, 656};
-    icon.pulse = IconAdPlacement::Pulse::WhenShown;
-    icon.z = 100;
-    iconAdFrame = placeIconAd(this, icon);
+    iconAdFrame = placeIconAd(this, cornerIconAd({78, 666}));
 
     auto* listener = engine::EventListenerTouchOneByOne::create();
     listener->setSwallowTouches(true);

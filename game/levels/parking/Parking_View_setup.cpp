@@ -96,13 +96,7 @@ bool Parking_View::init() {
     scheduleOnce(&Parking_View::EnabledKeyBack, kKeysAfter);
     viewScale(this);
 
-    IconAdPlacement icon;
-    icon.adPoint = {950, 100};
-    icon.restingSpot = {2950, 90};
-    icon.adSpot = {950, 90};
-    icon.pulse = IconAdPlacement::Pulse::WhenShown;
-    icon.z = 100;
-    iconAdFrame = placeIconAd(this, icon);
+    iconAdFrame = placeIconAd(this, cornerIconAd({950, 100}));
 
     // The drip keeps one period, 3 s or 4 s, for the whole visit.
     dripSeconds = engine::random::uniformInt(3, 4);

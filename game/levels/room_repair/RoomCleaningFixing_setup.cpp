@@ -207,16 +207,7 @@ void RoomCleaningFixing::buildBar() {
     bar = layout::addRisingBar(this, look, &barBack);
 }
 
-void RoomCleaningFixing::placeIconAd() {
-    IconAdPlacement icon;
-    icon.adPoint = {950, 660};
-    icon.restingSpot = {2950, 650};
-    icon.adSpot = {950, 650};
-    icon.pulseFactor = 1.1f;
-    icon.pulse = IconAdPlacement::Pulse::WhenShown;
-    icon.z = 100;
-    iconFrame = ::placeIconAd(this, icon);
-}
+void RoomCleaningFixing::placeIconAd() { iconFrame = ::placeIconAd(this, cornerIconAd({950, 660})); }
 
 void RoomCleaningFixing::EnabledKeyBack(float /*seconds*/) { setKeypadEnabled(true); }
 
