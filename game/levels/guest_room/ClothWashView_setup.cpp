@@ -145,15 +145,7 @@ void ClothWashView::buildSpoon() {
     spoon->addChild(powderStream, 1);
 }
 
-void ClothWashView::buildBar() {
-    layout::RisingBar look;
-    look.back = "ProgressBarBack.png";
-    look.fill = "ProgressBarUp.png";
-    look.backSpot = kBarParked;
-    look.z = 1;
-    look.scale = design::spriteScale();
-    bar = layout::addRisingBar(this, look, &barBack);
-}
+void ClothWashView::buildBar() { bar = layout::addRisingBar(this, layout::toolBar(kBarParked, 1), &barBack); }
 
 void ClothWashView::onKeyReleased(engine::KeyCode /*code*/, engine::Event* /*event*/) {
     if (open_check != 0) {

@@ -8,7 +8,6 @@
 #include "engine/core/Director.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/nodes/ParticleSystem.h"
-#include "engine/nodes/ProgressTimer.h"
 #include "engine/nodes/Scene.h"
 #include "engine/nodes/Skeleton.h"
 #include "engine/nodes/Sprite.h"
@@ -231,18 +230,7 @@ void RoomCleaning::buildPanel() {
     }
 }
 
-void RoomCleaning::buildBar() {
-    barBack = layout::addSprite(this, "ProgressBarBack.png", kBarParked, 1, design::spriteScale());
-    bar = engine::ProgressTimer::create(engine::Sprite::create("ProgressBarUp.png"));
-    bar->setType(engine::ProgressTimer::Type::Bar);
-    bar->setMidpoint({1, 0});
-    bar->setBarChangeRate({0, 1});
-    bar->setPercentage(0);
-    bar->setAnchorPoint({0.1f, 0});
-    bar->setRotation(0);
-    bar->setPosition({12, 12});
-    barBack->addChild(bar);
-}
+void RoomCleaning::buildBar() { bar = layout::addRisingBar(this, layout::toolBar(kBarParked, 1), &barBack); }
 
 engine::Sprite* RoomCleaning::member(const std::vector<engine::Sprite*>& family, int number) {
     if (number < 1 || static_cast<size_t>(number) >= family.size()) {

@@ -198,13 +198,7 @@ void RoomCleaningFixing::buildGuest() {
 }
 
 void RoomCleaningFixing::buildBar() {
-    layout::RisingBar look;
-    look.back = "ProgressBarBack.png";
-    look.fill = "ProgressBarUp.png";
-    look.backSpot = {kBarParkedX, 468};
-    look.z = 10;
-    look.scale = design::spriteScale();
-    bar = layout::addRisingBar(this, look, &barBack);
+    bar = layout::addRisingBar(this, layout::toolBar({kBarParkedX, 468}, 10), &barBack);
 }
 
 void RoomCleaningFixing::placeIconAd() { iconFrame = ::placeIconAd(this, cornerIconAd({950, 660})); }
