@@ -84,14 +84,8 @@ bool Parking_View::init() {
 
     buildNodes();
 
-    auto* listener = engine::EventListenerTouchOneByOne::create();
-    listener->setSwallowTouches(false);
-    listener->onTouchBegan = [this](engine::Touch* touch, engine::Event* event) {
-        return onTouchesBegan(touch, event);
-    };
-    listener->onTouchMoved = [this](engine::Touch* touch, engine::Event* event) { onTouchesMoved(touch, event); };
-    listener->onTouchEnded = [this](engine::Touch* touch, engine::Event* event) { onTouchesEnded(touch, event); };
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
+    listenWithHandlers(this, false, &Parking_View::onTouchesBegan, &Parking_View::onTouchesMoved,
+                       &Parking_View::onTouchesEnded);
 
     scheduleOnce(&Parking_View::EnabledKeyBack, kKeysAfter);
     viewScale(this);
