@@ -48,24 +48,16 @@ Vec2 JumpBy::offsetAt(float t) const {
 JumpTo* JumpTo::create(float duration, Vec2 position, float height, int jumps) {
     auto* action = new JumpTo();
     action->initJump(duration, {}, height, jumps);
-    if (!position.isFinite()) {
-        log("JumpTo: position (%f, %f) refused; hopping on the spot", static_cast<double>(position.x),
-            static_cast<double>(position.y));
-        action->m_hasDestination = false;
-    } else {
-        action->m_destination = position;
-    }
+    action->aimAt(position, "JumpTo", "hopping on the spot");
     action->autorelease();
     return action;
 }
 
 JumpTo* JumpTo::clone() const {
     auto* action = new JumpTo();
-    action->m_duration = m_duration;
+    action->copyAim(*this);
     action->m_height = m_height;
     action->m_jumps = m_jumps;
-    action->m_destination = m_destination;
-    action->m_hasDestination = m_hasDestination;
     action->autorelease();
     return action;
 }
@@ -73,14 +65,6 @@ JumpTo* JumpTo::clone() const {
 JumpTo* JumpTo::reverse() const {
     log("JumpTo: a jump to a point has no reverse; using a copy");
     return clone();
-}
-
-void JumpTo::startWithTarget(Node* target) {
-    JumpBy::startWithTarget(target);
-    if (m_hasDestination) {
-        m_delta = m_destination - m_startPosition;
-        m_endPosition = m_destination;
-    }
 }
 
 }  // namespace engine

@@ -42,15 +42,11 @@ public:
     [[nodiscard]] JumpTo* clone() const override;
     /// A jump to a point has no reverse: a copy, with a log line.
     [[nodiscard]] JumpTo* reverse() const override;
-    void startWithTarget(Node* target) override;
 
     [[nodiscard]] Vec2 getDestination() const { return m_destination; }
 
 protected:
     JumpTo() = default;
-
-    Vec2 m_destination;
-    bool m_hasDestination = true;
 };
 
 }  // namespace engine

@@ -25,8 +25,29 @@ void MoveBy::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
     m_startPosition = target->getPosition();
     m_endPosition = m_startPosition + m_delta;
+    if (m_hasDestination) {
+        m_delta = m_destination - m_startPosition;
+        m_endPosition = m_destination;
+    }
     m_lastPosition = m_startPosition;
     m_othersOffset = {};
+}
+
+void MoveBy::aimAt(Vec2 position, const char* owner, const char* instead) {
+    if (!position.isFinite()) {
+        log("%s: position (%f, %f) refused; %s", owner, static_cast<double>(position.x),
+            static_cast<double>(position.y), instead);
+        m_hasDestination = false;
+        return;
+    }
+    m_destination = position;
+    m_hasDestination = true;
+}
+
+void MoveBy::copyAim(const MoveBy& other) {
+    m_duration = other.m_duration;
+    m_destination = other.m_destination;
+    m_hasDestination = other.m_hasDestination;
 }
 
 void MoveBy::update(float t) {
@@ -43,22 +64,14 @@ void MoveBy::update(float t) {
 MoveTo* MoveTo::create(float duration, Vec2 position) {
     auto* action = new MoveTo();
     action->initWithDuration(duration);
-    if (!position.isFinite()) {
-        log("MoveTo: position (%f, %f) refused; the node stays put", static_cast<double>(position.x),
-            static_cast<double>(position.y));
-        action->m_hasDestination = false;
-    } else {
-        action->m_destination = position;
-    }
+    action->aimAt(position, "MoveTo", "the node stays put");
     action->autorelease();
     return action;
 }
 
 MoveTo* MoveTo::clone() const {
     auto* action = new MoveTo();
-    action->m_duration = m_duration;
-    action->m_destination = m_destination;
-    action->m_hasDestination = m_hasDestination;
+    action->copyAim(*this);
     action->autorelease();
     return action;
 }
@@ -66,14 +79,6 @@ MoveTo* MoveTo::clone() const {
 MoveTo* MoveTo::reverse() const {
     log("MoveTo: a move to a point has no reverse; using a copy");
     return clone();
-}
-
-void MoveTo::startWithTarget(Node* target) {
-    MoveBy::startWithTarget(target);
-    if (m_hasDestination) {
-        m_delta = m_destination - m_startPosition;
-        m_endPosition = m_destination;
-    }
 }
 
 }  // namespace engine

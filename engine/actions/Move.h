@@ -31,6 +31,13 @@ protected:
     /// The offset from the start position at progress t (before the end; t may
     /// leave 0..1 under an easing, and the offset follows the same line).
     [[nodiscard]] virtual Vec2 offsetAt(float t) const { return m_delta * t; }
+    /// Makes this a move to `position` (in the parent's space): at its start
+    /// the delta becomes the way from where the node stands to it, and it ends
+    /// exactly there. A non-finite position is refused with the log line
+    /// "<owner>: position (x, y) refused; <instead>" and the delta stays.
+    void aimAt(Vec2 position, const char* owner, const char* instead);
+    /// Takes `other`'s duration and the point it moves to (for a clone).
+    void copyAim(const MoveBy& other);
 
     Vec2 m_delta;
     Vec2 m_startPosition;
@@ -40,6 +47,9 @@ protected:
     Vec2 m_othersOffset;
     // Where this action last put the node.
     Vec2 m_lastPosition;
+    // A move to a point: where it ends, whatever the node's start.
+    Vec2 m_destination;
+    bool m_hasDestination = false;
 };
 
 class MoveTo : public MoveBy {
@@ -51,15 +61,11 @@ public:
     [[nodiscard]] MoveTo* clone() const override;
     /// A move to a point has no reverse: a copy, with a log line.
     [[nodiscard]] MoveTo* reverse() const override;
-    void startWithTarget(Node* target) override;
 
     [[nodiscard]] Vec2 getDestination() const { return m_destination; }
 
 protected:
     MoveTo() = default;
-
-    Vec2 m_destination;
-    bool m_hasDestination = true;
 };
 
 }  // namespace engine

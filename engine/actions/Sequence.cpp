@@ -2,25 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
-#include "engine/core/Log.h"
+#include "engine/actions/ActionList.h"
 
 namespace engine {
 
 Sequence* Sequence::build(std::vector<FiniteTimeAction*> actions, bool trailingNullEnds) {
-    if (trailingNullEnds && actions.size() > 1 && actions.back() == nullptr) {
-        actions.pop_back();
-    }
-    const auto nulls = std::count(actions.begin(), actions.end(), nullptr);
-    if (nulls > 0) {
-        log("Sequence: %ld null actions skipped", static_cast<long>(nulls));
-        actions.erase(std::remove(actions.begin(), actions.end(), nullptr), actions.end());
-    }
-    if (actions.empty() && nulls == 0) {
-        log("Sequence: no actions; it ends at once");
-    }
     auto* sequence = new Sequence();
-    sequence->setActions(actions);
+    sequence->setActions(keptActions(std::move(actions), trailingNullEnds, "Sequence"));
     sequence->autorelease();
     return sequence;
 }

@@ -2,27 +2,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
+#include "engine/actions/ActionList.h"
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/Sequence.h"
-#include "engine/core/Log.h"
 
 namespace engine {
 
 Spawn* Spawn::build(std::vector<FiniteTimeAction*> actions, bool trailingNullEnds) {
-    if (trailingNullEnds && actions.size() > 1 && actions.back() == nullptr) {
-        actions.pop_back();
-    }
-    const auto nulls = std::count(actions.begin(), actions.end(), nullptr);
-    if (nulls > 0) {
-        log("Spawn: %ld null actions skipped", static_cast<long>(nulls));
-        actions.erase(std::remove(actions.begin(), actions.end(), nullptr), actions.end());
-    }
-    if (actions.empty() && nulls == 0) {
-        log("Spawn: no actions; it ends at once");
-    }
     auto* spawn = new Spawn();
-    spawn->setActions(actions);
+    spawn->setActions(keptActions(std::move(actions), trailingNullEnds, "Spawn"));
     spawn->autorelease();
     return spawn;
 }

@@ -302,27 +302,11 @@ void EventDispatcher::interruptAllTouches() {
     }
 }
 
-void EventDispatcher::keyPressed(KeyCode code) {
-    if (!m_enabled) {
-        return;
-    }
-    Event event(Event::Type::Keyboard);
-    for (const auto& listener : orderedListeners(static_cast<int>(EventListener::Type::Keyboard))) {
-        if (!canHear(*listener)) {
-            continue;
-        }
-        auto* keyListener = static_cast<EventListenerKeyboard*>(listener.get());
-        event.setCurrentTarget(keyListener->getAssociatedNode());
-        if (keyListener->onKeyPressed) {
-            keyListener->onKeyPressed(code, &event);
-        }
-        if (event.isStopped()) {
-            break;
-        }
-    }
-}
+void EventDispatcher::keyPressed(KeyCode code) { deliverKey(code, &EventListenerKeyboard::onKeyPressed); }
 
-void EventDispatcher::keyReleased(KeyCode code) {
+void EventDispatcher::keyReleased(KeyCode code) { deliverKey(code, &EventListenerKeyboard::onKeyReleased); }
+
+void EventDispatcher::deliverKey(KeyCode code, std::function<void(KeyCode, Event*)> EventListenerKeyboard::*handler) {
     if (!m_enabled) {
         return;
     }
@@ -333,8 +317,9 @@ void EventDispatcher::keyReleased(KeyCode code) {
         }
         auto* keyListener = static_cast<EventListenerKeyboard*>(listener.get());
         event.setCurrentTarget(keyListener->getAssociatedNode());
-        if (keyListener->onKeyReleased) {
-            keyListener->onKeyReleased(code, &event);
+        const auto& call = keyListener->*handler;
+        if (call) {
+            call(code, &event);
         }
         if (event.isStopped()) {
             break;

@@ -78,6 +78,9 @@ private:
     void add(EventListener* listener);
     std::vector<RefPtr<EventListener>> orderedListeners(int type) const;
     void finishTouch(int id, Vec2 viewPoint, Vec2 designPoint, bool cancelled);
+    // Offers a key to the keyboard listeners in order, through the handler
+    // `handler` names (pressed or released), until one stops the event.
+    void deliverKey(KeyCode code, std::function<void(KeyCode, Event*)> EventListenerKeyboard::*handler);
 
     std::vector<RefPtr<EventListener>> m_listeners;
     std::map<int, LiveTouch> m_touches;

@@ -25,6 +25,16 @@ engine::Sprite* addSprite(engine::Node* parent, const std::string& picture, engi
     return sprite;
 }
 
+RisingBar toolBar(engine::Vec2 backSpot, int z) {
+    RisingBar look;
+    look.back = "ProgressBarBack.png";
+    look.fill = "ProgressBarUp.png";
+    look.backSpot = backSpot;
+    look.z = z;
+    look.scale = design::spriteScale();
+    return look;
+}
+
 engine::ProgressTimer* addRisingBar(engine::Node* parent, const RisingBar& look, engine::Sprite** back) {
     *back = addSprite(parent, look.back, look.backSpot, look.z, look.scale);
     engine::ProgressTimer* bar = engine::ProgressTimer::create(engine::Sprite::create(look.fill));

@@ -76,6 +76,11 @@ struct RisingBar {
     float scale = 1;                // the back's scale
 };
 
+/// The tool progress bar most levels share: "ProgressBarBack.png" filled by
+/// "ProgressBarUp.png", the back at `backSpot` (a point on the 1024x768
+/// canvas) and local z `z`, at the design's sprite scale.
+RisingBar toolBar(engine::Vec2 backSpot, int z);
+
 /// Adds the bar `look` describes to `parent`, its fill at 0 %; writes the back
 /// sprite to `*back` and returns the fill's timer.
 engine::ProgressTimer* addRisingBar(engine::Node* parent, const RisingBar& look, engine::Sprite** back);

@@ -53,18 +53,31 @@ inline engine::EventListenerTouchOneByOne* listenToTouches(engine::Node* node, b
 }
 
 /// Registers a one-by-one touch listener on `layer` with scene-graph priority
+/// that hands each touch to the layer's member functions `began` (which
+/// answers whether to claim it), `moved` and `ended`. It swallows the touches
+/// it claims only when `swallow` is true.
+template <typename T, typename Began, typename Moved, typename Ended>
+engine::EventListenerTouchOneByOne* listenWithHandlers(T* layer, bool swallow, Began began, Moved moved, Ended ended) {
+    auto* listener = engine::EventListenerTouchOneByOne::create();
+    listener->setSwallowTouches(swallow);
+    listener->onTouchBegan = [layer, began](engine::Touch* touch, engine::Event* event) {
+        return (layer->*began)(touch, event);
+    };
+    listener->onTouchMoved = [layer, moved](engine::Touch* touch, engine::Event* event) {
+        (layer->*moved)(touch, event);
+    };
+    listener->onTouchEnded = [layer, ended](engine::Touch* touch, engine::Event* event) {
+        (layer->*ended)(touch, event);
+    };
+    layer->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, layer);
+    return listener;
+}
+
+/// Registers a one-by-one touch listener on `layer` with scene-graph priority
 /// that hands each touch to the layer's own onTouchBegan (which answers
 /// whether to claim it), onTouchMoved and onTouchEnded. It swallows the
 /// touches it claims only when `swallow` is true (default false).
 template <typename T>
 engine::EventListenerTouchOneByOne* listenWithOwnHandlers(T* layer, bool swallow = false) {
-    auto* listener = engine::EventListenerTouchOneByOne::create();
-    listener->setSwallowTouches(swallow);
-    listener->onTouchBegan = [layer](engine::Touch* touch, engine::Event* event) {
-        return layer->onTouchBegan(touch, event);
-    };
-    listener->onTouchMoved = [layer](engine::Touch* touch, engine::Event* event) { layer->onTouchMoved(touch, event); };
-    listener->onTouchEnded = [layer](engine::Touch* touch, engine::Event* event) { layer->onTouchEnded(touch, event); };
-    layer->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, layer);
-    return listener;
+    return listenWithHandlers(layer, swallow, &T::onTouchBegan, &T::onTouchMoved, &T::onTouchEnded);
 }

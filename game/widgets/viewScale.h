@@ -37,6 +37,20 @@ struct IconAdPlacement {
     bool storeOnlyWhenShown = false;   // true: StoreiconadX/Y only when shown
 };
 
+/// The placement a level's corner icon ad follows: the ad centred at
+/// `adPoint` (design units), its frame 10 below that point while the ad shows
+/// and parked 2000 to the right while none does, pulsing once the ad shows, at
+/// local z 100.
+inline IconAdPlacement cornerIconAd(engine::Vec2 adPoint) {
+    IconAdPlacement icon;
+    icon.adPoint = adPoint;
+    icon.restingSpot = {adPoint.x + 2000, adPoint.y - 10};
+    icon.adSpot = {adPoint.x, adPoint.y - 10};
+    icon.pulse = IconAdPlacement::Pulse::WhenShown;
+    icon.z = 100;
+    return icon;
+}
+
 /// Adds "ovu_Frame.png" to `layer`, pulses it, asks for the icon ad by the
 /// placement rule and stores the ad point. Returns the frame sprite.
 engine::Sprite* placeIconAd(engine::Node* layer, const IconAdPlacement& placement);

@@ -8,10 +8,11 @@
 #include "engine/core/Math.h"
 #include "game/levels/guest_room/ClothWashView.h"
 #include "game/levels/guest_room/ClothWashView_data.h"
+#include "game/widgets/NodeTable.h"
 
 namespace cloth_wash {
 
-enum class Start { Shown, Hidden, ScaleZero };
+using Start = node_table::Start;
 
 /// What the set-up builds at a row: a sprite, or the family or group named.
 enum class NodeKind { Sprite, Empty, Drum, Clothes, Panel, Spoon, Bar };

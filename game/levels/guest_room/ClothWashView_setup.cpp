@@ -18,6 +18,7 @@
 #include "game/shell/Exit_PopUp_Ad_View.h"
 #include "game/widgets/DesignSpace.h"
 #include "game/widgets/Layout.h"
+#include "game/widgets/NodeTable.h"
 #include "game/widgets/SceneSupport.h"
 #include "game/widgets/Sound.h"
 #include "game/widgets/coin_panal.h"
@@ -29,7 +30,6 @@ using namespace cloth_wash;
 namespace {
 constexpr int kHandZ = 21;
 constexpr int kCoinZ = 20;
-constexpr int kIconAdZ = 100;
 }  // namespace
 
 engine::Scene* ClothWashView::createScene() { return sceneHolding(create()); }
@@ -56,13 +56,7 @@ bool ClothWashView::init() {
     buildNodes();
     viewScale(this);
 
-    IconAdPlacement icon;
-    icon.adPoint = kIconAdPoint;
-    icon.restingSpot = {kIconAdPoint.x + 2000, kIconAdPoint.y - 10};
-    icon.adSpot = {kIconAdPoint.x, kIconAdPoint.y - 10};
-    icon.pulse = IconAdPlacement::Pulse::WhenShown;
-    icon.z = kIconAdZ;
-    iconAdFrame = placeIconAd(this, icon);
+    iconAdFrame = placeIconAd(this, cornerIconAd(kIconAdPoint));
 
     OneWayHand(1);
     scheduleOnce(&ClothWashView::touchmanage, kStartLock);
@@ -76,6 +70,10 @@ bool ClothWashView::init() {
 }
 
 void ClothWashView::buildNodes() {
+    const node_table::Builder<ClothWashView, NodeRow> build(this, [](engine::Node* node, const NodeRow& row) {
+        node_table::applyStart(node, row.start);
+        node->setTag(row.tag);
+    });
     for (const NodeRow& row : kNodeRows) {
         switch (row.kind) {
             case NodeKind::Clothes:
@@ -101,14 +99,8 @@ void ClothWashView::buildNodes() {
             case NodeKind::Drum:
                 break;
         }
-        engine::Sprite* sprite =
-            row.kind == NodeKind::Empty ? engine::Sprite::create() : engine::Sprite::create(row.picture);
-        sprite->setPosition(layout::at(row.position));
-        sprite->setScale(row.start == Start::ScaleZero ? 0 : design::spriteScale());
-        sprite->setVisible(row.start != Start::Hidden);
-        sprite->setTag(row.tag);
-        addChild(sprite, row.z);
-        this->*row.sprite = sprite;
+        build.place(row, row.kind == NodeKind::Empty ? engine::Sprite::create() : engine::Sprite::create(row.picture),
+                    row.sprite);
     }
     startDrum();
 }
@@ -153,15 +145,7 @@ void ClothWashView::buildSpoon() {
     spoon->addChild(powderStream, 1);
 }
 
-void ClothWashView::buildBar() {
-    layout::RisingBar look;
-    look.back = "ProgressBarBack.png";
-    look.fill = "ProgressBarUp.png";
-    look.backSpot = kBarParked;
-    look.z = 1;
-    look.scale = design::spriteScale();
-    bar = layout::addRisingBar(this, look, &barBack);
-}
+void ClothWashView::buildBar() { bar = layout::addRisingBar(this, layout::toolBar(kBarParked, 1), &barBack); }
 
 void ClothWashView::onKeyReleased(engine::KeyCode /*code*/, engine::Event* /*event*/) {
     if (open_check != 0) {

@@ -196,10 +196,6 @@ private:
 
     // Set-up.
     void buildNodes();
-    void buildLayer(const guest_room::NodeRow& row);
-    void buildParticle(const guest_room::NodeRow& row);
-    void buildSprite(const guest_room::NodeRow& row);
-    void buildFamily(const guest_room::NodeRow& row);
     void buildGuests();
     void buildPanel();
     void buildBar();

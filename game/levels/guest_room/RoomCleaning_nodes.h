@@ -11,12 +11,13 @@
 #include "game/levels/guest_room/RoomCleaning.h"
 #include "game/levels/guest_room/RoomCleaning_data.h"
 #include "game/widgets/Layout.h"
+#include "game/widgets/NodeTable.h"
 
 namespace guest_room {
 
 enum class NodeKind { Sprite, Empty, Family, Layer, Particle, Guests, Panel, Bar };
 enum class Parent { Room, DrawerZoom, CurtainZoom, BlanketZoom, FridgeZoom };
-enum class Start { Shown, Hidden, ScaleZero, HiddenScaleZero };
+using Start = node_table::Start;
 
 struct NodeRow {
     NodeKind kind = NodeKind::Sprite;

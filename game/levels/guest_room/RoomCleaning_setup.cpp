@@ -8,7 +8,6 @@
 #include "engine/core/Director.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/nodes/ParticleSystem.h"
-#include "engine/nodes/ProgressTimer.h"
 #include "engine/nodes/Scene.h"
 #include "engine/nodes/Skeleton.h"
 #include "engine/nodes/Sprite.h"
@@ -20,6 +19,7 @@
 #include "game/shell/Exit_PopUp_Ad_View.h"
 #include "game/widgets/DesignSpace.h"
 #include "game/widgets/Layout.h"
+#include "game/widgets/NodeTable.h"
 #include "game/widgets/SceneSupport.h"
 #include "game/widgets/Sound.h"
 #include "game/widgets/coin_panal.h"
@@ -58,14 +58,8 @@ constexpr engine::Vec2 kLevelButton{960, 693};
 constexpr engine::Vec2 kMoreGamesButton{856, 693};
 
 void applyStart(engine::Node* node, const NodeRow& row) {
-    node->setScale(row.scale * design::spriteScale());
+    node_table::applyStart(node, row.start, row.scale, row.scale);
     node->setRotation(row.rotation);
-    if (row.start == Start::Hidden || row.start == Start::HiddenScaleZero) {
-        node->setVisible(false);
-    }
-    if (row.start == Start::ScaleZero || row.start == Start::HiddenScaleZero) {
-        node->setScale(0);
-    }
 }
 }  // namespace
 
@@ -96,20 +90,9 @@ bool RoomCleaning::init() {
     buildNodes();
     viewScale(this);
 
-    IconAdPlacement icon;
-    icon.adPoint = {78, 666};
-    icon.restingSpot = {2078, 656};
-    icon.adSpot = {78, 656};
-    icon.pulse = IconAdPlacement::Pulse::WhenShown;
-    icon.z = 100;
-    iconAdFrame = placeIconAd(this, icon);
+    iconAdFrame = placeIconAd(this, cornerIconAd({78, 666}));
 
-    auto* listener = engine::EventListenerTouchOneByOne::create();
-    listener->setSwallowTouches(true);
-    listener->onTouchBegan = [this](engine::Touch* touch, engine::Event* event) { return onTouchBegan(touch, event); };
-    listener->onTouchMoved = [this](engine::Touch* touch, engine::Event* event) { onTouchMoved(touch, event); };
-    listener->onTouchEnded = [this](engine::Touch* touch, engine::Event* event) { onTouchEnded(touch, event); };
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
+    listenWithOwnHandlers(this, true);
     setKeypadEnabled(true);
     return true;
 }
@@ -131,6 +114,7 @@ engine::Node* RoomCleaning::parentOf(const NodeRow& row) {
 }
 
 void RoomCleaning::buildNodes() {
+    const node_table::Builder<RoomCleaning, NodeRow> build(this, applyStart, &RoomCleaning::parentOf);
     for (const NodeRow& row : kNodeRows) {
         switch (row.kind) {
             case NodeKind::Guests:
@@ -145,68 +129,36 @@ void RoomCleaning::buildNodes() {
                 buildBar();
                 break;
             case NodeKind::Layer:
-                buildLayer(row);
+                build.layer(row);
                 break;
             case NodeKind::Particle:
-                buildParticle(row);
+                build.place(row, engine::ParticleSystem::create(row.picture), row.system,
+                            [&row](engine::ParticleSystem* system) {
+                                if (row.stopped) {
+                                    system->stopSystem();
+                                }
+                            });
                 break;
             case NodeKind::Sprite:
             case NodeKind::Empty:
-                buildSprite(row);
+                build.place(
+                    row, row.kind == NodeKind::Empty ? engine::Sprite::create() : engine::Sprite::create(row.picture),
+                    row.sprite, [&row](engine::Sprite* sprite) {
+                        sprite->setOpacity(static_cast<uint8_t>(row.opacity));
+                        sprite->setTag(0);
+                    });
                 break;
             case NodeKind::Family:
-                buildFamily(row);
+                build.family(row, [&row](engine::Sprite* sprite, int i) {
+                    const auto k = static_cast<size_t>(i - 1);
+                    if (k < row.rotations.size()) {
+                        sprite->setRotation(row.rotations[k]);
+                    }
+                    sprite->setOpacity(static_cast<uint8_t>(k < row.opacities.size() ? row.opacities[k] : row.opacity));
+                    sprite->setTag(0);
+                });
                 break;
         }
-    }
-}
-
-void RoomCleaning::buildLayer(const NodeRow& row) {
-    engine::Layer* layer = engine::Layer::create();
-    layer->setPosition(layout::at(row.position));
-    applyStart(layer, row);
-    addChild(layer, row.z);
-    this->*row.layer = layer;
-}
-
-void RoomCleaning::buildParticle(const NodeRow& row) {
-    engine::ParticleSystem* system = engine::ParticleSystem::create(row.picture);
-    system->setPosition(layout::at(row.position));
-    applyStart(system, row);
-    if (row.stopped) {
-        system->stopSystem();
-    }
-    parentOf(row)->addChild(system, row.z);
-    this->*row.system = system;
-}
-
-void RoomCleaning::buildSprite(const NodeRow& row) {
-    engine::Sprite* sprite =
-        row.kind == NodeKind::Empty ? engine::Sprite::create() : engine::Sprite::create(row.picture);
-    sprite->setPosition(layout::at(row.position));
-    applyStart(sprite, row);
-    sprite->setOpacity(static_cast<uint8_t>(row.opacity));
-    sprite->setTag(0);
-    parentOf(row)->addChild(sprite, row.z);
-    this->*row.sprite = sprite;
-}
-
-void RoomCleaning::buildFamily(const NodeRow& row) {
-    engine::Node* parent = parentOf(row);
-    std::vector<engine::Sprite*>& family = this->*row.family;
-    family.assign(1, nullptr);
-    for (int i = 1; i <= row.count; ++i) {
-        const auto k = static_cast<size_t>(i - 1);
-        engine::Sprite* sprite = engine::Sprite::create(row.pattern.empty() ? row.picture : numbered(row.pattern, i));
-        sprite->setPosition(layout::at(k < row.points.size() ? row.points[k] : row.position));
-        applyStart(sprite, row);
-        if (k < row.rotations.size()) {
-            sprite->setRotation(row.rotations[k]);
-        }
-        sprite->setOpacity(static_cast<uint8_t>(k < row.opacities.size() ? row.opacities[k] : row.opacity));
-        sprite->setTag(0);
-        parent->addChild(sprite, row.raised == i ? row.raisedZ : row.z);
-        family.push_back(sprite);
     }
 }
 
@@ -273,18 +225,7 @@ void RoomCleaning::buildPanel() {
     }
 }
 
-void RoomCleaning::buildBar() {
-    barBack = layout::addSprite(this, "ProgressBarBack.png", kBarParked, 1, design::spriteScale());
-    bar = engine::ProgressTimer::create(engine::Sprite::create("ProgressBarUp.png"));
-    bar->setType(engine::ProgressTimer::Type::Bar);
-    bar->setMidpoint({1, 0});
-    bar->setBarChangeRate({0, 1});
-    bar->setPercentage(0);
-    bar->setAnchorPoint({0.1f, 0});
-    bar->setRotation(0);
-    bar->setPosition({12, 12});
-    barBack->addChild(bar);
-}
+void RoomCleaning::buildBar() { bar = layout::addRisingBar(this, layout::toolBar(kBarParked, 1), &barBack); }
 
 engine::Sprite* RoomCleaning::member(const std::vector<engine::Sprite*>& family, int number) {
     if (number < 1 || static_cast<size_t>(number) >= family.size()) {

@@ -242,10 +242,6 @@ private:
 
     // Set-up.
     void buildNodes();
-    void buildSprite(const parking::NodeRow& row);
-    void buildParticle(const parking::NodeRow& row);
-    void buildLayer(const parking::NodeRow& row);
-    void buildFamily(const parking::NodeRow& row);
     void buildCharacter();
     void buildCars();
     void buildTools();

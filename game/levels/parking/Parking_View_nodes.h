@@ -12,12 +12,13 @@
 #include "game/levels/parking/Parking_View.h"
 #include "game/levels/parking/Parking_View_data.h"
 #include "game/widgets/Layout.h"
+#include "game/widgets/NodeTable.h"
 
 namespace parking {
 
 enum class NodeKind { Sprite, Particle, Layer, Family, Character, Cars, Tools, FireAndLitter, Bar };
 enum class Parent { Scene, PipePopup, WheelPopup, LightPopup };
-enum class Start { Shown, Hidden, ScaleZero };
+using Start = node_table::Start;
 
 struct NodeRow {
     NodeKind kind = NodeKind::Sprite;

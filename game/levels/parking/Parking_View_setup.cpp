@@ -23,6 +23,7 @@
 #include "game/widgets/DesignSpace.h"
 #include "game/widgets/Hand_Indication.h"
 #include "game/widgets/Layout.h"
+#include "game/widgets/NodeTable.h"
 #include "game/widgets/SceneSupport.h"
 #include "game/widgets/Sound.h"
 #include "game/widgets/coin_panal.h"
@@ -37,13 +38,7 @@ constexpr const char* kHandPicture = "PV_Hand_Indication.png";
 constexpr Vec2 kHandAnchor{0.5f, 0.9f};
 
 void applyStart(engine::Node* node, const NodeRow& row) {
-    const float s = design::spriteScale();
-    node->setScale(row.scaleX * s, row.scaleY * s);
-    if (row.start == Start::Hidden) {
-        node->setVisible(false);
-    } else if (row.start == Start::ScaleZero) {
-        node->setScale(0);
-    }
+    node_table::applyStart(node, row.start, row.scaleX, row.scaleY);
     node->setTag(row.tag);
     node->setOpacity(static_cast<uint8_t>(row.opacity));
 }
@@ -89,25 +84,13 @@ bool Parking_View::init() {
 
     buildNodes();
 
-    auto* listener = engine::EventListenerTouchOneByOne::create();
-    listener->setSwallowTouches(false);
-    listener->onTouchBegan = [this](engine::Touch* touch, engine::Event* event) {
-        return onTouchesBegan(touch, event);
-    };
-    listener->onTouchMoved = [this](engine::Touch* touch, engine::Event* event) { onTouchesMoved(touch, event); };
-    listener->onTouchEnded = [this](engine::Touch* touch, engine::Event* event) { onTouchesEnded(touch, event); };
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
+    listenWithHandlers(this, false, &Parking_View::onTouchesBegan, &Parking_View::onTouchesMoved,
+                       &Parking_View::onTouchesEnded);
 
     scheduleOnce(&Parking_View::EnabledKeyBack, kKeysAfter);
     viewScale(this);
 
-    IconAdPlacement icon;
-    icon.adPoint = {950, 100};
-    icon.restingSpot = {2950, 90};
-    icon.adSpot = {950, 90};
-    icon.pulse = IconAdPlacement::Pulse::WhenShown;
-    icon.z = 100;
-    iconAdFrame = placeIconAd(this, icon);
+    iconAdFrame = placeIconAd(this, cornerIconAd({950, 100}));
 
     // The drip keeps one period, 3 s or 4 s, for the whole visit.
     dripSeconds = engine::random::uniformInt(3, 4);
@@ -139,19 +122,29 @@ engine::Node* Parking_View::parentOf(const NodeRow& row) {
 }
 
 void Parking_View::buildNodes() {
+    const node_table::Builder<Parking_View, NodeRow> build(this, applyStart, &Parking_View::parentOf);
     for (const NodeRow& row : kNodeRows) {
         switch (row.kind) {
             case NodeKind::Sprite:
-                buildSprite(row);
+                build.place(row, engine::Sprite::create(row.picture), row.sprite);
                 break;
             case NodeKind::Particle:
-                buildParticle(row);
+                build.place(row, engine::ParticleSystem::create(row.picture), row.system,
+                            [&row](engine::ParticleSystem* system) {
+                                system->setTag(engine::Node::kInvalidTag);
+                                if (row.endless) {
+                                    system->setDuration(-1);
+                                }
+                                if (row.stopped) {
+                                    system->stopSystem();
+                                }
+                            });
                 break;
             case NodeKind::Layer:
-                buildLayer(row);
+                build.layer(row);
                 break;
             case NodeKind::Family:
-                buildFamily(row);
+                build.family(row);
                 break;
             case NodeKind::Character:
                 buildCharacter();
@@ -177,49 +170,6 @@ void Parking_View::buildNodes() {
     lightBlink->runAction(engine::RepeatForever::create(engine::Sequence::create(
         engine::FadeIn::create(kBlinkFade), engine::DelayTime::create(static_cast<float>(blinkSeconds)),
         engine::FadeOut::create(kBlinkFade))));
-}
-
-void Parking_View::buildSprite(const NodeRow& row) {
-    engine::Sprite* s = engine::Sprite::create(row.picture);
-    s->setPosition(layout::at(row.position));
-    applyStart(s, row);
-    parentOf(row)->addChild(s, row.z);
-    this->*row.sprite = s;
-}
-
-void Parking_View::buildParticle(const NodeRow& row) {
-    engine::ParticleSystem* system = engine::ParticleSystem::create(row.picture);
-    system->setPosition(layout::at(row.position));
-    applyStart(system, row);
-    system->setTag(engine::Node::kInvalidTag);
-    if (row.endless) {
-        system->setDuration(-1);
-    }
-    if (row.stopped) {
-        system->stopSystem();
-    }
-    parentOf(row)->addChild(system, row.z);
-    this->*row.system = system;
-}
-
-void Parking_View::buildLayer(const NodeRow& row) {
-    engine::Layer* layer = engine::Layer::create();
-    layer->setPosition(layout::at(row.position));
-    applyStart(layer, row);
-    addChild(layer, row.z);
-    this->*row.layer = layer;
-}
-
-void Parking_View::buildFamily(const NodeRow& row) {
-    std::vector<engine::Sprite*>& family = this->*row.family;
-    family.assign(1, nullptr);
-    for (int i = 1; i <= row.count; ++i) {
-        engine::Sprite* s = engine::Sprite::create(row.pattern.empty() ? row.picture : numbered(row.pattern, i));
-        s->setPosition(layout::at(row.points[static_cast<size_t>(i - 1)]));
-        applyStart(s, row);
-        parentOf(row)->addChild(s, row.z);
-        family.push_back(s);
-    }
 }
 
 void Parking_View::buildCharacter() {

@@ -63,13 +63,7 @@ bool LiftcleaningView::init() {
     startAnimations();
     viewScale(this);
 
-    IconAdPlacement icon;
-    icon.adPoint = {237, 666};
-    icon.restingSpot = {2237, 656};
-    icon.adSpot = {237, 656};
-    icon.pulse = IconAdPlacement::Pulse::WhenShown;
-    icon.z = 100;
-    iconFrame = placeIconAd(this, icon);
+    iconFrame = placeIconAd(this, cornerIconAd({237, 666}));
 
     reception::listenToHandlers(this);
     setKeypadEnabled(true);

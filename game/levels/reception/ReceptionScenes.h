@@ -7,6 +7,7 @@
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListener.h"
 #include "engine/nodes/Node.h"
+#include "game/widgets/SceneSupport.h"
 
 namespace engine {
 class ProgressTimer;
@@ -33,15 +34,8 @@ void slideBarOut(engine::Sprite* frame, engine::ProgressTimer* bar, float distan
 /// pop-up ends as a lift of the finger would, so nothing stays held.
 template <typename Scene>
 void listenToHandlers(Scene* layer) {
-    auto* listener = engine::EventListenerTouchOneByOne::create();
-    listener->setSwallowTouches(true);
-    listener->onTouchBegan = [layer](engine::Touch* touch, engine::Event* event) {
-        return layer->onTouchBegan(touch, event);
-    };
-    listener->onTouchMoved = [layer](engine::Touch* touch, engine::Event* event) { layer->onTouchMoved(touch, event); };
-    listener->onTouchEnded = [layer](engine::Touch* touch, engine::Event* event) { layer->onTouchEnded(touch, event); };
+    engine::EventListenerTouchOneByOne* listener = listenWithOwnHandlers(layer, true);
     listener->onTouchCancelled = listener->onTouchEnded;
-    layer->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, layer);
 }
 
 }  // namespace reception

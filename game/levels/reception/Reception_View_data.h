@@ -34,10 +34,8 @@ constexpr Vec2 kNextButtonSpot{255, 704};
 constexpr Vec2 kDoneShown{955, 704};
 constexpr Vec2 kDoneParked{1455, 704};
 
-/// The icon ad's point and the frame's spots.
+/// The icon ad's point.
 constexpr Vec2 kIconAdPoint{80, 100};
-constexpr Vec2 kIconResting{2080, 90};
-constexpr Vec2 kIconShown{80, 90};
 
 /// The third visit's hint arrows, one per object, pointing at its touch area.
 constexpr Vec2 kDecorationArrows[4] = {{}, {377, 207}, {131, 588}, {702, 356}};

@@ -99,13 +99,7 @@ bool Reception_View::init() {
     buildNodes();
     viewScale(this);
 
-    IconAdPlacement icon;
-    icon.adPoint = kIconAdPoint;
-    icon.restingSpot = kIconResting;
-    icon.adSpot = kIconShown;
-    icon.pulse = IconAdPlacement::Pulse::WhenShown;
-    icon.z = 100;
-    iconFrame = placeIconAd(this, icon);
+    iconFrame = placeIconAd(this, cornerIconAd(kIconAdPoint));
 
     listenToHandlers(this);
     setKeypadEnabled(true);

@@ -236,16 +236,7 @@ void Restaurant_View::buildPopups() {
     levelCompletePicture = addHidden(goalPopup, "level_completelastchange.png", {512, 384}, 0);
 }
 
-void Restaurant_View::placeIconAd() {
-    IconAdPlacement icon;
-    icon.adPoint = {950, 680};
-    icon.restingSpot = {950 + 2000, 670};
-    icon.adSpot = {950, 670};
-    icon.pulseFactor = 1.1f;
-    icon.pulse = IconAdPlacement::Pulse::WhenShown;
-    icon.z = 100;
-    iconFrame = ::placeIconAd(this, icon);
-}
+void Restaurant_View::placeIconAd() { iconFrame = ::placeIconAd(this, cornerIconAd({950, 680})); }
 
 void Restaurant_View::registerListeners() {
     listenToTouches(this, true, &touchPoint, [this](engine::Vec2 point) { return onTouchBegan(point); });

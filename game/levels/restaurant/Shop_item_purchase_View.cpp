@@ -65,14 +65,7 @@ bool Shop_item_purchase_View::init() {
     buildCoinPopup();
 
     viewScale(this);
-    IconAdPlacement icon;
-    icon.adPoint = {950, 680};
-    icon.restingSpot = {950 + 2000, 670};
-    icon.adSpot = {950, 670};
-    icon.pulseFactor = 1.1f;
-    icon.pulse = IconAdPlacement::Pulse::WhenShown;
-    icon.z = 100;
-    iconFrame = placeIconAd(this, icon);
+    iconFrame = placeIconAd(this, cornerIconAd({950, 680}));
 
     listenToTouches(this, true, &touchPoint, [this](engine::Vec2 point) { return onTouchBegan(point); });
     setKeypadEnabled(true);

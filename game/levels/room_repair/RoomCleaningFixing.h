@@ -26,6 +26,10 @@
 namespace room_repair {
 struct NodeRow;
 }
+namespace node_table {
+template <typename Owner, typename Row>
+class Builder;
+}
 namespace engine {
 class Event;
 class Node;
@@ -247,11 +251,11 @@ private:
     static const StepBlock kMovedBlocks[];
 
     // Set-up.
+    using RowBuilder = node_table::Builder<RoomCleaningFixing, room_repair::NodeRow>;
     void buildNodes();
-    void buildLayer(const room_repair::NodeRow& row);
-    void buildParticle(const room_repair::NodeRow& row);
-    void buildSprite(const room_repair::NodeRow& row);
-    void buildFamily(const room_repair::NodeRow& row);
+    void buildParticle(const RowBuilder& build, const room_repair::NodeRow& row);
+    void buildSprite(const RowBuilder& build, const room_repair::NodeRow& row);
+    void buildFamily(const RowBuilder& build, const room_repair::NodeRow& row);
     void buildGuest();
     void buildBar();
     void placeIconAd();

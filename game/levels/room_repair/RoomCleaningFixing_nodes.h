@@ -11,12 +11,13 @@
 #include "game/levels/room_repair/RoomCleaningFixing.h"
 #include "game/levels/room_repair/RoomCleaningFixing_data.h"
 #include "game/widgets/Layout.h"
+#include "game/widgets/NodeTable.h"
 
 namespace room_repair {
 
 enum class NodeKind { Sprite, Family, Layer, Particle, Guest, Bar };
 enum class Parent { Room, Wall, FruitPopup, SofaPopup, WindowPopup, LampPopup, PillowPopup, Sponge, Spray };
-enum class Start { Shown, Hidden, ScaleZero };
+using Start = node_table::Start;
 
 struct NodeRow {
     NodeKind kind = NodeKind::Sprite;

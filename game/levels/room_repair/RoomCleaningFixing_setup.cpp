@@ -22,6 +22,7 @@
 #include "game/widgets/DesignSpace.h"
 #include "game/widgets/Hand_Indication.h"
 #include "game/widgets/Layout.h"
+#include "game/widgets/NodeTable.h"
 #include "game/widgets/SceneSupport.h"
 #include "game/widgets/coin_panal.h"
 #include "game/widgets/viewScale.h"
@@ -55,13 +56,7 @@ engine::Action* beeFlight(std::span<const BeeLeg> legs) {
 }
 
 void applyStart(engine::Node* node, const NodeRow& row) {
-    const float s = design::spriteScale();
-    node->setScale(row.scaleX * s, row.scaleY * s);
-    if (row.start == Start::Hidden) {
-        node->setVisible(false);
-    } else if (row.start == Start::ScaleZero) {
-        node->setScale(0);
-    }
+    node_table::applyStart(node, row.start, row.scaleX, row.scaleY);
 }
 }  // namespace
 
@@ -118,6 +113,7 @@ engine::Node* RoomCleaningFixing::parentOf(const NodeRow& row) {
 }
 
 void RoomCleaningFixing::buildNodes() {
+    const node_table::Builder<RoomCleaningFixing, NodeRow> build(this, applyStart, &RoomCleaningFixing::parentOf);
     for (const NodeRow& row : kNodeRows) {
         switch (row.kind) {
             case NodeKind::Guest:
@@ -127,85 +123,58 @@ void RoomCleaningFixing::buildNodes() {
                 buildBar();
                 break;
             case NodeKind::Layer:
-                buildLayer(row);
+                build.layer(row);
                 break;
             case NodeKind::Particle:
-                buildParticle(row);
+                buildParticle(build, row);
                 break;
             case NodeKind::Sprite:
-                buildSprite(row);
+                buildSprite(build, row);
                 break;
             case NodeKind::Family:
-                buildFamily(row);
+                buildFamily(build, row);
                 break;
         }
     }
 }
 
-void RoomCleaningFixing::buildLayer(const NodeRow& row) {
-    engine::Layer* layer = engine::Layer::create();
-    layer->setPosition(layout::at(row.position));
-    applyStart(layer, row);
-    addChild(layer, row.z);
-    this->*row.layer = layer;
-}
-
-void RoomCleaningFixing::buildParticle(const NodeRow& row) {
-    engine::Node* parent = parentOf(row);
-    engine::ParticleSystem* system = engine::ParticleSystem::create(row.picture);
-    system->setPosition(layout::at(row.position));
-    applyStart(system, row);
-    system->setDuration(-1);
+void RoomCleaningFixing::buildParticle(const RowBuilder& build, const NodeRow& row) {
+    engine::ParticleSystem* system = build.place(row, engine::ParticleSystem::create(row.picture), row.system,
+                                                 [](engine::ParticleSystem* made) { made->setDuration(-1); });
+    engine::Node* parent = build.parent(row);
     if (parent != this) {
-        // Inside a tool the system is drawn behind it: added at the tool's own
-        // z, then set one below.
-        parent->addChild(system, parent->getLocalZOrder());
+        // Inside a tool the system is drawn behind it, one below the tool's z.
         system->setLocalZOrder(parent->getLocalZOrder() - 1);
-    } else {
-        parent->addChild(system, row.z);
     }
-    this->*row.system = system;
 }
 
-void RoomCleaningFixing::buildSprite(const NodeRow& row) {
-    engine::Sprite* sprite = engine::Sprite::create(row.picture);
-    sprite->setPosition(layout::at(row.position));
-    applyStart(sprite, row);
-    if (row.windowScale) {
-        const engine::Size win = engine::Director::getInstance()->getWinSize();
-        sprite->setScale(win.width / (win.width < win.height ? 768.0f : 1024.0f),
-                         win.height / (win.width > win.height ? 768.0f : 1024.0f));
-    }
-    if (row.blinks) {
-        sprite->runAction(engine::RepeatForever::create(engine::Animate::create(
-            engine::Animation::create({"RCFBlink_Lamp.png", "RCFOFF_Lamp.png"}, kBlinkSeconds))));
-    }
-    parentOf(row)->addChild(sprite, row.z);
-    this->*row.sprite = sprite;
+void RoomCleaningFixing::buildSprite(const RowBuilder& build, const NodeRow& row) {
+    build.place(row, engine::Sprite::create(row.picture), row.sprite, [&row](engine::Sprite* sprite) {
+        if (row.windowScale) {
+            const engine::Size win = engine::Director::getInstance()->getWinSize();
+            sprite->setScale(win.width / (win.width < win.height ? 768.0f : 1024.0f),
+                             win.height / (win.width > win.height ? 768.0f : 1024.0f));
+        }
+        if (row.blinks) {
+            sprite->runAction(engine::RepeatForever::create(engine::Animate::create(
+                engine::Animation::create({"RCFBlink_Lamp.png", "RCFOFF_Lamp.png"}, kBlinkSeconds))));
+        }
+    });
 }
 
-void RoomCleaningFixing::buildFamily(const NodeRow& row) {
-    engine::Node* parent = parentOf(row);
-    std::vector<engine::Sprite*>& family = this->*row.family;
-    family.assign(1, nullptr);
-    for (int i = 1; i <= row.count; ++i) {
-        const size_t k = static_cast<size_t>(i - 1);
-        engine::Sprite* sprite = engine::Sprite::create(row.pattern.empty() ? row.picture : numbered(row.pattern, i));
-        const Vec2 at = row.points.empty() ? row.position : row.points[k];
-        sprite->setPosition(layout::at(at));
-        applyStart(sprite, row);
+void RoomCleaningFixing::buildFamily(const RowBuilder& build, const NodeRow& row) {
+    build.family(row, [&row](engine::Sprite* sprite, int i) {
+        const auto k = static_cast<size_t>(i - 1);
         if (!row.rotations.empty()) {
             sprite->setRotation(row.rotations[k]);
         }
         if (row.flipped == i) {
             sprite->setFlippedX(true);
         }
-        parent->addChild(sprite, row.z);
         if (row.flights != nullptr) {
             sprite->runAction(beeFlight(row.flights[i]));
         }
-        family.push_back(sprite);
-    }
+    });
 }
 
 void RoomCleaningFixing::buildGuest() {
@@ -229,25 +198,10 @@ void RoomCleaningFixing::buildGuest() {
 }
 
 void RoomCleaningFixing::buildBar() {
-    layout::RisingBar look;
-    look.back = "ProgressBarBack.png";
-    look.fill = "ProgressBarUp.png";
-    look.backSpot = {kBarParkedX, 468};
-    look.z = 10;
-    look.scale = design::spriteScale();
-    bar = layout::addRisingBar(this, look, &barBack);
+    bar = layout::addRisingBar(this, layout::toolBar({kBarParkedX, 468}, 10), &barBack);
 }
 
-void RoomCleaningFixing::placeIconAd() {
-    IconAdPlacement icon;
-    icon.adPoint = {950, 660};
-    icon.restingSpot = {2950, 650};
-    icon.adSpot = {950, 650};
-    icon.pulseFactor = 1.1f;
-    icon.pulse = IconAdPlacement::Pulse::WhenShown;
-    icon.z = 100;
-    iconFrame = ::placeIconAd(this, icon);
-}
+void RoomCleaningFixing::placeIconAd() { iconFrame = ::placeIconAd(this, cornerIconAd({950, 660})); }
 
 void RoomCleaningFixing::EnabledKeyBack(float /*seconds*/) { setKeypadEnabled(true); }
 

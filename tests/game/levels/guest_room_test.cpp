@@ -16,26 +16,14 @@
 #include "game/widgets/DesignSpace.h"
 #include "game/widgets/coin_panal.h"
 #include "game/widgets/vimor_Hand_Indication.h"
+#include "level_fixture.h"
 #include "support/GameHost.h"
 
 namespace {
 
 namespace eng = engine;
 
-struct GuestRoomTest : ::testing::Test {
-    gametest::GameOptions options;
-    std::unique_ptr<gametest::GameHost> host;
-    RoomCleaning* view = nullptr;
-
-    void SetUp() override { start(); }
-    void start() {
-        view = nullptr;
-        host.reset();
-        host = std::make_unique<gametest::GameHost>(options);
-        view = host->showLayer<RoomCleaning>();
-        ASSERT_NE(view, nullptr);
-    }
-};
+using GuestRoomTest = leveltest::LevelTest<RoomCleaning>;
 
 TEST_F(GuestRoomTest, SetUpBuildsTheMessyRoomLockedWithNoToolOnScreen) {
     EXPECT_EQ(view->touchLock, 1);

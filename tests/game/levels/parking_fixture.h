@@ -9,21 +9,10 @@
 
 #include "engine/nodes/Sprite.h"
 #include "game/levels/parking/Parking_View.h"
+#include "level_fixture.h"
 #include "support/GameHost.h"
 
-struct ParkingTest : ::testing::Test {
-    gametest::GameOptions options;
-    std::unique_ptr<gametest::GameHost> host;
-    Parking_View* view = nullptr;
-
-    void SetUp() override { start(); }
-
-    void start() {
-        view = nullptr;
-        host.reset();
-        host = std::make_unique<gametest::GameHost>(options);
-        view = host->showLayer<Parking_View>();
-    }
+struct ParkingTest : leveltest::LevelTest<Parking_View> {
     // Design points come out of the mapping with float rounding.
     static ::testing::AssertionResult near(engine::Vec2 actual, engine::Vec2 expected) {
         if (std::abs(actual.x - expected.x) < 0.01f && std::abs(actual.y - expected.y) < 0.01f) {

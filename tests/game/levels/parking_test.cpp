@@ -93,22 +93,7 @@ TEST_F(ParkingTest, TheGuestIsTheChosenCharacterAndWalksIn) {
 }
 
 TEST_F(ParkingTest, TheBackKeyWaitsOneAndAHalfSecondsAndOnlyTheBackKeyCounts) {
-    host->keyRelease(eng::KeyCode::Back);
-    EXPECT_EQ(open_check, 0);
-    host->advance(1.4f);
-    host->keyRelease(eng::KeyCode::Back);
-    EXPECT_EQ(open_check, 0);
-    host->advance(0.2f);
-    for (eng::KeyCode other : {eng::KeyCode::Menu, eng::KeyCode::Backspace, eng::KeyCode::Enter}) {
-        host->keyRelease(other);
-        EXPECT_EQ(open_check, 0);
-    }
-    host->keyRelease(eng::KeyCode::Back);
-    EXPECT_EQ(open_check, 1);
-    EXPECT_TRUE(host->director().isPaused());
-    const size_t children = view->getChildrenCount();
-    host->keyRelease(eng::KeyCode::Back);
-    EXPECT_EQ(view->getChildrenCount(), children);
+    leveltest::expectTheBackKeyWaitsOneAndAHalfSeconds(*host, *view);
 }
 
 TEST_F(ParkingTest, TheIconAdFrameMovesInOnlyOverALoadedAdAndATallEnoughBanner) {

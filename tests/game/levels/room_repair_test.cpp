@@ -21,6 +21,7 @@
 #include "game/shell/Exit_PopUp_Ad_View.h"
 #include "game/widgets/Hand_Indication.h"
 #include "game/widgets/coin_panal.h"
+#include "level_fixture.h"
 #include "support/GameHost.h"
 
 namespace {
@@ -28,19 +29,7 @@ namespace {
 namespace eng = engine;
 using Effect = eng::AudioRecorder::EffectState;
 
-struct RoomRepairTest : ::testing::Test {
-    gametest::GameOptions options;
-    std::unique_ptr<gametest::GameHost> host;
-    RoomCleaningFixing* view = nullptr;
-
-    void SetUp() override { start(); }
-
-    void start() {
-        view = nullptr;
-        host.reset();
-        host = std::make_unique<gametest::GameHost>(options);
-        view = host->showLayer<RoomCleaningFixing>();
-    }
+struct RoomRepairTest : leveltest::LevelTest<RoomCleaningFixing> {
     eng::Vec2 centre(const eng::Node* node) const { return host->centreOnScreen(node); }
     eng::Vec2 handAt() const { return Hand_RoomCleaningFixing_View->hand->getPosition(); }
     // Puts the finger on `node` and holds it there for a frame.
@@ -111,23 +100,8 @@ TEST_F(RoomRepairTest, TheGuestIsTheChosenCharacter) {
 }
 
 TEST_F(RoomRepairTest, TheBackKeyWaitsOneAndAHalfSecondsAndOnlyTheBackKeyCounts) {
-    host->keyRelease(eng::KeyCode::Back);
-    EXPECT_EQ(open_check, 0);
-    host->advance(1.4f);
-    host->keyRelease(eng::KeyCode::Back);
-    EXPECT_EQ(open_check, 0);
-    host->advance(0.2f);
-    for (eng::KeyCode other : {eng::KeyCode::Menu, eng::KeyCode::Backspace, eng::KeyCode::Enter}) {
-        host->keyRelease(other);
-        EXPECT_EQ(open_check, 0);
-    }
-    host->keyRelease(eng::KeyCode::Back);
-    EXPECT_EQ(open_check, 1);
-    EXPECT_TRUE(host->director().isPaused());
-    const size_t children = view->getChildrenCount();
-    // With the pop-up open, a second back key adds nothing.
-    host->keyRelease(eng::KeyCode::Back);
-    EXPECT_EQ(view->getChildrenCount(), children);
+    leveltest::expectTheBackKeyWaitsOneAndAHalfSeconds(*host, *view);
+    // With the pop-up open, a second back key added no second pop-up.
     size_t popUps = 0;
     for (eng::Node* child : view->getChildren()) {
         popUps += dynamic_cast<Exit_PopUp_Ad_View*>(child) != nullptr ? 1 : 0;
