@@ -46,6 +46,8 @@ constexpr size_t kListenerMargin = 200;
 // The watchdog ends the run when no frame has come for this long (wall seconds).
 constexpr int kWatchdogSeconds = 120;
 constexpr uint64_t kProgressEvery = 50000;
+// A scene shown this long ago takes the back key.
+constexpr double kKeysComeWithin = 2.0;
 
 eng::Node* layerOf(eng::Scene* scene) {
     return scene != nullptr && scene->kind() != eng::NodeKind::Transition && scene->getChildrenCount() == 1
@@ -221,6 +223,7 @@ bool Monkey::showScene(const Scene& scene) {
         errormanagefin = static_cast<int32_t>(below(3));
     }
     scene.show(*m_host);
+    m_shownAt = m_host->now();
     step(1);
     m_sceneName = scene.name;
     m_nodeBound = kGrowth * m_host->allNodes().size() + kNodeMargin;
@@ -455,8 +458,11 @@ void Monkey::checkNothingStuck(const Scene& scene) {
         return;
     }
     m_visitType = layerClass(director.getRunningScene());
-    // Some levels take their keys 1.5 s after set-up.
-    step(120);
+    // Some levels take their keys only 1.5 s after set-up (room repair, the
+    // parking area): the child tries the back key once they do.
+    while (!m_report.broken && m_host->now() - m_shownAt < kKeysComeWithin) {
+        step(1);
+    }
     auto tapPopUpButton = [this](const char* picture) {
         m_host->runUntil([this, picture] { return shownPicture(picture) != nullptr; }, 2);
         eng::Node* button = shownPicture(picture);

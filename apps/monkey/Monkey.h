@@ -125,6 +125,8 @@ private:
     std::string m_sceneName;
     // The class of the layer the visit showed, to tell when an event left it.
     std::string m_visitType;
+    // When the scene under test was last shown (simulated seconds).
+    double m_shownAt = 0;
     size_t m_nodeBound = 0;
     size_t m_listenerBound = 0;
     // The watchdog's view of progress: frames done so far, bumped by every frame.

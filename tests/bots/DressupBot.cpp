@@ -36,6 +36,9 @@ GirlDressupView* DressupBot::scene() const { return shown<GirlDressupView>(); }
 
 int DressupBot::worn(int family) const {
     GirlDressupView* view = scene();
+    if (view == nullptr) {
+        return 0;
+    }
     int item = 0;
     for (int i = 1; i <= GirlDressupView::kItems; ++i) {
         const float alpha = view->Character->findSlot(layout::numbered(kFamilies[family].slot, i))->color.a;
@@ -78,6 +81,9 @@ bool DressupBot::playNext() {
         if (view->panelOpen == 0 || view->family != family) {
             tap(layout::numbered("DUThumb_Icon%d.png", family));
             waitUntilFree();
+            if (!check(scene() == view, "the dress-up left the screen")) {
+                return false;
+            }
         }
         const std::string thumbnail = layout::numbered(kFamilies[family].thumbnail, item);
         const auto thumbnails = m_host.findByPicture(thumbnail);
@@ -87,13 +93,17 @@ bool DressupBot::playNext() {
         for (int turn = 0; turn < kMostPageTurns && thumbnails[0]->getScale() != 1.0f; ++turn) {
             tap("downdressup.png");
             waitUntilFree();
+            if (!check(scene() == view, "the dress-up left the screen")) {
+                return false;
+            }
         }
         if (!check(thumbnails[0]->getScale() == 1.0f, thumbnail + " is not on the shown page")) {
             return false;
         }
         tap(thumbnail);
         waitUntilFree();
-        return check(worn(family) == item, thumbnail + " was not put on");
+        return check(scene() == view, "the dress-up left the screen") &&
+               check(worn(family) == item, thumbnail + " was not put on");
     }
     return true;
 }
