@@ -2,6 +2,10 @@
 
 #include <filesystem>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
 #include "engine/media/Texture.h"
@@ -55,6 +59,13 @@ Texture* TextureCache::addImage(const std::string& name) {
         texture = Texture::createPlaceholder(name);
     } else {
         if (renderer != nullptr && m_decoders == nullptr) {
+#if defined(__GLIBC__)
+            // glibc gives each thread that allocates a heap of its own, and
+            // a worker's heap keeps the pages of the pictures it decoded after
+            // they are freed (the director's trim does not bring them back):
+            // with one heap for all, a gone scene's memory comes back.
+            mallopt(M_ARENA_MAX, 1);
+#endif
             m_decoders = std::make_unique<WorkerPool>(WorkerPool::threadsForMachine(kMostWorkers));
         }
         texture = loadFirstUsable(name, paths, renderer != nullptr ? m_decoders.get() : nullptr);
