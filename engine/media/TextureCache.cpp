@@ -38,7 +38,7 @@ Texture* loadFirstUsable(const std::string& name, const std::vector<std::string>
 // Decoded pictures that may wait for their upload at once, per worker: enough
 // to keep every worker busy, few enough that a scene's pictures are not all
 // held decoded at the same time.
-constexpr size_t kWaitingPerWorker = 3;
+constexpr size_t kWaitingPerWorker = 2;
 constexpr unsigned kMostWorkers = 8;
 
 }  // namespace
