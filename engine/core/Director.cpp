@@ -110,6 +110,11 @@ void Director::setPending(PendingKind kind, Scene* scene) {
     m_pendingScene = scene;
     m_pendingAlreadyEntered = false;
     freezeLeavingScene();
+    // The new scene's pictures have been decoding since it was built: upload
+    // them now, so that its first frame only draws.
+    if (scene != nullptr) {
+        m_textureCache->uploadDecoded();
+    }
 }
 
 void Director::freezeLeavingScene() {
@@ -328,6 +333,9 @@ void Director::mainLoop(float seconds) {
         return;
     }
     if (m_renderer != nullptr && getRunningScene() != nullptr) {
+        // Pictures made during this frame (an animation's frames, say) are
+        // uploaded before drawing starts, never in the middle of it.
+        m_textureCache->uploadDecoded();
         m_renderer->renderFrame(getRunningScene());
     }
     m_scheduler.endFrame();

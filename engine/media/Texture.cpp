@@ -4,12 +4,15 @@
 
 #include <algorithm>
 #include <array>
+#include <condition_variable>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <mutex>
 
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
+#include "engine/core/WorkerPool.h"
 
 namespace engine {
 namespace {
@@ -69,6 +72,39 @@ const char* pictureProblem(const std::vector<unsigned char>& bytes, int& width, 
 
 }  // namespace
 
+struct Texture::Decoding {
+    WorkerPool* pool = nullptr;
+    std::vector<unsigned char> bytes;
+    std::mutex mutex;
+    std::condition_variable finished;
+    // Written by the worker under the mutex; read after `done`.
+    bool done = false;
+    unsigned char* pixels = nullptr;
+    int width = 0;
+    int height = 0;
+
+    ~Decoding() {
+        if (pixels != nullptr) {
+            stbi_image_free(pixels);
+        }
+    }
+    void decode() {
+        int w = 0;
+        int h = 0;
+        int channels = 0;
+        unsigned char* data = stbi_load_from_memory(bytes.data(), byteCount(bytes), &w, &h, &channels, 4);
+        std::vector<unsigned char>().swap(bytes);
+        {
+            std::lock_guard lock(mutex);
+            pixels = data;
+            width = w;
+            height = h;
+            done = true;
+        }
+        finished.notify_all();
+    }
+};
+
 Texture::~Texture() {
     // Copies go with the texture; a holder may remove itself while told.
     const std::vector<Copy> copies = std::move(m_copies);
@@ -116,6 +152,61 @@ Texture* Texture::createFromFile(const std::string& name, const std::string& pat
         texture->m_placeholder = true;
     }
     return texture;
+}
+
+Texture* Texture::createDecodingOn(WorkerPool& pool, const std::string& name, const std::string& path) {
+    std::vector<unsigned char> bytes = readWholeFile(path);
+    int width = 0;
+    int height = 0;
+    if (pictureProblem(bytes, width, height) != nullptr) {
+        return createFromFile(name, path, /*decode=*/false);
+    }
+    auto* texture = new Texture();
+    texture->m_name = name;
+    texture->m_path = path;
+    texture->m_size = {static_cast<float>(width), static_cast<float>(height)};
+    texture->autorelease();
+    auto decoding = std::make_shared<Decoding>();
+    decoding->pool = &pool;
+    decoding->bytes = std::move(bytes);
+    texture->m_decoding = decoding;
+    pool.post([decoding] { decoding->decode(); });
+    return texture;
+}
+
+bool Texture::isDecodeDone() const {
+    if (m_decoding == nullptr) {
+        return true;
+    }
+    std::lock_guard lock(m_decoding->mutex);
+    return m_decoding->done;
+}
+
+void Texture::finishDecoding() {
+    if (m_decoding == nullptr) {
+        return;
+    }
+    const std::shared_ptr<Decoding> decoding = std::move(m_decoding);
+    // Help with the queue rather than sit idle: this picture's job, or one
+    // queued before it, runs here.
+    auto done = [&decoding] {
+        std::lock_guard lock(decoding->mutex);
+        return decoding->done;
+    };
+    while (!done() && decoding->pool->runOne()) {
+    }
+    std::unique_lock lock(decoding->mutex);
+    decoding->finished.wait(lock, [&decoding] { return decoding->done; });
+    if (decoding->pixels != nullptr && decoding->width == getPixelsWide() && decoding->height == getPixelsHigh()) {
+        m_decodedPixels.reset(std::exchange(decoding->pixels, nullptr));
+        m_decoded = true;
+        return;
+    }
+    // The size the scene was laid out with stays; only the look is a placeholder.
+    Director::getInstance()->getFileUtils()->reportUnusable(
+        "texture", m_name, std::string("the picture cannot be decoded, in ") + folderOf(m_path));
+    m_path.clear();
+    m_placeholder = true;
 }
 
 Texture* Texture::createPlaceholder(const std::string& name) {
@@ -187,6 +278,7 @@ void Texture::fillPlaceholderPixels() {
 }
 
 std::span<const uint8_t> Texture::getPixels() {
+    finishDecoding();
     if (m_decoded) {
         return pixelsInMemory();
     }

@@ -6,7 +6,10 @@
 // Each file is opened once. Made for drawing, a texture reads and decodes its
 // file at once (when the scene that shows it is built, not on the first frame
 // it is drawn); made only to be laid out (no renderer), it reads the file's
-// header and end and decodes later if asked. A renderer that has uploaded the
+// header and end and decodes later if asked. Made through a worker pool, it
+// reads its size at once and a worker decodes the pixels, which the main
+// thread takes with finishDecoding() (the texture cache does it for the
+// director before the scene that shows it first draws). A renderer that has uploaded the
 // pixels calls releasePixels(), so the picture is held once: by the renderer.
 // Renderers that keep a copy register as copy holders and are told when the
 // texture goes, so a copy never outlives its texture.
@@ -22,6 +25,8 @@
 #include "engine/core/Ref.h"
 
 namespace engine {
+
+class WorkerPool;
 
 class Texture : public Ref {
 public:
@@ -43,6 +48,11 @@ public:
     /// placeholder and is reported once to FileUtils::reportUnusable (one log
     /// line, and it joins the missing assets).
     static Texture* createFromFile(const std::string& name, const std::string& path, bool decode = true);
+    /// The picture file at `path`, known as `name`, with its size read now and
+    /// its pixels decoded on `pool`. A file that is not a whole picture gives a
+    /// placeholder at once, as createFromFile does; pixels that cannot be
+    /// decoded are found by finishDecoding().
+    static Texture* createDecodingOn(WorkerPool& pool, const std::string& name, const std::string& path);
     /// What is wrong with the picture file at `path` ("not a picture file",
     /// "the file is cut short", ...), or null when it looks whole. With
     /// `decode` its pixels are decoded too, which finds damage inside the file.
@@ -62,6 +72,15 @@ public:
     /// released or the texture goes.
     [[nodiscard]] std::span<const uint8_t> getPixels();
     [[nodiscard]] bool hasPixelsInMemory() const { return m_decoded; }
+    /// True from createDecodingOn() until finishDecoding() has taken the pixels.
+    [[nodiscard]] bool isDecoding() const { return m_decoding != nullptr; }
+    /// True when finishDecoding() would not wait (nothing pending, or the worker is done).
+    [[nodiscard]] bool isDecodeDone() const;
+    /// Waits for the worker's decode (running queued decodes on this thread
+    /// meanwhile) and takes its pixels. Pixels that cannot be decoded make the
+    /// texture a placeholder of the size the game laid out with, reported once
+    /// (one log line). Main thread only; does nothing when nothing is pending.
+    void finishDecoding();
     /// Frees the decoded pixels when they can be had again (from the file, or
     /// drawn again for a placeholder); pixels made in memory are kept.
     void releasePixels();
@@ -84,6 +103,10 @@ private:
     bool decodeFrom(const std::vector<unsigned char>& bytes);
     [[nodiscard]] std::span<const uint8_t> pixelsInMemory() const;
 
+    // A decode on a worker: the file's bytes in, the pixels out. Shared with
+    // the job, so a texture may go while its picture is still being decoded.
+    struct Decoding;
+
     struct Copy {
         CopyHolder* holder = nullptr;
         void* handle = nullptr;
@@ -103,6 +126,7 @@ private:
     std::unique_ptr<unsigned char[], FreeDecoded> m_decodedPixels;
     std::vector<uint8_t> m_pixels;
     std::vector<Copy> m_copies;
+    std::shared_ptr<Decoding> m_decoding;
 };
 
 }  // namespace engine

@@ -34,11 +34,23 @@ Node* NodeGrid::getTarget() const {
 }
 
 Rect NodeGrid::getGridRect() const {
+    if (m_gridRect.size.width > 0 && m_gridRect.size.height > 0) {
+        return m_gridRect;
+    }
     Size size = getContentSize();
     if (size.width <= 0 || size.height <= 0) {
         size = Director::getInstance()->getWinSize();
     }
     return {Vec2(), size};
+}
+
+void NodeGrid::setGridRect(const Rect& rect) {
+    if (!std::isfinite(rect.origin.x) || !std::isfinite(rect.origin.y) || !std::isfinite(rect.size.width) ||
+        !std::isfinite(rect.size.height)) {
+        log("NodeGrid: grid rectangle that is not finite refused");
+        return;
+    }
+    m_gridRect = rect;
 }
 
 bool NodeGrid::useGrid(Size gridSize) {
@@ -51,7 +63,8 @@ bool NodeGrid::useGrid(Size gridSize) {
         return false;
     }
     const Rect area = getGridRect();
-    if (m_active && gridSize == m_gridSize && !m_original.empty() && m_original.back().x == area.getMaxX() &&
+    if (m_active && gridSize == m_gridSize && !m_original.empty() && m_original.front().x == area.origin.x &&
+        m_original.front().y == area.origin.y && m_original.back().x == area.getMaxX() &&
         m_original.back().y == area.getMaxY()) {
         return true;
     }

@@ -4,9 +4,12 @@
 //
 // The node owns the grid's vertices, both at rest and deformed, and keeps them
 // readable so that the renderer can draw the mesh and tests can check it. The
-// grid covers the node's content size, or the window when the content size is
-// 0 x 0 (a grid node made with create() and never sized), with vertex (0, 0)
-// at the node's origin.
+// grid covers the rectangle set with setGridRect(); without one it covers the
+// node's content size, or the window when the content size is 0 x 0 (a grid
+// node made with create() and never sized), with vertex (0, 0) at the node's
+// origin. The renderer draws the children into a picture of that rectangle,
+// so a grid the size of what it shows costs a picture of that size, not one
+// of the whole window.
 //
 // A grid becomes active when a grid action starts on the node. When the
 // action ends the grid stays active and deformed as the action left it, like
@@ -49,6 +52,12 @@ public:
     [[nodiscard]] const Size& getGridSize() const { return m_gridSize; }
     /// The rectangle the grid covers, in the node's space.
     [[nodiscard]] Rect getGridRect() const;
+    /// Sets the rectangle of the node's space that the grid covers, replacing
+    /// the previous one; children outside it are not drawn while a grid is
+    /// active. A rectangle without area (the default) means the content size,
+    /// or the window. A rectangle that is not finite is refused with a log
+    /// line. Takes effect when the next grid action starts.
+    void setGridRect(const Rect& rect);
 
     /// The deformed vertices, row by row from the bottom: vertex (i, j) with
     /// column i and row j is at index j * (columns + 1) + i. Empty when no
@@ -76,6 +85,7 @@ private:
     Node* m_target = nullptr;
     bool m_active = false;
     Size m_gridSize;
+    Rect m_gridRect;
     int m_columns = 0;
     int m_rows = 0;
     std::vector<GridVertex> m_original;

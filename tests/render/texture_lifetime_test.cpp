@@ -1,9 +1,16 @@
-// Pictures live as long as a scene uses them: decoded and uploaded when the
-// scene is built, held once (by the renderer), and let go from
+// Pictures live as long as a scene uses them: decoded while the scene is
+// built, uploaded by the time the director is handed it (before any frame
+// draws), held once (by the renderer), and let go from
 // the texture cache and the renderer when no running or stacked scene uses
 // them any more.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cstdlib>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "RenderFixture.h"
@@ -43,13 +50,14 @@ protected:
     }
 };
 
-TEST_F(TextureLifetime, APictureIsUploadedWhileItsSceneIsBuiltAndHeldOnlyByTheRenderer) {
+TEST_F(TextureLifetime, APictureIsUploadedBeforeItsSceneFirstDrawsAndHeldOnlyByTheRenderer) {
     eng::Scene* scene = sceneOf({kFirst});
     eng::Texture* texture = eng::Director::getInstance()->getTextureCache()->getTextureForKey(kFirst);
     ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture->getContentSize(), eng::Size(1024, 768)) << "the size is known while the scene is built";
+    m_host.director().replaceScene(scene);
     EXPECT_EQ(m_renderer.textures().size(), 1u) << "uploaded before the first frame";
     EXPECT_FALSE(texture->hasPixelsInMemory()) << "the renderer's copy is the only one";
-    m_host.director().replaceScene(scene);
     m_host.frames(1);
     EXPECT_EQ(m_renderer.textures().size(), 1u);
     // A second renderer (a screenshot beside the window) reads the file again.
@@ -65,12 +73,78 @@ TEST_F(TextureLifetime, APictureIsUploadedWhileItsSceneIsBuiltAndHeldOnlyByTheRe
     EXPECT_EQ(m_renderer.textures().size(), 1u);
 }
 
-TEST_F(TextureLifetime, AnAnimationsFramesAreUploadedWhenItIsMadeAndHeldWhileItLives) {
+// Pictures are decoded beside the main thread. A scene of more pictures than
+// may wait decoded at once has them all uploaded, and none left in memory,
+// once the director is handed it; a picture whose data is damaged inside (its
+// header and end are whole, so its size is read) is drawn as its placeholder,
+// with one log line; pictures dropped while their decode runs leave nothing
+// behind (the address sanitizer checks that).
+TEST_F(TextureLifetime, PicturesDecodedOnWorkersAreAllUploadedBeforeTheFirstFrame) {
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::temp_directory_path() / ("decoded_pictures_" + std::to_string(::getpid()));
+    fs::create_directories(folder);
+    const std::string found = eng::Director::getInstance()->getFileUtils()->fullPathForFilename(kSecond);
+    std::string bytes;
+    {
+        std::ifstream in(found, std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    constexpr int kCopies = 40;
+    for (int i = 0; i < kCopies; ++i) {
+        std::ofstream(folder / ("copy " + std::to_string(i) + ".png"), std::ios::binary) << bytes;
+    }
+    std::string damaged = bytes;
+    const size_t data = damaged.find("IDAT");
+    ASSERT_NE(data, std::string::npos);
+    damaged[data + 4] = 0;
+    std::ofstream(folder / "damaged inside.png", std::ios::binary) << damaged;
+    eng::Director::getInstance()->getFileUtils()->addSearchPath(folder.string(), /*front=*/true);
+
+    // Dropped while decoding: the cache lets go of them before any upload.
+    for (int i = 0; i < kCopies; ++i) {
+        (void)eng::Sprite::create("copy " + std::to_string(i) + ".png");
+    }
+    eng::Director::getInstance()->getTextureCache()->removeAllTextures();
+    m_host.frames(1);
+    ASSERT_EQ(m_renderer.textures().size(), 0u);
+
+    const size_t logged = m_host.log().size();
+    eng::Scene* scene = eng::Scene::create();
+    std::vector<eng::Sprite*> sprites;
+    for (int i = 0; i < kCopies; ++i) {
+        sprites.push_back(eng::Sprite::create("copy " + std::to_string(i) + ".png"));
+        scene->addChild(sprites.back());
+    }
+    eng::Sprite* broken = eng::Sprite::create("damaged inside.png");
+    broken->setPosition(64, 64);
+    scene->addChild(broken);
+    EXPECT_EQ(broken->getContentSize(), sprites[0]->getContentSize()) << "laid out with the size in its header";
+    m_host.director().replaceScene(scene);
+    EXPECT_EQ(eng::Director::getInstance()->getTextureCache()->waitingCount(), 0u);
+    EXPECT_EQ(m_renderer.textures().size(), static_cast<size_t>(kCopies) + 1);
+    for (const eng::Sprite* sprite : sprites) {
+        EXPECT_FALSE(sprite->getTexture()->isPlaceholder());
+        EXPECT_FALSE(sprite->getTexture()->hasPixelsInMemory());
+    }
+    EXPECT_TRUE(broken->getTexture()->isPlaceholder());
+    EXPECT_EQ(m_host.log().size(), logged + 1);
+    EXPECT_TRUE(m_host.logContains("\"damaged inside.png\""));
+    m_host.frames(1);
+    const SDL_Color drawn = pixel(64, kHeight - 64);
+    EXPECT_TRUE(drawn.g < 30 && std::abs(drawn.r - drawn.b) < 30 && drawn.r > 20) << "the magenta placeholder";
+    m_host.director().replaceScene(eng::Scene::create());
+    m_host.frames(2);
+    std::error_code ignored;
+    fs::remove_all(folder, ignored);
+}
+
+TEST_F(TextureLifetime, AnAnimationsFramesAreUploadedBeforeTheNextFrameAndHeldWhileItLives) {
     eng::Animation* animation = eng::Animation::create({kFirst, kSecond}, 0.1f);
-    EXPECT_EQ(m_renderer.textures().size(), 2u);
     eng::Sprite* sprite = eng::Sprite::create(kShared);
     sprite->runAction(eng::Animate::create(animation));
     m_scene->addChild(sprite);
+    m_host.frames(1);
+    EXPECT_EQ(m_renderer.textures().size(), 3u) << "the frames and the sprite's own picture";
     m_host.director().pushScene(eng::Scene::create());
     m_host.frames(2);
     EXPECT_TRUE(cached(kFirst) && cached(kSecond)) << "the stacked scene's animation still holds them";
@@ -80,8 +154,8 @@ TEST_F(TextureLifetime, ASkeletonsPagePictureComesWithItAndGoesWithItsScene) {
     eng::Scene* scene = eng::Scene::create();
     scene->addChild(eng::Skeleton::createWithFile("Character_1.json", "Character_1.atlas"));
     EXPECT_TRUE(cached("Character_1.png")) << "loaded with the skeleton";
-    EXPECT_EQ(m_renderer.textures().size(), 1u);
     m_host.director().replaceScene(scene);
+    EXPECT_EQ(m_renderer.textures().size(), 1u);
     m_host.frames(2);
     m_host.director().replaceScene(eng::Scene::create());
     m_host.frames(2);

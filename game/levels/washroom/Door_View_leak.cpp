@@ -4,6 +4,8 @@
 // pipe, seal the pipe's cracks between closing and opening its valve, and put
 // a new core into the bath tap and screw it tight. Every step is a tap, or a
 // tool or towel dropped on its target on the first move that meets it.
+#include <cmath>
+
 #include "engine/actions/Actions.h"
 #include "engine/actions/GridActions.h"
 #include "engine/media/AudioPlayer.h"
@@ -51,10 +53,18 @@ engine::ParticleSystem* addLeakParticle(engine::Node* parent, const char* plist,
 }
 
 // A grid node holding `child`, rippling in 10 s cycles with an instant lens
-// between them, whether the child shows or not.
+// between them, whether the child shows or not. The grid covers the child's
+// box only, widened to whole points so its picture lines up with the screen's
+// pixels: a grid over the whole window would draw a full-screen picture every
+// frame for a small puddle. The grid node stays at the scene's origin, so the
+// waves and the lens are where they would be over the whole window.
 void addRipple(engine::Node* parent, engine::Node* child, engine::Size waveGrid, unsigned waves, float amplitude) {
     engine::NodeGrid* grid = engine::NodeGrid::create();
     grid->addChild(child);
+    const engine::Rect box = child->getBoundingBox();
+    const float left = std::floor(box.getMinX());
+    const float bottom = std::floor(box.getMinY());
+    grid->setGridRect({left, bottom, std::ceil(box.getMaxX()) - left, std::ceil(box.getMaxY()) - bottom});
     parent->addChild(grid);
     grid->runAction(
         engine::RepeatForever::create(engine::Sequence::create(engine::Waves3D::create(10, waveGrid, waves, amplitude),

@@ -154,3 +154,36 @@ TEST_F(NodeGridTest, StopGridAndBadInput) {
     EXPECT_TRUE(host.logContains("grid size"));
     EXPECT_EQ(grid->getVertex(99, 99), eng::GridVertex{});
 }
+
+// A grid given a rectangle of its own covers only that part of its node's
+// space, and a vertex there ripples as the same point of a larger grid does,
+// so a grid sized to its puddle looks like one over the whole window.
+TEST_F(NodeGridTest, AGridRectangleOfItsOwnRipplesLikeTheSamePlacesOfALargerGrid) {
+    eng::NodeGrid* wide = eng::NodeGrid::create();
+    wide->setGridRect({0, 0, 300, 150});
+    scene->addChild(wide);
+    grid->setGridRect({100, 50, 200, 100});
+    wide->runAction(eng::Waves3D::create(1, {6, 3}, 2, 5));
+    grid->runAction(eng::Waves3D::create(1, {4, 2}, 2, 5));
+    host.advance(0.3f);
+    ASSERT_TRUE(grid->isGridActive());
+    EXPECT_EQ(grid->getOriginalVertex(0, 0), (eng::GridVertex{100, 50, 0}));
+    EXPECT_EQ(grid->getOriginalVertex(4, 2), (eng::GridVertex{300, 150, 0}));
+    ASSERT_GT(largestDisplacement(), 0.1f);
+    for (int row = 0; row <= 2; ++row) {
+        for (int column = 0; column <= 4; ++column) {
+            EXPECT_FLOAT_EQ(grid->getVertex(column, row).z, wide->getVertex(column + 2, row + 1).z)
+                << column << ", " << row;
+        }
+    }
+
+    // Moved to a rectangle of the same size, the next effect of the same grid
+    // size starts over the new place; a rectangle that is not finite is refused.
+    grid->setGridRect({0, 0, 200, 100});
+    grid->setGridRect({0, 0, INFINITY, 100});
+    EXPECT_TRUE(host.logContains("not finite"));
+    grid->runAction(eng::Waves3D::create(1, {4, 2}, 2, 5));
+    host.frames(1);
+    EXPECT_EQ(grid->getGridRect(), eng::Rect(0, 0, 200, 100));
+    EXPECT_EQ(grid->getOriginalVertex(0, 0), (eng::GridVertex{0, 0, 0}));
+}
