@@ -7,6 +7,7 @@
 
 #include <memory>
 
+#include "bots/ClothWashBot.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Director.h"
 #include "engine/media/AudioRecorder.h"
@@ -20,7 +21,6 @@
 #include "game/shell/Exit_PopUp_Ad_View.h"
 #include "game/shell/Level_Scene.h"
 #include "game/widgets/vimor_Hand_Indication.h"
-#include "playthrough/ClothWashBot.h"
 #include "support/GameHost.h"
 
 namespace {
@@ -30,7 +30,7 @@ namespace eng = engine;
 struct ClothWashTest : ::testing::Test {
     gametest::GameOptions options;
     std::unique_ptr<gametest::GameHost> host;
-    std::unique_ptr<cloth_wash_bot::ClothWashBot> bot;
+    std::unique_ptr<bots::ClothWashBot> bot;
     eng::Scene* roomScene = nullptr;
     RoomCleaning* room = nullptr;
     ClothWashView* view = nullptr;
@@ -49,7 +49,7 @@ struct ClothWashTest : ::testing::Test {
         host->director().pushScene(ClothWashView::createScene());
         room->scheduleUpdate();
         host->frames(1);
-        bot = std::make_unique<cloth_wash_bot::ClothWashBot>(*host);
+        bot = std::make_unique<bots::ClothWashBot>(*host);
         view = bot->scene();
         ASSERT_NE(view, nullptr);
     }
@@ -121,7 +121,7 @@ TEST_F(ClothWashTest, AnyKeyOpensOnePopUpAndItsYesLeavesTheLevelSelectAlone) {
     EXPECT_EQ(open_check, 1);
 
     host->frames(5);
-    eng::Node* yes = gametest::topmostOnScreen(*host, "Exit_PopUp_YES.png");
+    eng::Node* yes = bots::topmostOnScreen(*host, "Exit_PopUp_YES.png");
     ASSERT_NE(yes, nullptr);
     host->tap(host->centreOnScreen(yes));
     host->frames(2);
@@ -394,7 +394,7 @@ TEST_F(ClothWashTest, TheBackKeyMidDragSendsTheClothHomeAndLeavesNothingLocked) 
     host->keyRelease(eng::KeyCode::Back);
     ASSERT_EQ(open_check, 1);
     host->frames(5);
-    eng::Node* no = gametest::topmostOnScreen(*host, "Exit_PopUp_NO.png");
+    eng::Node* no = bots::topmostOnScreen(*host, "Exit_PopUp_NO.png");
     ASSERT_NE(no, nullptr);
     host->tap(host->centreOnScreen(no));
     host->release(screenOf({700, 300}));

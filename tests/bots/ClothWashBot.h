@@ -12,6 +12,7 @@
 
 #include <string>
 
+#include "bots/Finger.h"
 #include "engine/core/Director.h"
 #include "engine/nodes/Scene.h"
 #include "engine/nodes/Sprite.h"
@@ -19,9 +20,8 @@
 #include "game/app/Globals.h"
 #include "game/levels/guest_room/ClothWashView.h"
 #include "game/widgets/vimor_Hand_Indication.h"
-#include "bots/Finger.h"
 
-namespace cloth_wash_bot {
+namespace bots {
 
 namespace eng = engine;
 
@@ -271,4 +271,4 @@ private:
     ClothWashView* m_view = nullptr;
 };
 
-}  // namespace cloth_wash_bot
+}  // namespace bots
