@@ -310,10 +310,9 @@ void Autoplay::playLevel(int level) {
     shoot("level " + std::to_string(level) + ", start", name + "-start");
     std::unique_ptr<bots::LevelBot> bot = bots::makeLevelBot(level, *m_host, m_options.seed);
     if (!bot) {
-        std::fprintf(stderr, "autoplay: level %d has no bot yet: left by the exit pop-up\n", level);
-        const bool left = leaveByExitPopUp();
-        m_results.push_back({level, left ? "not built (no bot yet; left by the exit pop-up)" : "not built, and stuck",
-                             now() - start, !left});
+        std::fprintf(stderr, "autoplay: level %d has no bot\n", level);
+        m_results.push_back({level, "FAILED: no bot", now() - start, true});
+        leaveByExitPopUp();
         return;
     }
     const bool ended = bot->play(kLevelPatience);
@@ -366,11 +365,8 @@ void Autoplay::printSummary(double wallSeconds) const {
     for (const LevelResult& result : m_results) {
         std::printf("autoplay:   level %d  %-70s %6.1f s\n", result.level, result.outcome.c_str(), result.seconds);
     }
-    const auto notBuilt = std::count_if(m_results.begin(), m_results.end(),
-                                        [](const LevelResult& r) { return r.outcome.rfind("not built", 0) == 0; });
     if (m_options.playAll) {
-        std::printf("autoplay: %zu levels played, %ld not built yet, %s\n", m_results.size(),
-                    static_cast<long>(notBuilt), m_failed ? "FAILED" : "every built level ended");
+        std::printf("autoplay: %zu levels played, %s\n", m_results.size(), m_failed ? "FAILED" : "every level ended");
     }
 }
 

@@ -9,9 +9,9 @@
 // button, whose ad break opens the next level. Room repair is left by its next
 // button before its 3 s hand-over to the reception (which would use up the
 // reception's three visits at level 1), so the reception's visits come at
-// level 8. A level with no bot yet is counted "not built": it is left by the
-// back key's exit pop-up, and the next level is opened in the level select.
-// Level 9 ends with its ending and is left by the exit pop-up too.
+// level 8. A level whose bot fails is counted as failed and left by the back
+// key's exit pop-up, and the next level is opened in the level select. Level
+// 9 ends with its ending and is left by the exit pop-up.
 //
 // At every screen and at each level's start and end it can draw the frame
 // with the software renderer and write a PNG, listed in order in an index

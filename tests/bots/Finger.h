@@ -106,4 +106,26 @@ protected:
     engine::Vec2 m_finger;
 };
 
+/// The finger of the bots that play one part of a level and hand their
+/// failures back as messages: it keeps the first picture that never came, so
+/// the level's bot can report it with the rest.
+class Finger : public BasicFinger<engine::testing::HeadlessHost> {
+public:
+    using BasicFinger::BasicFinger;
+
+    /// The first picture that never came on screen, with its context; empty while all came.
+    [[nodiscard]] const std::string& lostPicture() const { return m_lost; }
+
+protected:
+    void lost(const std::string& message) const override {
+        if (m_lost.empty()) {
+            m_lost = message;
+        }
+    }
+    ~Finger() = default;
+
+private:
+    mutable std::string m_lost;
+};
+
 }  // namespace bots

@@ -1,5 +1,5 @@
 // The bot of each level, by level number, for the apps that play the whole
-// game. A level whose bot is not here yet has none (null).
+// game.
 #pragma once
 
 #include <cstdint>
@@ -9,7 +9,7 @@
 
 namespace bots {
 
-/// A new bot for level 1..9 over `host`, or null when the level has no bot yet.
+/// A new bot for level 1..9 over `host`; null for any other number.
 std::unique_ptr<LevelBot> makeLevelBot(int level, engine::testing::HeadlessHost& host, uint32_t seed);
 
 }  // namespace bots

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdio>
 
+#include "bots/ClothWashBot.h"
 #include "engine/core/Director.h"
 #include "engine/nodes/Scene.h"
 #include "engine/nodes/Sprite.h"
@@ -14,7 +15,6 @@
 #include "game/app/LevelTable.h"
 #include "game/levels/guest_room/ClothWashView.h"
 #include "game/levels/guest_room/RoomCleaning.h"
-#include "playthrough/ClothWashBot.h"
 #include "support/GameHost.h"
 
 namespace {
@@ -41,7 +41,7 @@ TEST(ClothWashPlaythrough, AChildWashesTheClothesAndTheGuestRoomTakesThemBack) {
     host.frames(1);
     const double simStart = host.now();
 
-    cloth_wash_bot::ClothWashBot bot(host);
+    bots::ClothWashBot bot(host);
     ASSERT_NE(bot.scene(), nullptr);
     const std::string failure = bot.play();
     ASSERT_EQ(failure, "") << "seed " << kSeed;

@@ -1,67 +1,56 @@
 // Level 7 played by a child's finger from the set-up to the ad break, on a
-// tablet under a banner: the room's bot plays up to the full basket, the
-// washing machine's bot plays the pushed machine until it hands back, and a
-// fresh room bot takes over where the level stands.
+// tablet under a banner, through the level's bot: the room's bot plays up to
+// the full basket, the washing machine's bot plays the pushed machine until it
+// hands back, and a fresh room bot takes over where the level stands.
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <cstdio>
-#include <string>
-
-#include "engine/core/Director.h"
+#include "bots/GuestRoomBot.h"
+#include "bots/GuestRoomLevelBot.h"
 #include "game/app/Globals.h"
 #include "game/app/LevelTable.h"
+#include "game/levels/guest_room/ClothWashView.h"
 #include "game/levels/guest_room/RoomCleaning.h"
-#include "playthrough/ClothWashBot.h"
-#include "playthrough/GuestRoomBot.h"
+#include "playthrough/PlaythroughTiming.h"
 #include "support/GameHost.h"
 
 namespace {
 
-using guest_room_bot::GuestRoomBot;
-using Phase = GuestRoomBot::Phase;
+using Phase = bots::GuestRoomBot::Phase;
 
 constexpr uint32_t kSeed = 7;
 
-struct Timing {
-    std::chrono::steady_clock::time_point wallStart = std::chrono::steady_clock::now();
-    double simStart = 0;
-    void print(const char* what, double simNow) const {
-        const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
-        std::printf("guest room playthrough (%s): %.1f simulated s, %.3f wall s\n", what, simNow - simStart, wall);
-    }
-};
-
 TEST(GuestRoomPlaythrough, AChildCleansTheWholeRoomThroughTouchesAndMovesOnToTheAdBreak) {
-    Timing timing;
-    gametest::GameHost host(guest_room_bot::tabletUnderBanner(kSeed));
+    gametest::PlaythroughTiming timing{"guest room"};
+    gametest::GameHost host(gametest::tabletUnderBanner(kSeed));
     host.launch();
     LEVELNO = 7;
     host.show([] { return createLevelScene(7); });
     timing.simStart = host.now();
-    GuestRoomBot bot(host, kSeed);
-    ASSERT_NE(bot.scene(), nullptr);
-    RoomCleaning* room = bot.scene();
+    bots::GuestRoomLevelBot bot(host, kSeed);
+    RoomCleaning* room = host.shownLayer<RoomCleaning>();
+    ASSERT_NE(room, nullptr);
     EXPECT_EQ(room->touchLock, 1);
 
-    ASSERT_TRUE(bot.playUntil(Phase::Washing)) << bot.failure();
-    EXPECT_EQ(bot.scene(), nullptr) << "the washing machine is on top";
+    // The room's work up to the full basket brings the washing machine on top.
+    for (int piece = 0; piece < 20 && host.shownLayer<ClothWashView>() == nullptr; ++piece) {
+        ASSERT_TRUE(bot.playNext()) << bot.failure();
+    }
+    EXPECT_NE(host.shownLayer<ClothWashView>(), nullptr) << "the washing machine is on top";
     EXPECT_EQ(room->touchLock, 1);
+    EXPECT_TRUE(bot.inLevel());
     timing.print("to the washing machine", host.now());
 
-    cloth_wash_bot::ClothWashBot washer(host);
-    ASSERT_NE(washer.scene(), nullptr) << "the washing machine is the running scene";
-    const std::string washed = washer.play();
-    ASSERT_TRUE(washed.empty()) << washed;
+    // The machine is played until it hands back; the room is on top again,
+    // its hand-over poll not yet run, and a new room bot reads that phase.
+    ASSERT_TRUE(bot.playNext()) << bot.failure();
+    ASSERT_EQ(host.shownLayer<RoomCleaning>(), room);
+    EXPECT_EQ(bots::GuestRoomBot(host, kSeed).phase(), Phase::Washing);
     timing.print("through the washing machine", host.now());
-    // A new bot takes over where the level stands, as it reads it from the
-    // scene: the room is on top, its hand-over poll not yet run.
-    GuestRoomBot after(host, kSeed);
-    EXPECT_EQ(after.phase(), Phase::Washing);
-    ASSERT_TRUE(after.playUntil(Phase::Left)) << after.failure();
+
+    ASSERT_TRUE(bot.play()) << bot.failure();
+    ASSERT_TRUE(bot.leave()) << bot.failure();
     EXPECT_EQ(WashingViewChange, 2);
     EXPECT_EQ(LEVELNO, 8);
-    EXPECT_EQ(after.phase(), Phase::Left);
     timing.print("to the ad break", host.now());
 }
 

@@ -4,25 +4,27 @@
 // folding, and the customers, then the next button.
 #include <gtest/gtest.h>
 
+#include "bots/LaundryLevelBot.h"
 #include "game/app/Globals.h"
-#include "playthrough/LaundryBot.h"
+#include "game/levels/laundry/Cloth_Washing.h"
+#include "playthrough/PlaythroughTiming.h"
+#include "support/GameHost.h"
 
 namespace {
 
-using namespace laundry_bot;
-
 TEST(LaundryPlaythrough, AChildPlaysTheLaundryFromItsSetUpToTheAdBreak) {
     constexpr uint32_t kSeed = 5;
-    gametest::GameHost host(tabletUnderBanner(kSeed));
+    gametest::GameHost host(gametest::tabletUnderBanner(kSeed));
     host.launch();
     LEVELNO = 5;
     host.show(&Cloth_Washing::createScene);
-    Timing timing;
+    gametest::PlaythroughTiming timing{"laundry"};
     timing.simStart = host.now();
-    LaundryBot bot(host, kSeed);
+    bots::LaundryLevelBot bot(host, kSeed);
+    ASSERT_TRUE(bot.inLevel());
 
-    ASSERT_EQ(bot.play(), "");
-    ASSERT_EQ(bot.leaveByNextButton(), "");
+    ASSERT_TRUE(bot.play()) << bot.failure();
+    ASSERT_TRUE(bot.leave()) << bot.failure();
     EXPECT_EQ(LEVELNO, 6) << "seed " << kSeed;
     timing.print("whole level", host.now());
 }

@@ -4,12 +4,32 @@
 
 #include <random>
 
+#include "bots/PoolLevelBot.h"
+#include "engine/nodes/Scene.h"
 #include "game/app/Globals.h"
+#include "game/levels/guest_room/RoomCleaning.h"
 #include "game/levels/pool/Pool_Cleaning_View.h"
-#include "playthrough/PoolBot.h"
+#include "playthrough/PlaythroughTiming.h"
 #include "support/GameHost.h"
 
 namespace {
+
+// Plays the pool from wherever it stands to its end, leaves by the next button
+// and follows the ad break into level 7.
+void playToLevelSeven(gametest::GameHost& host, uint32_t seed) {
+    bots::PoolLevelBot bot(host, seed);
+    ASSERT_TRUE(bot.play()) << bot.failure();
+    ASSERT_TRUE(bot.leave()) << bot.failure();
+    EXPECT_EQ(LEVELNO, 7) << "seed " << seed;
+    EXPECT_TRUE(host.runUntil(
+        [&host] {
+            engine::Scene* running = host.director().getRunningScene();
+            return running->getChildrenCount() == 1 &&
+                   dynamic_cast<RoomCleaning*>(running->getChildren()[0]) != nullptr;
+        },
+        12))
+        << "the ad break did not open level 7; seed " << seed;
+}
 
 #ifdef __SANITIZE_ADDRESS__
 constexpr const char* kBuild = "asan";
@@ -19,16 +39,13 @@ constexpr const char* kBuild = "plain";
 
 TEST(PoolPlaythrough, PlaysTheLevelThroughTouches) {
     constexpr uint32_t kSeed = 6;
-    gametest::GameHost host{pool_bot::tabletUnderBanner(kSeed)};
+    gametest::GameHost host{gametest::tabletUnderBanner(kSeed)};
     host.launch();
     LEVELNO = 6;
     host.show(&Pool_Cleaning_View::createScene);
-    pool_bot::Timing timing;
+    gametest::PlaythroughTiming timing{"pool"};
     timing.simStart = host.now();
-    pool_bot::PoolBot bot(host, kSeed);
-    const std::string failure = bot.play();
-    EXPECT_EQ(failure, "");
-    EXPECT_EQ(LEVELNO, 7) << "seed " << kSeed;
+    playToLevelSeven(host, kSeed);
     timing.print(kBuild, host.now());
 }
 
@@ -37,7 +54,7 @@ TEST(PoolPlaythrough, PlaysTheLevelThroughTouches) {
 // end from wherever they left it.
 TEST(PoolPlaythrough, RandomTouchesFirstNeverLockTheLevel) {
     constexpr uint32_t kSeed = 7;
-    gametest::GameHost host{pool_bot::tabletUnderBanner(kSeed)};
+    gametest::GameHost host{gametest::tabletUnderBanner(kSeed)};
     host.launch();
     LEVELNO = 6;
     host.show(&Pool_Cleaning_View::createScene);
@@ -62,9 +79,7 @@ TEST(PoolPlaythrough, RandomTouchesFirstNeverLockTheLevel) {
         host.frames(static_cast<int>(random() % 20));
     }
     ASSERT_EQ(open_check, 0) << "seed " << kSeed;
-    pool_bot::PoolBot bot(host, kSeed);
-    EXPECT_EQ(bot.play(), "");
-    EXPECT_EQ(LEVELNO, 7) << "seed " << kSeed;
+    playToLevelSeven(host, kSeed);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 // the tests' GameHost adds its asset check on top.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -22,6 +23,15 @@ struct GameOptions {
     /// When true the host makes the view itself before launch.
     bool hostMakesView = false;
 };
+
+/// A 2048x1536 tablet under a 90-pixel banner, so every touch goes through the squeeze.
+inline GameOptions tabletUnderBanner(uint32_t seed) {
+    GameOptions options;
+    options.host.frameSize = {2048, 1536};
+    options.host.seed = seed;
+    options.bannerHeight = "90";
+    return options;
+}
 
 class GameSession : public engine::testing::HeadlessHost {
 public:

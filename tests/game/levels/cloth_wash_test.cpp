@@ -7,6 +7,7 @@
 
 #include <memory>
 
+#include "bots/ClothWashBot.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Director.h"
 #include "engine/media/AudioRecorder.h"
@@ -20,7 +21,6 @@
 #include "game/shell/Exit_PopUp_Ad_View.h"
 #include "game/shell/Level_Scene.h"
 #include "game/widgets/vimor_Hand_Indication.h"
-#include "playthrough/ClothWashBot.h"
 #include "support/GameHost.h"
 
 namespace {
@@ -30,7 +30,7 @@ namespace eng = engine;
 struct ClothWashTest : ::testing::Test {
     gametest::GameOptions options;
     std::unique_ptr<gametest::GameHost> host;
-    std::unique_ptr<cloth_wash_bot::ClothWashBot> bot;
+    std::unique_ptr<bots::ClothWashBot> bot;
     eng::Scene* roomScene = nullptr;
     RoomCleaning* room = nullptr;
     ClothWashView* view = nullptr;
@@ -49,7 +49,7 @@ struct ClothWashTest : ::testing::Test {
         host->director().pushScene(ClothWashView::createScene());
         room->scheduleUpdate();
         host->frames(1);
-        bot = std::make_unique<cloth_wash_bot::ClothWashBot>(*host);
+        bot = std::make_unique<bots::ClothWashBot>(*host);
         view = bot->scene();
         ASSERT_NE(view, nullptr);
     }

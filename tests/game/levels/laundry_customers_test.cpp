@@ -74,7 +74,7 @@ TEST_F(LaundryCustomersTest, TheLeftQueueChangesCustomerAfterItsSecondPackage) {
 }
 
 TEST_F(LaundryCustomersTest, TheNextButtonRaisesTheLevelAndFadesToTheAdBreakThatOpensThePool) {
-    laundry_bot::LaundryBot bot(host, kSeed);
+    bots::LaundryBot bot(host, kSeed);
     ASSERT_EQ(bot.serveCustomers(), "");
     EXPECT_EQ(view->deliveredCount, 10);
     EXPECT_GT(view->packagePanel->getPosition().x, 1024) << "the panel has left";

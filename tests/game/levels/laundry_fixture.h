@@ -7,10 +7,10 @@
 
 #include <string>
 
+#include "bots/LaundryBot.h"
 #include "engine/media/AudioRecorder.h"
 #include "game/app/Globals.h"
 #include "game/levels/laundry/Cloth_Washing.h"
-#include "playthrough/LaundryBot.h"
 #include "support/GameHost.h"
 
 namespace laundry_test {
@@ -19,7 +19,7 @@ namespace eng = engine;
 
 struct LaundryFixture : ::testing::Test {
     static constexpr uint32_t kSeed = 5;
-    gametest::GameHost host{laundry_bot::tabletUnderBanner(kSeed)};
+    gametest::GameHost host{gametest::tabletUnderBanner(kSeed)};
     Cloth_Washing* view = nullptr;
 
     /// Shows the laundry and lets the bot play it until `step` holds `target`.
@@ -28,7 +28,7 @@ struct LaundryFixture : ::testing::Test {
         LEVELNO = 5;
         view = host.showLayer<Cloth_Washing>();
         ASSERT_NE(view, nullptr);
-        laundry_bot::LaundryBot bot(host, kSeed);
+        bots::LaundryBot bot(host, kSeed);
         ASSERT_EQ(bot.playUntil(target), "");
         ASSERT_EQ(view->step, target);
     }

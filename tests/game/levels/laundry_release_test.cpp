@@ -41,7 +41,7 @@ TEST(LaundryRelease, EveryHeldToolGoesHomeAndItsStepGoesBack) {
         {135, [](CW& v) { return v.iron; }, none, false, false},
         {155, [](CW& v) { return v.iron; }, none, false, false},
     };
-    gametest::GameHost host(laundry_bot::tabletUnderBanner(5));
+    gametest::GameHost host(gametest::tabletUnderBanner(5));
     host.launch();
     LEVELNO = 5;
     for (const Case& c : cases) {

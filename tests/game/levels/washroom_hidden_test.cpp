@@ -8,12 +8,12 @@
 #include <set>
 #include <vector>
 
+#include "bots/WashroomHiddenBot.h"
 #include "engine/media/AudioRecorder.h"
 #include "engine/nodes/Skeleton.h"
 #include "engine/nodes/Sprite.h"
 #include "game/app/Globals.h"
 #include "game/levels/washroom/Door_View.h"
-#include "playthrough/WashroomHiddenBot.h"
 #include "support/GameHost.h"
 
 namespace {
@@ -32,7 +32,7 @@ struct HiddenTest : ::testing::Test {
         }
         ASSERT_EQ(Problem_Var, 4);
     }
-    washroom_bot::WashroomHiddenBot bot() { return washroom_bot::WashroomHiddenBot(host); }
+    bots::WashroomHiddenBot bot() { return bots::WashroomHiddenBot(host); }
     eng::Sprite* object(size_t k) const { return view->hiddenObjects[k]; }
     void press(eng::Vec2 layerPoint, int finger = 0) {
         host.press(view->convertToWorldSpace(layerPoint), finger);

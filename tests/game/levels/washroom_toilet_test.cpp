@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "bots/WashroomToiletBot.h"
 #include "engine/media/AudioRecorder.h"
 #include "engine/nodes/Layer.h"
 #include "engine/nodes/ParticleSystem.h"
@@ -11,7 +12,6 @@
 #include "engine/nodes/Sprite.h"
 #include "game/app/Globals.h"
 #include "game/levels/washroom/Door_View.h"
-#include "playthrough/WashroomToiletBot.h"
 #include "support/GameHost.h"
 
 namespace {
@@ -391,7 +391,7 @@ TEST_F(BroomTest, EachPatchIsFinishedOnceAndTheFloorIsCleanAfterBoth) {
 // From a step the toilet bot has played to, through touches like every step before it.
 struct ToiletAtStep : ToiletTest {
     void playTo(int ready) {
-        washroom_bot::WashroomToiletBot bot(host);
+        bots::WashroomToiletBot bot(host);
         ASSERT_EQ(bot.play(ready), "");
         ASSERT_EQ(step(), ready);
     }

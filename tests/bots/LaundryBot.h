@@ -5,46 +5,25 @@
 // well and a message (with the seed and the step) when it did not.
 #pragma once
 
-#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <functional>
 #include <limits>
 #include <string>
 
+#include "bots/Finger.h"
 #include "engine/nodes/Scene.h"
 #include "engine/nodes/Sprite.h"
 #include "game/levels/laundry/Cloth_Washing.h"
 #include "game/shell/Loading_AD.h"
-#include "support/FingerBot.h"
-#include "support/GameHost.h"
 
-namespace laundry_bot {
+namespace bots {
 
 namespace eng = engine;
 
-/// A 2048x1536 tablet under a 90-pixel banner, so every touch goes through the squeeze.
-inline gametest::GameOptions tabletUnderBanner(uint32_t seed) {
-    gametest::GameOptions options;
-    options.host.frameSize = {2048, 1536};
-    options.host.seed = seed;
-    options.bannerHeight = "90";
-    return options;
-}
-
-/// Simulated and wall seconds of a run, printed as "… simulated s, … wall s".
-struct Timing {
-    std::chrono::steady_clock::time_point wallStart = std::chrono::steady_clock::now();
-    double simStart = 0;
-    void print(const char* what, double simNow) const {
-        const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
-        std::printf("laundry playthrough (%s): %.1f simulated s, %.3f wall s\n", what, simNow - simStart, wall);
-    }
-};
-
-class LaundryBot : public gametest::FingerBot {
+class LaundryBot : public bots::Finger {
 public:
-    LaundryBot(gametest::GameHost& host, uint32_t seed) : FingerBot(host), m_seed(seed) {}
+    LaundryBot(engine::testing::HeadlessHost& host, uint32_t seed) : Finger(host), m_seed(seed) {}
 
     /// The running laundry layer, or null.
     Cloth_Washing* scene() const {
@@ -58,8 +37,8 @@ public:
     std::string play() { return playUntil(std::numeric_limits<int>::max()); }
 
     /// Plays phase after phase from where the level stands until `step` reaches
-    /// `target` or the built phases run out.
-    std::string playUntil(int target) {
+    /// `target`, `phases` phases have been played or the phases run out.
+    std::string playUntil(int target, int phases = std::numeric_limits<int>::max()) {
         if (scene() == nullptr) {
             return "the laundry is not running; seed " + std::to_string(m_seed);
         }
@@ -86,7 +65,7 @@ public:
             if (scene()->step >= target) {
                 break;
             }
-            if (scene()->step < phase.endsAt) {
+            if (scene()->step < phase.endsAt && phases-- > 0) {
                 if (std::string error = (this->*phase.run)(); !error.empty()) {
                     return error;
                 }
@@ -374,7 +353,7 @@ public:
                         const eng::Node* package = scene()->packages[k];
                         if (scene()->packageState[k] == 0 && scene()->wantedCloths[k]->getScaleX() == 1 &&
                             package->getNumberOfRunningActions() == 0 &&
-                            gametest::onScreen(package, m_host.centreOnScreen(package))) {
+                            bots::onScreen(package, m_host.centreOnScreen(package))) {
                             next = k;
                             return true;
                         }
@@ -392,14 +371,16 @@ public:
             }
         }
         // The next button pulses for ever: wait for its slide to end, as a child waits for it to stop coming.
-        const eng::Sprite* button = scene()->nextButton;
-        const bool arrived = m_host.runUntil(
-            [this, button] {
-                return button->getNumberOfRunningActions() == 1 &&
-                       gametest::onScreen(button, m_host.centreOnScreen(button));
-            },
-            5);
+        const bool arrived = m_host.runUntil([this] { return nextButtonCame(); }, 5);
         return arrived ? std::string() : failure("the next button never came");
+    }
+
+    /// The next button has slid in and pulses on screen.
+    [[nodiscard]] bool nextButtonCame() const {
+        const Cloth_Washing* laundry = scene();
+        const eng::Sprite* button = laundry != nullptr ? laundry->nextButton : nullptr;
+        return button != nullptr && button->getNumberOfRunningActions() == 1 &&
+               bots::onScreen(button, m_host.centreOnScreen(button));
     }
 
     /// Taps the next button; the level hands over to the ad break.
@@ -454,4 +435,4 @@ private:
     uint32_t m_seed;
 };
 
-}  // namespace laundry_bot
+}  // namespace bots

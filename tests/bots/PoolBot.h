@@ -7,44 +7,24 @@
 #pragma once
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <string>
 
+#include "bots/Finger.h"
 #include "engine/nodes/Scene.h"
 #include "engine/nodes/Sprite.h"
 #include "game/levels/guest_room/RoomCleaning.h"
 #include "game/levels/pool/Pool_Cleaning_View.h"
 #include "game/levels/pool/Pool_Cleaning_View_data.h"
 #include "game/shell/Loading_AD.h"
-#include "support/FingerBot.h"
-#include "support/GameHost.h"
 
-namespace pool_bot {
+namespace bots {
 
 namespace eng = engine;
 
-/// A 2048x1536 tablet under a 90-pixel banner, so every touch goes through the squeeze.
-inline gametest::GameOptions tabletUnderBanner(uint32_t seed) {
-    gametest::GameOptions options;
-    options.host.frameSize = {2048, 1536};
-    options.host.seed = seed;
-    options.bannerHeight = "90";
-    return options;
-}
-
-struct Timing {
-    std::chrono::steady_clock::time_point wallStart = std::chrono::steady_clock::now();
-    double simStart = 0;
-    void print(const char* what, double simNow) const {
-        const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
-        std::printf("pool playthrough (%s): %.1f simulated s, %.3f wall s\n", what, simNow - simStart, wall);
-    }
-};
-
-class PoolBot : public gametest::FingerBot {
+class PoolBot : public bots::Finger {
 public:
-    PoolBot(gametest::GameHost& host, uint32_t seed) : FingerBot(host), m_seed(seed) {}
+    PoolBot(engine::testing::HeadlessHost& host, uint32_t seed) : Finger(host), m_seed(seed) {}
 
     Pool_Cleaning_View* scene() const {
         eng::Scene* running = m_host.director().getRunningScene();
@@ -54,23 +34,40 @@ public:
     }
     Pool_Cleaning_View& view() const { return *scene(); }
 
-    /// Plays from wherever the level stands to the end of the jobs built so
-    /// far; returns an empty string, or what went wrong.
-    std::string play() {
+    /// Plays from wherever the level stands, at most `jobs` jobs (all by
+    /// default) up to its last; returns an empty string, or what went wrong.
+    std::string play(int jobs = 100) {
         if (scene() == nullptr) {
             fail("the pool is not showing");
             return m_failure;
         }
+        // Each job with the step the level holds once it is done (the last has none).
+        struct Job {
+            int done;
+            bool (PoolBot::*run)();
+        };
+        static constexpr Job kJobs[] = {
+            {3, &PoolBot::garbageNet},     {6, &PoolBot::rakeTheGreen},        {12, &PoolBot::drainTheWater},
+            {15, &PoolBot::mopTheAlgae},   {18, &PoolBot::squeegeeThePatches}, {29, &PoolBot::sweepTheDust},
+            {32, &PoolBot::netTheFrogs},   {44, &PoolBot::fillTheSoapMachine}, {47, &PoolBot::foamThePool},
+            {50, &PoolBot::brushTheFloor}, {53, &PoolBot::washTheFoam},        {58, &PoolBot::pluckTheGrass},
+            {61, &PoolBot::scrapeTheClay}, {-1, &PoolBot::feedTheCharacter},
+        };
         // Each job runs unless the level has already passed its done value.
         const size_t at = order(view().step);
-        const bool ok = (at >= order(3) || garbageNet()) && (at >= order(6) || rakeTheGreen()) &&
-                        (at >= order(12) || drainTheWater()) && (at >= order(15) || mopTheAlgae()) &&
-                        (at >= order(18) || squeegeeThePatches()) && (at >= order(29) || sweepTheDust()) &&
-                        (at >= order(32) || netTheFrogs()) && (at >= order(44) || fillTheSoapMachine()) &&
-                        (at >= order(47) || foamThePool()) && (at >= order(50) || brushTheFloor()) &&
-                        (at >= order(53) || washTheFoam()) && (at >= order(58) || pluckTheGrass()) &&
-                        (at >= order(61) || scrapeTheClay()) && feedTheCharacter() && leaveByNextButton();
-        return ok ? std::string() : m_failure;
+        for (const Job& job : kJobs) {
+            if (jobs <= 0) {
+                break;
+            }
+            if (job.done >= 0 && at >= order(job.done)) {
+                continue;
+            }
+            --jobs;
+            if (!(this->*job.run)()) {
+                return m_failure;
+            }
+        }
+        return {};
     }
 
     /// Nets the ten items one by one into the bin and waits for the rake.
@@ -413,11 +410,7 @@ public:
 
     /// Taps the next button once it has come all the way in, and follows the ad break into level 7.
     bool leaveByNextButton() {
-        Pool_Cleaning_View& v = view();
-        const eng::Sprite* next = v.next_button;
-        // It pulses for ever: wait for its slides to end, as a child waits for it to stop coming.
-        if (!m_host.runUntil([next] { return next->getNumberOfRunningActions() == 1 && next->getPositionX() > 700; },
-                             10)) {
+        if (!m_host.runUntil([this] { return nextButtonIn(); }, 10)) {
             return fail("the next button never came all the way in");
         }
         m_host.tap(where("next_buttonqxvj.png", false));
@@ -439,6 +432,17 @@ public:
             },
             12);
         return nextLevel || fail("the ad break did not open level 7");
+    }
+
+    /// Only the last job, feeding the character, is left.
+    [[nodiscard]] bool atLastJob() const { return scene() != nullptr && order(view().step) >= order(61); }
+
+    /// The next button has come all the way in. It pulses for ever: its slides
+    /// have ended, as a child waits for it to stop coming.
+    [[nodiscard]] bool nextButtonIn() const {
+        const Pool_Cleaning_View* v = scene();
+        const eng::Sprite* next = v != nullptr ? v->next_button : nullptr;
+        return next != nullptr && next->getNumberOfRunningActions() == 1 && next->getPositionX() > 700;
     }
 
     /// Waits, as a child waits for the animation, until `step` holds `value`.
@@ -486,4 +490,4 @@ private:
     std::string m_failure;
 };
 
-}  // namespace pool_bot
+}  // namespace bots

@@ -1,4 +1,4 @@
-#include "playthrough/WashroomFireBot.h"
+#include "bots/WashroomFireBot.h"
 
 #include <cstdio>
 #include <vector>
@@ -9,7 +9,7 @@
 #include "engine/testing/HeadlessHost.h"
 #include "game/levels/washroom/Door_View.h"
 
-namespace washroom_bot {
+namespace bots {
 
 namespace eng = engine;
 
@@ -277,4 +277,4 @@ std::string WashroomFireBot::play() {
     return {};
 }
 
-}  // namespace washroom_bot
+}  // namespace bots

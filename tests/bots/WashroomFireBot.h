@@ -19,7 +19,7 @@ class HeadlessHost;
 }  // namespace engine
 class Door_View;
 
-namespace washroom_bot {
+namespace bots {
 
 class WashroomFireBot {
 public:
@@ -65,4 +65,4 @@ private:
     std::string m_failure;
 };
 
-}  // namespace washroom_bot
+}  // namespace bots

@@ -2,28 +2,25 @@
 // the way a child would: it looks into the thought bubble for the object the
 // guest is asking for (the drawn order is read from the scene, by the set
 // whose items have grown), finds that object in the room, drags it onto the
-// bubble, and goes on until all fourteen are delivered; then it leaves by the
-// level's next button. It can take over at any point of the hunt. It asserts
-// nothing itself: `play` returns what went wrong, or an empty string.
+// bubble, and goes on until all fourteen are delivered. It can take over at
+// any point of the hunt. It asserts nothing itself: `play` returns what went
+// wrong, or an empty string.
 #pragma once
 
 #include <string>
 
+#include "bots/WashroomProblemBot.h"
 #include "engine/core/Math.h"
-#include "playthrough/WashroomProblemBot.h"
 
-namespace washroom_bot {
+namespace bots {
 
 class WashroomHiddenBot : public WashroomProblemBot {
 public:
     explicit WashroomHiddenBot(engine::testing::HeadlessHost& host) : WashroomProblemBot(host) {}
 
-    /// Plays the hunt from wherever it stands to its end, then taps the next
-    /// button. Returns an empty string, or what went wrong.
-    std::string play() {
-        std::string error = deliverUntil(14);
-        return error.empty() ? leaveByNextButton() : error;
-    }
+    /// Plays the hunt from wherever it stands to its end. Returns an empty
+    /// string, or what went wrong.
+    std::string play() { return deliverUntil(14); }
 
     /// Delivers the asked objects until `objects` are found.
     std::string deliverUntil(int objects) {
@@ -71,7 +68,7 @@ public:
         const Door_View::Sprites& items = view.thinkItems[set];
         for (size_t k = 1; k < items.size(); ++k) {
             if (items[k]->getScale() == 1 && items[k]->isVisible() &&
-                gametest::onScreen(items[k], m_host.centreOnScreen(items[k])) && view.objectState[k] == 0) {
+                bots::onScreen(items[k], m_host.centreOnScreen(items[k])) && view.objectState[k] == 0) {
                 return k;
             }
         }
@@ -94,4 +91,4 @@ private:
     }
 };
 
-}  // namespace washroom_bot
+}  // namespace bots

@@ -1,4 +1,4 @@
-#include "playthrough/GuestRoomBot.h"
+#include "bots/GuestRoomBot.h"
 
 #include <algorithm>
 
@@ -13,7 +13,7 @@
 #include "game/widgets/coin_panal.h"
 #include "game/widgets/vimor_Hand_Indication.h"
 
-namespace guest_room_bot {
+namespace bots {
 
 namespace eng = engine;
 using Phase = GuestRoomBot::Phase;
@@ -30,15 +30,7 @@ Layer* onlyChildAs(eng::Scene* scene) {
 bool finished(const eng::Sprite* slot) { return slot->getOpacity() == 254; }
 }  // namespace
 
-gametest::GameOptions tabletUnderBanner(uint32_t seed) {
-    gametest::GameOptions options;
-    options.host.frameSize = {2048, 1536};
-    options.host.seed = seed;
-    options.bannerHeight = "90";
-    return options;
-}
-
-GuestRoomBot::GuestRoomBot(gametest::GameHost& host, uint32_t seed) : FingerBot(host), m_seed(seed) {
+GuestRoomBot::GuestRoomBot(engine::testing::HeadlessHost& host, uint32_t seed) : Finger(host), m_seed(seed) {
     m_room = scene();
 }
 
@@ -233,7 +225,7 @@ bool GuestRoomBot::useTool(int tool) {
     // A child waits for the slot to stop sliding before reaching for it.
     if (!waitFor(
             [this, slot] {
-                return slot->getNumberOfRunningActions() == 0 && gametest::onScreen(slot, m_host.centreOnScreen(slot));
+                return slot->getNumberOfRunningActions() == 0 && bots::onScreen(slot, m_host.centreOnScreen(slot));
             },
             5, "slot " + std::to_string(tool) + " is not on screen")) {
         return false;
@@ -559,4 +551,4 @@ bool GuestRoomBot::leave() {
                    "no ad break");
 }
 
-}  // namespace guest_room_bot
+}  // namespace bots

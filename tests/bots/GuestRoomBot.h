@@ -15,9 +15,8 @@
 #include <functional>
 #include <string>
 
+#include "bots/Finger.h"
 #include "engine/core/Math.h"
-#include "support/FingerBot.h"
-#include "support/GameHost.h"
 
 class RoomCleaning;
 namespace engine {
@@ -25,12 +24,9 @@ class Node;
 class Sprite;
 }  // namespace engine
 
-namespace guest_room_bot {
+namespace bots {
 
-/// A 2048x1536 tablet under a 90-pixel banner, so every touch goes through the squeeze.
-gametest::GameOptions tabletUnderBanner(uint32_t seed);
-
-class GuestRoomBot : public gametest::FingerBot {
+class GuestRoomBot : public bots::Finger {
 public:
     /// The level's phases in the order they are played.
     enum class Phase {
@@ -50,7 +46,7 @@ public:
         Left,
     };
 
-    GuestRoomBot(gametest::GameHost& host, uint32_t seed);
+    GuestRoomBot(engine::testing::HeadlessHost& host, uint32_t seed);
 
     /// The guest room shown now, or null (the washing machine or another scene is on top).
     [[nodiscard]] RoomCleaning* scene() const;
@@ -100,4 +96,4 @@ private:
     std::string m_failure;
 };
 
-}  // namespace guest_room_bot
+}  // namespace bots

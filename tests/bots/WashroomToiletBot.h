@@ -1,17 +1,16 @@
 // A bot that plays the washroom's toilet clean-up with simulated fingers, the
 // way a child would: it reads the toilet's step from the scene, does the job
 // that step asks for (pick the tool, scrub, carry, tap), waits for the next
-// step and goes on, so it can take over wherever the problem stands. At the
-// end it leaves through the level's own next button. It asserts nothing
-// itself: `play` returns what went wrong, or an empty string.
+// step and goes on, so it can take over wherever the problem stands. It
+// asserts nothing itself: `play` returns what went wrong, or an empty string.
 #pragma once
 
 #include <string>
 
+#include "bots/WashroomProblemBot.h"
 #include "engine/core/Math.h"
-#include "playthrough/WashroomProblemBot.h"
 
-namespace washroom_bot {
+namespace bots {
 
 namespace eng = engine;
 
@@ -22,9 +21,9 @@ public:
 
     explicit WashroomToiletBot(engine::testing::HeadlessHost& host) : WashroomProblemBot(host) {}
 
-    /// Plays the toilet from its current step until the step reaches `until`;
-    /// with kEnd it then taps the next button. Returns an empty string, or
-    /// what went wrong and at which step.
+    /// Plays the toilet from its current step until the step reaches `until`
+    /// (kEnd: to the problem's end). Returns an empty string, or what went
+    /// wrong and at which step.
     std::string play(int until = kEnd);
 
 private:
@@ -165,9 +164,6 @@ inline std::string WashroomToiletBot::play(int until) {
         if (m_error.empty() && step() == ready) {
             fail("the job at step " + std::to_string(ready) + " did not start");
         }
-    }
-    if (m_error.empty() && until >= kEnd) {
-        m_error = leaveByNextButton();
     }
     return m_error;
 }
@@ -327,4 +323,4 @@ inline void WashroomToiletBot::duck(int ready) {
     carryTo(view.basketBack, view.duckPlaces[ready == 59 ? 1 : 2]->getPosition());
 }
 
-}  // namespace washroom_bot
+}  // namespace bots

@@ -21,7 +21,7 @@
 #include "game/levels/guest_room/ClothWashView.h"
 #include "game/widgets/vimor_Hand_Indication.h"
 
-namespace cloth_wash_bot {
+namespace bots {
 
 namespace eng = engine;
 
@@ -271,4 +271,4 @@ private:
     ClothWashView* m_view = nullptr;
 };
 
-}  // namespace cloth_wash_bot
+}  // namespace bots

@@ -1,0 +1,48 @@
+// Plays each of the washroom's four problems the way a child would: the level
+// is entered until it draws the problem, then the washroom's bot plays it from
+// its start to its end and leaves through the level's own next button to the
+// ad break.
+#include <gtest/gtest.h>
+
+#include "bots/WashroomBot.h"
+#include "game/app/Globals.h"
+#include "playthrough/PlaythroughTiming.h"
+#include "playthrough/WashroomEntry.h"
+#include "support/GameHost.h"
+
+namespace {
+
+struct ProblemCase {
+    int problem;
+    uint32_t seed;
+    const char* what;
+    const char* name;
+};
+
+class WashroomPlaythrough : public ::testing::TestWithParam<ProblemCase> {};
+
+TEST_P(WashroomPlaythrough, AChildPlaysTheDrawnProblemAndLeavesByTheNextButton) {
+    const ProblemCase& c = GetParam();
+    gametest::GameHost host(gametest::tabletUnderBanner(c.seed));
+    host.launch();
+    gametest::PlaythroughTiming timing{"washroom"};
+    ASSERT_TRUE(gametest::enterWashroomUntil(host, c.problem, c.seed));
+    timing.simStart = host.now();
+    bots::WashroomBot bot(host, c.seed);
+    ASSERT_NE(bot.scene(), nullptr);
+
+    ASSERT_TRUE(bot.play()) << bot.failure();
+    EXPECT_EQ(bot.drawnProblem(), c.problem);
+    ASSERT_TRUE(bot.leave()) << bot.failure();
+    EXPECT_EQ(LEVELNO, 5);
+    timing.print(c.what, host.now());
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryProblem, WashroomPlaythrough,
+                         ::testing::Values(ProblemCase{bots::WashroomBot::kToilet, 11, "toilet clean-up", "Toilet"},
+                                           ProblemCase{bots::WashroomBot::kLeak, 12, "water leak", "Leak"},
+                                           ProblemCase{bots::WashroomBot::kFire, 13, "fire room", "Fire"},
+                                           ProblemCase{bots::WashroomBot::kHidden, 14, "hidden-object hunt", "Hidden"}),
+                         [](const ::testing::TestParamInfo<ProblemCase>& param) { return param.param.name; });
+
+}  // namespace
