@@ -80,6 +80,9 @@ unsigned AudioRecorder::playEffect(const std::string& file, bool loop, float /*p
         effect.remaining = length->second;
     }
     m_effects[id] = effect;
+    if (effect.remaining >= 0) {
+        m_timed.push_back(id);
+    }
     record("playEffect", file, id, 0, loop);
     return id;
 }
@@ -142,14 +145,22 @@ void AudioRecorder::preloadEffect(const std::string& file) {
 
 void AudioRecorder::update(float seconds) {
     m_time += seconds;
-    for (auto& [id, effect] : m_effects) {
-        if (effect.state == EffectState::Playing && effect.remaining >= 0) {
+    // Only the effects that can still end by themselves are walked, so a long
+    // run that has played thousands of sounds costs no more a frame.
+    size_t kept = 0;
+    for (const unsigned id : m_timed) {
+        Effect& effect = m_effects[id];
+        if (effect.state == EffectState::Playing) {
             effect.remaining -= seconds;
             if (effect.remaining <= 0) {
                 effect.state = EffectState::Ended;
             }
         }
+        if (effect.state == EffectState::Playing || effect.state == EffectState::Paused) {
+            m_timed[kept++] = id;
+        }
     }
+    m_timed.resize(kept);
 }
 
 std::vector<AudioRecorder::Call> AudioRecorder::callsOf(const std::string& method) const {

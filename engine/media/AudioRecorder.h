@@ -83,6 +83,7 @@ private:
 
     std::vector<Call> m_calls;
     std::map<unsigned, Effect> m_effects;
+    std::vector<unsigned> m_timed;  // effects with a length that have not ended or stopped
     std::map<std::string, float> m_lengths;
     unsigned m_nextId = 1;
     double m_time = 0;
