@@ -8,6 +8,7 @@
 #include "engine/nodes/Sprite.h"
 #include "game/levels/laundry/Cloth_Washing.h"
 #include "game/levels/laundry/Cloth_Washing_data.h"
+#include "game/levels/laundry/Cloth_Washing_nodes.h"
 #include "game/widgets/Layout.h"
 #include "game/widgets/Sound.h"
 
@@ -38,7 +39,9 @@ void Cloth_Washing::takePackage() {
         }
         play(kPress);
         stopHint();
-        toolHome = package->getPosition();
+        // Let go, it goes to its spot on the panel: one caught by its edge while
+        // sliding in would otherwise rest with most of it off screen.
+        toolHome = layout::at(kPackagePoints[k - 1]) + engine::Vec2{kPanelSlide, 0};
         return;
     }
 }

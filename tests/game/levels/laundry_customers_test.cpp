@@ -1,12 +1,16 @@
 // The laundry's hand-over: a package goes only onto its own picture once the
 // picture has grown to exactly 1, the queues change customer on their own
-// timings, and the next button raises the level and fades to the ad break,
-// which opens the pool.
+// timings, a package taken while it slides in stays within reach, the tenth
+// hand-over (not the ninth) brings the next button, and the next button
+// raises the level and fades to the ad break, which opens the pool.
 #include <gtest/gtest.h>
+
+#include <string>
 
 #include "engine/nodes/Scene.h"
 #include "engine/nodes/Skeleton.h"
 #include "engine/nodes/Sprite.h"
+#include "engine/platform/AdSdkStandIn.h"
 #include "game/levels/pool/Pool_Cleaning_View.h"
 #include "game/shell/Loading_AD.h"
 #include "laundry_fixture.h"
@@ -22,6 +26,17 @@ struct LaundryCustomersTest : laundry_test::LaundryFixture {
         drag(screenOf(view->packages[k]), screenOf(onto), 5);
         host.release(screenOf(onto));
         host.frames(1);
+    }
+    /// Waits until package k is asked for and rests, then hands it over.
+    void handOver(size_t k) {
+        ASSERT_TRUE(host.runUntil(
+            [this, k] {
+                return view->wantedCloths[k]->getScaleX() == 1 && view->packages[k]->getNumberOfRunningActions() == 0;
+            },
+            8))
+            << "package " << k << " is never asked for";
+        carry(k, view->wantedCloths[k]);
+        ASSERT_EQ(view->packageState[k], 2) << "package " << k;
     }
     template <typename T>
     bool runs() {
@@ -88,6 +103,66 @@ TEST_F(LaundryCustomersTest, TheNextButtonRaisesTheLevelAndFadesToTheAdBreakThat
     EXPECT_FALSE(runs<Loading_AD>()) << "still fading";
     ASSERT_TRUE(host.runUntil([this] { return runs<Loading_AD>(); }, 0.3f));
     ASSERT_TRUE(host.runUntil([this] { return runs<Pool_Cleaning_View>(); }, 10));
+}
+
+TEST_F(LaundryCustomersTest, APackageTakenByItsEdgeWhileSlidingInIsLetGoWithinReach) {
+    for (size_t k : {1, 2, 4, 3}) {
+        handOver(k);
+    }
+    // Packages 5 to 8 slide in over 1 s; package 5 is caught by the edge that is already on screen.
+    const engine::Sprite* five = view->packages[5];
+    ASSERT_TRUE(host.runUntil(
+        [this, five] {
+            return screenOf(Vec2{five->getBoundingBox().getMinX(), five->getPositionY()}).x < 1014;
+        },
+        2));
+    const Vec2 edge{five->getBoundingBox().getMinX() + 4, five->getPositionY()};
+    ASSERT_FALSE(gametest::onScreen(five, host.centreOnScreen(five))) << "its centre is still off screen";
+    host.press(screenOf(edge));
+    ASSERT_EQ(view->packageState[5], 1);
+    host.move(screenOf(Vec2{700, 300}));
+    host.frames(1);
+    host.release(screenOf(Vec2{700, 300}));
+    host.advance(1.1f);
+    EXPECT_EQ(view->packageState[5], 0);
+    EXPECT_NEAR(five->getPositionX(), 941.1f, 0.01f) << "on its spot in the panel";
+    EXPECT_TRUE(gametest::onScreen(five, host.centreOnScreen(five)));
+
+    // The rest of the packages can be served from there.
+    for (size_t k : {5, 6, 8, 7, 9, 10}) {
+        handOver(k);
+    }
+    EXPECT_EQ(view->deliveredCount, 10);
+}
+
+TEST_F(LaundryCustomersTest, TheNinthHandOverEndsNothingTheTenthBringsTheButtonAndTwoTapsLeaveOnce) {
+    for (size_t k : {1, 2, 4, 3, 5, 6, 8, 7, 9}) {
+        handOver(k);
+    }
+    host.advance(3.1f);
+    EXPECT_FALSE(gametest::onScreen(view->nextButton, host.centreOnScreen(view->nextButton)));
+    EXPECT_LT(view->packagePanel->getPositionX(), 1024) << "the panel stays for the last package";
+    handOver(10);
+    ASSERT_TRUE(host.runUntil(
+        [this] { return gametest::onScreen(view->nextButton, host.centreOnScreen(view->nextButton)); }, 3.2f));
+    host.advance(0.1f);
+    EXPECT_EQ(view->leftDelivered, 5);
+    EXPECT_EQ(view->rightDelivered, 5);
+
+    // Two taps in one frame.
+    host.sdk().clearCalls();
+    const Vec2 next = screenOf(view->nextButton);
+    host.tap(next);
+    host.tap(next);
+    EXPECT_EQ(LEVELNO, 6);
+    ASSERT_TRUE(host.runUntil([this] { return runs<Pool_Cleaning_View>(); }, 12));
+    EXPECT_EQ(LEVELNO, 6);
+    EXPECT_EQ(host.director().getSceneCount(), 1u) << "no scene stacked";
+    size_t adBreaks = 0;
+    for (const auto& call : host.sdk().calls()) {
+        adBreaks += call.method.find("interstitial") != std::string::npos ? 1 : 0;
+    }
+    EXPECT_EQ(adBreaks, 1u);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // The laundry's taking down and ironing: clothes off the line in any order,
 // one let go, the iron's 123 hits per wrinkle and the round finished at its
-// 238th, the halves folded in either order and the round closed at the
-// release after both.
+// 238th, the iron let go and taken again on its way home, the halves folded
+// in either order and the round closed at the release after both.
 #include <gtest/gtest.h>
 
 #include "engine/nodes/ProgressTimer.h"
@@ -109,6 +109,58 @@ TEST_F(LaundryIroningTest, AnIronLetGoKeepsTheWrinklesAndTheBar) {
     host.press(screenOf(view->iron));
     rub(view->wrinkles[1], 1);
     EXPECT_EQ(view->wrinkles[1]->getOpacity(), 255 - 102);
+}
+
+TEST_F(LaundryIroningTest, TheIronTakenAgainOnItsWayHomeStartsFromItsStandAndFollowsTheFinger) {
+    const Vec2 stand = view->iron->getPosition();
+    host.press(screenOf(view->iron));
+    rub(view->wrinkles[1], 10);
+    const float progress = view->ironBars[1]->getPercentage();
+    host.release(screenOf(view->wrinkles[1]));
+    host.advance(0.2f);
+    ASSERT_GT(view->iron->getNumberOfRunningActions(), 0);
+    ASSERT_GT((view->iron->getPosition() - stand).length(), 10) << "still on its way home";
+
+    // Taken where it flies, it stops there and is carried from its stand, so its home stays the stand.
+    host.press(screenOf(view->iron));
+    ASSERT_EQ(view->step, 135);
+    EXPECT_EQ(view->iron->getNumberOfRunningActions(), 0);
+    EXPECT_EQ(view->toolHome, stand);
+    rub(view->wrinkles[2], 20);
+    const Vec2 finger = view->convertToNodeSpace(screenOf(view->wrinkles[2]) + Vec2(-1, 0));
+    EXPECT_LT((view->iron->getPosition() - finger).length(), 0.01f) << "it follows the finger";
+    host.advance(0.5f);
+    EXPECT_LT((view->iron->getPosition() - finger).length(), 0.01f) << "no flight home left running";
+    EXPECT_EQ(view->wrinkles[1]->getOpacity(), 255 - 20) << "the first grip's work is kept";
+    EXPECT_EQ(view->wrinkles[2]->getOpacity(), 255 - 40);
+    EXPECT_GT(view->ironBars[1]->getPercentage(), progress);
+
+    host.release(finger);
+    host.advance(0.55f);
+    EXPECT_EQ(view->step, 134);
+    EXPECT_NEAR((view->iron->getPosition() - stand).length(), 0, 0.01f);
+}
+
+TEST_F(LaundryIroningTest, HalfAFirstThenHalfBClosesTheRound) {
+    host.press(screenOf(view->iron));
+    rub(view->wrinkles[1], 123);
+    rub(view->wrinkles[2], 115);
+    host.release(screenOf(view->wrinkles[2]));
+    ASSERT_TRUE(waitFor(137, 2.2f));
+    host.audio().clearCalls();
+    host.tap(screenOf(view->ironCloth1[1]));
+    EXPECT_EQ(view->foldStateA[1], 1);
+    EXPECT_FALSE(view->ironCloth1[1]->isVisible());
+    EXPECT_TRUE(view->wrapCloths[3]->isVisible());
+    EXPECT_EQ(view->step, 137) << "one half folded does not close the round";
+    host.tap(screenOf(view->ironCloth1[1]));
+    EXPECT_EQ(playsOf("Cloth_Fold.mp3"), 1) << "a folded half is not folded again";
+    host.tap(screenOf(view->ironCloth1[2]));
+    EXPECT_TRUE(view->wrapCloths[4]->isVisible());
+    EXPECT_EQ(view->step, 138);
+    EXPECT_EQ(view->foldStateA[1], 2);
+    EXPECT_EQ(view->foldStateB[1], 2);
+    EXPECT_TRUE(waitFor(139, 3.2f));
 }
 
 }  // namespace
