@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/nodes/Node.h"
+#include "engine/nodes/Scene.h"
 #include "engine/testing/HeadlessHost.h"
 
 namespace bots {
@@ -33,6 +34,47 @@ inline engine::Node* topmostOnScreen(const engine::testing::HeadlessHost& host, 
     }
     return found;
 }
+
+/// The level's layer a bot plays, kept alive by the bot. `onShow` is the layer
+/// when it is the running scene's only child, or null. `get` is that layer, or,
+/// once the game has changed the scene under the bot (random input may have
+/// asked for it just before the bot took over), the one last on show: the
+/// bot's waits then run out and it reports that, instead of reading a scene
+/// that is gone. `get` is null only before the layer was ever on show.
+template <typename Layer>
+class HeldLayer {
+public:
+    explicit HeldLayer(engine::testing::HeadlessHost& host) : m_host(host) {}
+    HeldLayer(const HeldLayer&) = delete;
+    HeldLayer& operator=(const HeldLayer&) = delete;
+    ~HeldLayer() { drop(); }
+
+    [[nodiscard]] Layer* onShow() const {
+        engine::Scene* running = m_host.director().getRunningScene();
+        return running != nullptr && running->getChildrenCount() == 1 ? dynamic_cast<Layer*>(running->getChildren()[0])
+                                                                      : nullptr;
+    }
+    [[nodiscard]] Layer* get() const {
+        Layer* shown = onShow();
+        if (shown != nullptr && shown != m_held) {
+            static_cast<engine::Ref*>(shown)->retain();
+            drop();
+            m_held = shown;
+        }
+        return m_held;
+    }
+
+private:
+    // Through Ref, as a level may name a member of its own `release`.
+    void drop() const {
+        if (m_held != nullptr) {
+            static_cast<engine::Ref*>(m_held)->release();
+        }
+    }
+
+    engine::testing::HeadlessHost& m_host;
+    mutable Layer* m_held = nullptr;
+};
 
 /// The finger over any host derived from the headless host (the tests'
 /// GameHost keeps its own type, so their bots can still show scenes).

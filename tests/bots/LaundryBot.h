@@ -23,15 +23,12 @@ namespace eng = engine;
 
 class LaundryBot : public bots::Finger {
 public:
-    LaundryBot(engine::testing::HeadlessHost& host, uint32_t seed) : Finger(host), m_seed(seed) {}
+    LaundryBot(engine::testing::HeadlessHost& host, uint32_t seed) : Finger(host), m_seed(seed), m_view(host) {}
 
     /// The running laundry layer, or null.
-    Cloth_Washing* scene() const {
-        eng::Scene* running = m_host.director().getRunningScene();
-        return running != nullptr && running->getChildrenCount() == 1
-                   ? dynamic_cast<Cloth_Washing*>(running->getChildren()[0])
-                   : nullptr;
-    }
+    Cloth_Washing* scene() const { return m_view.get(); }
+    /// The running laundry layer, or null.
+    Cloth_Washing* onShow() const { return m_view.onShow(); }
 
     /// Plays every built phase from where the level stands; empty when all went well.
     std::string play() { return playUntil(std::numeric_limits<int>::max()); }
@@ -39,7 +36,7 @@ public:
     /// Plays phase after phase from where the level stands until `step` reaches
     /// `target`, `phases` phases have been played or the phases run out.
     std::string playUntil(int target, int phases = std::numeric_limits<int>::max()) {
-        if (scene() == nullptr) {
+        if (onShow() == nullptr) {
             return "the laundry is not running; seed " + std::to_string(m_seed);
         }
         // Each phase with the step it leaves the level at.
@@ -433,6 +430,7 @@ private:
     }
 
     uint32_t m_seed;
+    HeldLayer<Cloth_Washing> m_view;
 };
 
 }  // namespace bots

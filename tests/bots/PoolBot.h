@@ -24,20 +24,17 @@ namespace eng = engine;
 
 class PoolBot : public bots::Finger {
 public:
-    PoolBot(engine::testing::HeadlessHost& host, uint32_t seed) : Finger(host), m_seed(seed) {}
+    PoolBot(engine::testing::HeadlessHost& host, uint32_t seed) : Finger(host), m_seed(seed), m_view(host) {}
 
-    Pool_Cleaning_View* scene() const {
-        eng::Scene* running = m_host.director().getRunningScene();
-        return running != nullptr && running->getChildrenCount() == 1
-                   ? dynamic_cast<Pool_Cleaning_View*>(running->getChildren()[0])
-                   : nullptr;
-    }
+    Pool_Cleaning_View* scene() const { return m_view.get(); }
+    /// The running pool layer, or null.
+    Pool_Cleaning_View* onShow() const { return m_view.onShow(); }
     Pool_Cleaning_View& view() const { return *scene(); }
 
     /// Plays from wherever the level stands, at most `jobs` jobs (all by
     /// default) up to its last; returns an empty string, or what went wrong.
     std::string play(int jobs = 100) {
-        if (scene() == nullptr) {
+        if (onShow() == nullptr) {
             fail("the pool is not showing");
             return m_failure;
         }
@@ -487,6 +484,7 @@ private:
     }
 
     uint32_t m_seed;
+    HeldLayer<Pool_Cleaning_View> m_view;
     std::string m_failure;
 };
 

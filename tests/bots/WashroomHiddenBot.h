@@ -24,7 +24,7 @@ public:
 
     /// Delivers the asked objects until `objects` are found.
     std::string deliverUntil(int objects) {
-        if (scene() == nullptr) {
+        if (onShow() == nullptr) {
             return "the washroom is not on show";
         }
         if (!m_host.runUntil([this] { return scene()->problemStep[4] == 6; }, 8)) {

@@ -32,7 +32,7 @@ private:
     };
     static const Job kJobs[];
 
-    [[nodiscard]] int step() const { return scene() != nullptr ? scene()->problemStep[kLeak] : -1; }
+    [[nodiscard]] int step() const { return onShow() != nullptr ? onShow()->problemStep[kLeak] : -1; }
     /// Waits, as a child waits for the animation, until the step holds `value`.
     bool waitFor(int value, float seconds = 15);
     [[nodiscard]] engine::Vec2 screenOf(engine::Vec2 roomPoint) const {

@@ -13,18 +13,19 @@ namespace bots {
 
 class WashroomProblemBot : public Finger {
 public:
-    explicit WashroomProblemBot(engine::testing::HeadlessHost& host) : Finger(host) {}
+    explicit WashroomProblemBot(engine::testing::HeadlessHost& host) : Finger(host), m_view(host) {}
 
     /// The running washroom scene, or null.
-    [[nodiscard]] Door_View* scene() const {
-        engine::Scene* running = m_host.director().getRunningScene();
-        return running != nullptr && running->getChildrenCount() == 1
-                   ? dynamic_cast<Door_View*>(running->getChildren()[0])
-                   : nullptr;
-    }
+    [[nodiscard]] Door_View* onShow() const { return m_view.onShow(); }
+    /// The washroom on show, or the one last on show once the game has
+    /// changed the scene under the bot (see HeldLayer).
+    [[nodiscard]] Door_View* scene() const { return m_view.get(); }
 
 protected:
     ~WashroomProblemBot() = default;
+
+private:
+    HeldLayer<Door_View> m_view;
 };
 
 }  // namespace bots

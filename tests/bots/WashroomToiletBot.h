@@ -91,7 +91,7 @@ inline void WashroomToiletBot::rubWhile(int held, eng::Vec2 roomPoint, int moves
 inline std::string WashroomToiletBot::play(int until) {
     m_error.clear();
     while (m_error.empty()) {
-        if (scene() == nullptr) {
+        if (onShow() == nullptr) {
             return "the washroom is not on show";
         }
         if (step() >= until) {

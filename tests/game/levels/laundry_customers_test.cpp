@@ -117,7 +117,7 @@ TEST_F(LaundryCustomersTest, APackageTakenByItsEdgeWhileSlidingInIsLetGoWithinRe
         },
         2));
     const Vec2 edge{five->getBoundingBox().getMinX() + 4, five->getPositionY()};
-    ASSERT_FALSE(gametest::onScreen(five, host.centreOnScreen(five))) << "its centre is still off screen";
+    ASSERT_FALSE(bots::onScreen(five, host.centreOnScreen(five))) << "its centre is still off screen";
     host.press(screenOf(edge));
     ASSERT_EQ(view->packageState[5], 1);
     host.move(screenOf(Vec2{700, 300}));
@@ -126,7 +126,7 @@ TEST_F(LaundryCustomersTest, APackageTakenByItsEdgeWhileSlidingInIsLetGoWithinRe
     host.advance(1.1f);
     EXPECT_EQ(view->packageState[5], 0);
     EXPECT_NEAR(five->getPositionX(), 941.1f, 0.01f) << "on its spot in the panel";
-    EXPECT_TRUE(gametest::onScreen(five, host.centreOnScreen(five)));
+    EXPECT_TRUE(bots::onScreen(five, host.centreOnScreen(five)));
 
     // The rest of the packages can be served from there.
     for (size_t k : {5, 6, 8, 7, 9, 10}) {
@@ -140,11 +140,11 @@ TEST_F(LaundryCustomersTest, TheNinthHandOverEndsNothingTheTenthBringsTheButtonA
         handOver(k);
     }
     host.advance(3.1f);
-    EXPECT_FALSE(gametest::onScreen(view->nextButton, host.centreOnScreen(view->nextButton)));
+    EXPECT_FALSE(bots::onScreen(view->nextButton, host.centreOnScreen(view->nextButton)));
     EXPECT_LT(view->packagePanel->getPositionX(), 1024) << "the panel stays for the last package";
     handOver(10);
     ASSERT_TRUE(host.runUntil(
-        [this] { return gametest::onScreen(view->nextButton, host.centreOnScreen(view->nextButton)); }, 3.2f));
+        [this] { return bots::onScreen(view->nextButton, host.centreOnScreen(view->nextButton)); }, 3.2f));
     host.advance(0.1f);
     EXPECT_EQ(view->leftDelivered, 5);
     EXPECT_EQ(view->rightDelivered, 5);
