@@ -190,11 +190,14 @@ void Autoplay::step() {
             m_fullScreenSince = -1;
         }
     }
+    walk();
+}
+
+void Autoplay::takeDueShots() {
     while (m_nextShot < m_options.shots.size() && m_options.shots[m_nextShot].seconds <= now() + 1e-9) {
         photograph(m_options.shots[m_nextShot].file);
         ++m_nextShot;
     }
-    walk();
 }
 
 int Autoplay::run() {
@@ -206,6 +209,9 @@ int Autoplay::run() {
     hostOptions.frameSize = m_options.frameSize;
     hostOptions.seed = m_options.seed;
     m_host = std::make_unique<engine::testing::HeadlessHost>(hostOptions);
+    // Timed screenshots are taken in whichever frame reaches their time, also
+    // in the frames a level's bot steps while it plays.
+    m_host->setFrameObserver([this] { takeDueShots(); });
     engine::setLogSink([](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); });
 
     m_picture = std::make_unique<engine::sdl::OffscreenTarget>(static_cast<int>(m_options.pictureSize.width),

@@ -103,6 +103,7 @@ private:
     [[nodiscard]] engine::Node* find(const char* picture) const;
     void tapOn(engine::Node* node);
     bool photograph(const std::string& file);
+    void takeDueShots();
     void screenReached(const char* name);
     void walk();
     [[nodiscard]] double now() const;

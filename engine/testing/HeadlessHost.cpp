@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <utility>
 
 #include <unistd.h>
 
@@ -118,8 +119,13 @@ Director& HeadlessHost::director() { return *Director::getInstance(); }
 void HeadlessHost::frames(int count) {
     for (int i = 0; i < count; ++i) {
         director().mainLoop(kFrameSeconds);
+        if (m_frameObserver) {
+            m_frameObserver();
+        }
     }
 }
+
+void HeadlessHost::setFrameObserver(std::function<void()> observer) { m_frameObserver = std::move(observer); }
 
 namespace {
 // Longer waits than this are refused: they are a test's mistake, and the frame

@@ -55,6 +55,10 @@ public:
     bool runUntil(const std::function<bool()>& done, float maxSeconds);
     /// Simulated seconds since the host started.
     [[nodiscard]] double now() const;
+    /// Calls `observer` after every frame the host steps, whoever asked for the
+    /// frame (a test, a bot, runUntil), so a tool can look at the scene at a
+    /// given time. Replaces the previous observer; an empty one removes it.
+    void setFrameObserver(std::function<void()> observer);
 
     // Touches take design points (1024x768, origin bottom left) as the running scene shows them.
     void press(Vec2 point, int touchId = 0);
@@ -92,6 +96,7 @@ private:
     std::unique_ptr<AudioRecorder> m_audio;
     std::unique_ptr<AdSdkStandIn> m_sdk;
     std::vector<std::string> m_log;
+    std::function<void()> m_frameObserver;
     std::string m_storePath;
     std::string m_tempFolder;
 };

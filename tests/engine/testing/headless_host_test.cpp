@@ -236,6 +236,21 @@ TEST(HeadlessHost, RunUntilStopsWhenDoneOrOutOfTime) {
     EXPECT_EQ(host.director().getFrameCount(), before + 60) << "done at once: no frame";
 }
 
+TEST(HeadlessHost, TheFrameObserverSeesEveryFrameHoweverItIsStepped) {
+    eng::testing::HeadlessHost host;
+    host.director().runWithScene(eng::Scene::create());
+    std::vector<uint64_t> seen;
+    host.setFrameObserver([&] { seen.push_back(host.director().getFrameCount()); });
+    host.frames(2);
+    host.advance(2.0f / 60);
+    int polls = 0;
+    host.runUntil([&] { return ++polls > 2; }, 1);
+    EXPECT_EQ(seen, (std::vector<uint64_t>{1, 2, 3, 4, 5, 6})) << "each frame once, after it ran";
+    host.setFrameObserver({});
+    host.frames(1);
+    EXPECT_EQ(seen.size(), 6u) << "an empty observer removes it";
+}
+
 TEST(HeadlessHost, BadStepsAndPointsAreHandled) {
     eng::testing::HeadlessHost host;
     eng::Scene* scene = eng::Scene::create();
