@@ -146,6 +146,24 @@ bool parseWindows(std::string_view text, std::vector<PixelRect>& windows) {
     return true;
 }
 
+// "x,y,w,h thing;x,y,w,h thing": a rectangle as for windows, a space, a thing.
+bool parseFixtures(std::string_view text, std::vector<Fixture>& fixtures) {
+    for (std::string_view entry : split(text, ';')) {
+        entry = trim(entry);
+        const size_t space = entry.find(' ');
+        if (space == std::string_view::npos) {
+            return false;
+        }
+        std::vector<PixelRect> rect;
+        const std::string_view thing = trim(entry.substr(space + 1));
+        if (!parseWindows(entry.substr(0, space), rect) || thing.empty()) {
+            return false;
+        }
+        fixtures.push_back({rect.front(), std::string(thing)});
+    }
+    return true;
+}
+
 bool endsWith(std::string_view text, std::string_view suffix) {
     return text.size() >= suffix.size() && text.substr(text.size() - suffix.size()) == suffix;
 }
@@ -328,8 +346,11 @@ void AssetManifest::addText(std::string_view text, const std::string& source) {
         const std::string_view thing = field("thing");
         const std::string_view ground = field("ground");
         const std::string_view windows = field("windows");
-        if (row.kind != AssetKind::Png && (!thing.empty() || !ground.empty() || !windows.empty())) {
-            m_errors.push_back(where + "\"" + row.file + "\": only pictures have a thing, a ground and windows");
+        const std::string_view fixtures = field("fixtures");
+        if (row.kind != AssetKind::Png &&
+            (!thing.empty() || !ground.empty() || !windows.empty() || !fixtures.empty())) {
+            m_errors.push_back(where + "\"" + row.file +
+                               "\": only pictures have a thing, a ground, windows and fixtures");
             continue;
         }
         row.thing = std::string(thing);
@@ -345,6 +366,11 @@ void AssetManifest::addText(std::string_view text, const std::string& source) {
         if (!windows.empty() && !parseWindows(windows, row.windows)) {
             m_errors.push_back(where + "\"" + row.file +
                                "\": windows are x,y,w,h separated by ; (whole numbers, sizes above 0)");
+            continue;
+        }
+        if (!fixtures.empty() && !parseFixtures(fixtures, row.fixtures)) {
+            m_errors.push_back(where + "\"" + row.file +
+                               "\": fixtures are \"x,y,w,h thing\" separated by ; (whole numbers, sizes above 0)");
             continue;
         }
 

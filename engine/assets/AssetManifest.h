@@ -26,6 +26,11 @@
 //   windows     png only: see-through rectangles "x,y,w,h" in the picture's
 //               pixels from its top-left corner, separated by ";", where the
 //               scene shows something drawn beneath this picture
+//   fixtures    png only: things the scene expects drawn into the picture, as an
+//               artist draws a closed box on a room's wall where the game has an
+//               invisible tap target: "x,y,w,h thing" (the rectangle in the
+//               picture's pixels from its top-left corner, the thing an emoji or
+//               a shape name), separated by ";"
 //   sound       sound only: voice | effect | button | loop | music; empty = effect
 //   seconds     sound only, not voices: the length; empty = the kind's usual length
 //   synth       sound only, not voices or music: chime | rise | fall | noise | tone | pulse |
@@ -61,6 +66,12 @@ struct PixelRect {
     int height = 0;
     friend bool operator==(const PixelRect&, const PixelRect&) = default;
 };
+/// A thing drawn into a picture at a rectangle of its own (a fixture on a wall).
+struct Fixture {
+    PixelRect rect;
+    std::string thing;
+    friend bool operator==(const Fixture&, const Fixture&) = default;
+};
 /// What a sound is for. Loops and music play looping, the others once.
 enum class SoundKind { Effect, Button, Voice, Loop, Music };
 
@@ -84,6 +95,7 @@ struct AssetRow {
     std::string thing;
     Ground ground = Ground::Card;
     std::vector<PixelRect> windows;
+    std::vector<Fixture> fixtures;
     // Sound rows only: what the sound is for, its length in seconds (0 = the
     // kind's usual length), how it is made (empty = chosen from the name) and,
     // for a voice, the words spoken.

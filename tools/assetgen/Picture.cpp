@@ -219,6 +219,29 @@ void placeThing(Canvas& canvas, const AssetRow& row, const Box& area, const Imag
     }
 }
 
+// Draws each fixture as a small card a shade darker than the picture, its
+// thing inside: something the scene expects to see there, such as a closed
+// box on a wall that the game taps through an invisible target.
+void paintFixtures(Canvas& canvas, const AssetRow& row, const EmojiFont& emoji) {
+    const Rgba card = opaque(shade({row.red, row.green, row.blue, row.alpha}, 0.6f));
+    for (const engine::assets::Fixture& fixture : row.fixtures) {
+        const PixelRect& r = fixture.rect;
+        canvas.roundedBox(r.x, r.y, r.width, r.height, card, shade(card, 0.55f));
+        const float pad = static_cast<float>(std::max(2, std::min(r.width, r.height) / 8));
+        const Box inside{static_cast<float>(r.x) + pad, static_cast<float>(r.y) + pad,
+                         static_cast<float>(r.width) - 2 * pad, static_cast<float>(r.height) - 2 * pad};
+        const char32_t code = isShapeName(fixture.thing) ? 0 : firstCodepoint(fixture.thing);
+        static const Image kNoGlyph;
+        const Image& glyph = code >= 0x80 ? emoji.glyph(code) : kNoGlyph;
+        if (!glyph.empty()) {
+            canvas.drawImage(glyph, inside.x, inside.y, inside.w, inside.h);
+        } else if (std::find(std::begin(kInsideShapes), std::end(kInsideShapes), fixture.thing) !=
+                   std::end(kInsideShapes)) {
+            paintInside(canvas, fixture.thing, inside, shade(card, 1.4f), nameHash(row.file));
+        }
+    }
+}
+
 }  // namespace
 
 bool isShapeName(std::string_view thing) {
@@ -243,7 +266,9 @@ Canvas drawPicture(const AssetRow& row, const Fonts& fonts) {
     const Rgba border = shade(colour, 0.55f);
     const int shortest = std::min(row.width, row.height);
     const int pad = std::max(2, shortest / 12);
-    auto cutWindows = [&]() {
+    // Fixtures go over the thing, and windows are cut through everything.
+    auto finish = [&]() {
+        paintFixtures(canvas, row, fonts.emoji);
         for (const PixelRect& window : row.windows) {
             canvas.clearRounded(window.x, window.y, window.width, window.height);
         }
@@ -251,7 +276,7 @@ Canvas drawPicture(const AssetRow& row, const Fonts& fonts) {
 
     if (isWholeShape(row.thing)) {
         paintWhole(canvas, row.thing, colour);
-        cutWindows();
+        finish();
         return canvas;
     }
     const char32_t code = isShapeName(row.thing) ? 0 : firstCodepoint(row.thing);
@@ -262,7 +287,7 @@ Canvas drawPicture(const AssetRow& row, const Fonts& fonts) {
         canvas.roundedBox(0, 0, row.width, row.height, colour, border);
         canvas.fitText(fonts.text, row.caption, pad, pad, row.width - 2 * pad, row.height - 2 * pad,
                        textColourOn(colour));
-        cutWindows();
+        finish();
         return canvas;
     }
 
@@ -280,7 +305,7 @@ Canvas drawPicture(const AssetRow& row, const Fonts& fonts) {
     area = freeArea(area, row.windows);
 
     placeThing(canvas, row, area, glyph, fonts.text, pad);
-    cutWindows();
+    finish();
     return canvas;
 }
 

@@ -2,7 +2,8 @@
 // a second run writes nothing and a changed row is the only one drawn again,
 // rows taken out of the manifest take their files with them, and a broken
 // manifest writes nothing. Pictures hold their thing's colours, windows are
-// see-through, and figures stand head to feet. The run over the project's
+// see-through, fixtures stand where their rows put them, and figures stand
+// head to feet. The run over the project's
 // manifest prints how long generation takes.
 #include <gtest/gtest.h>
 
@@ -73,7 +74,8 @@ struct TestFonts {
 
 engine::assets::AssetRow onlyRow(const std::string& line) {
     const engine::assets::AssetManifest manifest = engine::assets::AssetManifest::readText(
-        "file\tkind\twidth\theight\tcolour\tcaption\tslots\tanimations\tthing\tground\twindows\n" + line + "\n",
+        "file\tkind\twidth\theight\tcolour\tcaption\tslots\tanimations\tthing\tground\twindows\tfixtures\n" + line +
+            "\n",
         "x.tsv");
     EXPECT_TRUE(manifest.errors().empty()) << manifest.errors().front();
     return manifest.rows().empty() ? engine::assets::AssetRow{} : manifest.rows().front();
@@ -326,6 +328,24 @@ TEST(AssetGeneratorRows, WindowsAreSeeThroughAndTheThingStaysOutOfThem) {
     EXPECT_TRUE(vase.clearIn(8, 0, 134, 62));
     EXPECT_TRUE(vase.clearIn(0, 8, 150, 46));
     EXPECT_EQ(vase.at(75, 106)[3], 255) << "the middle of what is left";
+}
+
+// A room with a box on its wall: the box is drawn where the row puts it, a
+// shade darker than the wall with its thing inside, and the rest of the room
+// is the room without it.
+TEST(AssetGeneratorRows, FixturesAreDrawnWhereTheRowPutsThem) {
+    const TestFonts fonts;
+    const std::string room = "bg.png\tpng\t200\t100\t#FFCCBC\troom\t\t\troom\tcard";
+    const Decoded bare = drawn(fonts, room);
+    const Decoded boxed = drawn(fonts, room + "\t\t140,10,40,30 disc");
+    auto brightness = [](const uint8_t* p) { return p[0] + p[1] + p[2]; };
+    EXPECT_LT(brightness(boxed.at(145, 15)), brightness(bare.at(145, 15)) - 60) << "the box's card";
+    EXPECT_NE(brightness(boxed.at(160, 25)), brightness(boxed.at(145, 15))) << "its thing inside";
+    for (auto [x, y] : {std::array{139, 25}, std::array{181, 25}, std::array{160, 41}, std::array{100, 50}}) {
+        SCOPED_TRACE(testing::Message() << x << "," << y);
+        EXPECT_EQ(std::vector<uint8_t>(boxed.at(x, y), boxed.at(x, y) + 4),
+                  std::vector<uint8_t>(bare.at(x, y), bare.at(x, y) + 4));
+    }
 }
 
 // The dress-up's slot kinds, shuffled: their places follow their kinds.

@@ -12,13 +12,15 @@ namespace {
 using engine::assets::AssetKind;
 using engine::assets::AssetManifest;
 
-const std::string kHeader = "file\tkind\twidth\theight\tcolour\tcaption\tslots\tanimations\tthing\tground\twindows\n";
+const std::string kHeader =
+    "file\tkind\twidth\theight\tcolour\tcaption\tslots\tanimations\tthing\tground\twindows\tfixtures\n";
 
 TEST(AssetManifest, ReadsEveryKindOfRow) {
     const std::string text = kHeader +
                              "# a comment line\n"
                              "\n"
-                             "tool box.png\tpng\t120\t60\t#3366cc\tTool\t\t\t🧰\tclear\t0,0,10,20; 5,6,7,8\n"
+                             "tool box.png\tpng\t120\t60\t#3366cc\tTool\t\t\t🧰\tclear\t0,0,10,20; 5,6,7,8\t"
+                             "1,2,30,40 ⚡; 50,5,8,9 disc\n"
                              "dim.png\tpng\t64\t64\t#00000080\n"
                              "star.plist\tplist\t\t\t#FFD54A\n"
                              "dancer\tskeleton\t200\t300\t#7A5CC9\t\tbody, head,arm\tidle:1,wave:0.5\r\n"
@@ -42,6 +44,7 @@ TEST(AssetManifest, ReadsEveryKindOfRow) {
     EXPECT_EQ(box.thing, "🧰");
     EXPECT_EQ(box.ground, engine::assets::Ground::Clear);
     EXPECT_EQ(box.windows, (std::vector<engine::assets::PixelRect>{{0, 0, 10, 20}, {5, 6, 7, 8}}));
+    EXPECT_EQ(box.fixtures, (std::vector<engine::assets::Fixture>{{{1, 2, 30, 40}, "⚡"}, {{50, 5, 8, 9}, "disc"}}));
     EXPECT_EQ(box.source, "scene.tsv");
     EXPECT_EQ(box.line, 4);
 
@@ -119,6 +122,11 @@ TEST(AssetManifest, BadRowsAreReportedWithTheirLineAndTheRestIsKept) {
         {"a.png\tpng\t10\t10\t\t\t\t\tdisc\t\t1,2,0,4", "windows"},
         {"a.png\tpng\t10\t10\t\t\t\t\tdisc\t\t1,2,3,4;", "windows"},
         {"a.mp3\tsound\t\t\t\t\t\t\tdisc", "only pictures"},
+        {"a.png\tpng\t10\t10\t\t\t\t\tdisc\t\t\t1,2,3,4", "fixtures"},
+        {"a.png\tpng\t10\t10\t\t\t\t\tdisc\t\t\t1,2,3 disc", "fixtures"},
+        {"a.png\tpng\t10\t10\t\t\t\t\tdisc\t\t\t1,2,0,4 disc", "fixtures"},
+        {"a.png\tpng\t10\t10\t\t\t\t\tdisc\t\t\t1,2,3,4 disc;", "fixtures"},
+        {"a.mp3\tsound\t\t\t\t\t\t\t\t\t\t1,2,3,4 disc", "only pictures"},
     };
     for (const BadRow& c : cases) {
         SCOPED_TRACE(c.line);

@@ -6,10 +6,12 @@
 // have moved.
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
 #include <vector>
 
 #include "engine/media/AudioRecorder.h"
+#include "engine/media/Texture.h"
 #include "engine/nodes/Layer.h"
 #include "engine/nodes/ParticleSystem.h"
 #include "engine/nodes/ProgressTimer.h"
@@ -156,6 +158,33 @@ TEST_F(FireTest, TheStartSlidesThePanelInWithOneSoundPerSlotAndReadiesTheFanAt2_
     EXPECT_NEAR(view->burstParticle->getPosition().x, 100, 0.01);
     EXPECT_NEAR(view->burstParticle->getPosition().y, 594, 0.01);
     EXPECT_EQ(host.audio().effectState(view->fireLoopId), Effect::Playing);
+}
+
+// The box's tap target is invisible: the room picture itself must show the
+// closed box there, or a child has nothing to tap when the hint points at it.
+TEST_F(FireTest, TheRoomPictureShowsTheClosedBoxUnderItsTapTarget) {
+    eng::Texture* room = view->fireRoomBg->getTexture();
+    ASSERT_NE(room, nullptr);
+    ASSERT_FALSE(room->isPlaceholder());
+    const std::span<const uint8_t> pixels = room->getPixels();
+    const int wide = room->getPixelsWide();
+    const int high = room->getPixelsHigh();
+    // A room point in the picture's pixels, from its top-left corner.
+    auto brightnessAt = [&](eng::Vec2 point) {
+        const eng::Vec2 corner = view->fireRoomBg->getPosition() - eng::Vec2(wide / 2.0f, high / 2.0f);
+        const int x = static_cast<int>(point.x - corner.x);
+        const int y = high - 1 - static_cast<int>(point.y - corner.y);
+        EXPECT_TRUE(x >= 0 && x < wide && y >= 0 && y < high);
+        const uint8_t* p = &pixels[(static_cast<size_t>(y) * static_cast<size_t>(wide) + static_cast<size_t>(x)) * 4];
+        return p[0] + p[1] + p[2];
+    };
+    const eng::Rect target = view->boxTapTarget->getBoundingBox();
+    const eng::Vec2 wall{target.getMinX() - 150, target.getMidY()};
+    for (const eng::Vec2 inside :
+         {eng::Vec2(target.getMinX() + 2, target.getMidY()), eng::Vec2(target.getMaxX() - 2, target.getMinY() + 2),
+          eng::Vec2(target.getMidX(), target.getMaxY() - 2)}) {
+        EXPECT_LT(brightnessAt(inside), brightnessAt(wall) - 60) << inside.x << "," << inside.y;
+    }
 }
 
 // One hit box position must never meet two targets of one job (one move, one
