@@ -393,7 +393,8 @@ void Cloth_Washing::curtain(float delay) {
 namespace {
 // The pouring bottle's two frames take turns from 1 s on, one show or hide
 // every 0.5 s: the first is seen at 1.0-1.5, 2.0-2.5 and 3.0-3.5 s, the
-// second at 1.5-2.0 and 2.5-3.0 s.
+// second at 1.5-2.0 and 2.5-3.0 s. Both end hidden at 3.5 s, whichever they
+// started with, so no frame stays standing at the pour point afterwards.
 engine::FiniteTimeAction* pouringFrame(bool startShown) {
     bool shown = startShown;
     std::vector<engine::FiniteTimeAction*> steps{engine::DelayTime::create(1)};
@@ -403,7 +404,7 @@ engine::FiniteTimeAction* pouringFrame(bool startShown) {
         steps.push_back(engine::DelayTime::create(0.5f));
         shown = !shown;
     }
-    steps.push_back(shown ? static_cast<engine::FiniteTimeAction*>(engine::Show::create()) : engine::Hide::create());
+    steps.push_back(engine::Hide::create());
     return engine::Sequence::create(steps);
 }
 }  // namespace

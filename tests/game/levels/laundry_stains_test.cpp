@@ -79,6 +79,30 @@ TEST_F(LaundryStainsTest, AStainComesCleanAtItsTwoHundredThirtyEighthHit) {
     EXPECT_TRUE(waitFor(9, 4.2f));
 }
 
+// The two pouring frames take turns every half second from 1 s to 3.5 s and
+// then both stay hidden: neither is left standing over the cloth (nor over the
+// views that come after it). The detergents pour through the same routine.
+TEST_F(LaundryStainsTest, APourShowsItsTwoFramesInTurnAndLeavesNeitherBehind) {
+    host.press(screenOf(view->liquidThumb));
+    host.move(screenOf(view->stainRings[1]));
+    ASSERT_EQ(view->step, 5);
+    struct Look {
+        double at;  // seconds after the pour
+        bool second;
+        bool third;
+    };
+    const Look looks[] = {{0.75, false, false}, {1.25, true, false}, {1.75, false, true}, {2.25, true, false},
+                          {2.75, false, true},  {3.25, true, false}, {4.0, false, false}, {8.0, false, false}};
+    const double start = host.now();
+    for (const Look& look : looks) {
+        host.advance(static_cast<float>(start + look.at - host.now()));
+        SCOPED_TRACE(testing::Message() << look.at << " s after the pour");
+        EXPECT_EQ(view->liquidBottles[2]->isVisible(), look.second);
+        EXPECT_EQ(view->liquidBottles[3]->isVisible(), look.third);
+    }
+    host.release(screenOf(view->stainRings[1]));
+}
+
 TEST_F(LaundryStainsTest, ALetGoBrushKeepsItsProgressAndTakenAgainAtOnceStaysInTheHand) {
     pour(1);
     takeBrush();
