@@ -5,6 +5,7 @@
 // raises the level and fades to the ad break, which opens the pool.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "engine/nodes/Scene.h"
@@ -67,6 +68,21 @@ TEST_F(LaundryCustomersTest, APackageGoesOnlyOntoItsOwnPictureOnceItHasGrown) {
     EXPECT_FLOAT_EQ(view->wantedCloths[3]->getScaleX(), 1);
     carry(3, view->wantedCloths[3]);
     EXPECT_EQ(view->packageState[3], 2);
+}
+
+// The customers stand behind the counter, under their queues' thought
+// bubbles: each must show its head over the counter and stay under the bubble.
+TEST_F(LaundryCustomersTest, EveryCustomersHeadShowsOverTheCounterAndUnderTheBubbles) {
+    host.advance(2);
+    const float counterTop = view->table->getBoundingBox().getMaxY();
+    ASSERT_LT(counterTop, 400) << "the counter is back in front of the queues";
+    const float bubbleBottom =
+        std::min(view->leftBubble->getBoundingBox().getMinY(), view->rightBubble->getBoundingBox().getMinY());
+    for (size_t k = 1; k <= 5; ++k) {
+        const float head = view->customers[k]->getBoundingBox().getMaxY();
+        EXPECT_GT(head, counterTop + 60) << "customer " << k;
+        EXPECT_LT(head, bubbleBottom) << "customer " << k;
+    }
 }
 
 TEST_F(LaundryCustomersTest, TheLeftQueueChangesCustomerAfterItsSecondPackage) {

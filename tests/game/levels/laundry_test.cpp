@@ -3,6 +3,7 @@
 // table. Run on a 2048x1536 frame under a 90-pixel banner, as the bot plays.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -114,6 +115,16 @@ TEST_F(LaundryTest, OnlyTheChosenGuestWalksIn) {
         } else {
             EXPECT_LT(view->guests[k]->getPosition().x, 0) << "guest " << k;
         }
+    }
+}
+
+// Each guest is drawn behind the counter and the basket it carries in: it
+// must stand tall enough that its head shows over both.
+TEST_F(LaundryTest, EveryGuestsHeadShowsOverTheCounterAndTheBasket) {
+    const float counterTop = view->table->getBoundingBox().getMaxY();
+    const float basketTop = view->basket->getBoundingBox().getMaxY();
+    for (size_t k = 1; k <= 5; ++k) {
+        EXPECT_GT(view->guests[k]->getBoundingBox().getMaxY(), std::max(counterTop, basketTop) + 60) << "guest " << k;
     }
 }
 

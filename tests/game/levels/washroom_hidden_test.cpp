@@ -48,6 +48,15 @@ struct HiddenTest : ::testing::Test {
     }
 };
 
+// The guests are shared with the laundry, where they stand tall behind a
+// counter; here, at scale 0.55, each must still stand under its thought bubble.
+TEST_F(HiddenTest, EveryGuestStandsUnderTheThoughtBubble) {
+    const float bubbleBottom = view->thoughtBubble->getBoundingBox().getMinY();
+    for (size_t k = 1; k <= 5; ++k) {
+        EXPECT_LT(view->guestSkeletons[k]->getBoundingBox().getMaxY(), bubbleBottom) << "guest " << k;
+    }
+}
+
 TEST_F(HiddenTest, PicksOpenAtSixSecondsAndTakeTheLowestNumberedObjectUnderTheFinger) {
     host.advance(5.9f);
     EXPECT_EQ(view->problemStep[4], 5);
