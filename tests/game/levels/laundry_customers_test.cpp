@@ -165,6 +165,11 @@ TEST_F(LaundryCustomersTest, TheNinthHandOverEndsNothingTheTenthBringsTheButtonA
     EXPECT_EQ(view->leftDelivered, 5);
     EXPECT_EQ(view->rightDelivered, 5);
 
+    host.advance(1);
+    EXPECT_NEAR(view->nextButton->getPositionX(), 178, 0.01f);
+    EXPECT_FALSE(view->nextButton->getBoundingBox().intersectsRect(view->levelButton->getBoundingBox()))
+        << "the next button stops beside the level button, not over it";
+
     // Two taps in one frame.
     host.sdk().clearCalls();
     const Vec2 next = screenOf(view->nextButton);

@@ -99,6 +99,8 @@ TEST_F(PoolFeedingTest, TheRefillSetsTheFeedingGoingAndTheBeachTuneStays) {
     EXPECT_EQ(view->step, 63);
     EXPECT_TRUE(near(view->burgar_plate->getPosition(), {806.76f, 186}));
     EXPECT_NEAR(view->next_button->getPositionX(), 298, 0.01f);
+    EXPECT_FALSE(view->next_button->getBoundingBox().intersectsRect(view->more_games_button->getBoundingBox()))
+        << "the next button stops beside the more-games button, not over it";
     EXPECT_NEAR(view->water_gun_thume->getPositionX(), panelX - 500, 0.01f);
     EXPECT_FLOAT_EQ(view->pipeZoomLayer->getScaleX(), 0);
     EXPECT_EQ(host->audio().currentMusic(), "Beach_Mood.mp3");
