@@ -177,6 +177,11 @@ TEST(AssetManifest, EveryPictureOfTheGameHasAThingItCanDrawAndAHumanCaption) {
         } else {
             EXPECT_TRUE(assetgen::isShapeName(row.thing) || row.thing.front() & 0x80) << row.thing;
         }
+        // A plain thing on a clear ground draws nothing at all: only a hit
+        // area meant to be invisible (its colour see-through) may be one.
+        if (row.thing == "plain" && row.ground == engine::assets::Ground::Clear) {
+            EXPECT_EQ(row.alpha, 0) << "an invisible picture; a thing the scene shows needs a card or a thing";
+        }
         // A caption is a few plain words: no file name, no extension, no underscores.
         EXPECT_FALSE(row.caption.empty()) << "no caption";
         EXPECT_LE(row.caption.size(), 24u) << row.caption;
