@@ -3,6 +3,10 @@
 // family switch must not bring back.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <span>
+
+#include "engine/media/Texture.h"
 #include "engine/nodes/Scene.h"
 #include "engine/nodes/Skeleton.h"
 #include "engine/nodes/Sprite.h"
@@ -37,6 +41,34 @@ TEST_F(DressupTest, SetUpLeavesThePanelAwayTheArrowsHiddenAndTheThumbnailsFlat) 
     EXPECT_FLOAT_EQ(StoreiconadX, 80);
     EXPECT_FLOAT_EQ(StoreiconadY, 100);
     EXPECT_EQ(view->Character->getSlotNames().size(), 41u);
+}
+
+// The scene puts the shadow's picture at the screen's centre, far above the
+// girl's feet: what the picture draws must still lie on the floor under them.
+TEST_F(DressupTest, TheGirlsShadowLiesUnderHerFeet) {
+    engine::Texture* picture = view->shadow->getTexture();
+    ASSERT_NE(picture, nullptr);
+    const std::span<const uint8_t> pixels = picture->getPixels();
+    const int wide = picture->getPixelsWide();
+    const int high = picture->getPixelsHigh();
+    // The drawn part's box, in design points.
+    float left = 1e9f, right = -1e9f, bottom = 1e9f, top = -1e9f;
+    const engine::Vec2 corner = view->shadow->getPosition() - engine::Vec2(wide / 2.0f, high / 2.0f);
+    for (int y = 0; y < high; ++y) {
+        for (int x = 0; x < wide; ++x) {
+            if (pixels[(static_cast<size_t>(y) * static_cast<size_t>(wide) + static_cast<size_t>(x)) * 4 + 3] > 0) {
+                left = std::min(left, corner.x + static_cast<float>(x));
+                right = std::max(right, corner.x + static_cast<float>(x));
+                bottom = std::min(bottom, corner.y + static_cast<float>(high - 1 - y));
+                top = std::max(top, corner.y + static_cast<float>(high - 1 - y));
+            }
+        }
+    }
+    const engine::Vec2 feet = view->Character->getPosition();
+    EXPECT_LT(left, feet.x);
+    EXPECT_GT(right, feet.x);
+    EXPECT_LT(bottom, feet.y);
+    EXPECT_LT(top, feet.y + 60) << "the shadow keeps to the floor, not across the girl";
 }
 
 TEST_F(DressupTest, TheNextButtonWorksWhileLockedAndOnlyOnce) {
