@@ -9,6 +9,7 @@
 #include <stdlib.h>
 
 #include "engine/backends/sdl/Screenshot.h"
+#include "engine/backends/sdl/WindowSurface.h"
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -139,16 +140,9 @@ std::string DesktopHost::startVideo() {
 }
 
 bool DesktopHost::openWindow() {
-    // The drawing surface the application asked for.
-    const engine::GLContextAttrs attrs = engine::Application::getGLContextAttrs();
-    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, attrs.redBits);
-    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, attrs.greenBits);
-    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, attrs.blueBits);
-    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, attrs.alphaBits);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, attrs.depthBits);
-    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, attrs.stencilBits);
-    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, attrs.multisamplingCount > 0 ? 1 : 0);
-    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, attrs.multisamplingCount);
+    // The drawing surface the application asked for (less the depth and
+    // stencil buffers, which the 2D renderer does not use).
+    engine::sdl::WindowSurface::request(engine::Application::getGLContextAttrs());
 
     const Uint32 flags =
         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (m_options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);

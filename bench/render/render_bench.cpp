@@ -11,10 +11,18 @@
 // turning sprites.
 //
 // Run under a display for the window figures: xvfb-run -a build/<dir>/render_bench
-// Options: --frames N (frames timed per figure, default 240).
+// The first row is an empty window (clear and present only): the most frames
+// a second the window can show at all, whatever is drawn.
+// Options: --frames N (frames timed per figure, default 240); --window-only
+// (leave out the software renderer's figures); --split (print, for the
+// window, the milliseconds a frame spends in the director's frame and in
+// presenting); --screens DIR (after its figures, save each screen as drawn
+// through the window, window-NAME.png, and through the software renderer,
+// software-NAME.png, to compare one build's drawing with another's).
 #define SDL_MAIN_HANDLED
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -26,11 +34,14 @@
 #include "bench/GameScenes.h"
 #include "engine/actions/Actions.h"
 #include "engine/backends/sdl/OffscreenTarget.h"
+#include "engine/backends/sdl/Screenshot.h"
 #include "engine/backends/sdl/SdlRenderer.h"
+#include "engine/backends/sdl/WindowSurface.h"
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
 #include "engine/nodes/Scene.h"
 #include "engine/nodes/Sprite.h"
+#include "engine/platform/Application.h"
 #include "engine/testing/HeadlessHost.h"
 #include "game/app/GameApp.h"
 #include "game/app/LevelTable.h"
@@ -78,6 +89,9 @@ eng::Scene* stressScene() {
 struct Figure {
     double fps = 0;
     uint64_t drawCalls = 0;
+    // Milliseconds a frame in the director's frame (actions and drawing) and in `present`.
+    double frameMs = 0;
+    double presentMs = 0;
 };
 
 // Times `frames` frames of the running scene: one director frame (actions
@@ -91,16 +105,44 @@ Figure measure(eng::testing::HeadlessHost& host, eng::sdl::SdlRenderer& renderer
         present();
     }
     renderer.canvas().resetCounters();
-    const auto start = std::chrono::steady_clock::now();
+    using Clock = std::chrono::steady_clock;
+    Clock::duration inFrames{};
+    Clock::duration inPresent{};
+    const auto start = Clock::now();
     for (int i = 0; i < frames; ++i) {
+        const auto frameStart = Clock::now();
         host.frames(1);
+        const auto presentStart = Clock::now();
         present();
+        inFrames += presentStart - frameStart;
+        inPresent += Clock::now() - presentStart;
     }
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
     const eng::sdl::Canvas& canvas = renderer.canvas();
     director.setRenderer(nullptr);
-    return {frames / seconds, (canvas.getCopyCount() + canvas.getTriangleBatchCount() + canvas.getFillCount()) /
-                                  static_cast<uint64_t>(frames)};
+    auto msPerFrame = [frames](Clock::duration d) {
+        return std::chrono::duration<double, std::milli>(d).count() / frames;
+    };
+    return {frames / seconds,
+            (canvas.getCopyCount() + canvas.getTriangleBatchCount() + canvas.getFillCount()) /
+                static_cast<uint64_t>(frames),
+            msPerFrame(inFrames), msPerFrame(inPresent)};
+}
+
+// Times `frames` frames of an empty window: clear and present.
+double measureEmpty(SDL_Renderer* renderer, int frames) {
+    for (int i = 0; i < 20; ++i) {
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+        SDL_RenderClear(renderer);
+        SDL_RenderPresent(renderer);
+    }
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < frames; ++i) {
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+        SDL_RenderClear(renderer);
+        SDL_RenderPresent(renderer);
+    }
+    return frames / std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 void show(eng::testing::HeadlessHost& host, const Screen& screen) {
@@ -117,9 +159,19 @@ void show(eng::testing::HeadlessHost& host, const Screen& screen) {
 
 int main(int argc, char** argv) {
     int frames = 240;
-    for (int i = 1; i + 1 < argc; ++i) {
-        if (std::string(argv[i]) == "--frames") {
-            frames = std::max(10, std::atoi(argv[i + 1]));
+    bool windowOnly = false;
+    bool split = false;
+    std::string screensFolder;
+    for (int i = 1; i < argc; ++i) {
+        const std::string option = argv[i];
+        if (option == "--frames" && i + 1 < argc) {
+            frames = std::max(10, std::atoi(argv[++i]));
+        } else if (option == "--window-only") {
+            windowOnly = true;
+        } else if (option == "--split") {
+            split = true;
+        } else if (option == "--screens" && i + 1 < argc) {
+            screensFolder = argv[++i];
         }
     }
     eng::testing::HostOptions options;
@@ -168,6 +220,8 @@ int main(int argc, char** argv) {
     SDL_Renderer* windowRenderer = nullptr;
     std::string windowDriver = "none";
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
+        // The surface the desktop game's window asks for.
+        eng::sdl::WindowSurface::request(eng::Application::getGLContextAttrs());
         window = SDL_CreateWindow("render bench", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth, kHeight, 0);
         if (window != nullptr) {
             windowRenderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
@@ -187,6 +241,9 @@ int main(int argc, char** argv) {
     std::printf("frames per second (draw calls per frame)\n");
     std::printf("%-22s %5s | %-16s | %-16s | %-16s | %-16s\n", "screen", "nodes", "window", "software",
                 "software smooth", "software triangles");
+    if (windowRenderer != nullptr) {
+        std::printf("%-22s %5d | %7.1f (  0 dc) |\n", "empty window", 0, measureEmpty(windowRenderer, frames));
+    }
     for (Screen& screen : screens) {
         show(host, screen);
         screen.nodes = host.allNodes().size();
@@ -202,9 +259,9 @@ int main(int argc, char** argv) {
             renderer.canvas().setForceTriangles(forceTriangles);
             return measure(host, renderer, std::max(10, frames / 4), [&target] { SDL_RenderFlush(target.renderer()); });
         };
-        const Figure software = onSoftware(false, false);
-        const Figure smooth = onSoftware(true, false);
-        const Figure triangles = onSoftware(false, true);
+        const Figure software = windowOnly ? Figure{} : onSoftware(false, false);
+        const Figure smooth = windowOnly ? Figure{} : onSoftware(true, false);
+        const Figure triangles = windowOnly ? Figure{} : onSoftware(false, true);
         auto cell = [](const Figure& f) {
             char text[32];
             std::snprintf(text, sizeof(text), "%7.1f (%3llu dc)", f.fps, static_cast<unsigned long long>(f.drawCalls));
@@ -212,6 +269,27 @@ int main(int argc, char** argv) {
         };
         std::printf("%-22s %5zu | %s | %s | %s | %s\n", screen.name.c_str(), screen.nodes, cell(onWindow).c_str(),
                     cell(software).c_str(), cell(smooth).c_str(), cell(triangles).c_str());
+        if (!screensFolder.empty()) {
+            // One more frame of each, drawn and read back before it is presented.
+            std::string file = screen.name.substr(0, screen.name.find(" ("));
+            std::replace(file.begin(), file.end(), ' ', '-');
+            if (windowRenderer != nullptr) {
+                eng::sdl::SdlRenderer renderer(windowRenderer);
+                host.director().setRenderer(&renderer);
+                host.frames(1);
+                eng::sdl::Screenshot::save(windowRenderer, screensFolder + "/window-" + file + ".png");
+                SDL_RenderPresent(windowRenderer);
+                host.director().setRenderer(nullptr);
+            }
+            eng::sdl::SdlRenderer renderer(target.renderer());
+            host.director().setRenderer(&renderer);
+            host.frames(1);
+            host.director().setRenderer(nullptr);
+            target.savePng(screensFolder + "/software-" + file + ".png");
+        }
+        if (split && windowRenderer != nullptr) {
+            std::printf("%-22s       | frame %.2f ms + present %.2f ms\n", "", onWindow.frameMs, onWindow.presentMs);
+        }
     }
 
     if (windowRenderer != nullptr) {

@@ -209,5 +209,69 @@ TEST_F(RenderFixture, SkeletonDrawsItsRegions) {
     EXPECT_TRUE(colourNear(at(skeleton->convertToWorldSpace(middle)), {0, 0, 0, 255}));
 }
 
+// With smooth sampling, a picture stretched over many pixels blends its
+// texels, and the same picture drawn at its own size on whole pixels in the
+// same frame (which is sampled by nearest pixel) shows its texels as they
+// are, whichever is drawn first. The renderer here queues its draws as a
+// window's does (SDL's batching), so a change of sampling must not reach
+// draws queued before it.
+TEST_F(RenderFixture, SmoothSamplingHoldsForEachDrawOfAPictureInOneFrame) {
+    // SDL's dummy video driver only starts when it is asked for by name.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    const int started = SDL_VideoInit("dummy");
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    if (started != 0) {
+        GTEST_SKIP() << "SDL's dummy video driver did not start: " << SDL_GetError();
+    }
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    SDL_Window* window = SDL_CreateWindow("batched", 0, 0, kWidth, kHeight, SDL_WINDOW_HIDDEN);
+    SDL_Renderer* batched = window != nullptr ? SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE) : nullptr;
+    SDL_ResetHint(SDL_HINT_RENDER_BATCHING);
+    ASSERT_NE(batched, nullptr) << SDL_GetError();
+    {
+        eng::sdl::SdlRenderer renderer(batched);
+        renderer.setSmoothScaling(true);
+        // 4 x 2: the left half black, the right half white.
+        eng::Texture* halves = makeTexture("halves.png", 4, 2, [](int x, int) {
+            return x < 2 ? eng::Color4B{0, 0, 0, 255} : eng::Color4B{255, 255, 255, 255};
+        });
+        auto place = [&](eng::Vec2 at, float scale) {
+            eng::Sprite* sprite = eng::Sprite::createWithTexture(halves);
+            sprite->setAnchorPoint({0, 0});
+            sprite->setPosition(at);
+            sprite->setScale(scale);
+            m_scene->addChild(sprite);
+        };
+        for (const bool stretchedFirst : {true, false}) {
+            SCOPED_TRACE(stretchedFirst ? "stretched first" : "own size first");
+            m_scene->removeAllChildren();
+            if (stretchedFirst) {
+                place({20, 100}, 16);
+                place({200, 20}, 1);
+            } else {
+                place({200, 20}, 1);
+                place({20, 100}, 16);
+            }
+            renderer.renderFrame(m_scene);
+            std::vector<uint32_t> pixels(static_cast<size_t>(kWidth) * kHeight);
+            ASSERT_EQ(SDL_RenderReadPixels(batched, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), kWidth * 4), 0);
+            auto red = [&](int x, int yUp) {
+                return (pixels[static_cast<size_t>(kHeight - 1 - yUp) * kWidth + x] >> 16) & 255;
+            };
+            // Texel centres fall 16 pixels apart, at x = 44 and 60 for the
+            // middle two: between them the colour ramps up from black to white.
+            EXPECT_GT(red(49, 110), 20u);
+            EXPECT_LT(red(49, 110), red(52, 110));
+            EXPECT_LT(red(52, 110), red(55, 110));
+            EXPECT_LT(red(55, 110), 235u);
+            EXPECT_EQ(red(201, 21), 0u);
+            EXPECT_EQ(red(202, 21), 255u);
+        }
+    }
+    SDL_DestroyRenderer(batched);
+    SDL_DestroyWindow(window);
+    SDL_VideoQuit();
+}
+
 }  // namespace
 }  // namespace rendertest

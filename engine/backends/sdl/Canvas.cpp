@@ -13,6 +13,18 @@ SDL_Color sdlColor(Color4B color) { return {color.r, color.g, color.b, color.a};
 
 bool near(float p, float q) { return std::fabs(p - q) < 1e-3f; }
 
+bool whole(float value) { return near(value, std::round(value)); }
+
+// Does `source` land texel for pixel on whole output pixels: upright,
+// unflipped, at its own size?
+bool onWholePixels(const SDL_FRect& source, const Corners& corners) {
+    const Vec2 topLeft = corners[0];
+    return whole(topLeft.x) && whole(topLeft.y) && whole(source.x) && whole(source.y) && whole(source.w) &&
+           whole(source.h) && near(corners[1].x, topLeft.x + source.w) && near(corners[1].y, topLeft.y) &&
+           near(corners[3].x, topLeft.x) && near(corners[3].y, topLeft.y + source.h) &&
+           near(corners[2].x, topLeft.x + source.w) && near(corners[2].y, topLeft.y + source.h);
+}
+
 }  // namespace
 
 SDL_BlendMode Canvas::blendModeOf(BlendFunc blend) {
@@ -37,12 +49,27 @@ void Canvas::drawImage(const GpuTexture& picture, const SDL_FRect& source, const
     if (picture.texture == nullptr || tint.a == 0 || source.w <= 0 || source.h <= 0) {
         return;
     }
+    sampleFor(picture.texture, onWholePixels(source, corners));
     SDL_SetTextureColorMod(picture.texture, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(picture.texture, tint.a);
     SDL_SetTextureBlendMode(picture.texture, blend);
     if (!tryCopy(picture, source, corners)) {
         imageThroughTriangles(picture, source, corners, tint, blend);
     }
+}
+
+void Canvas::sampleFor(SDL_Texture* texture, bool onWholePixels) {
+    if (!m_smooth) {
+        return;
+    }
+    const SDL_ScaleMode wanted = onWholePixels ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
+    SDL_ScaleMode current = wanted;
+    if (SDL_GetTextureScaleMode(texture, &current) != 0 || current == wanted) {
+        return;
+    }
+    // Draws queued with the old sampling must be made with it.
+    SDL_RenderFlush(m_renderer);
+    SDL_SetTextureScaleMode(texture, wanted);
 }
 
 bool Canvas::tryCopy(const GpuTexture& picture, const SDL_FRect& source, const Corners& corners) {
@@ -117,6 +144,7 @@ void Canvas::drawTriangles(const GpuTexture& picture, const std::vector<SDL_Vert
         return;
     }
     if (picture.texture != nullptr) {
+        sampleFor(picture.texture, false);
         SDL_SetTextureBlendMode(picture.texture, blend);
     } else {
         SDL_SetRenderDrawBlendMode(m_renderer, blend);

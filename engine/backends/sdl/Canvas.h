@@ -7,7 +7,15 @@
 // no skew) goes through SDL's rotated copy; anything else through triangles.
 // On the software renderer a copy is several times faster than two
 // triangles, and on a GPU the two cost the same, so the choice is made the
-// same way everywhere. The canvas owns nothing but its counters.
+// same way everywhere.
+//
+// With smooth sampling on, a picture drawn at its own size onto whole pixels
+// (upright, unflipped, unscaled) is sampled by nearest pixel: every output
+// pixel then sits on one texel's centre, so smooth sampling would give the
+// same colour at about twice the cost on a software GL driver. Every other
+// draw samples smoothly. A picture's sampling is texture state, so before it
+// changes, what SDL has queued is sent on. The canvas owns nothing but its
+// counters.
 #pragma once
 
 #include <SDL.h>
@@ -56,6 +64,12 @@ public:
     /// Fills the quad `corners` with `color`.
     void fillQuad(const Corners& corners, Color4B color, SDL_BlendMode blend);
 
+    /// Sets whether pictures are sampled smoothly where they are scaled,
+    /// turned or lie between pixels (see above); replaces the previous choice.
+    /// When off, the canvas leaves each picture's sampling as it is. Default off.
+    void setSmoothSampling(bool smooth) { m_smooth = smooth; }
+    [[nodiscard]] bool isSmoothSampling() const { return m_smooth; }
+
     /// When on, every picture goes through triangles (to measure the
     /// difference). Default off.
     void setForceTriangles(bool force) { m_forceTriangles = force; }
@@ -67,12 +81,14 @@ public:
     void resetCounters() { m_copies = m_triangleBatches = m_fills = 0; }
 
 private:
+    void sampleFor(SDL_Texture* texture, bool onWholePixels);
     bool tryCopy(const GpuTexture& picture, const SDL_FRect& source, const Corners& corners);
     void imageThroughTriangles(const GpuTexture& picture, const SDL_FRect& source, const Corners& corners, Color4B tint,
                                SDL_BlendMode blend);
 
     SDL_Renderer* m_renderer = nullptr;
     bool m_forceTriangles = false;
+    bool m_smooth = false;
     uint64_t m_copies = 0;
     uint64_t m_triangleBatches = 0;
     uint64_t m_fills = 0;

@@ -92,6 +92,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer)
     if (SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0) {
         m_textures.setSmooth(false);
     }
+    m_canvas.setSmoothSampling(m_textures.isSmooth());
 }
 
 SdlRenderer::~SdlRenderer() {

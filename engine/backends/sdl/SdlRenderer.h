@@ -74,7 +74,12 @@ public:
     /// Sets whether scaled and turned pictures are sampled smoothly; replaces
     /// the previous choice. Default: smooth on a GPU, nearest pixel on the
     /// software renderer, where smooth rotated copies cost twice as much.
-    void setSmoothScaling(bool smooth) { m_textures.setSmooth(smooth); }
+    /// A picture drawn at its own size onto whole pixels is sampled by nearest
+    /// pixel either way (the same colours, and cheaper).
+    void setSmoothScaling(bool smooth) {
+        m_textures.setSmooth(smooth);
+        m_canvas.setSmoothSampling(smooth);
+    }
     [[nodiscard]] bool isSmoothScaling() const { return m_textures.isSmooth(); }
 
     [[nodiscard]] Canvas& canvas() { return m_canvas; }
