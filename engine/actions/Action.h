@@ -110,16 +110,22 @@ protected:
     /// callback stopped (or restarted) the container and the step must end.
     [[nodiscard]] uint32_t runCount() const { return m_runCount; }
 
-    Node* m_target = nullptr;
-    Node* m_originalTarget = nullptr;
+    // The members are in this order so that the small ones fill the gaps
+    // between the large ones: an action is stepped every frame, and the
+    // fewer lines of memory it takes, the fewer the step has to wait for.
     int m_tag = kInvalidTag;
-    // What isDone() answers.
-    bool m_done = false;
 
 private:
     friend class ActionManager;
-
     uint32_t m_runCount = 0;
+
+protected:
+    // What isDone() answers.
+    bool m_done = false;
+    Node* m_target = nullptr;
+    Node* m_originalTarget = nullptr;
+
+private:
     // The action manager's number for the run this action is in; 0 when the
     // manager is not running it. It finds the action's entry without a search
     // through every running action.
