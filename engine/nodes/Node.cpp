@@ -53,17 +53,10 @@ bool Node::finite(float value, const char* what) {
     return true;
 }
 
-void Node::markTransformDirty() {
-    m_transformDirty = true;
-    onTransformChanged();
-}
-
-void Node::setPosition(Vec2 position) {
-    if (!finite(position.x, "position x") || !finite(position.y, "position y")) {
-        return;
+void Node::refusePosition(Vec2 position) {
+    if (finite(position.x, "position x")) {
+        (void)finite(position.y, "position y");
     }
-    m_position = position;
-    markTransformDirty();
 }
 
 void Node::setAnchorPoint(Vec2 anchor) {
