@@ -85,13 +85,10 @@ void Node::setContentSize(Size size) {
 
 void Node::setScale(float scale) { setScale(scale, scale); }
 
-void Node::setScale(float scaleX, float scaleY) {
-    if (!finite(scaleX, "scale x") || !finite(scaleY, "scale y")) {
-        return;
+void Node::refuseScale(float scaleX, float scaleY) {
+    if (finite(scaleX, "scale x")) {
+        (void)finite(scaleY, "scale y");
     }
-    m_scaleX = scaleX;
-    m_scaleY = scaleY;
-    markTransformDirty();
 }
 
 void Node::setScaleX(float scaleX) { setScale(scaleX, m_scaleY); }

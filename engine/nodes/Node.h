@@ -90,7 +90,15 @@ public:
     /// Sets both scale factors; replaces the previous ones. Default 1.
     /// Non-finite values are refused with a log line.
     void setScale(float scale);
-    void setScale(float scaleX, float scaleY);
+    void setScale(float scaleX, float scaleY) {
+        if (!std::isfinite(scaleX) || !std::isfinite(scaleY)) {
+            refuseScale(scaleX, scaleY);
+            return;
+        }
+        m_scaleX = scaleX;
+        m_scaleY = scaleY;
+        markTransformDirty();
+    }
     void setScaleX(float scaleX);
     void setScaleY(float scaleY);
     /// The x scale (the uniform scale when both are equal).
@@ -264,11 +272,15 @@ public:
 
 protected:
     Node();
-    /// Hook for subclasses whose drawn look depends on transform changes.
+    /// Hook for subclasses whose drawn look depends on transform changes:
+    /// called when the transform becomes out of date, once until it is next
+    /// worked out (a node moved every frame and never drawn calls it once).
     virtual void onTransformChanged() {}
     void markTransformDirty() {
-        m_transformDirty = true;
-        onTransformChanged();
+        if (!m_transformDirty) {
+            m_transformDirty = true;
+            onTransformChanged();
+        }
     }
 
 private:
@@ -311,8 +323,9 @@ private:
     void insertChild(Node* child, int localZOrder);
     void detachChild(size_t index, bool cleanup);
     static bool finite(float value, const char* what);
-    // Writes the log line for a position that is not finite.
+    // Write the log line for a position or a scale that is not finite.
     static void refusePosition(Vec2 position);
+    static void refuseScale(float scaleX, float scaleY);
 
     mutable AffineTransform m_transform;
     mutable std::vector<Node*> m_sortedChildren;
