@@ -23,9 +23,8 @@ void Action::stop() {
     ++m_runCount;
 }
 
-bool Action::isDone() const { return true; }
-
 float Action::stepBy(float seconds) {
+    m_done = true;
     update(1);
     return seconds;
 }
@@ -64,8 +63,6 @@ void ActionInterval::startWithTarget(Node* target) {
     m_elapsed = 0;
     m_done = false;
 }
-
-bool ActionInterval::isDone() const { return m_done; }
 
 float ActionInterval::stepBy(float seconds) {
     if (m_done) {

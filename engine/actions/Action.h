@@ -77,7 +77,10 @@ public:
     virtual void startWithTarget(Node* target);
     /// Called once when the action ends or is stopped; the target stays as it is.
     virtual void stop();
-    [[nodiscard]] virtual bool isDone() const;
+    /// True once the action has nothing more to do. A plain flag that each
+    /// kind of action keeps up to date, so that containers and the action
+    /// manager read it without a call.
+    [[nodiscard]] bool isDone() const { return m_done; }
 
     /// Advances the action by `seconds` and returns the seconds it did not use
     /// (0 while it is still running).
@@ -107,14 +110,22 @@ protected:
     /// callback stopped (or restarted) the container and the step must end.
     [[nodiscard]] uint32_t runCount() const { return m_runCount; }
 
-    Node* m_target = nullptr;
-    Node* m_originalTarget = nullptr;
+    // The members are in this order so that the small ones fill the gaps
+    // between the large ones: an action is stepped every frame, and the
+    // fewer lines of memory it takes, the fewer the step has to wait for.
     int m_tag = kInvalidTag;
 
 private:
     friend class ActionManager;
-
     uint32_t m_runCount = 0;
+
+protected:
+    // What isDone() answers.
+    bool m_done = false;
+    Node* m_target = nullptr;
+    Node* m_originalTarget = nullptr;
+
+private:
     // The action manager's number for the run this action is in; 0 when the
     // manager is not running it. It finds the action's entry without a search
     // through every running action.
@@ -146,7 +157,6 @@ public:
     static constexpr double kTimeTolerance = 1e-4;
 
     void startWithTarget(Node* target) override;
-    [[nodiscard]] bool isDone() const override;
     float stepBy(float seconds) override;
     /// Seconds this run has used so far.
     [[nodiscard]] float getElapsed() const { return static_cast<float>(m_elapsed); }
@@ -158,21 +168,16 @@ protected:
     /// Returns true when it was usable.
     bool initWithDuration(float seconds);
     double m_elapsed = 0;
-    bool m_done = false;
 };
 
 /// An action that happens at once, in the frame it is reached.
 class ActionInstant : public FiniteTimeAction {
 public:
     void startWithTarget(Node* target) override;
-    [[nodiscard]] bool isDone() const override { return m_done; }
     float stepBy(float seconds) override;
     [[nodiscard]] ActionInstant* clone() const override = 0;
     /// Instant actions that have no opposite reverse to a copy of themselves.
     [[nodiscard]] ActionInstant* reverse() const override;
-
-protected:
-    bool m_done = false;
 };
 
 }  // namespace engine

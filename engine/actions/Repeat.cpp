@@ -15,6 +15,7 @@ Repeat* Repeat::create(FiniteTimeAction* action, unsigned times) {
     auto* repeat = new Repeat();
     repeat->m_inner = action;
     repeat->m_times = times;
+    repeat->refreshDone();
     // Set directly: the product can exceed what setDuration accepts.
     repeat->m_duration = action->getDuration() * static_cast<float>(times);
     repeat->autorelease();
@@ -32,6 +33,7 @@ void Repeat::startWithTarget(Node* target) {
     }
     ActionInterval::startWithTarget(target);
     m_completed = 0;
+    refreshDone();
     if (m_times > 0) {
         m_innerRunning = true;
         m_inner->startWithTarget(target);
@@ -51,11 +53,10 @@ void Repeat::addToFootprint(ActionFootprint& footprint) const {
     m_inner->addToFootprint(footprint);
 }
 
-bool Repeat::isDone() const { return m_completed >= m_times; }
-
 bool Repeat::finishLoop(uint32_t run) {
     m_innerRunning = false;
     ++m_completed;
+    refreshDone();
     m_inner->stop();
     return run == runCount();
 }
@@ -117,6 +118,7 @@ void Repeat::update(float t) {
         if (loops++ >= kMaxLoopsPerStep) {
             // Skip the rest of the passed loops without running them.
             m_completed = reached;
+            refreshDone();
             break;
         }
         if (!m_innerRunning) {

@@ -26,7 +26,6 @@ public:
     void startWithTarget(Node* target) override;
     void stop() override;
     void addToFootprint(ActionFootprint& footprint) const override;
-    [[nodiscard]] bool isDone() const override;
     float stepBy(float seconds) override;
     /// Drives the loops by overall progress (when an easing wraps the repeat).
     void update(float t) override;
@@ -43,6 +42,8 @@ private:
     // Stops the running loop and counts it; false when that stop stopped or
     // restarted this repeat.
     bool finishLoop(uint32_t run);
+    // Done once every loop has been completed.
+    void refreshDone() { m_done = m_completed >= m_times; }
 
     RefPtr<FiniteTimeAction> m_inner;
     unsigned m_times = 1;

@@ -1,6 +1,6 @@
 // An interval action run again and again until it is stopped. It owns (retains)
 // its action, restarts it for every loop and hands each loop the time the one
-// before left over; it is never done, so it leaves the action manager only when
+// before left over; it is never done (isDone() stays false), so it leaves the action manager only when
 // stopped (or with its node). An endless repeat of an action that takes no time
 // would never let a frame end, so it is refused.
 #pragma once
@@ -24,8 +24,6 @@ public:
     void startWithTarget(Node* target) override;
     void stop() override;
     void addToFootprint(ActionFootprint& footprint) const override;
-    /// Never done.
-    [[nodiscard]] bool isDone() const override { return false; }
     float stepBy(float seconds) override;
     /// An endless action has no overall progress: nothing happens.
     void update(float t) override;

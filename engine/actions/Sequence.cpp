@@ -28,6 +28,7 @@ void Sequence::setActions(const std::vector<FiniteTimeAction*>& actions) {
     }
     // Set directly: an endless action inside makes the sequence endless.
     m_duration = static_cast<float>(total);
+    m_done = m_actions.empty();
 }
 
 FiniteTimeAction* Sequence::getActionAt(size_t index) const {
@@ -66,6 +67,7 @@ void Sequence::startWithTarget(Node* target) {
     }
     ActionInterval::startWithTarget(target);
     m_current = 0;
+    m_done = m_actions.empty();
     startCurrent(runCount());
 }
 
@@ -86,8 +88,6 @@ void Sequence::addToFootprint(ActionFootprint& footprint) const {
     }
 }
 
-bool Sequence::isDone() const { return m_current >= m_actions.size(); }
-
 bool Sequence::startCurrent(uint32_t run) {
     if (m_currentRunning || m_current >= m_actions.size()) {
         return true;
@@ -101,6 +101,7 @@ bool Sequence::finishCurrent(uint32_t run) {
     m_currentRunning = false;
     FiniteTimeAction* action = m_actions[m_current].get();
     ++m_current;
+    m_done = m_current >= m_actions.size();
     action->stop();
     return run == runCount();
 }

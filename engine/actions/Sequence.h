@@ -38,7 +38,6 @@ public:
     void startWithTarget(Node* target) override;
     void stop() override;
     void addToFootprint(ActionFootprint& footprint) const override;
-    [[nodiscard]] bool isDone() const override;
     float stepBy(float seconds) override;
     /// Drives the actions by overall progress (when an easing wraps the
     /// sequence). Progress only moves forward through the actions: a value that

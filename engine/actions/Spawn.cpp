@@ -27,6 +27,7 @@ void Spawn::setActions(const std::vector<FiniteTimeAction*>& actions) {
         longest = std::max(longest, action->getDuration());
     }
     m_duration = longest;
+    refreshDone();
 }
 
 FiniteTimeAction* Spawn::getActionAt(size_t index) const {
@@ -68,6 +69,7 @@ void Spawn::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
     const uint32_t run = runCount();
     m_runningCount = m_members.size();
+    refreshDone();
     for (Member& member : m_members) {
         member.running = true;
     }
@@ -84,6 +86,7 @@ void Spawn::stopMembers() {
         if (member.running) {
             member.running = false;
             --m_runningCount;
+            refreshDone();
             member.action->stop();
         }
     }
@@ -101,8 +104,6 @@ void Spawn::addToFootprint(ActionFootprint& footprint) const {
         member.action->addToFootprint(footprint);
     }
 }
-
-bool Spawn::isDone() const { return m_runningCount == 0; }
 
 float Spawn::stepBy(float seconds) {
     if (m_target == nullptr || isDone()) {
@@ -124,6 +125,7 @@ float Spawn::stepBy(float seconds) {
         if (member.action->isDone()) {
             member.running = false;
             --m_runningCount;
+            refreshDone();
             member.action->stop();
             if (run != runCount()) {
                 return 0;
@@ -156,6 +158,7 @@ void Spawn::update(float t) {
             }
             member.running = false;
             --m_runningCount;
+            refreshDone();
             action->stop();
             if (run != runCount()) {
                 return;

@@ -32,7 +32,6 @@ public:
     void startWithTarget(Node* target) override;
     void stop() override;
     void addToFootprint(ActionFootprint& footprint) const override;
-    [[nodiscard]] bool isDone() const override;
     float stepBy(float seconds) override;
     /// Drives every action by the spawn's progress (when an easing wraps it).
     void update(float t) override;
@@ -53,6 +52,8 @@ private:
     void setActions(const std::vector<FiniteTimeAction*>& actions);
     // Stops every member that still runs.
     void stopMembers();
+    // Done once no member runs.
+    void refreshDone() { m_done = m_runningCount == 0; }
 
     std::vector<Member, ActionPoolAllocator<Member>> m_members;
     size_t m_runningCount = 0;

@@ -18,9 +18,10 @@ constexpr uintptr_t kLineBytes = 64;
 // An action tree made in one go sits in the pool in a stretch of a few hundred
 // bytes; one spread wider than this is asked for by its first action only.
 constexpr uintptr_t kMostLines = 16;
-// The node's fields that actions read and write (flags, position, scale,
-// colour, transform) lie in its first few lines.
-constexpr uintptr_t kNodeLines = 4;
+// The node's fields that a step reads and writes (its running and paused
+// flags, position, scale, opacity, the transform's dirty flag) come first in
+// the node, in its first line, or in two when the node does not start on one.
+constexpr uintptr_t kNodeLines = 2;
 
 void prefetchLines(const char* from, uintptr_t lines) {
     for (uintptr_t line = 0; line < lines; ++line) {

@@ -53,17 +53,10 @@ bool Node::finite(float value, const char* what) {
     return true;
 }
 
-void Node::markTransformDirty() {
-    m_transformDirty = true;
-    onTransformChanged();
-}
-
-void Node::setPosition(Vec2 position) {
-    if (!finite(position.x, "position x") || !finite(position.y, "position y")) {
-        return;
+void Node::refusePosition(Vec2 position) {
+    if (finite(position.x, "position x")) {
+        (void)finite(position.y, "position y");
     }
-    m_position = position;
-    markTransformDirty();
 }
 
 void Node::setAnchorPoint(Vec2 anchor) {
@@ -92,13 +85,10 @@ void Node::setContentSize(Size size) {
 
 void Node::setScale(float scale) { setScale(scale, scale); }
 
-void Node::setScale(float scaleX, float scaleY) {
-    if (!finite(scaleX, "scale x") || !finite(scaleY, "scale y")) {
-        return;
+void Node::refuseScale(float scaleX, float scaleY) {
+    if (finite(scaleX, "scale x")) {
+        (void)finite(scaleY, "scale y");
     }
-    m_scaleX = scaleX;
-    m_scaleY = scaleY;
-    markTransformDirty();
 }
 
 void Node::setScaleX(float scaleX) { setScale(scaleX, m_scaleY); }

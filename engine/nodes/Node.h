@@ -9,6 +9,7 @@
 // is safe: the release is deferred to the end of the frame.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -58,8 +59,16 @@ public:
 
     // --- placement -----------------------------------------------------------------
     /// Sets the position in the parent's space; replaces the previous one. Default (0, 0).
-    /// Non-finite values are refused with a log line.
-    virtual void setPosition(Vec2 position);
+    /// Non-finite values are refused with a log line. Inline and not virtual:
+    /// a move sets the position of its node every frame.
+    void setPosition(Vec2 position) {
+        if (!std::isfinite(position.x) || !std::isfinite(position.y)) {
+            refusePosition(position);
+            return;
+        }
+        m_position = position;
+        markTransformDirty();
+    }
     void setPosition(float x, float y) { setPosition(Vec2(x, y)); }
     [[nodiscard]] const Vec2& getPosition() const { return m_position; }
     void setPositionX(float x) { setPosition(Vec2(x, m_position.y)); }
@@ -81,7 +90,15 @@ public:
     /// Sets both scale factors; replaces the previous ones. Default 1.
     /// Non-finite values are refused with a log line.
     void setScale(float scale);
-    void setScale(float scaleX, float scaleY);
+    void setScale(float scaleX, float scaleY) {
+        if (!std::isfinite(scaleX) || !std::isfinite(scaleY)) {
+            refuseScale(scaleX, scaleY);
+            return;
+        }
+        m_scaleX = scaleX;
+        m_scaleY = scaleY;
+        markTransformDirty();
+    }
     void setScaleX(float scaleX);
     void setScaleY(float scaleY);
     /// The x scale (the uniform scale when both are equal).
@@ -255,10 +272,26 @@ public:
 
 protected:
     Node();
-    /// Hook for subclasses whose drawn look depends on transform changes.
+    /// Hook for subclasses whose drawn look depends on transform changes:
+    /// called when the transform becomes out of date, once until it is next
+    /// worked out (a node moved every frame and never drawn calls it once).
     virtual void onTransformChanged() {}
-    void markTransformDirty();
+    void markTransformDirty() {
+        if (!m_transformDirty) {
+            m_transformDirty = true;
+            onTransformChanged();
+        }
+    }
 
+private:
+    // What every frame's action step reads or writes (the flags it checks, the
+    // position) sits first, in the object's first cache line with the scale
+    // and the opacity.
+    mutable bool m_transformDirty = true;
+
+protected:
+    bool m_running = false;
+    bool m_paused = false;
     Vec2 m_position;
     Vec2 m_anchorPoint;
     Size m_contentSize;
@@ -285,16 +318,16 @@ protected:
 
     std::vector<Node*> m_children;
     Node* m_parent = nullptr;
-    bool m_running = false;
-    bool m_paused = false;
 
 private:
     void insertChild(Node* child, int localZOrder);
     void detachChild(size_t index, bool cleanup);
     static bool finite(float value, const char* what);
+    // Write the log line for a position or a scale that is not finite.
+    static void refusePosition(Vec2 position);
+    static void refuseScale(float scaleX, float scaleY);
 
     mutable AffineTransform m_transform;
-    mutable bool m_transformDirty = true;
     mutable std::vector<Node*> m_sortedChildren;
     mutable bool m_childOrderDirty = false;
 };

@@ -4,6 +4,7 @@
 // is stopped).
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -234,6 +235,69 @@ TEST_F(ActionSpawn, RunsTogetherAndEndsWithTheLongestHandingOnItsLeftover) {
     EXPECT_EQ(node->getPositionX(), 20);
     EXPECT_NEAR(node->getPositionY(), 5, 1e-3);
 }
+
+// isDone() of every container, frame by frame and over a second run of the same
+// action: the action manager and the containers around it read it to move on.
+struct DoneCase {
+    const char* name;
+    std::function<eng::FiniteTimeAction*()> make;
+    // The first frame of 0.05 s after which the action is done (0: as soon as
+    // it starts); -1 for never.
+    int doneFrame;
+};
+class ActionDoneFlag : public action_test::RunningScene, public ::testing::WithParamInterface<DoneCase> {};
+
+TEST_P(ActionDoneFlag, IsDoneExactlyFromTheFrameItsTimeEndsInEveryRun) {
+    const DoneCase& c = GetParam();
+    eng::Node* node = addNode();
+    const eng::RefPtr<eng::FiniteTimeAction> action = c.make();
+    ASSERT_NE(action.get(), nullptr);
+    constexpr int kFrames = 10;
+    for (int run = 1; run <= 2; ++run) {
+        node->runAction(action.get());
+        for (int frame = 0; frame <= kFrames; ++frame) {
+            if (frame > 0) {
+                step(0.05f);
+            }
+            const bool done = c.doneFrame >= 0 && frame >= c.doneFrame;
+            EXPECT_EQ(action->isDone(), done) << c.name << ", run " << run << ", frame " << frame;
+            // The manager lets go of a done action in its step.
+            if (frame > 0) {
+                EXPECT_EQ(node->getNumberOfRunningActions(), done ? 0u : 1u)
+                    << c.name << ", run " << run << ", frame " << frame;
+            }
+        }
+        node->stopAllActions();
+    }
+}
+
+ProbeAction* probe(float seconds) { return ProbeAction::create(seconds); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Containers, ActionDoneFlag,
+    ::testing::Values(
+        DoneCase{"sequence", [] { return eng::Sequence::create(probe(0.1f), probe(0.2f)); }, 6},
+        DoneCase{"spawn", [] { return eng::Spawn::create(probe(0.1f), probe(0.3f)); }, 6},
+        DoneCase{"repeat", [] { return eng::Repeat::create(probe(0.1f), 3); }, 6},
+        DoneCase{"repeat none", [] { return eng::Repeat::create(probe(0.1f), 0); }, 0},
+        DoneCase{"empty sequence", [] { return eng::Sequence::create(std::vector<eng::FiniteTimeAction*>{}); }, 0},
+        DoneCase{"eased sequence",
+                 [] { return eng::EaseSineIn::create(eng::Sequence::create(probe(0.1f), probe(0.2f))); }, 6},
+        DoneCase{"nested",
+                 [] {
+                     return eng::Sequence::create(eng::Spawn::create(probe(0.1f), probe(0.15f)),
+                                                  eng::Repeat::create(probe(0.05f), 3));
+                 },
+                 6},
+        DoneCase{"forever", [] { return eng::RepeatForever::create(eng::Sequence::create(probe(0.1f), probe(0.1f))); },
+                 -1}),
+    [](const ::testing::TestParamInfo<DoneCase>& row) {
+        std::string name = row.param.name;
+        for (char& letter : name) {
+            letter = letter == ' ' ? '_' : letter;
+        }
+        return name;
+    });
 
 TEST_F(ActionSpawn, StoppingItStopsTheMembersStillRunning) {
     eng::Node* node = addNode();
