@@ -1,5 +1,6 @@
 #include "engine/media/TextureCache.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #if defined(__GLIBC__)
@@ -16,23 +17,19 @@ namespace {
 // Real art in the override folder may be damaged while the generated picture
 // behind it is fine: the first file that can be used wins, and each one passed
 // over gets a line naming the file and its folder. The last one is loaded
-// whatever its state (a damaged last file gives the placeholder). With a pool
-// the pixels are decoded there; without, they are not decoded now.
-Texture* loadFirstUsable(const std::string& name, const std::vector<std::string>& paths, WorkerPool* decoders) {
-    auto load = [&name, decoders](const std::string& path) {
-        return decoders != nullptr ? Texture::createDecodingOn(*decoders, name, path)
-                                   : Texture::createFromFile(name, path, /*decode=*/false);
-    };
+// whatever its state (a damaged last file gives the placeholder). Only the
+// size of the one loaded is read now.
+Texture* loadFirstUsable(const std::string& name, const std::vector<std::string>& paths) {
     for (size_t i = 0; i + 1 < paths.size(); ++i) {
         const char* problem = Texture::fileProblem(paths[i], /*decode=*/true);
         if (problem == nullptr) {
-            return load(paths[i]);
+            return Texture::createFromFile(name, paths[i], /*decode=*/false);
         }
         logWarning("texture \"%s\" in %s cannot be used (%s); using the one in %s", name.c_str(),
                    std::filesystem::path(paths[i]).parent_path().c_str(), problem,
                    std::filesystem::path(paths[i + 1]).parent_path().c_str());
     }
-    return load(paths.back());
+    return Texture::createFromFile(name, paths.back(), /*decode=*/false);
 }
 
 // Decoded pictures that may wait for their upload at once, per worker: enough
@@ -40,6 +37,11 @@ Texture* loadFirstUsable(const std::string& name, const std::vector<std::string>
 // held decoded at the same time.
 constexpr size_t kWaitingPerWorker = 2;
 constexpr unsigned kMostWorkers = 8;
+// Background pictures uploaded in one frame, in pixels (at least one picture
+// a frame): on the software renderer about 2 ms.
+constexpr size_t kBackgroundPixelsPerFrame = 512 * 1024;
+
+size_t mostWaiting() { return kWaitingPerWorker * WorkerPool::threadsForMachine(kMostWorkers); }
 
 }  // namespace
 
@@ -52,58 +54,122 @@ Texture* TextureCache::addImage(const std::string& name) {
     }
     FileUtils* files = Director::getInstance()->getFileUtils();
     const std::vector<std::string> paths = files->allPathsForFilename(name);
-    Renderer* renderer = Director::getInstance()->getRenderer();
     Texture* texture = nullptr;
     if (paths.empty()) {
         files->reportMissing("texture", name);
         texture = Texture::createPlaceholder(name);
     } else {
-        if (renderer != nullptr && m_decoders == nullptr) {
-#if defined(__GLIBC__)
-            // glibc gives each thread that allocates a heap of its own, and
-            // a worker's heap keeps the pages of the pictures it decoded after
-            // they are freed (the director's trim does not bring them back):
-            // with one heap for all, a gone scene's memory comes back.
-            mallopt(M_ARENA_MAX, 1);
-#endif
-            m_decoders = std::make_unique<WorkerPool>(WorkerPool::threadsForMachine(kMostWorkers));
-        }
-        texture = loadFirstUsable(name, paths, renderer != nullptr ? m_decoders.get() : nullptr);
+        texture = loadFirstUsable(name, paths);
     }
     m_textures[name] = texture;
-    if (texture->isDecoding()) {
-        m_waiting.emplace_back(texture);
-        takeDecoded(/*wait=*/false);
-        if (m_waiting.size() > kWaitingPerWorker * WorkerPool::threadsForMachine(kMostWorkers)) {
-            m_waiting.front()->finishDecoding();
-            takeDecoded(/*wait=*/false);
-        }
-    } else if (renderer != nullptr) {
-        renderer->prepareTexture(texture);
-    }
     return texture;
 }
 
-void TextureCache::uploadDecoded() {
-    if (!m_waiting.empty()) {
-        takeDecoded(/*wait=*/true);
+WorkerPool& TextureCache::decoders() {
+    if (m_decoders == nullptr) {
+#if defined(__GLIBC__)
+        // glibc gives each thread that allocates a heap of its own, and
+        // a worker's heap keeps the pages of the pictures it decoded after
+        // they are freed (the director's trim does not bring them back):
+        // with one heap for all, a gone scene's memory comes back.
+        mallopt(M_ARENA_MAX, 1);
+#endif
+        m_decoders = std::make_unique<WorkerPool>(WorkerPool::threadsForMachine(kMostWorkers));
+    }
+    return *m_decoders;
+}
+
+void TextureCache::requestPixels(Texture* texture) {
+    Renderer* renderer = Director::getInstance()->getRenderer();
+    if (renderer == nullptr || texture == nullptr || renderer->isTextureReady(texture)) {
+        return;
+    }
+    if (!texture->startDecoding(decoders())) {
+        // Nothing to decode (a placeholder, pixels in memory): ready at once.
+        renderer->prepareTexture(texture);
+        return;
+    }
+    m_waiting.emplace_back(texture);
+    if (m_waiting.size() > mostWaiting()) {
+        m_waiting.front()->finishDecoding();
+        renderer->prepareTexture(m_waiting.front().get());
+        m_waiting.erase(m_waiting.begin());
     }
 }
 
-void TextureCache::takeDecoded(bool wait) {
+void TextureCache::uploadDecoded() {
+    if (m_waiting.empty()) {
+        return;
+    }
     Renderer* renderer = Director::getInstance()->getRenderer();
-    size_t taken = 0;
-    for (; taken < m_waiting.size(); ++taken) {
-        Texture* texture = m_waiting[taken].get();
-        if (!wait && !texture->isDecodeDone()) {
-            break;
-        }
+    for (const RefPtr<Texture>& texture : m_waiting) {
         texture->finishDecoding();
         if (renderer != nullptr) {
-            renderer->prepareTexture(texture);
+            renderer->prepareTexture(texture.get());
         }
     }
-    m_waiting.erase(m_waiting.begin(), m_waiting.begin() + static_cast<std::ptrdiff_t>(taken));
+    m_waiting.clear();
+}
+
+void TextureCache::prepareFrame(Scene* scene) {
+    Director* director = Director::getInstance();
+    Renderer* renderer = director->getRenderer();
+    if (renderer == nullptr || scene == nullptr) {
+        return;
+    }
+    uploadDecoded();
+    m_frame.clear();
+    collectFramePictures(scene, director->getWinSize(), m_frame);
+    // On screen: every decode starts before the first is waited for, so they
+    // run side by side (the main thread helps while it waits).
+    m_needed.clear();
+    for (Texture* texture : m_frame.now) {
+        if (!renderer->isTextureReady(texture)) {
+            (void)texture->startDecoding(decoders());
+            m_needed.push_back(texture);
+        }
+    }
+    for (Texture* texture : m_needed) {
+        texture->finishDecoding();
+        renderer->prepareTexture(texture);
+    }
+    // The rest of the drawn tree: decoded behind the frames, a few at a time.
+    const uint64_t frame = director->getFrameCount();
+    const size_t most = mostWaiting();
+    for (Texture* texture : m_frame.soon) {
+        if (renderer->isTextureReady(texture)) {
+            continue;
+        }
+        texture->setMayWaitIn(frame);
+        if (texture->isDecoding() || m_background.size() >= most) {
+            continue;
+        }
+        const bool listed = std::any_of(m_background.begin(), m_background.end(),
+                                        [texture](const RefPtr<Texture>& t) { return t.get() == texture; });
+        if (!listed) {
+            // A picture with nothing to decode (a placeholder) is listed too: it is uploaded in turn.
+            (void)texture->startDecoding(decoders());
+            m_background.emplace_back(texture);
+        }
+    }
+    uploadBackground();
+}
+
+void TextureCache::uploadBackground() {
+    Renderer* renderer = Director::getInstance()->getRenderer();
+    size_t pixels = 0;
+    std::erase_if(m_background, [renderer, &pixels](const RefPtr<Texture>& texture) {
+        if (renderer == nullptr || renderer->isTextureReady(texture.get())) {
+            return true;
+        }
+        if (pixels >= kBackgroundPixelsPerFrame || !texture->isDecodeDone()) {
+            return false;
+        }
+        texture->finishDecoding();
+        renderer->prepareTexture(texture.get());
+        pixels += static_cast<size_t>(texture->getPixelsWide()) * static_cast<size_t>(texture->getPixelsHigh());
+        return true;
+    });
 }
 
 void TextureCache::addTexture(Texture* texture) {
@@ -122,12 +188,15 @@ bool TextureCache::hasPicture(const std::string& name) { return !addImage(name)-
 void TextureCache::removeAllTextures() {
     // A picture still being decoded is dropped; its worker finishes on data of its own.
     m_waiting.clear();
+    m_background.clear();
     m_textures.clear();
 }
 
 void TextureCache::removeTextureForKey(const std::string& name) { m_textures.erase(name); }
 
 size_t TextureCache::removeUnusedTextures() {
+    // A background decode nobody else wants any more is dropped with its picture.
+    std::erase_if(m_background, [](const RefPtr<Texture>& texture) { return texture->getReferenceCount() == 2; });
     return std::erase_if(m_textures, [](const auto& entry) {
         const Texture* texture = entry.second.get();
         return texture->getReferenceCount() == 1 && texture->canReload();
