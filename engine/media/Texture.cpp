@@ -190,7 +190,7 @@ Texture* Texture::createFromFile(const std::string& name, const std::string& pat
     return texture;
 }
 
-bool Texture::startDecoding(WorkerPool& pool) {
+bool Texture::startDecoding(WorkerPool& pool, bool urgent) {
     if (m_decoding != nullptr) {
         return true;
     }
@@ -201,7 +201,7 @@ bool Texture::startDecoding(WorkerPool& pool) {
     decoding->pool = &pool;
     decoding->path = m_path;
     m_decoding = decoding;
-    pool.post([decoding] { decoding->decode(); });
+    pool.post([decoding] { decoding->decode(); }, urgent);
     return true;
 }
 
@@ -211,6 +211,13 @@ bool Texture::isDecodeDone() const {
     }
     std::lock_guard lock(m_decoding->mutex);
     return m_decoding->done;
+}
+
+void Texture::waitForDecode() const {
+    if (m_decoding != nullptr) {
+        std::unique_lock lock(m_decoding->mutex);
+        m_decoding->finished.wait(lock, [this] { return m_decoding->done; });
+    }
 }
 
 void Texture::finishDecoding() {

@@ -68,10 +68,11 @@ public:
     [[nodiscard]] std::span<const uint8_t> getPixels();
     [[nodiscard]] bool hasPixelsInMemory() const { return m_decoded; }
     /// Starts decoding the pixels on `pool` (the worker reads the file) when
-    /// they are not in memory and no decode is under way; does nothing for a
+    /// they are not in memory and no decode is under way, ahead of the queued
+    /// decodes when `urgent` (a frame waits for it); does nothing for a
     /// placeholder or a picture made in memory. Returns true when a decode is
     /// under way after the call.
-    bool startDecoding(WorkerPool& pool);
+    bool startDecoding(WorkerPool& pool, bool urgent = false);
     /// True from startDecoding() until finishDecoding() has taken the pixels.
     [[nodiscard]] bool isDecoding() const { return m_decoding != nullptr; }
     /// True when finishDecoding() would not wait (nothing pending, or the worker is done).
@@ -81,6 +82,9 @@ public:
     /// texture a placeholder of the size the game laid out with, reported once
     /// (one log line). Main thread only; does nothing when nothing is pending.
     void finishDecoding();
+    /// Blocks until the worker's decode is done, running nothing on this
+    /// thread meanwhile (finishDecoding() then takes the pixels at once).
+    void waitForDecode() const;
     /// Frees the decoded pixels when they can be had again (from the file, or
     /// drawn again for a placeholder); pixels made in memory are kept.
     void releasePixels();

@@ -120,18 +120,25 @@ void TextureCache::prepareFrame(Scene* scene) {
     uploadDecoded();
     m_frame.clear();
     collectFramePictures(scene, director->getWinSize(), m_frame);
-    // On screen: every decode starts before the first is waited for, so they
-    // run side by side (the main thread helps while it waits).
+    // On screen: every decode starts before the first is waited for, the
+    // largest first, ahead of the background ones, so they run side by side
+    // on the workers; the main thread uploads each as soon as it is decoded,
+    // while the others still run.
     m_needed.clear();
     for (Texture* texture : m_frame.now) {
         if (!renderer->isTextureReady(texture)) {
-            (void)texture->startDecoding(decoders());
             m_needed.push_back(texture);
         }
     }
-    for (Texture* texture : m_needed) {
-        texture->finishDecoding();
-        renderer->prepareTexture(texture);
+    if (!m_needed.empty()) {
+        auto pixels = [](const Texture* t) { return t->getPixelsWide() * t->getPixelsHigh(); };
+        std::sort(m_needed.begin(), m_needed.end(),
+                  [&pixels](const Texture* a, const Texture* b) { return pixels(a) < pixels(b); });
+        // Posted smallest first, each to the front of the queue: the largest runs first.
+        for (Texture* texture : m_needed) {
+            (void)texture->startDecoding(decoders(), /*urgent=*/true);
+        }
+        uploadNeeded(*renderer);
     }
     // The rest of the drawn tree: decoded behind the frames, a few at a time.
     const uint64_t frame = director->getFrameCount();
@@ -153,6 +160,34 @@ void TextureCache::prepareFrame(Scene* scene) {
         }
     }
     uploadBackground();
+}
+
+void TextureCache::uploadNeeded(Renderer& renderer) {
+    size_t left = m_needed.size();
+    while (left > 0) {
+        bool uploaded = false;
+        for (Texture*& texture : m_needed) {
+            if (texture != nullptr && texture->isDecodeDone()) {
+                texture->finishDecoding();
+                renderer.prepareTexture(texture);
+                texture = nullptr;
+                --left;
+                uploaded = true;
+            }
+        }
+        if (uploaded || left == 0) {
+            continue;
+        }
+        // Nothing done: wait for the smallest still decoding (the likeliest
+        // to end first). The main thread does not decode here itself: it
+        // would hold up the uploads of the pictures the workers finish.
+        for (const Texture* texture : m_needed) {
+            if (texture != nullptr) {
+                texture->waitForDecode();
+                break;
+            }
+        }
+    }
 }
 
 void TextureCache::uploadBackground() {

@@ -33,6 +33,7 @@
 
 namespace engine {
 
+class Renderer;
 class Scene;
 
 class TextureCache {
@@ -77,6 +78,9 @@ public:
 
 private:
     WorkerPool& decoders();
+    // Uploads the pictures in m_needed, each as its decode ends (their
+    // decodes are under way); clears the list's entries as it goes.
+    void uploadNeeded(Renderer& renderer);
     // Uploads the background pictures whose decode is done, a few pixels' worth.
     void uploadBackground();
 
