@@ -139,6 +139,7 @@ void TextureCache::prepareFrame(Scene* scene) {
             (void)texture->startDecoding(decoders(), /*urgent=*/true);
         }
         uploadNeeded(*renderer);
+        m_trimDue = true;
     }
     // The rest of the drawn tree: decoded behind the frames, a few at a time.
     const uint64_t frame = director->getFrameCount();
@@ -159,7 +160,18 @@ void TextureCache::prepareFrame(Scene* scene) {
             m_background.emplace_back(texture);
         }
     }
-    uploadBackground();
+    const bool uploaded = uploadBackground() > 0;
+    m_trimDue = m_trimDue || uploaded;
+#if defined(__GLIBC__)
+    // Decoding leaves the decoders' freed buffers as holes between the
+    // uploaded pictures in the heap, which stay resident until they are
+    // handed back. That is done in the first quiet frame once the pictures
+    // have all come (not in a frame that waited or uploaded).
+    if (m_trimDue && !uploaded && m_needed.empty() && m_background.empty() && m_waiting.empty()) {
+        m_trimDue = false;
+        malloc_trim(0);
+    }
+#endif
 }
 
 void TextureCache::uploadNeeded(Renderer& renderer) {
@@ -190,7 +202,7 @@ void TextureCache::uploadNeeded(Renderer& renderer) {
     }
 }
 
-void TextureCache::uploadBackground() {
+size_t TextureCache::uploadBackground() {
     Renderer* renderer = Director::getInstance()->getRenderer();
     size_t pixels = 0;
     std::erase_if(m_background, [renderer, &pixels](const RefPtr<Texture>& texture) {
@@ -205,6 +217,7 @@ void TextureCache::uploadBackground() {
         pixels += static_cast<size_t>(texture->getPixelsWide()) * static_cast<size_t>(texture->getPixelsHigh());
         return true;
     });
+    return pixels;
 }
 
 void TextureCache::addTexture(Texture* texture) {

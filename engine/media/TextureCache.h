@@ -81,8 +81,9 @@ private:
     // Uploads the pictures in m_needed, each as its decode ends (their
     // decodes are under way); clears the list's entries as it goes.
     void uploadNeeded(Renderer& renderer);
-    // Uploads the background pictures whose decode is done, a few pixels' worth.
-    void uploadBackground();
+    // Uploads the background pictures whose decode is done, a few pixels'
+    // worth; returns how many pixels.
+    size_t uploadBackground();
 
     std::unique_ptr<WorkerPool> m_decoders;
     std::unordered_map<std::string, RefPtr<Texture>> m_textures;
@@ -93,6 +94,8 @@ private:
     // Kept from frame to frame, so a steady frame allocates nothing.
     FramePictures m_frame;
     std::vector<Texture*> m_needed;
+    // Pictures came since the heap last handed its free pages back.
+    bool m_trimDue = false;
 };
 
 }  // namespace engine
