@@ -73,6 +73,13 @@ WorkerPool& TextureCache::decoders() {
         // they are freed (the director's trim does not bring them back):
         // with one heap for all, a gone scene's memory comes back.
         mallopt(M_ARENA_MAX, 1);
+        // Pictures' buffers come from the heap rather than maps of their own:
+        // a fresh map is zeroed page by page as it is first written (a
+        // picture's upload into the software renderer cost about 3 ns a pixel,
+        // most of it that), while the heap hands a decoder's freed buffer to
+        // the next picture. The heap's free pages go back to the system when
+        // a scene's pictures have come and when a scene goes.
+        mallopt(M_MMAP_THRESHOLD, 64 * 1024 * 1024);
 #endif
         m_decoders = std::make_unique<WorkerPool>(WorkerPool::threadsForMachine(kMostWorkers));
     }
