@@ -24,7 +24,8 @@
 //                        from one drawn frame's end to the next, so the bot's
 //                        own look-ups between frames count too); after_open is
 //                        the same without the frame the level opened in, and
-//                        frames_over_16ms counts the frames that took longer.
+//                        frames_over_16ms counts the frames that took longer
+//                        (bot_ended=0: the bot gave up, timed as far as it got).
 // Resident sizes are read from /proc/self/status as they are (the director
 // hands freed memory back to the system when a scene has gone).
 //
@@ -360,10 +361,15 @@ int measurePlay(const bench::GameScene& scene) {
     // The frame the level opened in is the last so far.
     const size_t opened = clock.frames().size();
     std::unique_ptr<bots::LevelBot> bot = bots::makeLevelBot(scene.level, game.host(), 1);
-    if (!bot || !bot->play(900)) {
-        std::fprintf(stderr, "memory_bench: the bot did not end level %d\n", scene.level);
+    if (!bot) {
         return 1;
     }
+    // A level the bot cannot end (a problem it does not play) is timed as far as it got.
+    const bool ended = bot->play(900);
+    if (!ended) {
+        std::fprintf(stderr, "memory_bench: the bot did not end level %d: %s\n", scene.level, bot->failure().c_str());
+    }
+    std::printf("bot_ended=%d\n", ended ? 1 : 0);
     const std::vector<double>& frames = clock.frames();
     double worst = 0;
     double worstAfterOpen = 0;
