@@ -41,7 +41,11 @@ constexpr unsigned kMostWorkers = 8;
 // a frame): on the software renderer about 2 ms.
 constexpr size_t kBackgroundPixelsPerFrame = 512 * 1024;
 
-size_t mostWaiting() { return kWaitingPerWorker * WorkerPool::threadsForMachine(kMostWorkers); }
+// The machine's core count is read once (it is read from the system each time it is asked).
+size_t mostWaiting() {
+    static const size_t most = kWaitingPerWorker * WorkerPool::threadsForMachine(kMostWorkers);
+    return most;
+}
 
 }  // namespace
 
