@@ -25,7 +25,9 @@
 //                        own look-ups between frames count too); after_open is
 //                        the same without the frame the level opened in, and
 //                        frames_over_16ms counts the frames that took longer
-//                        (bot_ended=0: the bot gave up, timed as far as it got).
+//                        (bot_ended=0: the bot gave up, timed as far as it got);
+//                        last_frame_pixels_unlike_a_fresh_draw compares the
+//                        level's last frame with a fresh renderer's drawing of it.
 // Resident sizes are read from /proc/self/status as they are (the director
 // hands freed memory back to the system when a scene has gone).
 //
@@ -167,6 +169,7 @@ public:
     Game& operator=(const Game&) = delete;
 
     eng::testing::HeadlessHost& host() { return m_host; }
+    [[nodiscard]] const eng::sdl::OffscreenTarget& target() const { return m_target; }
 
     [[nodiscard]] eng::Node* find(const std::string& picture) const {
         const auto found = m_host.findByPicture(picture);
@@ -385,6 +388,23 @@ int measurePlay(const bench::GameScene& scene) {
     std::printf("worst_frame_after_open_ms=%.2f\n", worstAfterOpen);
     std::printf("frames_over_16ms=%d\n", over);
     std::printf("frames_played=%zu\n", frames.size());
+    // The last frame as the game drew it (its pictures got ready on demand)
+    // against the same scene drawn by a fresh renderer, which takes every
+    // picture as it draws: a picture the game left out would show here.
+    eng::sdl::OffscreenTarget fresh(kWidth, kHeight);
+    {
+        eng::sdl::SdlRenderer renderer(fresh.renderer());
+        renderer.renderFrame(game.host().director().getRunningScene());
+    }
+    int differing = 0;
+    for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+            const SDL_Color a = game.target().pixel(x, y);
+            const SDL_Color b = fresh.pixel(x, y);
+            differing += (a.r != b.r || a.g != b.g || a.b != b.b) ? 1 : 0;
+        }
+    }
+    std::printf("last_frame_pixels_unlike_a_fresh_draw=%d\n", differing);
     return 0;
 }
 
