@@ -38,8 +38,15 @@ Texture* loadFirstUsable(const std::string& name, const std::vector<std::string>
 constexpr size_t kWaitingPerWorker = 2;
 constexpr unsigned kMostWorkers = 8;
 // Background pictures uploaded in one frame, in pixels (at least one picture
-// a frame): on the software renderer about 2 ms.
+// a frame): on the software renderer about 2 ms at most.
 constexpr size_t kBackgroundPixelsPerFrame = 512 * 1024;
+// Background pictures being decoded or waiting for their upload at once, in
+// pixels (at least one picture): 8 MB as RGBA.
+constexpr size_t kBackgroundPixelsUnderWay = 2 * 1024 * 1024;
+
+size_t pixelCount(const Texture& texture) {
+    return static_cast<size_t>(texture.getPixelsWide()) * static_cast<size_t>(texture.getPixelsHigh());
+}
 
 // The machine's core count is read once (it is read from the system each time it is asked).
 size_t mostWaiting() {
@@ -153,14 +160,25 @@ void TextureCache::prepareFrame(Scene* scene) {
         m_trimDue = true;
     }
     // The rest of the drawn tree: decoded behind the frames, a few at a time.
+    // Those done are uploaded first; then more are started while the ones
+    // under way hold few pixels, so decoded pictures never pile up waiting
+    // for their upload.
+    const bool uploaded = uploadBackground() > 0;
+    m_trimDue = m_trimDue || uploaded;
     const uint64_t frame = director->getFrameCount();
-    const size_t most = mostWaiting();
+    size_t pixelsUnderWay = 0;
+    for (const RefPtr<Texture>& texture : m_background) {
+        pixelsUnderWay += pixelCount(*texture);
+    }
     for (Texture* texture : m_frame.soon) {
         if (renderer->isTextureReady(texture)) {
             continue;
         }
         texture->setMayWaitIn(frame);
-        if (texture->isDecoding() || m_background.size() >= most) {
+        // Not in a frame that waited for pictures: their decoders' buffers
+        // are let go first, so the two do not add up.
+        const bool full = !m_needed.empty() || (!m_background.empty() && pixelsUnderWay >= kBackgroundPixelsUnderWay);
+        if (texture->isDecoding() || full) {
             continue;
         }
         const bool listed = std::any_of(m_background.begin(), m_background.end(),
@@ -169,10 +187,9 @@ void TextureCache::prepareFrame(Scene* scene) {
             // A picture with nothing to decode (a placeholder) is listed too: it is uploaded in turn.
             (void)texture->startDecoding(decoders());
             m_background.emplace_back(texture);
+            pixelsUnderWay += pixelCount(*texture);
         }
     }
-    const bool uploaded = uploadBackground() > 0;
-    m_trimDue = m_trimDue || uploaded;
 #if defined(__GLIBC__)
     // Decoding leaves the decoders' freed buffers as holes between the
     // uploaded pictures in the heap, which stay resident until they are
@@ -225,7 +242,7 @@ size_t TextureCache::uploadBackground() {
         }
         texture->finishDecoding();
         renderer->prepareTexture(texture.get());
-        pixels += static_cast<size_t>(texture->getPixelsWide()) * static_cast<size_t>(texture->getPixelsHigh());
+        pixels += pixelCount(*texture);
         return true;
     });
     return pixels;
