@@ -149,9 +149,8 @@ void TextureCache::prepareFrame(Scene* scene) {
         }
     }
     if (!m_needed.empty()) {
-        auto pixels = [](const Texture* t) { return t->getPixelsWide() * t->getPixelsHigh(); };
         std::sort(m_needed.begin(), m_needed.end(),
-                  [&pixels](const Texture* a, const Texture* b) { return pixels(a) < pixels(b); });
+                  [](const Texture* a, const Texture* b) { return pixelCount(*a) < pixelCount(*b); });
         // Posted smallest first, each to the front of the queue: the largest runs first.
         for (Texture* texture : m_needed) {
             (void)texture->startDecoding(decoders(), /*urgent=*/true);
