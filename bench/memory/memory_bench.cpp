@@ -18,16 +18,26 @@
 //                        a level opens;
 //   allocs_per_frame     operator new calls per frame in steady frames of the
 //                        scene (counted over 60 frames, 5 s after it opened),
-//                        and frames_allocating, how many of them allocated at all.
+//                        and frames_allocating, how many of them allocated at all;
+//   worst_frame_ms       the longest frame while a level is played from its
+//                        opening to its end by its playthrough bot (wall time
+//                        from one drawn frame's end to the next, so the bot's
+//                        own look-ups between frames count too); after_open is
+//                        the same without the frame the level opened in, and
+//                        frames_over_16ms counts the frames that took longer
+//                        (bot_ended=0: the bot gave up, timed as far as it got);
+//                        last_frame_pixels_unlike_a_fresh_draw compares the
+//                        level's last frame with a fresh renderer's drawing of it.
 // Resident sizes are read from /proc/self/status as they are (the director
 // hands freed memory back to the system when a scene has gone).
 //
-// Run: build/default/memory_bench  (a child run: memory_bench --measure walk|first-frame|allocs [scene],
-// the scene by its place in the list; a walk without one visits them all)
+// Run: build/default/memory_bench  (a child run: memory_bench --measure walk|first-frame|allocs|play [scene],
+// the scene by its place in the list; a walk without one visits them all; play takes levels only)
 #define SDL_MAIN_HANDLED
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -36,9 +46,12 @@
 #include <map>
 #include <memory>
 #include <new>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "bench/GameScenes.h"
+#include "bots/LevelBots.h"
 #include "engine/backends/sdl/OffscreenTarget.h"
 #include "engine/backends/sdl/SdlRenderer.h"
 #include "engine/core/Director.h"
@@ -101,12 +114,47 @@ double residentMegabytes(const char* field) {
     return 0;
 }
 
+// The game's renderer, timing the frames it draws.
+class FrameClock : public eng::Renderer {
+public:
+    using Clock = std::chrono::steady_clock;
+    void attach(eng::Renderer* renderer) { m_renderer = renderer; }
+    void renderFrame(eng::Scene* runningScene) override {
+        m_renderer->renderFrame(runningScene);
+        const Clock::time_point now = Clock::now();
+        if (m_last) {
+            m_frames.push_back(std::chrono::duration<double, std::milli>(now - *m_last).count());
+        }
+        m_last = now;
+    }
+    void prepareTexture(eng::Texture* texture) override { m_renderer->prepareTexture(texture); }
+    [[nodiscard]] bool isTextureReady(const eng::Texture* texture) const override {
+        return m_renderer->isTextureReady(texture);
+    }
+    void releaseUnused() override { m_renderer->releaseUnused(); }
+    // Frame times from now on.
+    void restart() {
+        m_frames.clear();
+        m_last = Clock::now();
+    }
+    [[nodiscard]] const std::vector<double>& frames() const { return m_frames; }
+
+private:
+    eng::Renderer* m_renderer = nullptr;
+    std::optional<Clock::time_point> m_last;
+    std::vector<double> m_frames;
+};
+
 // The game booted in a headless host, drawn by the software renderer.
 class Game {
 public:
-    Game() : m_host(options()) {
+    // With a clock, the frames go through it to the game's renderer.
+    explicit Game(FrameClock* clock = nullptr) : m_host(options()) {
         eng::setLogSink([](const std::string&) {});
-        m_host.director().setRenderer(&m_renderer);
+        if (clock != nullptr) {
+            clock->attach(&m_renderer);
+        }
+        m_host.director().setRenderer(clock != nullptr ? static_cast<eng::Renderer*>(clock) : &m_renderer);
         hotel_game_main();
         currentGameApp()->initGLContextAttrs();
         currentGameApp()->applicationDidFinishLaunching();
@@ -121,6 +169,7 @@ public:
     Game& operator=(const Game&) = delete;
 
     eng::testing::HeadlessHost& host() { return m_host; }
+    [[nodiscard]] const eng::sdl::OffscreenTarget& target() const { return m_target; }
 
     [[nodiscard]] eng::Node* find(const std::string& picture) const {
         const auto found = m_host.findByPicture(picture);
@@ -298,6 +347,67 @@ int measureAllocations(const bench::GameScene& scene) {
     return 0;
 }
 
+int measurePlay(const bench::GameScene& scene) {
+    if (scene.open) {
+        std::fprintf(stderr, "memory_bench: play takes a level\n");
+        return 2;
+    }
+    FrameClock clock;
+    Game game(&clock);
+    if (!game.toLevelSelect()) {
+        return 1;
+    }
+    clock.restart();
+    if (!game.openLevel(scene.level)) {
+        return 1;
+    }
+    // The frame the level opened in is the last so far.
+    const size_t opened = clock.frames().size();
+    std::unique_ptr<bots::LevelBot> bot = bots::makeLevelBot(scene.level, game.host(), 1);
+    if (!bot) {
+        return 1;
+    }
+    // A level the bot cannot end (a problem it does not play) is timed as far as it got.
+    const bool ended = bot->play(900);
+    if (!ended) {
+        std::fprintf(stderr, "memory_bench: the bot did not end level %d: %s\n", scene.level, bot->failure().c_str());
+    }
+    std::printf("bot_ended=%d\n", ended ? 1 : 0);
+    const std::vector<double>& frames = clock.frames();
+    double worst = 0;
+    double worstAfterOpen = 0;
+    int over = 0;
+    for (size_t i = 0; i < frames.size(); ++i) {
+        worst = std::max(worst, frames[i]);
+        if (i + 1 > opened) {
+            worstAfterOpen = std::max(worstAfterOpen, frames[i]);
+        }
+        over += frames[i] > 16 ? 1 : 0;
+    }
+    std::printf("worst_frame_ms=%.2f\n", worst);
+    std::printf("worst_frame_after_open_ms=%.2f\n", worstAfterOpen);
+    std::printf("frames_over_16ms=%d\n", over);
+    std::printf("frames_played=%zu\n", frames.size());
+    // The last frame as the game drew it (its pictures got ready on demand)
+    // against the same scene drawn by a fresh renderer, which takes every
+    // picture as it draws: a picture the game left out would show here.
+    eng::sdl::OffscreenTarget fresh(kWidth, kHeight);
+    {
+        eng::sdl::SdlRenderer renderer(fresh.renderer());
+        renderer.renderFrame(game.host().director().getRunningScene());
+    }
+    int differing = 0;
+    for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+            const SDL_Color a = game.target().pixel(x, y);
+            const SDL_Color b = fresh.pixel(x, y);
+            differing += (a.r != b.r || a.g != b.g || a.b != b.b) ? 1 : 0;
+        }
+    }
+    std::printf("last_frame_pixels_unlike_a_fresh_draw=%d\n", differing);
+    return 0;
+}
+
 int runChild(const std::string& what, int index) {
     if (what == "walk") {
         return measureWalk(index);
@@ -312,6 +422,9 @@ int runChild(const std::string& what, int index) {
     }
     if (what == "allocs") {
         return measureAllocations(scenes[static_cast<size_t>(index)]);
+    }
+    if (what == "play") {
+        return measurePlay(scenes[static_cast<size_t>(index)]);
     }
     std::fprintf(stderr, "memory_bench: unknown measurement \"%s\"\n", what.c_str());
     return 2;
@@ -376,9 +489,14 @@ void perScene(benchmark::State& state, const char* what, int index) {
 void registerBenchmarks() {
     benchmark::RegisterBenchmark("BM_WalkMemory", BM_WalkMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
     const std::vector<bench::GameScene> scenes = bench::gameScenes();
-    for (const char* what : {"first-frame", "allocs"}) {
-        const std::string kind = std::string(what) == "allocs" ? "BM_AllocationsPerFrame/" : "BM_FirstFrame/";
+    for (const char* what : {"first-frame", "allocs", "play"}) {
+        const std::string kind = std::string(what) == "allocs" ? "BM_AllocationsPerFrame/"
+                                 : std::string(what) == "play" ? "BM_PlayFrames/"
+                                                               : "BM_FirstFrame/";
         for (size_t i = 0; i < scenes.size(); ++i) {
+            if (std::string(what) == "play" && scenes[i].open) {
+                continue;
+            }
             const int index = static_cast<int>(i);
             benchmark::RegisterBenchmark((kind + counterName(scenes[i].name)).c_str(),
                                          [what, index](benchmark::State& state) { perScene(state, what, index); })

@@ -39,6 +39,15 @@ void Animate::startWithTarget(Node* target) {
     m_sprite = dynamic_cast<Sprite*>(target);
     m_originalPicture = m_sprite != nullptr ? m_sprite->getPictureName() : std::string();
     m_shownStep = -1;
+    // A shown sprite draws the frames soon: they are decoded together now. A
+    // hidden one's are decoded frame by frame once it shows.
+    bool shown = m_sprite != nullptr;
+    for (const Node* node = m_sprite; node != nullptr && shown; node = node->getParent()) {
+        shown = node->isVisible();
+    }
+    if (shown) {
+        m_animation->requestPictures();
+    }
 }
 
 void Animate::stop() {

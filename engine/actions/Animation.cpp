@@ -30,11 +30,18 @@ void Animation::addSpriteFrameWithFile(const std::string& name) {
         return;
     }
     m_frames.push_back(name);
-    // With something to draw them, the frames' pictures are decoded now (as
-    // the scene is built) and held while the animation lives, rather than
-    // read the first time the animation shows them.
+    // With something to draw them, the frames' pictures are held while the
+    // animation lives; their pixels are decoded when it starts playing on a
+    // shown sprite (requestPictures), rather than read frame by frame.
     if (Director::getInstance()->getRenderer() != nullptr) {
         m_pictures.emplace_back(Director::getInstance()->getTextureCache()->addImage(name));
+    }
+}
+
+void Animation::requestPictures() const {
+    TextureCache* cache = Director::getInstance()->getTextureCache();
+    for (const RefPtr<Texture>& picture : m_pictures) {
+        cache->requestPixels(picture.get());
     }
 }
 

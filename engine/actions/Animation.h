@@ -2,7 +2,8 @@
 // order they are shown, the time each one stays, how many times the whole run
 // plays, and whether the sprite gets its picture back at the end. It is shared
 // data; the Animate action plays it on a sprite. When the director has a
-// renderer, the animation also holds its frames' pictures, loaded as it is made.
+// renderer, the animation also holds its frames' pictures, loaded as it is made
+// (their sizes; their pixels when it starts playing on a shown sprite).
 #pragma once
 
 #include <string>
@@ -40,6 +41,10 @@ public:
     [[nodiscard]] const std::vector<std::string>& getFrames() const { return m_frames; }
     /// Seconds of one loop: frames times the delay per frame.
     [[nodiscard]] float getDuration() const;
+
+    /// Has the frames' pictures decoded now and uploaded before the next frame
+    /// (with a renderer; else nothing), so that changing frames never waits.
+    void requestPictures() const;
 
     /// A copy with the same frames and settings.
     [[nodiscard]] Animation* clone() const;

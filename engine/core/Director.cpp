@@ -110,10 +110,10 @@ void Director::setPending(PendingKind kind, Scene* scene) {
     m_pendingScene = scene;
     m_pendingAlreadyEntered = false;
     freezeLeavingScene();
-    // The new scene's pictures have been decoding since it was built: upload
-    // them now, so that its first frame only draws.
+    // The pictures the new scene's first frame draws are decoded and
+    // uploaded now, so that the frame only draws.
     if (scene != nullptr) {
-        m_textureCache->uploadDecoded();
+        m_textureCache->prepareFrame(scene);
     }
 }
 
@@ -333,10 +333,12 @@ void Director::mainLoop(float seconds) {
         return;
     }
     if (m_renderer != nullptr && getRunningScene() != nullptr) {
-        // Pictures made during this frame (an animation's frames, say) are
-        // uploaded before drawing starts, never in the middle of it.
-        m_textureCache->uploadDecoded();
+        // The pictures this frame draws are decoded and uploaded before
+        // drawing starts, never in the middle of it.
+        m_textureCache->prepareFrame(getRunningScene());
+        m_preparedFrame = m_frameCount;
         m_renderer->renderFrame(getRunningScene());
+        m_preparedFrame = 0;
     }
     m_scheduler.endFrame();
     AutoreleasePool::instance().drain();

@@ -44,9 +44,14 @@ public:
     virtual ~Renderer() = default;
     /// Draws the running scene (a transition scene draws what it fades between).
     virtual void renderFrame(Scene* runningScene) = 0;
-    /// Gets a picture ready to draw when it is loaded (while its scene is
-    /// built), so the scene's first frame only draws. Default: nothing.
+    /// Gets a picture ready to draw (the texture cache calls it before the
+    /// frame that first draws the picture, never while a frame draws).
+    /// Default: nothing.
     virtual void prepareTexture(Texture* /*texture*/) {}
+    /// False while the renderer has no copy of the picture ready to draw;
+    /// the texture cache then gets it ready before a frame draws it. Default
+    /// true: a renderer that reads pictures as it draws them.
+    [[nodiscard]] virtual bool isTextureReady(const Texture* /*texture*/) const { return true; }
     /// Lets go of what the renderer keeps for drawing that the frame just
     /// drawn did not use; called when a scene has gone. Default: nothing.
     virtual void releaseUnused() {}
@@ -103,6 +108,9 @@ public:
     /// One frame of `seconds`.
     void mainLoop(float seconds);
     [[nodiscard]] uint64_t getFrameCount() const { return m_frameCount; }
+    /// The frame being drawn, while the renderer draws it after the texture
+    /// cache got its pictures ready (Texture::mayWaitIn); 0 at other times.
+    [[nodiscard]] uint64_t getPreparedFrame() const { return m_preparedFrame; }
     /// Simulated seconds since the last reset (sum of the frames' time).
     [[nodiscard]] double getTotalTime() const { return m_totalTime; }
 
@@ -188,6 +196,7 @@ private:
     bool m_displayStats = false;
     float m_animationInterval = 1.0f / 60;
     uint64_t m_frameCount = 0;
+    uint64_t m_preparedFrame = 0;
     double m_totalTime = 0;
 
     RefPtr<View> m_view;

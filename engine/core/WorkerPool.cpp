@@ -18,10 +18,14 @@ WorkerPool::~WorkerPool() {
     }
 }
 
-void WorkerPool::post(std::function<void()> job) {
+void WorkerPool::post(std::function<void()> job, bool first) {
     {
         std::lock_guard lock(m_mutex);
-        m_jobs.push_back(std::move(job));
+        if (first) {
+            m_jobs.push_front(std::move(job));
+        } else {
+            m_jobs.push_back(std::move(job));
+        }
         if (m_threads.empty()) {
             m_threads.reserve(m_threadCount);
             for (unsigned i = 0; i < m_threadCount; ++i) {

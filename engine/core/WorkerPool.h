@@ -26,8 +26,9 @@ public:
     WorkerPool& operator=(const WorkerPool&) = delete;
     ~WorkerPool();
 
-    /// Queues `job` to run on a worker, after the jobs queued before it.
-    void post(std::function<void()> job);
+    /// Queues `job` to run on a worker, after the jobs queued before it, or
+    /// before every queued job when `first` (a job somebody waits for now).
+    void post(std::function<void()> job, bool first = false);
     /// Runs the oldest queued job on the calling thread; false when none is queued.
     bool runOne();
     /// The number of workers a pool for this machine gets: one less than its

@@ -55,6 +55,36 @@ int byteCount(const std::vector<unsigned char>& bytes) {
     return static_cast<int>(std::min<size_t>(bytes.size(), static_cast<size_t>(INT32_MAX)));
 }
 
+// What telling a picture's size and wholeness takes: the file's start (its
+// header) and its last bytes, joined; the whole file when it is small or its
+// start does not tell the size.
+constexpr std::streamoff kHeadBytes = 64 * 1024;
+std::vector<unsigned char> readHeadAndEnd(const std::string& path) {
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    if (!in) {
+        return {};
+    }
+    const std::streamoff size = in.tellg();
+    if (size <= kHeadBytes + static_cast<std::streamoff>(kPngEnd.size())) {
+        return readWholeFile(path);
+    }
+    std::vector<unsigned char> bytes(static_cast<size_t>(kHeadBytes) + kPngEnd.size());
+    in.seekg(0);
+    in.read(reinterpret_cast<char*>(bytes.data()), kHeadBytes);
+    in.seekg(size - static_cast<std::streamoff>(kPngEnd.size()));
+    in.read(reinterpret_cast<char*>(bytes.data()) + kHeadBytes, static_cast<std::streamsize>(kPngEnd.size()));
+    if (!in) {
+        return readWholeFile(path);
+    }
+    int width = 0;
+    int height = 0;
+    int channels = 0;
+    if (stbi_info_from_memory(bytes.data(), static_cast<int>(kHeadBytes), &width, &height, &channels) == 0) {
+        return readWholeFile(path);
+    }
+    return bytes;
+}
+
 std::string folderOf(const std::string& path) { return std::filesystem::path(path).parent_path().string(); }
 
 // What is wrong with a picture file's bytes, or null; its size goes to `width` and `height`.
@@ -74,7 +104,8 @@ const char* pictureProblem(const std::vector<unsigned char>& bytes, int& width, 
 
 struct Texture::Decoding {
     WorkerPool* pool = nullptr;
-    std::vector<unsigned char> bytes;
+    // The worker reads the file itself.
+    std::string path;
     std::mutex mutex;
     std::condition_variable finished;
     // Written by the worker under the mutex; read after `done`.
@@ -92,8 +123,13 @@ struct Texture::Decoding {
         int w = 0;
         int h = 0;
         int channels = 0;
-        unsigned char* data = stbi_load_from_memory(bytes.data(), byteCount(bytes), &w, &h, &channels, 4);
-        std::vector<unsigned char>().swap(bytes);
+        unsigned char* data = nullptr;
+        {
+            const std::vector<unsigned char> bytes = readWholeFile(path);
+            if (!bytes.empty()) {
+                data = stbi_load_from_memory(bytes.data(), byteCount(bytes), &w, &h, &channels, 4);
+            }
+        }
         {
             std::lock_guard lock(mutex);
             pixels = data;
@@ -132,7 +168,7 @@ const char* Texture::fileProblem(const std::string& path, bool decode) {
 }
 
 Texture* Texture::createFromFile(const std::string& name, const std::string& path, bool decode) {
-    const std::vector<unsigned char> bytes = readWholeFile(path);
+    const std::vector<unsigned char> bytes = decode ? readWholeFile(path) : readHeadAndEnd(path);
     int width = 0;
     int height = 0;
     const char* problem = pictureProblem(bytes, width, height);
@@ -154,24 +190,19 @@ Texture* Texture::createFromFile(const std::string& name, const std::string& pat
     return texture;
 }
 
-Texture* Texture::createDecodingOn(WorkerPool& pool, const std::string& name, const std::string& path) {
-    std::vector<unsigned char> bytes = readWholeFile(path);
-    int width = 0;
-    int height = 0;
-    if (pictureProblem(bytes, width, height) != nullptr) {
-        return createFromFile(name, path, /*decode=*/false);
+bool Texture::startDecoding(WorkerPool& pool, bool urgent) {
+    if (m_decoding != nullptr) {
+        return true;
     }
-    auto* texture = new Texture();
-    texture->m_name = name;
-    texture->m_path = path;
-    texture->m_size = {static_cast<float>(width), static_cast<float>(height)};
-    texture->autorelease();
+    if (m_decoded || m_placeholder || m_fromMemory || m_path.empty()) {
+        return false;
+    }
     auto decoding = std::make_shared<Decoding>();
     decoding->pool = &pool;
-    decoding->bytes = std::move(bytes);
-    texture->m_decoding = decoding;
-    pool.post([decoding] { decoding->decode(); });
-    return texture;
+    decoding->path = m_path;
+    m_decoding = decoding;
+    pool.post([decoding] { decoding->decode(); }, urgent);
+    return true;
 }
 
 bool Texture::isDecodeDone() const {
@@ -180,6 +211,13 @@ bool Texture::isDecodeDone() const {
     }
     std::lock_guard lock(m_decoding->mutex);
     return m_decoding->done;
+}
+
+void Texture::waitForDecode() const {
+    if (m_decoding != nullptr) {
+        std::unique_lock lock(m_decoding->mutex);
+        m_decoding->finished.wait(lock, [this] { return m_decoding->done; });
+    }
 }
 
 void Texture::finishDecoding() {

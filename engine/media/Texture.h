@@ -3,14 +3,13 @@
 // gives a placeholder texture of a fixed size, which draws as a visible
 // magenta box.
 //
-// Each file is opened once. Made for drawing, a texture reads and decodes its
-// file at once (when the scene that shows it is built, not on the first frame
-// it is drawn); made only to be laid out (no renderer), it reads the file's
-// header and end and decodes later if asked. Made through a worker pool, it
-// reads its size at once and a worker decodes the pixels, which the main
-// thread takes with finishDecoding() (the texture cache does it for the
-// director before the scene that shows it first draws). A renderer that has uploaded the
-// pixels calls releasePixels(), so the picture is held once: by the renderer.
+// A texture made from a file reads only the file's header and end at once, so
+// its size is known while the scene is laid out; its pixels are decoded when
+// something needs them: on a worker (startDecoding, then finishDecoding on the
+// main thread, which the texture cache does for the director before a frame
+// that draws the picture), or on the calling thread (getPixels). A renderer
+// that has uploaded the pixels calls releasePixels(), so the picture is held
+// once: by the renderer.
 // Renderers that keep a copy register as copy holders and are told when the
 // texture goes, so a copy never outlives its texture.
 #pragma once
@@ -44,15 +43,11 @@ public:
     static constexpr Size kPlaceholderSize{64, 64};
 
     /// The picture file at `path`, known as `name`, decoded now when `decode`
-    /// (else only its size is read). A file that is not a whole picture gives a
+    /// (else only its size is read, from the file's header, and its end is
+    /// checked, so a file cut short counts as damaged). A file that is not a whole picture gives a
     /// placeholder and is reported once to FileUtils::reportUnusable (one log
     /// line, and it joins the missing assets).
     static Texture* createFromFile(const std::string& name, const std::string& path, bool decode = true);
-    /// The picture file at `path`, known as `name`, with its size read now and
-    /// its pixels decoded on `pool`. A file that is not a whole picture gives a
-    /// placeholder at once, as createFromFile does; pixels that cannot be
-    /// decoded are found by finishDecoding().
-    static Texture* createDecodingOn(WorkerPool& pool, const std::string& name, const std::string& path);
     /// What is wrong with the picture file at `path` ("not a picture file",
     /// "the file is cut short", ...), or null when it looks whole. With
     /// `decode` its pixels are decoded too, which finds damage inside the file.
@@ -72,7 +67,13 @@ public:
     /// released or the texture goes.
     [[nodiscard]] std::span<const uint8_t> getPixels();
     [[nodiscard]] bool hasPixelsInMemory() const { return m_decoded; }
-    /// True from createDecodingOn() until finishDecoding() has taken the pixels.
+    /// Starts decoding the pixels on `pool` (the worker reads the file) when
+    /// they are not in memory and no decode is under way, ahead of the queued
+    /// decodes when `urgent` (a frame waits for it); does nothing for a
+    /// placeholder or a picture made in memory. Returns true when a decode is
+    /// under way after the call.
+    bool startDecoding(WorkerPool& pool, bool urgent = false);
+    /// True from startDecoding() until finishDecoding() has taken the pixels.
     [[nodiscard]] bool isDecoding() const { return m_decoding != nullptr; }
     /// True when finishDecoding() would not wait (nothing pending, or the worker is done).
     [[nodiscard]] bool isDecodeDone() const;
@@ -81,12 +82,21 @@ public:
     /// texture a placeholder of the size the game laid out with, reported once
     /// (one log line). Main thread only; does nothing when nothing is pending.
     void finishDecoding();
+    /// Blocks until the worker's decode is done, running nothing on this
+    /// thread meanwhile (finishDecoding() then takes the pixels at once).
+    void waitForDecode() const;
     /// Frees the decoded pixels when they can be had again (from the file, or
     /// drawn again for a placeholder); pixels made in memory are kept.
     void releasePixels();
     /// False for a texture made from pixels in memory: dropping it from a
     /// cache would lose the picture.
     [[nodiscard]] bool canReload() const { return !m_fromMemory; }
+    /// Marks the picture as one that frame `frame` may leave out while it is
+    /// not uploaded: its nodes are off screen or fully transparent in that
+    /// frame, so drawing nothing looks the same. Replaces the previous mark.
+    void setMayWaitIn(uint64_t frame) { m_mayWaitIn = frame; }
+    /// True when setMayWaitIn(frame) was the last mark.
+    [[nodiscard]] bool mayWaitIn(uint64_t frame) const { return m_mayWaitIn == frame; }
     [[nodiscard]] int getPixelsWide() const { return static_cast<int>(m_size.width); }
     [[nodiscard]] int getPixelsHigh() const { return static_cast<int>(m_size.height); }
 
@@ -127,6 +137,8 @@ private:
     std::vector<uint8_t> m_pixels;
     std::vector<Copy> m_copies;
     std::shared_ptr<Decoding> m_decoding;
+    // 0: never marked (frames are counted from 1).
+    uint64_t m_mayWaitIn = 0;
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/media/TextureCache.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #if defined(__GLIBC__)
@@ -16,23 +17,19 @@ namespace {
 // Real art in the override folder may be damaged while the generated picture
 // behind it is fine: the first file that can be used wins, and each one passed
 // over gets a line naming the file and its folder. The last one is loaded
-// whatever its state (a damaged last file gives the placeholder). With a pool
-// the pixels are decoded there; without, they are not decoded now.
-Texture* loadFirstUsable(const std::string& name, const std::vector<std::string>& paths, WorkerPool* decoders) {
-    auto load = [&name, decoders](const std::string& path) {
-        return decoders != nullptr ? Texture::createDecodingOn(*decoders, name, path)
-                                   : Texture::createFromFile(name, path, /*decode=*/false);
-    };
+// whatever its state (a damaged last file gives the placeholder). Only the
+// size of the one loaded is read now.
+Texture* loadFirstUsable(const std::string& name, const std::vector<std::string>& paths) {
     for (size_t i = 0; i + 1 < paths.size(); ++i) {
         const char* problem = Texture::fileProblem(paths[i], /*decode=*/true);
         if (problem == nullptr) {
-            return load(paths[i]);
+            return Texture::createFromFile(name, paths[i], /*decode=*/false);
         }
         logWarning("texture \"%s\" in %s cannot be used (%s); using the one in %s", name.c_str(),
                    std::filesystem::path(paths[i]).parent_path().c_str(), problem,
                    std::filesystem::path(paths[i + 1]).parent_path().c_str());
     }
-    return load(paths.back());
+    return Texture::createFromFile(name, paths.back(), /*decode=*/false);
 }
 
 // Decoded pictures that may wait for their upload at once, per worker: enough
@@ -40,6 +37,22 @@ Texture* loadFirstUsable(const std::string& name, const std::vector<std::string>
 // held decoded at the same time.
 constexpr size_t kWaitingPerWorker = 2;
 constexpr unsigned kMostWorkers = 8;
+// Background pictures uploaded in one frame, in pixels (at least one picture
+// a frame): on the software renderer about 2 ms at most.
+constexpr size_t kBackgroundPixelsPerFrame = 512 * 1024;
+// Background pictures being decoded or waiting for their upload at once, in
+// pixels (at least one picture): 8 MB as RGBA.
+constexpr size_t kBackgroundPixelsUnderWay = 2 * 1024 * 1024;
+
+size_t pixelCount(const Texture& texture) {
+    return static_cast<size_t>(texture.getPixelsWide()) * static_cast<size_t>(texture.getPixelsHigh());
+}
+
+// The machine's core count is read once (it is read from the system each time it is asked).
+size_t mostWaiting() {
+    static const size_t most = kWaitingPerWorker * WorkerPool::threadsForMachine(kMostWorkers);
+    return most;
+}
 
 }  // namespace
 
@@ -52,58 +65,186 @@ Texture* TextureCache::addImage(const std::string& name) {
     }
     FileUtils* files = Director::getInstance()->getFileUtils();
     const std::vector<std::string> paths = files->allPathsForFilename(name);
-    Renderer* renderer = Director::getInstance()->getRenderer();
     Texture* texture = nullptr;
     if (paths.empty()) {
         files->reportMissing("texture", name);
         texture = Texture::createPlaceholder(name);
     } else {
-        if (renderer != nullptr && m_decoders == nullptr) {
-#if defined(__GLIBC__)
-            // glibc gives each thread that allocates a heap of its own, and
-            // a worker's heap keeps the pages of the pictures it decoded after
-            // they are freed (the director's trim does not bring them back):
-            // with one heap for all, a gone scene's memory comes back.
-            mallopt(M_ARENA_MAX, 1);
-#endif
-            m_decoders = std::make_unique<WorkerPool>(WorkerPool::threadsForMachine(kMostWorkers));
-        }
-        texture = loadFirstUsable(name, paths, renderer != nullptr ? m_decoders.get() : nullptr);
+        texture = loadFirstUsable(name, paths);
     }
     m_textures[name] = texture;
-    if (texture->isDecoding()) {
-        m_waiting.emplace_back(texture);
-        takeDecoded(/*wait=*/false);
-        if (m_waiting.size() > kWaitingPerWorker * WorkerPool::threadsForMachine(kMostWorkers)) {
-            m_waiting.front()->finishDecoding();
-            takeDecoded(/*wait=*/false);
-        }
-    } else if (renderer != nullptr) {
-        renderer->prepareTexture(texture);
-    }
     return texture;
 }
 
-void TextureCache::uploadDecoded() {
-    if (!m_waiting.empty()) {
-        takeDecoded(/*wait=*/true);
+WorkerPool& TextureCache::decoders() {
+    if (m_decoders == nullptr) {
+#if defined(__GLIBC__)
+        // glibc gives each thread that allocates a heap of its own, and
+        // a worker's heap keeps the pages of the pictures it decoded after
+        // they are freed (the director's trim does not bring them back):
+        // with one heap for all, a gone scene's memory comes back.
+        mallopt(M_ARENA_MAX, 1);
+        // Pictures' buffers come from the heap rather than maps of their own:
+        // a fresh map is zeroed page by page as it is first written (a
+        // picture's upload into the software renderer cost about 3 ns a pixel,
+        // most of it that), while the heap hands a decoder's freed buffer to
+        // the next picture. The heap's free pages go back to the system when
+        // a scene's pictures have come and when a scene goes.
+        mallopt(M_MMAP_THRESHOLD, 64 * 1024 * 1024);
+#endif
+        m_decoders = std::make_unique<WorkerPool>(WorkerPool::threadsForMachine(kMostWorkers));
+    }
+    return *m_decoders;
+}
+
+void TextureCache::requestPixels(Texture* texture) {
+    Renderer* renderer = Director::getInstance()->getRenderer();
+    if (renderer == nullptr || texture == nullptr || renderer->isTextureReady(texture)) {
+        return;
+    }
+    if (!texture->startDecoding(decoders())) {
+        // Nothing to decode (a placeholder, pixels in memory): ready at once.
+        renderer->prepareTexture(texture);
+        return;
+    }
+    m_waiting.emplace_back(texture);
+    if (m_waiting.size() > mostWaiting()) {
+        m_waiting.front()->finishDecoding();
+        renderer->prepareTexture(m_waiting.front().get());
+        m_waiting.erase(m_waiting.begin());
     }
 }
 
-void TextureCache::takeDecoded(bool wait) {
+void TextureCache::uploadDecoded() {
+    if (m_waiting.empty()) {
+        return;
+    }
     Renderer* renderer = Director::getInstance()->getRenderer();
-    size_t taken = 0;
-    for (; taken < m_waiting.size(); ++taken) {
-        Texture* texture = m_waiting[taken].get();
-        if (!wait && !texture->isDecodeDone()) {
-            break;
-        }
+    for (const RefPtr<Texture>& texture : m_waiting) {
         texture->finishDecoding();
         if (renderer != nullptr) {
-            renderer->prepareTexture(texture);
+            renderer->prepareTexture(texture.get());
         }
     }
-    m_waiting.erase(m_waiting.begin(), m_waiting.begin() + static_cast<std::ptrdiff_t>(taken));
+    m_waiting.clear();
+}
+
+void TextureCache::prepareFrame(Scene* scene) {
+    Director* director = Director::getInstance();
+    Renderer* renderer = director->getRenderer();
+    if (renderer == nullptr || scene == nullptr) {
+        return;
+    }
+    uploadDecoded();
+    m_frame.clear();
+    collectFramePictures(scene, director->getWinSize(), m_frame);
+    // On screen: every decode starts before the first is waited for, the
+    // largest first, ahead of the background ones, so they run side by side
+    // on the workers; the main thread uploads each as soon as it is decoded,
+    // while the others still run.
+    m_needed.clear();
+    for (Texture* texture : m_frame.now) {
+        if (!renderer->isTextureReady(texture)) {
+            m_needed.push_back(texture);
+        }
+    }
+    if (!m_needed.empty()) {
+        std::sort(m_needed.begin(), m_needed.end(),
+                  [](const Texture* a, const Texture* b) { return pixelCount(*a) < pixelCount(*b); });
+        // Posted smallest first, each to the front of the queue: the largest runs first.
+        for (Texture* texture : m_needed) {
+            (void)texture->startDecoding(decoders(), /*urgent=*/true);
+        }
+        uploadNeeded(*renderer);
+        m_trimDue = true;
+    }
+    // The rest of the drawn tree: decoded behind the frames, a few at a time.
+    // Those done are uploaded first; then more are started while the ones
+    // under way hold few pixels, so decoded pictures never pile up waiting
+    // for their upload.
+    const bool uploaded = uploadBackground() > 0;
+    m_trimDue = m_trimDue || uploaded;
+    const uint64_t frame = director->getFrameCount();
+    size_t pixelsUnderWay = 0;
+    for (const RefPtr<Texture>& texture : m_background) {
+        pixelsUnderWay += pixelCount(*texture);
+    }
+    for (Texture* texture : m_frame.soon) {
+        if (renderer->isTextureReady(texture)) {
+            continue;
+        }
+        texture->setMayWaitIn(frame);
+        // Not in a frame that waited for pictures: their decoders' buffers
+        // are let go first, so the two do not add up.
+        const bool full = !m_needed.empty() || (!m_background.empty() && pixelsUnderWay >= kBackgroundPixelsUnderWay);
+        if (texture->isDecoding() || full) {
+            continue;
+        }
+        const bool listed = std::any_of(m_background.begin(), m_background.end(),
+                                        [texture](const RefPtr<Texture>& t) { return t.get() == texture; });
+        if (!listed) {
+            // A picture with nothing to decode (a placeholder) is listed too: it is uploaded in turn.
+            (void)texture->startDecoding(decoders());
+            m_background.emplace_back(texture);
+            pixelsUnderWay += pixelCount(*texture);
+        }
+    }
+#if defined(__GLIBC__)
+    // Decoding leaves the decoders' freed buffers as holes between the
+    // uploaded pictures in the heap, which stay resident until they are
+    // handed back. That is done in the first quiet frame once the pictures
+    // have all come (not in a frame that waited or uploaded).
+    if (m_trimDue && !uploaded && m_needed.empty() && m_background.empty() && m_waiting.empty()) {
+        m_trimDue = false;
+        malloc_trim(0);
+    }
+#endif
+}
+
+void TextureCache::uploadNeeded(Renderer& renderer) {
+    size_t left = m_needed.size();
+    while (left > 0) {
+        bool uploaded = false;
+        for (Texture*& texture : m_needed) {
+            if (texture != nullptr && texture->isDecodeDone()) {
+                texture->finishDecoding();
+                renderer.prepareTexture(texture);
+                texture = nullptr;
+                --left;
+                uploaded = true;
+            }
+        }
+        if (uploaded || left == 0) {
+            continue;
+        }
+        // Nothing done: wait for the smallest still decoding (the likeliest
+        // to end first). The main thread does not decode here itself: it
+        // would hold up the uploads of the pictures the workers finish.
+        for (const Texture* texture : m_needed) {
+            if (texture != nullptr) {
+                texture->waitForDecode();
+                break;
+            }
+        }
+    }
+}
+
+size_t TextureCache::uploadBackground() {
+    Renderer* renderer = Director::getInstance()->getRenderer();
+    size_t pixels = 0;
+    std::erase_if(m_background, [renderer, &pixels](const RefPtr<Texture>& texture) {
+        if (renderer == nullptr || renderer->isTextureReady(texture.get())) {
+            return true;
+        }
+        if (pixels >= kBackgroundPixelsPerFrame || !texture->isDecodeDone()) {
+            return false;
+        }
+        texture->finishDecoding();
+        renderer->prepareTexture(texture.get());
+        pixels += pixelCount(*texture);
+        return true;
+    });
+    return pixels;
 }
 
 void TextureCache::addTexture(Texture* texture) {
@@ -122,12 +263,15 @@ bool TextureCache::hasPicture(const std::string& name) { return !addImage(name)-
 void TextureCache::removeAllTextures() {
     // A picture still being decoded is dropped; its worker finishes on data of its own.
     m_waiting.clear();
+    m_background.clear();
     m_textures.clear();
 }
 
 void TextureCache::removeTextureForKey(const std::string& name) { m_textures.erase(name); }
 
 size_t TextureCache::removeUnusedTextures() {
+    // A background decode nobody else wants any more is dropped with its picture.
+    std::erase_if(m_background, [](const RefPtr<Texture>& texture) { return texture->getReferenceCount() == 2; });
     return std::erase_if(m_textures, [](const auto& entry) {
         const Texture* texture = entry.second.get();
         return texture->getReferenceCount() == 1 && texture->canReload();

@@ -2,18 +2,23 @@
 // the search cannot find gives a placeholder (one log line, and the name goes to
 // the list of missing assets).
 //
-// A picture is read when it is first asked for. If the director has a
-// renderer to draw it, its size is read from the file's header at once (so
-// sprites are laid out while the scene is built) and its pixels are decoded
-// on a few worker threads, several pictures at a time. The cache hands each
-// decoded picture to the renderer on the main thread: the ones done while the
-// scene is still being built at once, the rest when the director is handed
-// the scene and before every frame is drawn (uploadDecoded), so a scene's
-// pictures are all uploaded before its first frame and no frame decodes or
-// uploads in the middle of drawing. Only a few decoded pictures wait at a
-// time: asking for one more first takes the oldest. The cache holds a texture only while somebody else does: when a
-// scene goes, the director calls removeUnusedTextures(), and pictures no
-// remaining scene uses are let go (and with them the renderer's copies).
+// A picture is read when it is first asked for, but only its size (from the
+// file's header), so sprites are laid out while the scene is built. Its pixels
+// are decoded when a node is about to draw it: before every frame (and when
+// the director is handed a new scene) prepareFrame() walks the scene that
+// will be drawn (FramePictures). Pictures drawn on screen in that frame are
+// decoded on a few worker threads side by side, and the frame waits for them
+// and uploads them to the renderer before it draws; pictures of visible
+// nodes that are off screen or transparent are decoded in the background and
+// uploaded a few per frame (the frame leaves them out until then: they show
+// nothing); a picture only hidden nodes use is not decoded until such a node
+// is shown. No frame decodes or uploads in the middle of drawing. Pictures
+// asked for ahead (an animation's frames, requestPixels) are decoded at once
+// and uploaded before the next frame.
+//
+// The cache holds a texture only while somebody else does: when a scene goes,
+// the director calls removeUnusedTextures(), and pictures no remaining scene
+// uses are let go (and with them the renderer's copies).
 #pragma once
 
 #include <memory>
@@ -23,9 +28,13 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/WorkerPool.h"
+#include "engine/media/FramePictures.h"
 #include "engine/media/Texture.h"
 
 namespace engine {
+
+class Renderer;
+class Scene;
 
 class TextureCache {
 public:
@@ -50,21 +59,43 @@ public:
     /// how many went.
     size_t removeUnusedTextures();
     [[nodiscard]] size_t size() const { return m_textures.size(); }
-    /// Waits for the pictures still being decoded and hands them to the
-    /// director's renderer (a picture that cannot be decoded becomes its
-    /// placeholder, with one log line). Main thread; cheap when none waits.
+    /// Starts decoding `texture` now, and has it uploaded before the next
+    /// frame (with a renderer; else it does nothing): for pictures a node will
+    /// draw soon, such as an animation's frames.
+    void requestPixels(Texture* texture);
+    /// Waits for the pictures asked for ahead and hands them to the director's
+    /// renderer (a picture that cannot be decoded becomes its placeholder,
+    /// with one log line). Main thread; cheap when none waits.
     void uploadDecoded();
+    /// Gets the pictures the next frame of `scene` draws ready, as the header
+    /// says: those on screen are decoded (side by side) and uploaded now, the
+    /// rest of the drawn tree's are decoded in the background and uploaded a
+    /// few per call. Main thread, with the director's renderer; does nothing
+    /// without one.
+    void prepareFrame(Scene* scene);
     /// How many pictures are being decoded or wait to be uploaded.
-    [[nodiscard]] size_t waitingCount() const { return m_waiting.size(); }
+    [[nodiscard]] size_t waitingCount() const { return m_waiting.size() + m_background.size(); }
 
 private:
-    // Takes the decoded pictures at the front of the queue: all of them when
-    // `wait`, else those a worker has finished.
-    void takeDecoded(bool wait);
+    WorkerPool& decoders();
+    // Uploads the pictures in m_needed, each as its decode ends (their
+    // decodes are under way); clears the list's entries as it goes.
+    void uploadNeeded(Renderer& renderer);
+    // Uploads the background pictures whose decode is done, a few pixels'
+    // worth; returns how many pixels.
+    size_t uploadBackground();
 
     std::unique_ptr<WorkerPool> m_decoders;
     std::unordered_map<std::string, RefPtr<Texture>> m_textures;
+    // Asked for ahead: all uploaded before the next frame.
     std::vector<RefPtr<Texture>> m_waiting;
+    // Decoding in the background, oldest first.
+    std::vector<RefPtr<Texture>> m_background;
+    // Kept from frame to frame, so a steady frame allocates nothing.
+    FramePictures m_frame;
+    std::vector<Texture*> m_needed;
+    // Pictures came since the heap last handed its free pages back.
+    bool m_trimDue = false;
 };
 
 }  // namespace engine

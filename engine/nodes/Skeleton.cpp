@@ -90,7 +90,8 @@ void Skeleton::initialise(std::shared_ptr<const SkeletonData> data) {
     setToSetupPose();
     updateWorldTransform();
     // The pages' pictures come with the skeleton when there is something to
-    // draw them, so they are decoded while the scene is built.
+    // draw them (their sizes are read now; their pixels before the first
+    // frame that draws the skeleton).
     m_pageTextures.resize(m_data->atlas().pages().size());
     if (Director::getInstance()->getRenderer() != nullptr) {
         for (size_t page = 0; page < m_pageTextures.size(); ++page) {

@@ -188,6 +188,8 @@ public:
     /// a page the atlas lacks. Loaded with the skeleton when the director has
     /// a renderer, else on first use.
     [[nodiscard]] Texture* pageTexture(int page);
+    /// How many atlas pages the skeleton draws from.
+    [[nodiscard]] int pageCount() const { return static_cast<int>(m_pageTextures.size()); }
 
 protected:
     Skeleton();

@@ -17,6 +17,8 @@
 // are drawn in the same box. Tests find a button by its normal picture.
 #pragma once
 
+#include <array>
+
 #include <functional>
 #include <string>
 
@@ -65,6 +67,10 @@ public:
     /// renderers and tests.
     [[nodiscard]] Texture* getShownTexture() const;
     [[nodiscard]] const std::string& getShownPicture() const;
+    /// The normal, pressed and disabled pictures (null where there is none).
+    [[nodiscard]] std::array<Texture*, 3> getTextures() const {
+        return {m_normalTexture.get(), m_pressedTexture.get(), m_disabledTexture.get()};
+    }
 
     /// Sets the one touch callback; replaces the previous one. Default none.
     void addTouchEventListener(TouchCallback callback) { m_callback = std::move(callback); }

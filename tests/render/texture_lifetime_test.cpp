@@ -1,8 +1,7 @@
-// Pictures live as long as a scene uses them: decoded while the scene is
-// built, uploaded by the time the director is handed it (before any frame
-// draws), held once (by the renderer), and let go from
-// the texture cache and the renderer when no running or stacked scene uses
-// them any more.
+// Pictures live as long as a scene uses them: decoded when a node is about to
+// draw them (those the first frame shows by the time the director is handed
+// the scene), held once (by the renderer), and let go from the texture cache
+// and the renderer when no running or stacked scene uses them any more.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -10,6 +9,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 
@@ -48,6 +48,31 @@ protected:
     [[nodiscard]] bool cached(const char* name) const {
         return eng::Director::getInstance()->getTextureCache()->getTextureForKey(name) != nullptr;
     }
+    // A folder searched first, holding a copy of `kSecond` whose picture data
+    // is damaged inside (its header and end are whole, so its size is read).
+    std::string addDamagedCopy(const std::string& name) {
+        namespace fs = std::filesystem;
+        m_folder = fs::temp_directory_path() / ("damaged_pictures_" + std::to_string(::getpid()));
+        fs::create_directories(m_folder);
+        std::ifstream in(eng::Director::getInstance()->getFileUtils()->fullPathForFilename(kSecond), std::ios::binary);
+        std::string bytes(std::istreambuf_iterator<char>(in), {});
+        const size_t data = bytes.find("IDAT");
+        if (data == std::string::npos) {
+            ADD_FAILURE() << "no picture data in " << kSecond;
+            return name;
+        }
+        bytes[data + 4] = 0;
+        std::ofstream(m_folder / name, std::ios::binary) << bytes;
+        eng::Director::getInstance()->getFileUtils()->addSearchPath(m_folder.string(), /*front=*/true);
+        return name;
+    }
+    void TearDown() override {
+        RenderFixture::TearDown();
+        std::error_code ignored;
+        std::filesystem::remove_all(m_folder, ignored);
+    }
+
+    std::filesystem::path m_folder;
 };
 
 TEST_F(TextureLifetime, APictureIsUploadedBeforeItsSceneFirstDrawsAndHeldOnlyByTheRenderer) {
@@ -138,13 +163,100 @@ TEST_F(TextureLifetime, PicturesDecodedOnWorkersAreAllUploadedBeforeTheFirstFram
     fs::remove_all(folder, ignored);
 }
 
+// A picture is decoded when a node is about to draw it. One only a hidden node
+// uses is not decoded until the node shows; one off screen, transparent or
+// scaled to nothing is not waited for by the first frame but comes behind the
+// frames. Either way the first frame that shows it draws it (as a fresh
+// renderer drawing the same scene does), a damaged one as its placeholder
+// with one log line.
+TEST_F(TextureLifetime, APictureIsDecodedWhenANodeIsAboutToDrawItAndTheFrameThatShowsItDrawsIt) {
+    struct Case {
+        const char* how;
+        bool decodedBehind;
+        std::function<void(eng::Sprite*)> hide;
+        std::function<void(eng::Sprite*)> bring;
+        bool damaged = false;
+    };
+    const eng::Vec2 centre(kWidth / 2.0f, kHeight / 2.0f);
+    const Case cases[] = {
+        {"hidden", false, [](eng::Sprite* s) { s->setVisible(false); }, [](eng::Sprite* s) { s->setVisible(true); }},
+        {"hidden, damaged inside", false, [](eng::Sprite* s) { s->setVisible(false); },
+         [](eng::Sprite* s) { s->setVisible(true); }, true},
+        {"off screen", true, [](eng::Sprite* s) { s->setPositionX(-3000); },
+         [centre](eng::Sprite* s) { s->setPositionX(centre.x); }},
+        {"transparent", true, [](eng::Sprite* s) { s->setOpacity(0); }, [](eng::Sprite* s) { s->setOpacity(255); }},
+        {"scaled to nothing", true, [](eng::Sprite* s) { s->setScale(0); }, [](eng::Sprite* s) { s->setScale(4); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        const std::string name = c.damaged ? addDamagedCopy("damaged copy.png") : std::string(kSecond);
+        ASSERT_FALSE(cached(name.c_str())) << "the last case's scene has let it go";
+        eng::Scene* scene = sceneOf({kShared});
+        eng::Sprite* sprite = eng::Sprite::create(name);
+        sprite->setPosition(centre);
+        c.hide(sprite);
+        scene->addChild(sprite);
+        eng::Texture* texture = sprite->getTexture();
+        const size_t logged = m_host.log().size();
+        m_host.director().replaceScene(scene);
+        EXPECT_FALSE(m_renderer.isTextureReady(texture)) << "the first frame does not wait for it";
+        EXPECT_TRUE(
+            m_renderer.isTextureReady(eng::Director::getInstance()->getTextureCache()->getTextureForKey(kShared)));
+        m_host.frames(1);
+        if (c.decodedBehind) {
+            EXPECT_TRUE(m_host.runUntil([&] { return m_renderer.isTextureReady(texture); }, 5))
+                << "decoded and uploaded behind the frames";
+        } else {
+            m_host.frames(20);
+            EXPECT_FALSE(texture->isDecoding() || texture->hasPixelsInMemory() || m_renderer.isTextureReady(texture));
+        }
+        c.bring(sprite);
+        m_host.frames(1);
+        EXPECT_TRUE(m_renderer.isTextureReady(texture));
+        EXPECT_EQ(texture->isPlaceholder(), c.damaged);
+        EXPECT_EQ(m_host.log().size(), logged + (c.damaged ? 1 : 0));
+        const SDL_Color drawn = at(centre);
+        eng::sdl::OffscreenTarget freshTarget(kWidth, kHeight);
+        {
+            eng::sdl::SdlRenderer fresh(freshTarget.renderer());
+            fresh.renderFrame(scene);
+        }
+        const SDL_Color expected = freshTarget.pixel(static_cast<int>(centre.x), static_cast<int>(kHeight - centre.y));
+        EXPECT_TRUE(colourNear(drawn, {expected.r, expected.g, expected.b, 255}, 0));
+        EXPECT_GT(drawn.r + drawn.g + drawn.b, 0) << "the picture, not the black around it";
+        m_host.director().replaceScene(eng::Scene::create());
+        m_host.frames(2);
+    }
+}
+
+// Pictures still decoding behind the frames when their scene goes are let go
+// with it (the address sanitizer checks that nothing is left behind).
+TEST_F(TextureLifetime, PicturesDecodingBehindTheFramesGoWithTheirScene) {
+    eng::Scene* scene = sceneOf({kShared, kFirst, kSecond});
+    for (eng::Node* child : scene->getChildren()) {
+        child->setPositionX(-3000);
+    }
+    m_host.director().replaceScene(scene);
+    m_host.frames(1);
+    m_host.director().replaceScene(eng::Scene::create());
+    m_host.frames(2);
+    EXPECT_EQ(eng::Director::getInstance()->getTextureCache()->waitingCount(), 0u);
+    EXPECT_FALSE(cached(kShared) || cached(kFirst) || cached(kSecond));
+    EXPECT_EQ(m_renderer.textures().size(), 0u);
+}
+
 TEST_F(TextureLifetime, AnAnimationsFramesAreUploadedBeforeTheNextFrameAndHeldWhileItLives) {
     eng::Animation* animation = eng::Animation::create({kFirst, kSecond}, 0.1f);
     eng::Sprite* sprite = eng::Sprite::create(kShared);
     sprite->runAction(eng::Animate::create(animation));
     m_scene->addChild(sprite);
     m_host.frames(1);
-    EXPECT_EQ(m_renderer.textures().size(), 3u) << "the frames and the sprite's own picture";
+    eng::TextureCache* cache = eng::Director::getInstance()->getTextureCache();
+    EXPECT_TRUE(m_renderer.isTextureReady(cache->getTextureForKey(kFirst)));
+    EXPECT_TRUE(m_renderer.isTextureReady(cache->getTextureForKey(kSecond)))
+        << "the next frame is ready before it shows";
+    EXPECT_FALSE(m_renderer.isTextureReady(cache->getTextureForKey(kShared)))
+        << "the sprite's own picture, which the animation covers from its start, is not decoded";
     m_host.director().pushScene(eng::Scene::create());
     m_host.frames(2);
     EXPECT_TRUE(cached(kFirst) && cached(kSecond)) << "the stacked scene's animation still holds them";

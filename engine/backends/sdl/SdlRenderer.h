@@ -58,7 +58,8 @@ public:
     /// bars). Does not present.
     void renderFrame(Scene* runningScene) override;
     /// Uploads the picture now (and frees its decoded pixels).
-    void prepareTexture(Texture* texture) override { (void)m_textures.get(texture); }
+    void prepareTexture(Texture* texture) override { m_textures.upload(texture); }
+    [[nodiscard]] bool isTextureReady(const Texture* texture) const override { return m_textures.has(texture); }
     /// Destroys the grids' pictures that the last frame did not draw into.
     void releaseUnused() override;
 

@@ -1,5 +1,6 @@
 #include "engine/backends/sdl/TextureStore.h"
 
+#include "engine/core/Director.h"
 #include "engine/core/Log.h"
 
 namespace engine::sdl {
@@ -23,6 +24,20 @@ const GpuTexture& TextureStore::get(Texture* texture) {
     if (auto* gpu = static_cast<GpuTexture*>(texture->copyHandle(this)); gpu != nullptr) {
         return *gpu;
     }
+    // Nothing of it shows in this frame: it is decoded behind the frames.
+    if (const uint64_t frame = Director::getInstance()->getPreparedFrame(); frame != 0 && texture->mayWaitIn(frame)) {
+        return m_none;
+    }
+    return makeCopy(texture);
+}
+
+void TextureStore::upload(Texture* texture) {
+    if (texture != nullptr && !has(texture)) {
+        (void)makeCopy(texture);
+    }
+}
+
+GpuTexture& TextureStore::makeCopy(Texture* texture) {
     auto entry = std::make_unique<GpuTexture>();
     const std::span<const uint8_t> pixels = texture->getPixels();
     const int width = texture->getPixelsWide();

@@ -1,8 +1,10 @@
 // The renderer's copies of the engine's pictures. A texture is uploaded from
-// Texture::getPixels() the first time it is drawn (placeholders too: they
-// have pixels); then the texture's own pixels are freed, so the picture is
-// held once, by the renderer (in GPU memory, or in the software renderer's
-// surface, which it draws from).
+// Texture::getPixels() when the texture cache gets it ready before a frame,
+// or else the first time it is drawn (placeholders too: they have pixels);
+// then the texture's own pixels are freed, so the picture is held once, by
+// the renderer (in GPU memory, or in the software renderer's surface, which
+// it draws from). A picture the frame being drawn may leave out
+// (Texture::mayWaitIn: its nodes show nothing) is not uploaded while drawing.
 //
 // The store does not keep textures alive: it registers as a copy holder and
 // drops its copy when the texture goes (the texture cache letting go of a
@@ -31,6 +33,10 @@ public:
     /// texture, or one the renderer cannot take, gives an empty GpuTexture
     /// (with one log line per texture).
     [[nodiscard]] const GpuTexture& get(Texture* texture);
+    /// Uploads `texture` now if it has no copy yet.
+    void upload(Texture* texture);
+    /// True when `texture` has a copy (which may be empty, if it could not be uploaded).
+    [[nodiscard]] bool has(const Texture* texture) const { return texture->copyHandle(this) != nullptr; }
     /// Sets whether pictures are sampled smoothly (linear) or by nearest pixel
     /// when they are scaled or turned; applies to every copy, now and later.
     /// Default smooth.
@@ -43,6 +49,8 @@ public:
     void textureGone(Texture* texture) override;
 
 private:
+    GpuTexture& makeCopy(Texture* texture);
+
     SDL_Renderer* m_renderer = nullptr;
     std::unordered_map<Texture*, std::unique_ptr<GpuTexture>> m_entries;
     GpuTexture m_none;
