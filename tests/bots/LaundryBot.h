@@ -342,7 +342,9 @@ public:
         if (std::string error = waitFor(184, 7); !error.empty()) {
             return error;
         }
-        for (int served = 0; served < 10; ++served) {
+        // The count comes from the scene, so a bot taking over after random
+        // input (which may have handed some packages over) serves only the rest.
+        while (scene()->deliveredCount < 10) {
             size_t next = 0;
             const bool asked = m_host.runUntil(
                 [this, &next] {
