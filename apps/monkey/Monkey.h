@@ -127,6 +127,8 @@ private:
     std::string m_visitType;
     // When the scene under test was last shown (simulated seconds).
     double m_shownAt = 0;
+    // How long the game has run, not paused, since then (simulated seconds).
+    double m_runningSinceShown = 0;
     size_t m_nodeBound = 0;
     size_t m_listenerBound = 0;
     // The watchdog's view of progress: frames done so far, bumped by every frame.
