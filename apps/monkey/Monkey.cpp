@@ -339,6 +339,8 @@ void Monkey::botPieces() {
             m_report.lastBotFailure = std::string(m_bot->name()) + ": " + m_bot->failure() + " (event " +
                                       std::to_string(m_report.events) + ")";
             note("the bot gave up: " + m_bot->failure());
+            const std::string& message = m_bot->failure();
+            ++m_report.botFailureKinds[std::string(m_bot->name()) + ": " + message.substr(0, message.find(" (seed "))];
             m_bot = bots::makeLevelBot(LEVELNO, *m_host, m_options.seed);
             if (m_bot) {
                 m_bot->setExact(false);
@@ -675,6 +677,9 @@ void Monkey::print(const MonkeyReport& report) const {
     if (report.botFailures > 0) {
         std::printf("monkey: the bots gave up %u times and took over again; the last: %s\n", report.botFailures,
                     report.lastBotFailure.c_str());
+    }
+    for (const auto& [kind, count] : report.botFailureKinds) {
+        std::printf("monkey:   %6u x %s\n", count, kind.c_str());
     }
     for (const std::string& line : report.missingAssets) {
         std::printf("monkey: missing asset: %s\n", line.c_str());
