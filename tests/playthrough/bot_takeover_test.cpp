@@ -9,8 +9,11 @@
 #include <string>
 
 #include "bots/LevelBots.h"
+#include "engine/nodes/Layer.h"
+#include "engine/nodes/Sprite.h"
 #include "game/app/Globals.h"
 #include "game/app/LevelTable.h"
+#include "game/levels/restaurant/Restaurant_View.h"
 #include "support/GameHost.h"
 
 namespace {
@@ -56,5 +59,27 @@ std::string takeoverName(const ::testing::TestParamInfo<Takeover>& param) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, BotTakeover, ::testing::ValuesIn(kTakeovers), takeoverName);
+
+// The help page locks the restaurant's kitchen while it is open or moving: a
+// bot that finds it so (random input opened it) closes it and plays on.
+TEST(BotTakeoverRestaurant, ABotClosesAHelpPageLeftOpeningAndPlaysOn) {
+    constexpr uint32_t kSeed = 3;
+    gametest::GameOptions options;
+    options.host.seed = kSeed;
+    gametest::GameHost host(options);
+    host.launch();
+    LEVELNO = 3;
+    auto* view = host.showLayer<Restaurant_View>();
+    ASSERT_NE(view, nullptr);
+    host.tap(host.centreOnScreen(view->helpButton));
+    host.advance(0.2f);
+    ASSERT_GT(view->helpPopup->getScaleX(), 0);
+    ASSERT_LT(view->helpPopup->getScaleX(), 1);
+
+    auto bot = bots::makeLevelBot(3, host, kSeed);
+    bot->setExact(false);
+    ASSERT_TRUE(bot->play()) << bot->failure();
+    EXPECT_TRUE(bot->leave()) << bot->failure();
+}
 
 }  // namespace
