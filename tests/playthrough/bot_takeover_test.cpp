@@ -13,6 +13,8 @@
 #include "engine/nodes/Sprite.h"
 #include "game/app/Globals.h"
 #include "game/app/LevelTable.h"
+#include "game/levels/reception/Reception_View.h"
+#include "game/levels/reception/Reception_View_data.h"
 #include "game/levels/restaurant/Restaurant_View.h"
 #include "support/GameHost.h"
 
@@ -80,6 +82,37 @@ TEST(BotTakeoverRestaurant, ABotClosesAHelpPageLeftOpeningAndPlaysOn) {
     bot->setExact(false);
     ASSERT_TRUE(bot->play()) << bot->failure();
     EXPECT_TRUE(bot->leave()) << bot->failure();
+}
+
+// On the reception's third visit a tap on the pot brings out its thumbnails and
+// closes every area until one is chosen and done is tapped: a bot that finds
+// them out (random input's tap) chooses and closes, then decorates on.
+TEST(BotTakeoverReception, ABotPutsAwayThumbnailsLeftOutAndDecoratesOn) {
+    constexpr uint32_t kSeed = 3;
+    gametest::GameOptions options;
+    options.host.seed = kSeed;
+    gametest::GameHost host(options);
+    host.launch();
+    LEVELNO = 8;
+    errormanagefin = 2;
+    auto* desk = host.showLayer<Reception_View>();
+    ASSERT_NE(desk, nullptr);
+    host.advance(1);
+    for (engine::Sprite* area : {desk->potSpot, desk->clockSprite}) {
+        host.tap(host.centreOnScreen(area));
+        host.advance(1.2f);
+        ASSERT_EQ(desk->decorState, 1) << "the thumbnails are out";
+        ASSERT_EQ(desk->potSpot->getTag(), reception::kAreaClosed);
+        auto bot = bots::makeLevelBot(8, host, kSeed);
+        bot->setExact(false);
+        ASSERT_TRUE(bot->playNext()) << bot->failure();
+        EXPECT_EQ(desk->decorState, 0);
+        host.advance(1.2f);  // the choice's lock
+        if (area == desk->clockSprite) {
+            ASSERT_TRUE(bot->play()) << bot->failure();
+            EXPECT_TRUE(bot->leave()) << bot->failure();
+        }
+    }
 }
 
 }  // namespace
