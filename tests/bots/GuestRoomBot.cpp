@@ -149,7 +149,9 @@ bool GuestRoomBot::waitFor(const std::function<bool()>& done, float seconds, con
 }
 
 bool GuestRoomBot::waitForInput(float seconds) {
-    return waitFor([this] { return m_room->touchLock == 0; }, seconds, "the room stays locked");
+    return waitFor([this] { return m_room->touchLock == 0; }, seconds,
+                   "the room stays locked (tool " + std::to_string(m_room->currentTool) + ", " +
+                       std::to_string(m_room->toolCounter) + " tools used)");
 }
 
 eng::Vec2 GuestRoomBot::screenOf(eng::Vec2 roomPoint) const { return m_room->convertToWorldSpace(roomPoint); }

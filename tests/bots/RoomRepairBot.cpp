@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/input/EventDispatcher.h"
 #include "engine/nodes/ProgressTimer.h"
 #include "engine/nodes/Scene.h"
 #include "engine/nodes/Sprite.h"
@@ -78,13 +79,25 @@ bool RoomRepairBot::ended() const {
 }
 
 bool RoomRepairBot::settle() {
+    // A touch cut off (by the exit pop-up, say) ends no drag here: the tool
+    // stays in the air with its step in use until the next touch lets go of
+    // it. A child touches the screen again; so does the bot.
+    const RCF* room = scene();
+    if (room != nullptr && room_repair::stepKind(room->step) == room_repair::StepKind::InUse &&
+        m_host.director().getEventDispatcher()->liveTouchCount() == 0) {
+        m_host.tap(roomPoint({512, 384}));
+        m_host.frames(1);
+    }
     return waitUntil(
         [this] {
             const RCF* room = scene();
             return room == nullptr || room->step == kLastStep ||
                    (room->busy == 0 && room_repair::stepKind(room->step) == room_repair::StepKind::Waiting);
         },
-        15, "room repair to take taps again");
+        15,
+        "room repair to take taps again" + (scene() != nullptr ? " (step " + std::to_string(scene()->step) + ", busy " +
+                                                                     std::to_string(scene()->busy) + ")"
+                                                               : std::string()));
 }
 
 bool RoomRepairBot::playNext() {

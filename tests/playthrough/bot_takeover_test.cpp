@@ -8,7 +8,9 @@
 #include <memory>
 #include <string>
 
+#include "bots/Finger.h"
 #include "bots/LevelBots.h"
+#include "engine/input/KeyCode.h"
 #include "engine/nodes/Layer.h"
 #include "engine/nodes/Sprite.h"
 #include "game/app/Globals.h"
@@ -16,6 +18,7 @@
 #include "game/levels/reception/Reception_View.h"
 #include "game/levels/reception/Reception_View_data.h"
 #include "game/levels/restaurant/Restaurant_View.h"
+#include "game/levels/room_repair/RoomCleaningFixing.h"
 #include "support/GameHost.h"
 
 namespace {
@@ -113,6 +116,48 @@ TEST(BotTakeoverReception, ABotPutsAwayThumbnailsLeftOutAndDecoratesOn) {
             EXPECT_TRUE(bot->leave()) << bot->failure();
         }
     }
+}
+
+// The exit pop-up cuts off a touch that carries room repair's wiper: with no
+// cancel handler the wiper stays in the air, its step in use, until the next
+// touch lets go of it. A fresh bot touches again and plays the level out.
+TEST(BotTakeoverRoomRepair, ABotLetsGoOfAToolTheExitPopUpCutOffAndPlaysOn) {
+    constexpr uint32_t kSeed = 3;
+    gametest::GameOptions options;
+    options.host.seed = kSeed;
+    gametest::GameHost host(options);
+    host.launch();
+    LEVELNO = 1;
+    auto* room = host.showLayer<RoomCleaningFixing>();
+    ASSERT_NE(room, nullptr);
+    auto first = bots::makeLevelBot(1, host, kSeed);
+    while (room->step < 2) {
+        ASSERT_TRUE(first->playNext()) << first->failure();
+    }
+    first.reset();
+    ASSERT_TRUE(host.runUntil([room] { return room->busy == 0; }, 3));
+    host.advance(1.6f);  // the back key's delay
+    const engine::Vec2 wiper = host.centreOnScreen(room->wiper);
+    host.press(wiper);
+    host.frames(1);
+    host.move(wiper + engine::Vec2{-40, -40});
+    host.frames(1);
+    ASSERT_EQ(room->step, 3);
+    host.keyRelease(engine::KeyCode::Back);
+    ASSERT_EQ(open_check, 1);
+    host.frames(2);
+    const engine::Node* no = bots::topmostOnScreen(host, "Exit_PopUp_NO.png");
+    ASSERT_NE(no, nullptr);
+    host.tap(host.centreOnScreen(no));
+    host.release(wiper + engine::Vec2{-40, -40});
+    host.advance(2);
+    ASSERT_EQ(room->step, 3) << "the wiper is still in the air";
+    ASSERT_EQ(room->busy, 1);
+
+    auto second = bots::makeLevelBot(1, host, kSeed);
+    second->setExact(false);
+    ASSERT_TRUE(second->play()) << second->failure();
+    EXPECT_TRUE(second->leave()) << second->failure();
 }
 
 }  // namespace
