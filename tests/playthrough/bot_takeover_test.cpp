@@ -15,6 +15,7 @@
 #include "engine/nodes/Sprite.h"
 #include "game/app/Globals.h"
 #include "game/app/LevelTable.h"
+#include "game/levels/dressup/GirlDressupView.h"
 #include "game/levels/reception/Reception_View.h"
 #include "game/levels/reception/Reception_View_data.h"
 #include "game/levels/restaurant/Restaurant_View.h"
@@ -158,6 +159,37 @@ TEST(BotTakeoverRoomRepair, ABotLetsGoOfAToolTheExitPopUpCutOffAndPlaysOn) {
     second->setExact(false);
     ASSERT_TRUE(second->play()) << second->failure();
     EXPECT_TRUE(second->leave()) << second->failure();
+}
+
+// Random input may page the dress-up's panel past the item a bot wants (the
+// hair's seventh, on their second page): the bot pages back up to it.
+TEST(BotTakeoverDressup, ABotPagesBackUpToAnItemRandomInputPagedPast) {
+    constexpr uint32_t kSeed = 3;
+    gametest::GameOptions options;
+    options.host.seed = kSeed;
+    gametest::GameHost host(options);
+    host.launch();
+    LEVELNO = 2;
+    auto* view = host.showLayer<GirlDressupView>();
+    ASSERT_NE(view, nullptr);
+    const auto tapPicture = [&host](const char* picture) {
+        ASSERT_TRUE(host.runUntil([&] { return bots::topmostOnScreen(host, picture) != nullptr; }, 3)) << picture;
+        host.tap(host.centreOnScreen(bots::topmostOnScreen(host, picture)));
+        host.frames(1);
+    };
+    tapPicture("DUThumb_Icon1.png");
+    for (int turn = 0; turn < 2; ++turn) {
+        ASSERT_TRUE(host.runUntil([view] { return view->busy == 0; }, 4));
+        tapPicture("downdressup.png");
+    }
+    ASSERT_TRUE(host.runUntil([view] { return view->busy == 0; }, 4));
+    ASSERT_EQ(view->page, 2);
+    ASSERT_EQ(bots::topmostOnScreen(host, "downdressup.png"), nullptr) << "the last page";
+
+    auto bot = bots::makeLevelBot(2, host, kSeed);
+    bot->setExact(false);
+    ASSERT_TRUE(bot->play()) << bot->failure();
+    EXPECT_TRUE(bot->leave()) << bot->failure();
 }
 
 }  // namespace
