@@ -32,6 +32,15 @@ bool finished(const eng::Sprite* slot) { return slot->getOpacity() == 254; }
 
 GuestRoomBot::GuestRoomBot(engine::testing::HeadlessHost& host, uint32_t seed) : Finger(host), m_seed(seed) {
     m_room = scene();
+    if (m_room != nullptr) {
+        static_cast<eng::Ref*>(m_room)->retain();
+    }
+}
+
+GuestRoomBot::~GuestRoomBot() {
+    if (m_room != nullptr) {
+        static_cast<eng::Ref*>(m_room)->release();
+    }
 }
 
 RoomCleaning* GuestRoomBot::scene() const { return onlyChildAs<RoomCleaning>(m_host.director().getRunningScene()); }

@@ -47,6 +47,12 @@ public:
     };
 
     GuestRoomBot(engine::testing::HeadlessHost& host, uint32_t seed);
+    /// The room the bot found is kept alive while the bot lives: the game may
+    /// replace it under the bot (random input asked for that just before), and
+    /// the bot then reads a room that has left, not freed memory.
+    ~GuestRoomBot();
+    GuestRoomBot(const GuestRoomBot&) = delete;
+    GuestRoomBot& operator=(const GuestRoomBot&) = delete;
 
     /// The guest room shown now, or null (the washing machine or another scene is on top).
     [[nodiscard]] RoomCleaning* scene() const;

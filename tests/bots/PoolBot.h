@@ -255,13 +255,13 @@ public:
     /// Opens the soap machine, pours in the water and the powder, and starts it; waits for the soap gun.
     bool fillTheSoapMachine() {
         Pool_Cleaning_View& v = view();
-        if (order(v.step) <= order(34)) {
+        if (order(v.step) < order(34)) {
             if (!waitFor(33)) {
                 return false;
             }
             tap("soap_gun_thumeqxvj.png");
         }
-        if (order(v.step) <= order(36)) {
+        if (order(v.step) < order(36)) {
             if (!waitFor(35)) {
                 return false;
             }
@@ -346,7 +346,8 @@ public:
     /// Opens the pipe close-up and pulls the grass out with the plucker; waits for the clay remover.
     bool pluckTheGrass() {
         Pool_Cleaning_View& v = view();
-        if (order(v.step) <= order(55)) {
+        // At 55 the close-up is already opening (random input tapped it): wait for it.
+        if (order(v.step) < order(55)) {
             if (!waitFor(54)) {
                 return false;
             }

@@ -20,6 +20,7 @@
 #include "game/levels/reception/Reception_View_data.h"
 #include "game/levels/restaurant/Restaurant_View.h"
 #include "game/levels/room_repair/RoomCleaningFixing.h"
+#include "game/shell/Level_Scene.h"
 #include "support/GameHost.h"
 
 namespace {
@@ -190,6 +191,30 @@ TEST(BotTakeoverDressup, ABotPagesBackUpToAnItemRandomInputPagedPast) {
     bot->setExact(false);
     ASSERT_TRUE(bot->play()) << bot->failure();
     EXPECT_TRUE(bot->leave()) << bot->failure();
+}
+
+// Random input may ask for another scene just before a bot plays a piece (the
+// exit pop-up's yes, say): the level is replaced while the bot waits in it.
+// The bot ends its piece reading the level that left, not freed memory (the
+// sanitizer build catches a read of freed memory), and says it can go no further.
+TEST(BotTakeover, ABotWhoseLevelIsReplacedMidPieceEndsItWithoutReadingFreedMemory) {
+    for (int level : {5, 6, 7}) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        constexpr uint32_t kSeed = 3;
+        gametest::GameOptions options;
+        options.host.seed = kSeed;
+        gametest::GameHost host(options);
+        host.launch();
+        LEVELNO = level;
+        host.show([level] { return createLevelScene(level); });
+        auto bot = bots::makeLevelBot(level, host, kSeed);
+        bot->setExact(false);
+        ASSERT_TRUE(bot->playNext()) << bot->failure();
+        host.director().replaceScene(Level_Scene::createScene());
+        bot->playNext();
+        EXPECT_FALSE(bot->inLevel());
+        EXPECT_TRUE(bot->failed());
+    }
 }
 
 }  // namespace
