@@ -217,4 +217,34 @@ TEST(BotTakeover, ABotWhoseLevelIsReplacedMidPieceEndsItWithoutReadingFreedMemor
     }
 }
 
+// Room repair's pictures can be cleaned in any order: with the first, second
+// and fourth tapped by random input, the third ends the job, and a fresh bot
+// goes on from there.
+TEST(BotTakeoverRoomRepair, ABotCleansTheLastDirtyPictureWhicheverItIs) {
+    constexpr uint32_t kSeed = 3;
+    gametest::GameOptions options;
+    options.host.seed = kSeed;
+    gametest::GameHost host(options);
+    host.launch();
+    LEVELNO = 1;
+    auto* room = host.showLayer<RoomCleaningFixing>();
+    ASSERT_NE(room, nullptr);
+    auto first = bots::makeLevelBot(1, host, kSeed);
+    while (room->step < 15) {
+        ASSERT_TRUE(first->playNext()) << first->failure();
+    }
+    first.reset();
+    for (size_t picture : {1, 2, 4}) {
+        ASSERT_TRUE(host.runUntil([room] { return room->step == 15 && room->busy == 0; }, 3));
+        host.tap(host.centreOnScreen(room->frames[picture]));
+        host.frames(1);
+    }
+    ASSERT_TRUE(host.runUntil([room] { return room->step == 15 && room->busy == 0; }, 3));
+
+    auto second = bots::makeLevelBot(1, host, kSeed);
+    second->setExact(false);
+    ASSERT_TRUE(second->play()) << second->failure();
+    EXPECT_TRUE(second->leave()) << second->failure();
+}
+
 }  // namespace
