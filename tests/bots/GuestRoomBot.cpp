@@ -32,14 +32,15 @@ bool finished(const eng::Sprite* slot) { return slot->getOpacity() == 254; }
 
 GuestRoomBot::GuestRoomBot(engine::testing::HeadlessHost& host, uint32_t seed) : Finger(host), m_seed(seed) {
     m_room = scene();
-    if (m_room != nullptr) {
-        static_cast<eng::Ref*>(m_room)->retain();
+    m_kept = m_room;
+    if (m_kept != nullptr) {
+        static_cast<eng::Ref*>(m_kept)->retain();
     }
 }
 
 GuestRoomBot::~GuestRoomBot() {
-    if (m_room != nullptr) {
-        static_cast<eng::Ref*>(m_room)->release();
+    if (m_kept != nullptr) {
+        static_cast<eng::Ref*>(m_kept)->release();
     }
 }
 

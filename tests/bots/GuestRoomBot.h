@@ -99,6 +99,9 @@ private:
 
     uint32_t m_seed;
     RoomCleaning* m_room = nullptr;
+    // The room found at construction, kept alive until the bot goes (m_room
+    // is let go of once the bot has left the level).
+    RoomCleaning* m_kept = nullptr;
     std::string m_failure;
 };
 
