@@ -10,12 +10,14 @@
 
 #include "bots/Finger.h"
 #include "bots/LevelBots.h"
+#include "engine/core/Director.h"
 #include "engine/input/KeyCode.h"
 #include "engine/nodes/Layer.h"
 #include "engine/nodes/Sprite.h"
 #include "game/app/Globals.h"
 #include "game/app/LevelTable.h"
 #include "game/levels/dressup/GirlDressupView.h"
+#include "game/levels/pool/Pool_Cleaning_View.h"
 #include "game/levels/reception/Reception_View.h"
 #include "game/levels/reception/Reception_View_data.h"
 #include "game/levels/restaurant/Restaurant_View.h"
@@ -245,6 +247,36 @@ TEST(BotTakeoverRoomRepair, ABotCleansTheLastDirtyPictureWhicheverItIs) {
     second->setExact(false);
     ASSERT_TRUE(second->play()) << second->failure();
     EXPECT_TRUE(second->leave()) << second->failure();
+}
+
+// In the pool a touch cut off while it holds the net leaves the net in the air
+// until the next touch: a fresh bot touches again and cleans the pool.
+TEST(BotTakeoverPool, ABotLetsGoOfANetACutOffTouchLeftInTheAir) {
+    constexpr uint32_t kSeed = 3;
+    gametest::GameOptions options;
+    options.host.seed = kSeed;
+    gametest::GameHost host(options);
+    host.launch();
+    LEVELNO = 6;
+    auto* pool = host.showLayer<Pool_Cleaning_View>();
+    ASSERT_NE(pool, nullptr);
+    ASSERT_TRUE(host.runUntil([pool] { return pool->step == 1; }, 15));
+    const engine::Node* net = bots::topmostOnScreen(host, "garbeg_cleaner_thumeqxvj.png");
+    ASSERT_NE(net, nullptr);
+    const engine::Vec2 away{500, 300};
+    host.press(host.centreOnScreen(net), 2);
+    host.frames(1);
+    host.move(away, 2);
+    host.frames(1);
+    ASSERT_EQ(pool->step, 2);
+    host.director().handleTouchCancelled(2, host.director().convertToUI(away));
+    host.advance(1);
+    ASSERT_EQ(pool->step, 2) << "the net is still in the air";
+
+    auto bot = bots::makeLevelBot(6, host, kSeed);
+    bot->setExact(false);
+    ASSERT_TRUE(bot->play()) << bot->failure();
+    EXPECT_TRUE(bot->leave()) << bot->failure();
 }
 
 }  // namespace
