@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Ref.h"
 #include "engine/nodes/ProgressTimer.h"
 #include "engine/nodes/Scene.h"
 #include "engine/nodes/Sprite.h"
@@ -38,6 +39,10 @@ bool ReceptionBot::ended() const {
 }
 
 bool ReceptionBot::playNext() {
+    // The layer on show is kept alive for the piece: the game may replace it
+    // while the bot waits or taps in it (random input asked for that just
+    // before), and the bot then reads the layer that left, not freed memory.
+    const eng::RefPtr<eng::Ref> keep(static_cast<eng::Ref*>(shown<eng::Node>()));
     if (KeymatchingView* board = shown<KeymatchingView>()) {
         nextKey(*board);
     } else if (LiftcleaningView* lift = shown<LiftcleaningView>()) {
