@@ -69,6 +69,7 @@ void DressupBot::waitUntilFree() {
 }
 
 bool DressupBot::playNext() {
+    const auto keep = keepAlive(scene());
     // On entry the panel is closed and the scene stays busy until an icon opens it.
     GirlDressupView* view = scene();
     if (failed() || !check(view != nullptr, "the dress-up left the screen")) {

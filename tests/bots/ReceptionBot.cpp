@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Ref.h"
 #include "engine/nodes/ProgressTimer.h"
 #include "engine/nodes/Scene.h"
 #include "engine/nodes/Sprite.h"
@@ -39,10 +38,8 @@ bool ReceptionBot::ended() const {
 }
 
 bool ReceptionBot::playNext() {
-    // The layer on show is kept alive for the piece: the game may replace it
-    // while the bot waits or taps in it (random input asked for that just
-    // before), and the bot then reads the layer that left, not freed memory.
-    const eng::RefPtr<eng::Ref> keep(static_cast<eng::Ref*>(shown<eng::Node>()));
+    // The desk, the key board or the lift, whichever is on show.
+    const auto keep = keepAlive(shown<eng::Node>());
     if (KeymatchingView* board = shown<KeymatchingView>()) {
         nextKey(*board);
     } else if (LiftcleaningView* lift = shown<LiftcleaningView>()) {

@@ -49,6 +49,7 @@ bool RestaurantBot::restaurantOnTop() const {
 }
 
 bool RestaurantBot::playNext() {
+    const auto keep = keepAlive(scene());
     if (!restaurantOnTop()) {
         leaveTheShop();
         return !failed();

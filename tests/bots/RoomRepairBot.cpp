@@ -101,6 +101,7 @@ bool RoomRepairBot::settle() {
 }
 
 bool RoomRepairBot::playNext() {
+    const auto keep = keepAlive(scene());
     if (!settle() || !check(scene() != nullptr, "room repair left the screen")) {
         return false;
     }

@@ -200,7 +200,7 @@ TEST(BotTakeoverDressup, ABotPagesBackUpToAnItemRandomInputPagedPast) {
 // The bot ends its piece reading the level that left, not freed memory (the
 // sanitizer build catches a read of freed memory), and says it can go no further.
 TEST(BotTakeover, ABotWhoseLevelIsReplacedMidPieceEndsItWithoutReadingFreedMemory) {
-    for (int level : {5, 6, 7, 8}) {
+    for (int level : {1, 5, 6, 7, 8, 9}) {
         SCOPED_TRACE("level " + std::to_string(level));
         constexpr uint32_t kSeed = 3;
         gametest::GameOptions options;
