@@ -13,6 +13,7 @@
 #include "engine/core/Director.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/KeyCode.h"
+#include "engine/nodes/Layer.h"
 #include "engine/nodes/Scene.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/testing/AssetCheck.h"
@@ -46,8 +47,13 @@ constexpr size_t kListenerMargin = 200;
 // The watchdog ends the run when no frame has come for this long (wall seconds).
 constexpr int kWatchdogSeconds = 120;
 constexpr uint64_t kProgressEvery = 50000;
-// A scene shown this long ago takes the back key.
+// A scene that has run this long takes the back key. Game time, not time on
+// the clock: the exit pop-up pauses the game, and with it the timer that
+// turns a level's keys on.
 constexpr double kKeysComeWithin = 2.0;
+// The most frames the monkey waits for that time to pass (the game may be
+// paused only under a pop-up, which it closes first, so this is a backstop).
+constexpr int kMostKeyWaitFrames = 600;
 
 eng::Node* layerOf(eng::Scene* scene) {
     return scene != nullptr && scene->kind() != eng::NodeKind::Transition && scene->getChildrenCount() == 1
@@ -203,6 +209,7 @@ void Monkey::startTheGame() {
 void Monkey::stopTheGame() {
     m_bot.reset();
     if (m_host) {
+        m_host->director().getScheduler()->unscheduleUpdate(this);
         for (const std::string& line : engine::testing::missingAssetReport()) {
             m_report.missingAssets.insert(line);
         }
@@ -224,6 +231,10 @@ bool Monkey::showScene(const Scene& scene) {
     }
     scene.show(*m_host);
     m_shownAt = m_host->now();
+    // The scheduler runs only while the game is not paused: it counts how long
+    // the scene has run since it was shown.
+    m_runningSinceShown = 0;
+    m_host->director().getScheduler()->scheduleUpdate(this, [this](float seconds) { m_runningSinceShown += seconds; });
     step(1);
     m_sceneName = scene.name;
     m_nodeBound = kGrowth * m_host->allNodes().size() + kNodeMargin;
@@ -328,6 +339,8 @@ void Monkey::botPieces() {
             m_report.lastBotFailure = std::string(m_bot->name()) + ": " + m_bot->failure() + " (event " +
                                       std::to_string(m_report.events) + ")";
             note("the bot gave up: " + m_bot->failure());
+            const std::string& message = m_bot->failure();
+            ++m_report.botFailureKinds[std::string(m_bot->name()) + ": " + message.substr(0, message.find(" (seed "))];
             m_bot = bots::makeLevelBot(LEVELNO, *m_host, m_options.seed);
             if (m_bot) {
                 m_bot->setExact(false);
@@ -458,11 +471,6 @@ void Monkey::checkNothingStuck(const Scene& scene) {
         return;
     }
     m_visitType = layerClass(director.getRunningScene());
-    // Some levels take their keys only 1.5 s after set-up (room repair, the
-    // parking area): the child tries the back key once they do.
-    while (!m_report.broken && m_host->now() - m_shownAt < kKeysComeWithin) {
-        step(1);
-    }
     auto tapPopUpButton = [this](const char* picture) {
         m_host->runUntil([this, picture] { return shownPicture(picture) != nullptr; }, 2);
         eng::Node* button = shownPicture(picture);
@@ -481,6 +489,12 @@ void Monkey::checkNothingStuck(const Scene& scene) {
         if (popUpShown() || director.isPaused()) {
             return fail("the exit pop-up's no did not resume the game");
         }
+    }
+    // Some levels take their keys only 1.5 s after set-up (room repair, the
+    // parking area), counted while the game runs: a pop-up opened before then
+    // holds that timer too. The child tries the back key once they do.
+    for (int i = 0; !m_report.broken && m_runningSinceShown < kKeysComeWithin && i < kMostKeyWaitFrames; ++i) {
+        step(1);
     }
     if (!scene.backKeyAnswers || m_report.broken) {
         return;
@@ -600,14 +614,25 @@ void Monkey::fail(const std::string& broken) {
         std::string("director ") + (director.isPaused() ? "paused" : "running") + ", open_check " +
         std::to_string(open_check) + ", input " + (director.getEventDispatcher()->isEnabled() ? "on" : "off") + ", " +
         std::to_string(director.getSceneCount()) + " scenes, " +
-        (running != nullptr && running->kind() == eng::NodeKind::Transition ? "a fade on top" : "no fade");
+        (running != nullptr && running->kind() == eng::NodeKind::Transition ? "a fade on top" : "no fade") +
+        (director.hasPendingScene() ? ", a scene change pending" : "");
+    // Which layer is on show, whether it takes keys, and since when.
+    const auto* layer = dynamic_cast<const eng::Layer*>(layerOf(director.getRunningScene()));
+    std::string shown = layer != nullptr ? layerClass(director.getRunningScene()) : std::string("no layer");
+    if (layer != nullptr) {
+        char since[96];
+        std::snprintf(since, sizeof since, ", shown %.2f s ago and run %.2f s since", m_host->now() - m_shownAt,
+                      m_runningSinceShown);
+        shown += std::string(layer->isKeypadEnabled() ? ", keys on" : ", keys off") + since;
+    }
     m_report.failure = broken + " in " + m_sceneName + " after event " + std::to_string(m_report.events) + " (seed " +
-                       std::to_string(m_options.seed) + "; " + state + ")\nthe last events:\n" + recent;
+                       std::to_string(m_options.seed) + "; " + state + "; " + shown + ")\nthe last events:\n" + recent;
 }
 
 void Monkey::note(const std::string& what) {
     if (m_options.verbose) {
-        std::fprintf(stderr, "monkey: %llu %s\n", static_cast<unsigned long long>(m_report.events), what.c_str());
+        std::fprintf(stderr, "monkey: %llu %.2f s %s\n", static_cast<unsigned long long>(m_report.events),
+                     m_host ? m_host->now() : 0.0, what.c_str());
     }
     m_recent.push_back(std::to_string(m_report.events) + " " + what);
     if (m_recent.size() > 25) {
@@ -652,6 +677,9 @@ void Monkey::print(const MonkeyReport& report) const {
     if (report.botFailures > 0) {
         std::printf("monkey: the bots gave up %u times and took over again; the last: %s\n", report.botFailures,
                     report.lastBotFailure.c_str());
+    }
+    for (const auto& [kind, count] : report.botFailureKinds) {
+        std::printf("monkey:   %6u x %s\n", count, kind.c_str());
     }
     for (const std::string& line : report.missingAssets) {
         std::printf("monkey: missing asset: %s\n", line.c_str());

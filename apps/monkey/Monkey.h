@@ -66,6 +66,9 @@ struct MonkeyReport {
     uint64_t botPieces = 0;
     uint32_t botFailures = 0;
     std::string lastBotFailure;
+    /// How often each kind of give-up came (bot and message, without the seed
+    /// and the time), so a long run tells which ones to read.
+    std::map<std::string, uint32_t> botFailureKinds;
     uint32_t starts = 0;
     uint32_t reshows = 0;
     /// The asset check's lines (names asked for and not found), each once.
@@ -127,6 +130,8 @@ private:
     std::string m_visitType;
     // When the scene under test was last shown (simulated seconds).
     double m_shownAt = 0;
+    // How long the game has run, not paused, since then (simulated seconds).
+    double m_runningSinceShown = 0;
     size_t m_nodeBound = 0;
     size_t m_listenerBound = 0;
     // The watchdog's view of progress: frames done so far, bumped by every frame.

@@ -27,8 +27,9 @@ const FamilyPictures kFamilies[] = {
     {"shoue_%d", "s_thumb_000_shoue_%d.png"},
 };
 
-// The panel has three pages; a few more page-downs than that wrap round at most once.
-constexpr int kMostPageTurns = 6;
+// The panel has at most three pages: down to the last and back up to the first
+// takes fewer turns than this.
+constexpr int kMostPageTurns = 12;
 
 }  // namespace
 
@@ -68,6 +69,7 @@ void DressupBot::waitUntilFree() {
 }
 
 bool DressupBot::playNext() {
+    const auto keep = keepAlive(scene());
     // On entry the panel is closed and the scene stays busy until an icon opens it.
     GirlDressupView* view = scene();
     if (failed() || !check(view != nullptr, "the dress-up left the screen")) {
@@ -79,9 +81,17 @@ bool DressupBot::playNext() {
             continue;
         }
         if (view->panelOpen == 0 || view->family != family) {
+            // An open panel takes no icon while busy (a choice random input
+            // made just now, say): wait for it first. A closed one is busy
+            // until an icon opens it.
+            if (view->panelOpen == 1) {
+                waitUntilFree();
+            }
             tap(layout::numbered("DUThumb_Icon%d.png", family));
             waitUntilFree();
-            if (!check(scene() == view, "the dress-up left the screen")) {
+            if (!check(scene() == view, "the dress-up left the screen") ||
+                !check(view->panelOpen == 1 && view->family == family,
+                       "icon " + std::to_string(family) + " did not open its page")) {
                 return false;
             }
         }
@@ -90,8 +100,16 @@ bool DressupBot::playNext() {
         if (!check(thumbnails.size() == 1, thumbnail + " is not in the panel")) {
             return false;
         }
+        // Down to the last page, whose down arrow is hidden, then up: random
+        // input may have paged past the thumbnail.
+        bool up = false;
         for (int turn = 0; turn < kMostPageTurns && thumbnails[0]->getScale() != 1.0f; ++turn) {
-            tap("downdressup.png");
+            m_host.runUntil([this] { return find("downdressup.png") != nullptr || find("updressup.png") != nullptr; },
+                            2);
+            if (find(up ? "updressup.png" : "downdressup.png") == nullptr) {
+                up = !up;
+            }
+            tap(up ? "updressup.png" : "downdressup.png");
             waitUntilFree();
             if (!check(scene() == view, "the dress-up left the screen")) {
                 return false;

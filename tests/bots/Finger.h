@@ -5,6 +5,7 @@
 // to `lost`, which the bot reports as it reports its other failures.
 #pragma once
 
+#include <algorithm>
 #include <string>
 
 #include "engine/nodes/Node.h"
@@ -22,6 +23,20 @@ inline bool onScreen(const engine::Node* node, engine::Vec2 centre) {
         }
     }
     return centre.x >= 0 && centre.x <= 1024 && centre.y >= 0 && centre.y <= 768;
+}
+
+/// The middle of the part of `node` inside the screen: a child takes a tall
+/// picture that reaches past an edge by the part on show. The centre when all
+/// of it is on screen.
+inline engine::Vec2 partOnScreen(const engine::Node* node) {
+    const engine::Size size = node->getContentSize();
+    const engine::Vec2 a = node->convertToWorldSpace({0, 0});
+    const engine::Vec2 b = node->convertToWorldSpace({size.width, size.height});
+    const float left = std::max(0.0f, std::min(a.x, b.x));
+    const float right = std::min(1024.0f, std::max(a.x, b.x));
+    const float bottom = std::max(0.0f, std::min(a.y, b.y));
+    const float top = std::min(768.0f, std::max(a.y, b.y));
+    return {(left + right) / 2, (bottom + top) / 2};
 }
 
 /// The topmost node on screen showing `picture`, or null.

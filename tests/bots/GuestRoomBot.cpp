@@ -32,6 +32,16 @@ bool finished(const eng::Sprite* slot) { return slot->getOpacity() == 254; }
 
 GuestRoomBot::GuestRoomBot(engine::testing::HeadlessHost& host, uint32_t seed) : Finger(host), m_seed(seed) {
     m_room = scene();
+    m_kept = m_room;
+    if (m_kept != nullptr) {
+        static_cast<eng::Ref*>(m_kept)->retain();
+    }
+}
+
+GuestRoomBot::~GuestRoomBot() {
+    if (m_kept != nullptr) {
+        static_cast<eng::Ref*>(m_kept)->release();
+    }
 }
 
 RoomCleaning* GuestRoomBot::scene() const { return onlyChildAs<RoomCleaning>(m_host.director().getRunningScene()); }
@@ -149,7 +159,9 @@ bool GuestRoomBot::waitFor(const std::function<bool()>& done, float seconds, con
 }
 
 bool GuestRoomBot::waitForInput(float seconds) {
-    return waitFor([this] { return m_room->touchLock == 0; }, seconds, "the room stays locked");
+    return waitFor([this] { return m_room->touchLock == 0; }, seconds,
+                   "the room stays locked (tool " + std::to_string(m_room->currentTool) + ", " +
+                       std::to_string(m_room->toolCounter) + " tools used)");
 }
 
 eng::Vec2 GuestRoomBot::screenOf(eng::Vec2 roomPoint) const { return m_room->convertToWorldSpace(roomPoint); }

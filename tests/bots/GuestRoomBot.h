@@ -47,6 +47,12 @@ public:
     };
 
     GuestRoomBot(engine::testing::HeadlessHost& host, uint32_t seed);
+    /// The room the bot found is kept alive while the bot lives: the game may
+    /// replace it under the bot (random input asked for that just before), and
+    /// the bot then reads a room that has left, not freed memory.
+    ~GuestRoomBot();
+    GuestRoomBot(const GuestRoomBot&) = delete;
+    GuestRoomBot& operator=(const GuestRoomBot&) = delete;
 
     /// The guest room shown now, or null (the washing machine or another scene is on top).
     [[nodiscard]] RoomCleaning* scene() const;
@@ -93,6 +99,9 @@ private:
 
     uint32_t m_seed;
     RoomCleaning* m_room = nullptr;
+    // The room found at construction, kept alive until the bot goes (m_room
+    // is let go of once the bot has left the level).
+    RoomCleaning* m_kept = nullptr;
     std::string m_failure;
 };
 

@@ -12,6 +12,8 @@
 #include <string>
 
 #include "bots/Finger.h"
+#include "engine/core/Director.h"
+#include "engine/input/EventDispatcher.h"
 #include "engine/nodes/Scene.h"
 #include "engine/nodes/Sprite.h"
 #include "game/levels/laundry/Cloth_Washing.h"
@@ -247,6 +249,7 @@ public:
             if (scene()->step > ready + 1) {
                 continue;
             }
+            letGoOfACutOffDrag(ready + 1, scene()->basket);
             if (std::string error = waitFor(ready, 3); !error.empty()) {
                 return error;
             }
@@ -262,6 +265,7 @@ public:
     /// The dryer taken and moved over every cloth, its air 140 points left of
     /// the finger, until the bar is full.
     std::string dry() {
+        letGoOfACutOffDrag(130, scene()->dryerThumb);
         if (std::string error = waitFor(129, 3); !error.empty()) {
             return error;
         }
@@ -342,7 +346,9 @@ public:
         if (std::string error = waitFor(184, 7); !error.empty()) {
             return error;
         }
-        for (int served = 0; served < 10; ++served) {
+        // The count comes from the scene, so a bot taking over after random
+        // input (which may have handed some packages over) serves only the rest.
+        while (scene()->deliveredCount < 10) {
             size_t next = 0;
             const bool asked = m_host.runUntil(
                 [this, &next] {
@@ -411,6 +417,16 @@ public:
     }
 
     /// Waits, as a child waits for the animation, until `step` holds `value`.
+    /// A touch cut off (by the exit pop-up, say) while it carried something
+    /// ends no drag: the thing stays in the air with the step at `held` until
+    /// the next touch lets go of it. A child touches again, here on `where`.
+    void letGoOfACutOffDrag(int held, const eng::Node* where) {
+        if (scene()->step == held && m_host.director().getEventDispatcher()->liveTouchCount() == 0) {
+            m_host.tap(m_host.centreOnScreen(where));
+            m_host.frames(1);
+        }
+    }
+
     std::string waitFor(int value, float seconds) {
         const bool reached =
             m_host.runUntil([this, value] { return scene() != nullptr && scene()->step == value; }, seconds);

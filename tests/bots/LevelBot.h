@@ -15,6 +15,7 @@
 #include <string>
 
 #include "bots/Finger.h"
+#include "engine/core/Ref.h"
 #include "engine/nodes/Scene.h"
 #include "engine/testing/HeadlessHost.h"
 
@@ -68,6 +69,11 @@ protected:
         return running != nullptr && running->getChildrenCount() == 1 ? dynamic_cast<T*>(running->getChildren()[0])
                                                                       : nullptr;
     }
+    /// Keeps `layer` alive while the handle lives: the game may replace the
+    /// level while a piece of work waits or taps in it (random input asked for
+    /// that just before), and the bot then reads the level that left, not
+    /// freed memory.
+    static engine::RefPtr<engine::Ref> keepAlive(engine::Node* layer) { return static_cast<engine::Ref*>(layer); }
     /// Taps the node where it is drawn, then lets a frame pass.
     void tapNode(const engine::Node* node);
     /// Where a point of `layer` is drawn on screen (the banner squeeze lowers it).

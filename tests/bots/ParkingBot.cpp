@@ -63,6 +63,7 @@ void ParkingBot::tapAt(eng::Vec2 point) {
 }
 
 bool ParkingBot::playNext() {
+    const auto keep = keepAlive(scene());
     if (!check(scene() != nullptr, "the parking area left the screen") || !settle()) {
         return false;
     }

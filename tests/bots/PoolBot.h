@@ -8,9 +8,12 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <string>
 
 #include "bots/Finger.h"
+#include "engine/core/Director.h"
+#include "engine/input/EventDispatcher.h"
 #include "engine/nodes/Scene.h"
 #include "engine/nodes/Sprite.h"
 #include "game/levels/guest_room/RoomCleaning.h"
@@ -255,13 +258,13 @@ public:
     /// Opens the soap machine, pours in the water and the powder, and starts it; waits for the soap gun.
     bool fillTheSoapMachine() {
         Pool_Cleaning_View& v = view();
-        if (order(v.step) <= order(34)) {
+        if (order(v.step) < order(34)) {
             if (!waitFor(33)) {
                 return false;
             }
             tap("soap_gun_thumeqxvj.png");
         }
-        if (order(v.step) <= order(36)) {
+        if (order(v.step) < order(36)) {
             if (!waitFor(35)) {
                 return false;
             }
@@ -346,7 +349,8 @@ public:
     /// Opens the pipe close-up and pulls the grass out with the plucker; waits for the clay remover.
     bool pluckTheGrass() {
         Pool_Cleaning_View& v = view();
-        if (order(v.step) <= order(55)) {
+        // At 55 the close-up is already opening (random input tapped it): wait for it.
+        if (order(v.step) < order(55)) {
             if (!waitFor(54)) {
                 return false;
             }
@@ -444,6 +448,7 @@ public:
 
     /// Waits, as a child waits for the animation, until `step` holds `value`.
     bool waitFor(int value, float seconds = 15) {
+        letGoOfACutOffDrag(value);
         if (m_host.runUntil([this, value] { return view().step == value; }, seconds)) {
             return true;
         }
@@ -460,6 +465,20 @@ protected:
 
 private:
     /// Where `value` stands in the order the level runs through its steps.
+    /// A touch cut off (by the exit pop-up, say) while it held the tool that
+    /// `ready` hands out ends no drag: the tool stays in the air, the step at
+    /// the held value after `ready`, until the next touch lets go of it. A
+    /// child touches again.
+    void letGoOfACutOffDrag(int ready) {
+        const size_t now = order(view().step);
+        if (now < std::size(pool::kSteps) && now == order(ready) + 1 &&
+            pool::kSteps[now].kind == pool::StepKind::Held &&
+            m_host.director().getEventDispatcher()->liveTouchCount() == 0) {
+            m_host.tap(screenOf({512, 384}));
+            m_host.frames(1);
+        }
+    }
+
     static size_t order(int value) {
         for (size_t i = 0; i < std::size(pool::kSteps); ++i) {
             if (pool::kSteps[i].value == value) {

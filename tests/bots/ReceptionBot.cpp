@@ -11,6 +11,7 @@
 #include "game/levels/reception/LiftcleaningView.h"
 #include "game/levels/reception/LiftcleaningView_data.h"
 #include "game/levels/reception/Reception_View.h"
+#include "game/levels/reception/Reception_View_data.h"
 #include "game/shell/Loading_AD.h"
 #include "game/widgets/coin_panal.h"
 
@@ -37,6 +38,8 @@ bool ReceptionBot::ended() const {
 }
 
 bool ReceptionBot::playNext() {
+    // The desk, the key board or the lift, whichever is on show.
+    const auto keep = keepAlive(shown<eng::Node>());
     if (KeymatchingView* board = shown<KeymatchingView>()) {
         nextKey(*board);
     } else if (LiftcleaningView* lift = shown<LiftcleaningView>()) {
@@ -184,11 +187,16 @@ void ReceptionBot::useTool(LiftcleaningView& v, int t) {
 // At the desk: the visit's job is opened, or on the third visit the pot and
 // the clock are given new pictures.
 void ReceptionBot::atTheDesk(Reception_View& desk) {
-    if (!waitUntil([&desk] { return desk.keyBoardArmed || desk.liftArmed || desk.potSpot->getTag() == -1; }, 6,
-                   "the desk to offer a job")) {
+    if (!waitUntil(
+            [&desk] {
+                return desk.keyBoardArmed || desk.liftArmed || desk.potSpot->getTag() == -1 || desk.decorState == 1;
+            },
+            6, "the desk to offer a job")) {
         return;
     }
-    if (desk.keyBoardArmed) {
+    if (desk.decorState == 1) {
+        putAwayThumbnails(desk);
+    } else if (desk.keyBoardArmed) {
         tapNode(desk.keyBoard);
         check(shown<KeymatchingView>() != nullptr, "the key board did not open");
     } else if (desk.liftArmed) {
@@ -204,11 +212,40 @@ void ReceptionBot::atTheDesk(Reception_View& desk) {
     }
 }
 
+// Thumbnails random input brought out close every area until one of them is
+// chosen and the done button is tapped: the bot chooses its own pot or clock
+// (any table) and taps done.
+void ReceptionBot::putAwayThumbnails(Reception_View& desk) {
+    if (!waitUntil([&desk] { return desk.coolDownSprite->getNumberOfRunningActions() == 0; }, 2,
+                   "the thumbnails to settle")) {
+        return;
+    }
+    m_host.advance(0.1f);
+    const int object = desk.currentObject;
+    if (desk.decorState != 1 || object < 1 || object > 3) {
+        return;  // they are on their way back
+    }
+    const eng::Sprite* picture = object == 1 ? desk.potSprite : object == 3 ? desk.clockSprite : nullptr;
+    const std::string wanted = object == 1 ? potPicture(pot) : object == 3 ? clockPicture(clock) : "";
+    const bool chosen =
+        picture != nullptr ? picture->getPictureName() == wanted : desk.doneButton->getOpacity() == reception::kReady;
+    if (!chosen || desk.doneButton->getOpacity() != reception::kReady) {
+        tapNode(desk.changeThumb[static_cast<size_t>(object == 1 ? pot : object == 3 ? clock : 1)]);
+    }
+    tapNode(desk.doneButton);
+    check(desk.decorState == 0, "the done button did not close the thumbnails");
+}
+
 void ReceptionBot::choose(Reception_View& desk, eng::Sprite* area, int thumbnail) {
     if (!waitUntil([&desk] { return desk.decorState == 0 && desk.currentObject == 0; }, 2, "the desk to settle")) {
         return;
     }
     m_host.advance(1.0f);  // the last choice's lock
+    // A choice random input made since holds the lock longer.
+    if (!waitUntil([&desk] { return desk.coolDownSprite->getNumberOfRunningActions() == 0; }, 2,
+                   "the last choice's lock")) {
+        return;
+    }
     tapNode(area);
     if (!check(desk.decorState == 1, "the thumbnails did not come out")) {
         return;

@@ -41,6 +41,7 @@ private:
     void binTrash(LiftcleaningView& lift, int piece);
     void useTool(LiftcleaningView& lift, int tool);
     void atTheDesk(Reception_View& desk);
+    void putAwayThumbnails(Reception_View& desk);
     void choose(Reception_View& desk, engine::Sprite* area, int thumbnail);
 };
 

@@ -49,11 +49,15 @@ bool RestaurantBot::restaurantOnTop() const {
 }
 
 bool RestaurantBot::playNext() {
+    const auto keep = keepAlive(scene());
     if (!restaurantOnTop()) {
         leaveTheShop();
         return !failed();
     }
     Restaurant_View& view = *scene();
+    if (!closeTheHelp()) {
+        return false;
+    }
     const int seat = neediestSeat();
     if (seat == 0) {
         m_host.advance(0.25f);
@@ -94,6 +98,24 @@ void RestaurantBot::leaveTheShop() {
         tapOnly("Doneshopscene.png");
     }
     waitForScene([this] { return restaurantOnTop(); }, 1, "the restaurant after the shop");
+}
+
+// The kitchen takes no taps while the help page is open or moving: a child
+// who opened it closes it with its close button first.
+bool RestaurantBot::closeTheHelp() {
+    Restaurant_View& view = *scene();
+    const auto closed = [&view] { return view.helpPopup->getScaleX() == 0 && view.helpPopup->getScaleY() == 0; };
+    if (closed()) {
+        return true;
+    }
+    const auto settled = [&view, &closed] {
+        return closed() || (view.helpPopup->getScaleX() == 1 && view.helpPopup->getScaleY() == 1);
+    };
+    if (!waitUntil(settled, 1, "the help page to settle") || closed()) {
+        return !failed();
+    }
+    tapAndPause(view.closeButton);
+    return waitUntil(closed, 1, "the help page to close");
 }
 
 void RestaurantBot::tapAndPause(const engine::Node* node) {

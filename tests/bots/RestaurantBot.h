@@ -36,6 +36,8 @@ public:
 
 private:
     bool restaurantOnTop() const;
+    /// Closes the help page when random input left it open; false on failure.
+    bool closeTheHelp();
     /// Taps a node and pauses as a child does between taps.
     void tapAndPause(const engine::Node* node);
     bool tapOnly(const std::string& picture);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/input/EventDispatcher.h"
 #include "engine/nodes/ProgressTimer.h"
 #include "engine/nodes/Scene.h"
 #include "engine/nodes/Sprite.h"
@@ -78,16 +79,29 @@ bool RoomRepairBot::ended() const {
 }
 
 bool RoomRepairBot::settle() {
+    // A touch cut off (by the exit pop-up, say) ends no drag here: the tool
+    // stays in the air with its step in use until the next touch lets go of
+    // it. A child touches the screen again; so does the bot.
+    const RCF* shownRoom = scene();
+    if (shownRoom != nullptr && room_repair::stepKind(shownRoom->step) == room_repair::StepKind::InUse &&
+        m_host.director().getEventDispatcher()->liveTouchCount() == 0) {
+        m_host.tap(roomPoint({512, 384}));
+        m_host.frames(1);
+    }
     return waitUntil(
         [this] {
             const RCF* room = scene();
             return room == nullptr || room->step == kLastStep ||
                    (room->busy == 0 && room_repair::stepKind(room->step) == room_repair::StepKind::Waiting);
         },
-        15, "room repair to take taps again");
+        15,
+        "room repair to take taps again" + (scene() != nullptr ? " (step " + std::to_string(scene()->step) + ", busy " +
+                                                                     std::to_string(scene()->busy) + ")"
+                                                               : std::string()));
 }
 
 bool RoomRepairBot::playNext() {
+    const auto keep = keepAlive(scene());
     if (!settle() || !check(scene() != nullptr, "room repair left the screen")) {
         return false;
     }
@@ -245,9 +259,10 @@ void RoomRepairBot::pictures(RCF& room) {
         if (room.frames[static_cast<size_t>(i)]->getOpacity() != room_repair::kFree) {
             continue;
         }
-        const bool lastOne = i == 4 || (framesTogether && i == 3);
+        // The job ends with the fourth picture cleaned, whichever it is:
+        // random input may have cleaned the others.
         tap(numbered("RCFD_Frame0%d.png", i));
-        if (!lastOne) {
+        if (room.step != 17) {
             check(room.step == 16, "picture " + std::to_string(i) + " was not cleaned");
             settle();
             return;

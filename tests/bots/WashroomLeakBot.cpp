@@ -72,7 +72,17 @@ void WashroomLeakBot::towels() {
     carryPicture("Water_towel2qxvj.png", kTowelHands[1]);
 }
 
-void WashroomLeakBot::pipe() { carryPicture("pipeqxvj.png", kPipeRing); }
+// The pipe stands 400 tall from near its foot: with no banner to lower the
+// room, its centre is above the screen's top edge, and a child takes it by the
+// part on show.
+void WashroomLeakBot::pipe() {
+    const Door_View* view = scene();
+    if (!m_host.runUntil([view] { return view->drainPipe->getNumberOfRunningActions() == 0; }, 5)) {
+        m_error = "the drain pipe never came to rest";
+        return;
+    }
+    carryFrom(partOnScreen(view->drainPipe), screenOf(kPipeRing));
+}
 
 // The repair places are invisible: a child taps where the hint hand bounces.
 void WashroomLeakBot::pipeRepairPlace() { m_host.tap(screenOf(kPipeRepairPlace)); }

@@ -8,9 +8,21 @@
 #include <memory>
 #include <string>
 
+#include "bots/Finger.h"
 #include "bots/LevelBots.h"
+#include "engine/core/Director.h"
+#include "engine/input/KeyCode.h"
+#include "engine/nodes/Layer.h"
+#include "engine/nodes/Sprite.h"
 #include "game/app/Globals.h"
 #include "game/app/LevelTable.h"
+#include "game/levels/dressup/GirlDressupView.h"
+#include "game/levels/pool/Pool_Cleaning_View.h"
+#include "game/levels/reception/Reception_View.h"
+#include "game/levels/reception/Reception_View_data.h"
+#include "game/levels/restaurant/Restaurant_View.h"
+#include "game/levels/room_repair/RoomCleaningFixing.h"
+#include "game/shell/Level_Scene.h"
 #include "support/GameHost.h"
 
 namespace {
@@ -56,5 +68,215 @@ std::string takeoverName(const ::testing::TestParamInfo<Takeover>& param) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, BotTakeover, ::testing::ValuesIn(kTakeovers), takeoverName);
+
+// The help page locks the restaurant's kitchen while it is open or moving: a
+// bot that finds it so (random input opened it) closes it and plays on.
+TEST(BotTakeoverRestaurant, ABotClosesAHelpPageLeftOpeningAndPlaysOn) {
+    constexpr uint32_t kSeed = 3;
+    gametest::GameOptions options;
+    options.host.seed = kSeed;
+    gametest::GameHost host(options);
+    host.launch();
+    LEVELNO = 3;
+    auto* view = host.showLayer<Restaurant_View>();
+    ASSERT_NE(view, nullptr);
+    host.tap(host.centreOnScreen(view->helpButton));
+    host.advance(0.2f);
+    ASSERT_GT(view->helpPopup->getScaleX(), 0);
+    ASSERT_LT(view->helpPopup->getScaleX(), 1);
+
+    auto bot = bots::makeLevelBot(3, host, kSeed);
+    bot->setExact(false);
+    ASSERT_TRUE(bot->play()) << bot->failure();
+    EXPECT_TRUE(bot->leave()) << bot->failure();
+}
+
+// On the reception's third visit a tap on the pot brings out its thumbnails and
+// closes every area until one is chosen and done is tapped: a bot that finds
+// them out (random input's tap) chooses and closes, then decorates on.
+TEST(BotTakeoverReception, ABotPutsAwayThumbnailsLeftOutAndDecoratesOn) {
+    constexpr uint32_t kSeed = 3;
+    gametest::GameOptions options;
+    options.host.seed = kSeed;
+    gametest::GameHost host(options);
+    host.launch();
+    LEVELNO = 8;
+    errormanagefin = 2;
+    auto* desk = host.showLayer<Reception_View>();
+    ASSERT_NE(desk, nullptr);
+    host.advance(1);
+    for (engine::Sprite* area : {desk->potSpot, desk->clockSprite}) {
+        host.tap(host.centreOnScreen(area));
+        host.advance(1.2f);
+        ASSERT_EQ(desk->decorState, 1) << "the thumbnails are out";
+        ASSERT_EQ(desk->potSpot->getTag(), reception::kAreaClosed);
+        auto bot = bots::makeLevelBot(8, host, kSeed);
+        bot->setExact(false);
+        ASSERT_TRUE(bot->playNext()) << bot->failure();
+        EXPECT_EQ(desk->decorState, 0);
+        host.advance(1.2f);  // the choice's lock
+        if (area == desk->clockSprite) {
+            ASSERT_TRUE(bot->play()) << bot->failure();
+            EXPECT_TRUE(bot->leave()) << bot->failure();
+        }
+    }
+}
+
+// The exit pop-up cuts off a touch that carries room repair's wiper: with no
+// cancel handler the wiper stays in the air, its step in use, until the next
+// touch lets go of it. A fresh bot touches again and plays the level out.
+TEST(BotTakeoverRoomRepair, ABotLetsGoOfAToolTheExitPopUpCutOffAndPlaysOn) {
+    constexpr uint32_t kSeed = 3;
+    gametest::GameOptions options;
+    options.host.seed = kSeed;
+    gametest::GameHost host(options);
+    host.launch();
+    LEVELNO = 1;
+    auto* room = host.showLayer<RoomCleaningFixing>();
+    ASSERT_NE(room, nullptr);
+    auto first = bots::makeLevelBot(1, host, kSeed);
+    while (room->step < 2) {
+        ASSERT_TRUE(first->playNext()) << first->failure();
+    }
+    first.reset();
+    ASSERT_TRUE(host.runUntil([room] { return room->busy == 0; }, 3));
+    host.advance(1.6f);  // the back key's delay
+    const engine::Vec2 wiper = host.centreOnScreen(room->wiper);
+    host.press(wiper);
+    host.frames(1);
+    host.move(wiper + engine::Vec2{-40, -40});
+    host.frames(1);
+    ASSERT_EQ(room->step, 3);
+    host.keyRelease(engine::KeyCode::Back);
+    ASSERT_EQ(open_check, 1);
+    host.frames(2);
+    const engine::Node* no = bots::topmostOnScreen(host, "Exit_PopUp_NO.png");
+    ASSERT_NE(no, nullptr);
+    host.tap(host.centreOnScreen(no));
+    host.release(wiper + engine::Vec2{-40, -40});
+    host.advance(2);
+    ASSERT_EQ(room->step, 3) << "the wiper is still in the air";
+    ASSERT_EQ(room->busy, 1);
+
+    auto second = bots::makeLevelBot(1, host, kSeed);
+    second->setExact(false);
+    ASSERT_TRUE(second->play()) << second->failure();
+    EXPECT_TRUE(second->leave()) << second->failure();
+}
+
+// Random input may page the dress-up's panel past the item a bot wants (the
+// hair's seventh, on their second page): the bot pages back up to it.
+TEST(BotTakeoverDressup, ABotPagesBackUpToAnItemRandomInputPagedPast) {
+    constexpr uint32_t kSeed = 3;
+    gametest::GameOptions options;
+    options.host.seed = kSeed;
+    gametest::GameHost host(options);
+    host.launch();
+    LEVELNO = 2;
+    auto* view = host.showLayer<GirlDressupView>();
+    ASSERT_NE(view, nullptr);
+    const auto tapPicture = [&host](const char* picture) {
+        ASSERT_TRUE(host.runUntil([&] { return bots::topmostOnScreen(host, picture) != nullptr; }, 3)) << picture;
+        host.tap(host.centreOnScreen(bots::topmostOnScreen(host, picture)));
+        host.frames(1);
+    };
+    tapPicture("DUThumb_Icon1.png");
+    for (int turn = 0; turn < 2; ++turn) {
+        ASSERT_TRUE(host.runUntil([view] { return view->busy == 0; }, 4));
+        tapPicture("downdressup.png");
+    }
+    ASSERT_TRUE(host.runUntil([view] { return view->busy == 0; }, 4));
+    ASSERT_EQ(view->page, 2);
+    ASSERT_EQ(bots::topmostOnScreen(host, "downdressup.png"), nullptr) << "the last page";
+
+    auto bot = bots::makeLevelBot(2, host, kSeed);
+    bot->setExact(false);
+    ASSERT_TRUE(bot->play()) << bot->failure();
+    EXPECT_TRUE(bot->leave()) << bot->failure();
+}
+
+// Random input may ask for another scene just before a bot plays a piece (the
+// exit pop-up's yes, say): the level is replaced while the bot waits in it.
+// The bot ends its piece reading the level that left, not freed memory (the
+// sanitizer build catches a read of freed memory), and says it can go no further.
+TEST(BotTakeover, ABotWhoseLevelIsReplacedMidPieceEndsItWithoutReadingFreedMemory) {
+    for (int level : {1, 5, 6, 7, 8, 9}) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        constexpr uint32_t kSeed = 3;
+        gametest::GameOptions options;
+        options.host.seed = kSeed;
+        gametest::GameHost host(options);
+        host.launch();
+        LEVELNO = level;
+        host.show([level] { return createLevelScene(level); });
+        auto bot = bots::makeLevelBot(level, host, kSeed);
+        bot->setExact(false);
+        ASSERT_TRUE(bot->playNext()) << bot->failure();
+        host.director().replaceScene(Level_Scene::createScene());
+        bot->playNext();
+        EXPECT_FALSE(bot->inLevel());
+        EXPECT_TRUE(bot->failed());
+    }
+}
+
+// Room repair's pictures can be cleaned in any order: with the first, second
+// and fourth tapped by random input, the third ends the job, and a fresh bot
+// goes on from there.
+TEST(BotTakeoverRoomRepair, ABotCleansTheLastDirtyPictureWhicheverItIs) {
+    constexpr uint32_t kSeed = 3;
+    gametest::GameOptions options;
+    options.host.seed = kSeed;
+    gametest::GameHost host(options);
+    host.launch();
+    LEVELNO = 1;
+    auto* room = host.showLayer<RoomCleaningFixing>();
+    ASSERT_NE(room, nullptr);
+    auto first = bots::makeLevelBot(1, host, kSeed);
+    while (room->step < 15) {
+        ASSERT_TRUE(first->playNext()) << first->failure();
+    }
+    first.reset();
+    for (size_t picture : {1, 2, 4}) {
+        ASSERT_TRUE(host.runUntil([room] { return room->step == 15 && room->busy == 0; }, 3));
+        host.tap(host.centreOnScreen(room->frames[picture]));
+        host.frames(1);
+    }
+    ASSERT_TRUE(host.runUntil([room] { return room->step == 15 && room->busy == 0; }, 3));
+
+    auto second = bots::makeLevelBot(1, host, kSeed);
+    second->setExact(false);
+    ASSERT_TRUE(second->play()) << second->failure();
+    EXPECT_TRUE(second->leave()) << second->failure();
+}
+
+// In the pool a touch cut off while it holds the net leaves the net in the air
+// until the next touch: a fresh bot touches again and cleans the pool.
+TEST(BotTakeoverPool, ABotLetsGoOfANetACutOffTouchLeftInTheAir) {
+    constexpr uint32_t kSeed = 3;
+    gametest::GameOptions options;
+    options.host.seed = kSeed;
+    gametest::GameHost host(options);
+    host.launch();
+    LEVELNO = 6;
+    auto* pool = host.showLayer<Pool_Cleaning_View>();
+    ASSERT_NE(pool, nullptr);
+    ASSERT_TRUE(host.runUntil([pool] { return pool->step == 1; }, 15));
+    const engine::Node* net = bots::topmostOnScreen(host, "garbeg_cleaner_thumeqxvj.png");
+    ASSERT_NE(net, nullptr);
+    const engine::Vec2 away{500, 300};
+    host.press(host.centreOnScreen(net), 2);
+    host.frames(1);
+    host.move(away, 2);
+    host.frames(1);
+    ASSERT_EQ(pool->step, 2);
+    host.director().handleTouchCancelled(2, host.director().convertToUI(away));
+    host.advance(1);
+    ASSERT_EQ(pool->step, 2) << "the net is still in the air";
+
+    auto bot = bots::makeLevelBot(6, host, kSeed);
+    bot->setExact(false);
+    ASSERT_TRUE(bot->play()) << bot->failure();
+    EXPECT_TRUE(bot->leave()) << bot->failure();
+}
 
 }  // namespace

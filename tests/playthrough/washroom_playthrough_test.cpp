@@ -17,13 +17,21 @@ struct ProblemCase {
     uint32_t seed;
     const char* what;
     const char* name;
+    // A phone with no banner shows the room unlowered: tall tools reach past
+    // the screen's top edge.
+    bool underBanner = true;
 };
 
 class WashroomPlaythrough : public ::testing::TestWithParam<ProblemCase> {};
 
 TEST_P(WashroomPlaythrough, AChildPlaysTheDrawnProblemAndLeavesByTheNextButton) {
     const ProblemCase& c = GetParam();
-    gametest::GameHost host(gametest::tabletUnderBanner(c.seed));
+    gametest::GameOptions options = gametest::tabletUnderBanner(c.seed);
+    if (!c.underBanner) {
+        options = {};
+        options.host.seed = c.seed;
+    }
+    gametest::GameHost host(options);
     host.launch();
     gametest::PlaythroughTiming timing{"washroom"};
     ASSERT_TRUE(gametest::enterWashroomUntil(host, c.problem, c.seed));
@@ -38,11 +46,17 @@ TEST_P(WashroomPlaythrough, AChildPlaysTheDrawnProblemAndLeavesByTheNextButton) 
     timing.print(c.what, host.now());
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryProblem, WashroomPlaythrough,
-                         ::testing::Values(ProblemCase{bots::WashroomBot::kToilet, 11, "toilet clean-up", "Toilet"},
-                                           ProblemCase{bots::WashroomBot::kLeak, 12, "water leak", "Leak"},
-                                           ProblemCase{bots::WashroomBot::kFire, 13, "fire room", "Fire"},
-                                           ProblemCase{bots::WashroomBot::kHidden, 14, "hidden-object hunt", "Hidden"}),
-                         [](const ::testing::TestParamInfo<ProblemCase>& param) { return param.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    EveryProblem, WashroomPlaythrough,
+    ::testing::Values(ProblemCase{bots::WashroomBot::kToilet, 11, "toilet clean-up", "Toilet"},
+                      ProblemCase{bots::WashroomBot::kLeak, 12, "water leak", "Leak"},
+                      ProblemCase{bots::WashroomBot::kFire, 13, "fire room", "Fire"},
+                      ProblemCase{bots::WashroomBot::kHidden, 14, "hidden-object hunt", "Hidden"},
+                      ProblemCase{bots::WashroomBot::kToilet, 11, "toilet, no banner", "ToiletWithoutBanner", false},
+                      ProblemCase{bots::WashroomBot::kLeak, 12, "water leak, no banner", "LeakWithoutBanner", false},
+                      ProblemCase{bots::WashroomBot::kFire, 13, "fire room, no banner", "FireWithoutBanner", false},
+                      ProblemCase{bots::WashroomBot::kHidden, 14, "hidden hunt, no banner", "HiddenWithoutBanner",
+                                  false}),
+    [](const ::testing::TestParamInfo<ProblemCase>& param) { return param.param.name; });
 
 }  // namespace

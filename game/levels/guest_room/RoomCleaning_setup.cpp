@@ -7,6 +7,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/core/Director.h"
 #include "engine/input/EventDispatcher.h"
+#include "engine/input/EventListener.h"
 #include "engine/nodes/ParticleSystem.h"
 #include "engine/nodes/Scene.h"
 #include "engine/nodes/Skeleton.h"
@@ -92,7 +93,11 @@ bool RoomCleaning::init() {
 
     iconAdFrame = placeIconAd(this, cornerIconAd({78, 666}));
 
-    listenWithOwnHandlers(this, true);
+    engine::EventListenerTouchOneByOne* listener = listenWithOwnHandlers(this, true);
+    // A touch cut off (by the exit pop-up, the system or a scene change) lets
+    // go of what it carries as a lift would. The lock keeps to the finger that
+    // began the step, so no later touch could open it otherwise.
+    listener->onTouchCancelled = listener->onTouchEnded;
     setKeypadEnabled(true);
     return true;
 }

@@ -5,6 +5,9 @@
 // goes on from there.
 #include <functional>
 
+#include "bots/Finger.h"
+#include "engine/core/Director.h"
+#include "engine/input/KeyCode.h"
 #include "engine/nodes/ParticleSystem.h"
 #include "engine/nodes/ProgressTimer.h"
 #include "guest_room_fixture.h"
@@ -87,6 +90,47 @@ TEST_F(GuestRoomTouchTest, AToolLetGoEarlyFliesHomeAndKeepsWhatItDid) {
         // The next pick goes on from the same bar.
         pick(c.tool);
         EXPECT_EQ(view->bar->getPercentage(), bar);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A drag cut off by the system or by the exit pop-up lets go as a lift of the
+// finger would: the tool flies home and the room takes touches again. The
+// room's lock keeps to the finger that began the step, so a second finger's
+// drag cut off (no later touch has its id) would leave the room locked.
+TEST_F(GuestRoomTouchTest, ADragCutOffLetsGoAsALiftWouldEvenForASecondFinger) {
+    enum class Cut { SystemCancelsFinger1, ExitPopUpCutsFinger0 };
+    for (Cut cut : {Cut::SystemCancelsFinger1, Cut::ExitPopUpCutsFinger0}) {
+        SetUp();
+        SCOPED_TRACE(cut == Cut::SystemCancelsFinger1 ? "system cancel" : "exit pop-up");
+        readyTool(1);
+        const eng::Vec2 home = slot(1)->getPosition();
+        const eng::Vec2 away{512, 300};
+        const int finger = cut == Cut::SystemCancelsFinger1 ? 1 : 0;
+        host->press(home, finger);
+        host->frames(1);
+        ASSERT_EQ(view->currentTool, 1);
+        host->move(away, finger);
+        host->frames(1);
+        if (cut == Cut::SystemCancelsFinger1) {
+            host->director().handleTouchCancelled(finger, host->director().convertToUI(away));
+        } else {
+            host->keyRelease(eng::KeyCode::Back);
+            ASSERT_EQ(open_check, 1);
+            host->frames(2);
+            const eng::Node* no = bots::topmostOnScreen(*host, "Exit_PopUp_NO.png");
+            ASSERT_NE(no, nullptr);
+            host->tap(host->centreOnScreen(no));
+            host->release(away, finger);
+        }
+        host->advance(1.1f);
+        EXPECT_EQ(view->touchLock, 0);
+        EXPECT_NE(slot(1)->getTag(), 1) << "the tool is no longer in the hand";
+        EXPECT_EQ(view->heldTool->isVisible(), false);
+        pick(1);
     }
 }
 

@@ -187,3 +187,20 @@ TEST_F(LaundryCustomersTest, TheNinthHandOverEndsNothingTheTenthBringsTheButtonA
 }
 
 }  // namespace
+
+namespace {
+
+// A bot taking over mid-phase (as the monkey's does after random input) serves
+// only the packages still in the panel, counting from what the scene says.
+TEST_F(LaundryCustomersTest, ABotTakingOverAfterFourHandOversServesTheOtherSix) {
+    for (size_t k : {1, 2, 4, 3}) {
+        handOver(k);
+    }
+    ASSERT_EQ(view->deliveredCount, 4);
+    bots::LaundryBot bot(host, kSeed);
+    ASSERT_EQ(bot.serveCustomers(), "");
+    EXPECT_EQ(view->deliveredCount, 10);
+    EXPECT_TRUE(bots::onScreen(view->nextButton, host.centreOnScreen(view->nextButton)));
+}
+
+}  // namespace

@@ -4,6 +4,7 @@
 // taken again right after a release.
 #include <gtest/gtest.h>
 
+#include "engine/core/Director.h"
 #include "engine/nodes/ProgressTimer.h"
 #include "engine/nodes/Sprite.h"
 #include "laundry_fixture.h"
@@ -107,6 +108,29 @@ TEST_F(LaundryDryingTest, ADryerTakenAgainRightAfterAReleaseStaysInTheHandAndKee
     rub(overCloth(2), 1);
     EXPECT_EQ(view->wetOverlays[2]->getOpacity(), 255 - 110);
     EXPECT_NEAR(view->dryerBar->getPercentage(), 11 * 100.0 / 245, 1e-3);
+}
+
+}  // namespace
+
+namespace {
+
+// A drag the system cuts off ends no drag here: the cloth (or the dryer) stays
+// in the air until the next touch lets go of it. A bot taking over touches
+// again and hangs and dries every cloth.
+TEST_F(LaundryHangingTest, ABotTakingOverAfterACutOffDragTouchesAgainAndGoesOn) {
+    const Vec2 away = screenOf(Vec2{500, 400});
+    host.press(screenOf(view->basket), 2);
+    host.frames(1);
+    host.move(away, 2);
+    host.frames(1);
+    ASSERT_EQ(view->step, 100);
+    host.director().handleTouchCancelled(2, host.director().convertToUI(away));
+    host.advance(1);
+    ASSERT_EQ(view->step, 100) << "the cloth is still in the air";
+
+    bots::LaundryBot bot(host, kSeed);
+    ASSERT_EQ(bot.playUntil(132), "");
+    EXPECT_EQ(view->step, 132);
 }
 
 }  // namespace

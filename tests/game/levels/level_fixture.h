@@ -8,6 +8,7 @@
 
 #include <memory>
 
+#include "bots/Finger.h"
 #include "engine/core/Director.h"
 #include "engine/input/KeyCode.h"
 #include "game/app/Globals.h"
@@ -52,6 +53,30 @@ inline void expectTheBackKeyWaitsOneAndAHalfSeconds(gametest::GameHost& host, co
     const size_t children = view.getChildrenCount();
     host.keyRelease(engine::KeyCode::Back);
     EXPECT_EQ(view.getChildrenCount(), children);
+}
+
+/// Checks on a level just shown that an exit pop-up opened by `levelButton`
+/// before the key delay is over holds the delay with the rest of the game: once
+/// the pop-up's no resumes it, the back key works when the level has run 1.5 s
+/// in all, however long the pop-up stood. A child who waits gets the key.
+inline void expectAPopUpHoldsTheKeyDelay(gametest::GameHost& host, const engine::Node* levelButton) {
+    host.advance(0.5f);
+    host.tap(host.centreOnScreen(levelButton));
+    host.frames(1);
+    ASSERT_EQ(open_check, 1);
+    host.advance(3);
+    const engine::Node* no = bots::topmostOnScreen(host, "Exit_PopUp_NO.png");
+    ASSERT_NE(no, nullptr);
+    host.tap(host.centreOnScreen(no));
+    host.frames(1);
+    ASSERT_EQ(open_check, 0);
+    ASSERT_FALSE(host.director().isPaused());
+    host.advance(0.8f);
+    host.keyRelease(engine::KeyCode::Back);
+    EXPECT_EQ(open_check, 0) << "1.3 s of play: the keys are not on yet";
+    host.advance(0.3f);
+    host.keyRelease(engine::KeyCode::Back);
+    EXPECT_EQ(open_check, 1) << "1.6 s of play: the back key opens the pop-up";
 }
 
 }  // namespace leveltest

@@ -96,6 +96,10 @@ TEST_F(ParkingTest, TheBackKeyWaitsOneAndAHalfSecondsAndOnlyTheBackKeyCounts) {
     leveltest::expectTheBackKeyWaitsOneAndAHalfSeconds(*host, *view);
 }
 
+TEST_F(ParkingTest, APopUpOpenedBeforeTheKeysComeHoldsTheirDelay) {
+    leveltest::expectAPopUpHoldsTheKeyDelay(*host, coin_Parking_View->levelButton);
+}
+
 TEST_F(ParkingTest, TheIconAdFrameMovesInOnlyOverALoadedAdAndATallEnoughBanner) {
     struct Case {
         const char* loaded;

@@ -109,6 +109,10 @@ TEST_F(RoomRepairTest, TheBackKeyWaitsOneAndAHalfSecondsAndOnlyTheBackKeyCounts)
     EXPECT_EQ(popUps, 1u);
 }
 
+TEST_F(RoomRepairTest, APopUpOpenedBeforeTheKeysComeHoldsTheirDelay) {
+    leveltest::expectAPopUpHoldsTheKeyDelay(*host, coin_RoomCleaningFixing_View->levelButton);
+}
+
 TEST_F(RoomRepairTest, TheIconAdFrameMovesInOnlyOverALoadedAdAndATallEnoughBanner) {
     struct Case {
         const char* loaded;
