@@ -109,14 +109,14 @@ TEST_F(GuestRoomTouchTest, ADragCutOffLetsGoAsALiftWouldEvenForASecondFinger) {
         readyTool(1);
         const eng::Vec2 home = slot(1)->getPosition();
         const eng::Vec2 away{512, 300};
-        const int finger = cut == Cut::SystemCancelsFinger1 ? 1 : 0;
-        host->press(home, finger);
+        const int cutFinger = cut == Cut::SystemCancelsFinger1 ? 1 : 0;
+        host->press(home, cutFinger);
         host->frames(1);
         ASSERT_EQ(view->currentTool, 1);
-        host->move(away, finger);
+        host->move(away, cutFinger);
         host->frames(1);
         if (cut == Cut::SystemCancelsFinger1) {
-            host->director().handleTouchCancelled(finger, host->director().convertToUI(away));
+            host->director().handleTouchCancelled(cutFinger, host->director().convertToUI(away));
         } else {
             host->keyRelease(eng::KeyCode::Back);
             ASSERT_EQ(open_check, 1);
@@ -124,7 +124,7 @@ TEST_F(GuestRoomTouchTest, ADragCutOffLetsGoAsALiftWouldEvenForASecondFinger) {
             const eng::Node* no = bots::topmostOnScreen(*host, "Exit_PopUp_NO.png");
             ASSERT_NE(no, nullptr);
             host->tap(host->centreOnScreen(no));
-            host->release(away, finger);
+            host->release(away, cutFinger);
         }
         host->advance(1.1f);
         EXPECT_EQ(view->touchLock, 0);
