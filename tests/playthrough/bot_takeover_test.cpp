@@ -27,6 +27,29 @@
 
 namespace {
 
+// The seed every test here plays with.
+constexpr uint32_t kSeed = 3;
+
+// The game booted headless with that seed.
+struct SeededGame {
+    static gametest::GameOptions options() {
+        gametest::GameOptions options;
+        options.host.seed = kSeed;
+        return options;
+    }
+    SeededGame() { host.launch(); }
+    gametest::GameHost host{options()};
+};
+
+// A fresh bot, told the level may stand anywhere, plays it to its end and out.
+void finishWithAFreshBot(gametest::GameHost& host, int level) {
+    auto bot = bots::makeLevelBot(level, host, kSeed);
+    ASSERT_NE(bot, nullptr);
+    bot->setExact(false);
+    ASSERT_TRUE(bot->play()) << bot->failure();
+    EXPECT_TRUE(bot->leave()) << bot->failure();
+}
+
 struct Takeover {
     int level;
     int piecesBefore;
@@ -41,11 +64,8 @@ class BotTakeover : public ::testing::TestWithParam<Takeover> {};
 
 TEST_P(BotTakeover, AFreshBotFinishesALevelLeftHalfPlayed) {
     const Takeover takeover = GetParam();
-    constexpr uint32_t kSeed = 3;
-    gametest::GameOptions options;
-    options.host.seed = kSeed;
-    gametest::GameHost host(options);
-    host.launch();
+    SeededGame game;
+    gametest::GameHost& host = game.host;
     LEVELNO = takeover.level;
     host.show([level = takeover.level] { return createLevelScene(level); });
 
@@ -57,10 +77,7 @@ TEST_P(BotTakeover, AFreshBotFinishesALevelLeftHalfPlayed) {
     ASSERT_FALSE(first->ended()) << "the first bot ended the level: take over earlier";
     first.reset();
 
-    auto second = bots::makeLevelBot(takeover.level, host, kSeed);
-    second->setExact(false);
-    ASSERT_TRUE(second->play()) << second->failure();
-    EXPECT_TRUE(second->leave()) << second->failure();
+    finishWithAFreshBot(host, takeover.level);
 }
 
 std::string takeoverName(const ::testing::TestParamInfo<Takeover>& param) {
@@ -72,11 +89,8 @@ INSTANTIATE_TEST_SUITE_P(Levels, BotTakeover, ::testing::ValuesIn(kTakeovers), t
 // The help page locks the restaurant's kitchen while it is open or moving: a
 // bot that finds it so (random input opened it) closes it and plays on.
 TEST(BotTakeoverRestaurant, ABotClosesAHelpPageLeftOpeningAndPlaysOn) {
-    constexpr uint32_t kSeed = 3;
-    gametest::GameOptions options;
-    options.host.seed = kSeed;
-    gametest::GameHost host(options);
-    host.launch();
+    SeededGame game;
+    gametest::GameHost& host = game.host;
     LEVELNO = 3;
     auto* view = host.showLayer<Restaurant_View>();
     ASSERT_NE(view, nullptr);
@@ -85,21 +99,15 @@ TEST(BotTakeoverRestaurant, ABotClosesAHelpPageLeftOpeningAndPlaysOn) {
     ASSERT_GT(view->helpPopup->getScaleX(), 0);
     ASSERT_LT(view->helpPopup->getScaleX(), 1);
 
-    auto bot = bots::makeLevelBot(3, host, kSeed);
-    bot->setExact(false);
-    ASSERT_TRUE(bot->play()) << bot->failure();
-    EXPECT_TRUE(bot->leave()) << bot->failure();
+    finishWithAFreshBot(host, 3);
 }
 
 // On the reception's third visit a tap on the pot brings out its thumbnails and
 // closes every area until one is chosen and done is tapped: a bot that finds
 // them out (random input's tap) chooses and closes, then decorates on.
 TEST(BotTakeoverReception, ABotPutsAwayThumbnailsLeftOutAndDecoratesOn) {
-    constexpr uint32_t kSeed = 3;
-    gametest::GameOptions options;
-    options.host.seed = kSeed;
-    gametest::GameHost host(options);
-    host.launch();
+    SeededGame game;
+    gametest::GameHost& host = game.host;
     LEVELNO = 8;
     errormanagefin = 2;
     auto* desk = host.showLayer<Reception_View>();
@@ -126,11 +134,8 @@ TEST(BotTakeoverReception, ABotPutsAwayThumbnailsLeftOutAndDecoratesOn) {
 // cancel handler the wiper stays in the air, its step in use, until the next
 // touch lets go of it. A fresh bot touches again and plays the level out.
 TEST(BotTakeoverRoomRepair, ABotLetsGoOfAToolTheExitPopUpCutOffAndPlaysOn) {
-    constexpr uint32_t kSeed = 3;
-    gametest::GameOptions options;
-    options.host.seed = kSeed;
-    gametest::GameHost host(options);
-    host.launch();
+    SeededGame game;
+    gametest::GameHost& host = game.host;
     LEVELNO = 1;
     auto* room = host.showLayer<RoomCleaningFixing>();
     ASSERT_NE(room, nullptr);
@@ -158,20 +163,14 @@ TEST(BotTakeoverRoomRepair, ABotLetsGoOfAToolTheExitPopUpCutOffAndPlaysOn) {
     ASSERT_EQ(room->step, 3) << "the wiper is still in the air";
     ASSERT_EQ(room->busy, 1);
 
-    auto second = bots::makeLevelBot(1, host, kSeed);
-    second->setExact(false);
-    ASSERT_TRUE(second->play()) << second->failure();
-    EXPECT_TRUE(second->leave()) << second->failure();
+    finishWithAFreshBot(host, 1);
 }
 
 // Random input may page the dress-up's panel past the item a bot wants (the
 // hair's seventh, on their second page): the bot pages back up to it.
 TEST(BotTakeoverDressup, ABotPagesBackUpToAnItemRandomInputPagedPast) {
-    constexpr uint32_t kSeed = 3;
-    gametest::GameOptions options;
-    options.host.seed = kSeed;
-    gametest::GameHost host(options);
-    host.launch();
+    SeededGame game;
+    gametest::GameHost& host = game.host;
     LEVELNO = 2;
     auto* view = host.showLayer<GirlDressupView>();
     ASSERT_NE(view, nullptr);
@@ -189,10 +188,7 @@ TEST(BotTakeoverDressup, ABotPagesBackUpToAnItemRandomInputPagedPast) {
     ASSERT_EQ(view->page, 2);
     ASSERT_EQ(bots::topmostOnScreen(host, "downdressup.png"), nullptr) << "the last page";
 
-    auto bot = bots::makeLevelBot(2, host, kSeed);
-    bot->setExact(false);
-    ASSERT_TRUE(bot->play()) << bot->failure();
-    EXPECT_TRUE(bot->leave()) << bot->failure();
+    finishWithAFreshBot(host, 2);
 }
 
 // Random input may ask for another scene just before a bot plays a piece (the
@@ -202,11 +198,8 @@ TEST(BotTakeoverDressup, ABotPagesBackUpToAnItemRandomInputPagedPast) {
 TEST(BotTakeover, ABotWhoseLevelIsReplacedMidPieceEndsItWithoutReadingFreedMemory) {
     for (int level : {1, 5, 6, 7, 8, 9}) {
         SCOPED_TRACE("level " + std::to_string(level));
-        constexpr uint32_t kSeed = 3;
-        gametest::GameOptions options;
-        options.host.seed = kSeed;
-        gametest::GameHost host(options);
-        host.launch();
+        SeededGame game;
+        gametest::GameHost& host = game.host;
         LEVELNO = level;
         host.show([level] { return createLevelScene(level); });
         auto bot = bots::makeLevelBot(level, host, kSeed);
@@ -223,11 +216,8 @@ TEST(BotTakeover, ABotWhoseLevelIsReplacedMidPieceEndsItWithoutReadingFreedMemor
 // and fourth tapped by random input, the third ends the job, and a fresh bot
 // goes on from there.
 TEST(BotTakeoverRoomRepair, ABotCleansTheLastDirtyPictureWhicheverItIs) {
-    constexpr uint32_t kSeed = 3;
-    gametest::GameOptions options;
-    options.host.seed = kSeed;
-    gametest::GameHost host(options);
-    host.launch();
+    SeededGame game;
+    gametest::GameHost& host = game.host;
     LEVELNO = 1;
     auto* room = host.showLayer<RoomCleaningFixing>();
     ASSERT_NE(room, nullptr);
@@ -243,20 +233,14 @@ TEST(BotTakeoverRoomRepair, ABotCleansTheLastDirtyPictureWhicheverItIs) {
     }
     ASSERT_TRUE(host.runUntil([room] { return room->step == 15 && room->busy == 0; }, 3));
 
-    auto second = bots::makeLevelBot(1, host, kSeed);
-    second->setExact(false);
-    ASSERT_TRUE(second->play()) << second->failure();
-    EXPECT_TRUE(second->leave()) << second->failure();
+    finishWithAFreshBot(host, 1);
 }
 
 // In the pool a touch cut off while it holds the net leaves the net in the air
 // until the next touch: a fresh bot touches again and cleans the pool.
 TEST(BotTakeoverPool, ABotLetsGoOfANetACutOffTouchLeftInTheAir) {
-    constexpr uint32_t kSeed = 3;
-    gametest::GameOptions options;
-    options.host.seed = kSeed;
-    gametest::GameHost host(options);
-    host.launch();
+    SeededGame game;
+    gametest::GameHost& host = game.host;
     LEVELNO = 6;
     auto* pool = host.showLayer<Pool_Cleaning_View>();
     ASSERT_NE(pool, nullptr);
@@ -273,10 +257,7 @@ TEST(BotTakeoverPool, ABotLetsGoOfANetACutOffTouchLeftInTheAir) {
     host.advance(1);
     ASSERT_EQ(pool->step, 2) << "the net is still in the air";
 
-    auto bot = bots::makeLevelBot(6, host, kSeed);
-    bot->setExact(false);
-    ASSERT_TRUE(bot->play()) << bot->failure();
-    EXPECT_TRUE(bot->leave()) << bot->failure();
+    finishWithAFreshBot(host, 6);
 }
 
 }  // namespace
