@@ -41,6 +41,16 @@ struct SeededGame {
     gametest::GameHost host{options()};
 };
 
+// A first bot plays room repair's pieces until the level reaches `step`, and
+// is dropped.
+void playRoomRepairUpTo(gametest::GameHost& host, const RoomCleaningFixing& room, int step) {
+    auto first = bots::makeLevelBot(1, host, kSeed);
+    ASSERT_NE(first, nullptr);
+    while (room.step < step) {
+        ASSERT_TRUE(first->playNext()) << first->failure();
+    }
+}
+
 // A fresh bot, told the level may stand anywhere, plays it to its end and out.
 void finishWithAFreshBot(gametest::GameHost& host, int level) {
     auto bot = bots::makeLevelBot(level, host, kSeed);
@@ -139,11 +149,7 @@ TEST(BotTakeoverRoomRepair, ABotLetsGoOfAToolTheExitPopUpCutOffAndPlaysOn) {
     LEVELNO = 1;
     auto* room = host.showLayer<RoomCleaningFixing>();
     ASSERT_NE(room, nullptr);
-    auto first = bots::makeLevelBot(1, host, kSeed);
-    while (room->step < 2) {
-        ASSERT_TRUE(first->playNext()) << first->failure();
-    }
-    first.reset();
+    playRoomRepairUpTo(host, *room, 2);
     ASSERT_TRUE(host.runUntil([room] { return room->busy == 0; }, 3));
     host.advance(1.6f);  // the back key's delay
     const engine::Vec2 wiper = host.centreOnScreen(room->wiper);
@@ -221,11 +227,7 @@ TEST(BotTakeoverRoomRepair, ABotCleansTheLastDirtyPictureWhicheverItIs) {
     LEVELNO = 1;
     auto* room = host.showLayer<RoomCleaningFixing>();
     ASSERT_NE(room, nullptr);
-    auto first = bots::makeLevelBot(1, host, kSeed);
-    while (room->step < 15) {
-        ASSERT_TRUE(first->playNext()) << first->failure();
-    }
-    first.reset();
+    playRoomRepairUpTo(host, *room, 15);
     for (size_t picture : {1, 2, 4}) {
         ASSERT_TRUE(host.runUntil([room] { return room->step == 15 && room->busy == 0; }, 3));
         host.tap(host.centreOnScreen(room->frames[picture]));
