@@ -14,7 +14,6 @@ Action* Action::reverse() const {
 
 void Action::startWithTarget(Node* target) {
     m_target = target;
-    m_originalTarget = target;
     ++m_runCount;
 }
 

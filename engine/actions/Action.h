@@ -32,20 +32,6 @@ namespace engine {
 
 class Node;
 
-/// The stretch of memory that an action and the actions it holds occupy.
-struct ActionFootprint {
-    uintptr_t low = UINTPTR_MAX;
-    uintptr_t high = 0;
-    void add(const void* piece) {
-        if (piece == nullptr) {
-            return;
-        }
-        const auto address = reinterpret_cast<uintptr_t>(piece);
-        low = address < low ? address : low;
-        high = address > high ? address : high;
-    }
-};
-
 /// `value` rounded to the nearest whole number (halves away from 0) and kept
 /// inside 0..255, for opacities and colour channels that an easing may carry
 /// past their ends. NaN gives 0.
@@ -91,13 +77,14 @@ public:
     /// passes near or beyond 1 on the way follows the curve instead.
     [[nodiscard]] static bool isEnd(float t) { return t == 1.0f; }
 
-    /// Adds where this action and every action it holds (a sequence's steps, an
-    /// easing's action, ...) sit in memory; the action manager asks the memory
-    /// for them a little before it steps them. Containers add their parts.
-    virtual void addToFootprint(ActionFootprint& footprint) const { footprint.add(this); }
+    /// The action inside this one that a step goes on to: a sequence's
+    /// current action, a repeat's or an easing's action, a spawn's first
+    /// member; null for an action that holds none. The action manager follows
+    /// these after each step, so that it can ask the memory for the actions
+    /// the next step will go through a little before it gets there.
+    [[nodiscard]] const Action* getSteppedPart() const { return m_steppedPart; }
 
     [[nodiscard]] Node* getTarget() const { return m_target; }
-    [[nodiscard]] Node* getOriginalTarget() const { return m_originalTarget; }
     /// Sets the tag used by get/stop-by-tag; replaces the previous one. Default -1.
     void setTag(int tag) { m_tag = tag; }
     [[nodiscard]] int getTag() const { return m_tag; }
@@ -123,7 +110,9 @@ protected:
     // What isDone() answers.
     bool m_done = false;
     Node* m_target = nullptr;
-    Node* m_originalTarget = nullptr;
+    // What getSteppedPart() answers. It only ever points at an action this
+    // one holds, so it lives as long as this action does.
+    Action* m_steppedPart = nullptr;
 
 private:
     // The action manager's number for the run this action is in; 0 when the

@@ -131,6 +131,7 @@ bool ActionEase::usable(const ActionInterval* action, const char* name) {
 
 void ActionEase::initWithAction(ActionInterval* action) {
     m_inner = action;
+    m_steppedPart = action;
     m_duration = action->getDuration();
 }
 
@@ -154,11 +155,6 @@ void ActionEase::update(float t) {
     // inner action does not take it for its end and finish early.
     const float eased = ease(t);
     m_inner->update(isEnd(eased) ? std::nextafter(1.0f, 0.0f) : eased);
-}
-
-void ActionEase::addToFootprint(ActionFootprint& footprint) const {
-    footprint.add(this);
-    m_inner->addToFootprint(footprint);
 }
 
 void EaseRateAction::initWithRate(ActionInterval* action, float rate, const char* name) {

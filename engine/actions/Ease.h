@@ -37,7 +37,6 @@ class ActionEase : public ActionInterval {
 public:
     void startWithTarget(Node* target) override;
     void stop() override;
-    void addToFootprint(ActionFootprint& footprint) const override;
     /// Hands the inner action ease(t), which may leave 0..1 on the way, and
     /// exactly 1 only when t is the end (see Action::isEnd).
     void update(float t) override;

@@ -14,6 +14,7 @@ Repeat* Repeat::create(FiniteTimeAction* action, unsigned times) {
     }
     auto* repeat = new Repeat();
     repeat->m_inner = action;
+    repeat->m_steppedPart = action;
     repeat->m_times = times;
     repeat->refreshDone();
     // Set directly: the product can exceed what setDuration accepts.
@@ -46,11 +47,6 @@ void Repeat::stop() {
         m_inner->stop();
     }
     ActionInterval::stop();
-}
-
-void Repeat::addToFootprint(ActionFootprint& footprint) const {
-    footprint.add(this);
-    m_inner->addToFootprint(footprint);
 }
 
 bool Repeat::finishLoop(uint32_t run) {

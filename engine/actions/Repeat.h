@@ -25,7 +25,6 @@ public:
     [[nodiscard]] Repeat* reverse() const override;
     void startWithTarget(Node* target) override;
     void stop() override;
-    void addToFootprint(ActionFootprint& footprint) const override;
     float stepBy(float seconds) override;
     /// Drives the loops by overall progress (when an easing wraps the repeat).
     void update(float t) override;

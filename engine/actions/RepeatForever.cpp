@@ -18,6 +18,7 @@ RepeatForever* RepeatForever::create(ActionInterval* action) {
     }
     auto* repeat = new RepeatForever();
     repeat->m_inner = action;
+    repeat->m_steppedPart = action;
     repeat->m_duration = std::numeric_limits<float>::infinity();
     repeat->autorelease();
     return repeat;
@@ -44,11 +45,6 @@ void RepeatForever::stop() {
         m_inner->stop();
     }
     ActionInterval::stop();
-}
-
-void RepeatForever::addToFootprint(ActionFootprint& footprint) const {
-    footprint.add(this);
-    m_inner->addToFootprint(footprint);
 }
 
 float RepeatForever::stepBy(float seconds) {

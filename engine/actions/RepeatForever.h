@@ -23,7 +23,6 @@ public:
     [[nodiscard]] RepeatForever* reverse() const override;
     void startWithTarget(Node* target) override;
     void stop() override;
-    void addToFootprint(ActionFootprint& footprint) const override;
     float stepBy(float seconds) override;
     /// An endless action has no overall progress: nothing happens.
     void update(float t) override;

@@ -29,6 +29,7 @@ void Sequence::setActions(const std::vector<FiniteTimeAction*>& actions) {
     // Set directly: an endless action inside makes the sequence endless.
     m_duration = static_cast<float>(total);
     m_done = m_actions.empty();
+    m_steppedPart = m_actions.empty() ? nullptr : m_actions.front().get();
 }
 
 FiniteTimeAction* Sequence::getActionAt(size_t index) const {
@@ -79,21 +80,13 @@ void Sequence::stop() {
     ActionInterval::stop();
 }
 
-void Sequence::addToFootprint(ActionFootprint& footprint) const {
-    footprint.add(this);
-    footprint.add(m_actions.data());
-    footprint.add(m_ends.data());
-    for (const auto& action : m_actions) {
-        action->addToFootprint(footprint);
-    }
-}
-
 bool Sequence::startCurrent(uint32_t run) {
     if (m_currentRunning || m_current >= m_actions.size()) {
         return true;
     }
     m_currentRunning = true;
-    m_actions[m_current]->startWithTarget(m_target);
+    m_steppedPart = m_actions[m_current].get();
+    m_steppedPart->startWithTarget(m_target);
     return run == runCount();
 }
 
@@ -117,7 +110,8 @@ float Sequence::stepBy(float seconds) {
         if (!startCurrent(run)) {
             return 0;
         }
-        FiniteTimeAction* action = m_actions[m_current].get();
+        // The running action, read from the sequence itself rather than its list.
+        Action* action = m_steppedPart;
         const float rest = action->stepBy(left);
         if (run != runCount()) {
             // A callback stopped or restarted this sequence.

@@ -37,7 +37,6 @@ public:
     [[nodiscard]] Sequence* reverse() const override;
     void startWithTarget(Node* target) override;
     void stop() override;
-    void addToFootprint(ActionFootprint& footprint) const override;
     float stepBy(float seconds) override;
     /// Drives the actions by overall progress (when an easing wraps the
     /// sequence). Progress only moves forward through the actions: a value that

@@ -27,6 +27,7 @@ void Spawn::setActions(const std::vector<FiniteTimeAction*>& actions) {
         longest = std::max(longest, action->getDuration());
     }
     m_duration = longest;
+    m_steppedPart = m_members.empty() ? nullptr : m_members.front().action.get();
     refreshDone();
 }
 
@@ -95,14 +96,6 @@ void Spawn::stopMembers() {
 void Spawn::stop() {
     stopMembers();
     ActionInterval::stop();
-}
-
-void Spawn::addToFootprint(ActionFootprint& footprint) const {
-    footprint.add(this);
-    footprint.add(m_members.data());
-    for (const Member& member : m_members) {
-        member.action->addToFootprint(footprint);
-    }
 }
 
 float Spawn::stepBy(float seconds) {

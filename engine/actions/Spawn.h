@@ -31,7 +31,6 @@ public:
     [[nodiscard]] Spawn* reverse() const override;
     void startWithTarget(Node* target) override;
     void stop() override;
-    void addToFootprint(ActionFootprint& footprint) const override;
     float stepBy(float seconds) override;
     /// Drives every action by the spawn's progress (when an easing wraps it).
     void update(float t) override;

@@ -15,20 +15,29 @@ constexpr size_t kCompactAtLeast = 32;
 // nodes, so that they have arrived by the time it gets there.
 constexpr size_t kPrefetchAhead = 8;
 constexpr uintptr_t kLineBytes = 64;
-// An action tree made in one go sits in the pool in a stretch of a few hundred
-// bytes; one spread wider than this is asked for by its first action only.
-constexpr uintptr_t kMostLines = 16;
-// The node's fields that a step reads and writes (its running and paused
-// flags, position, scale, opacity, the transform's dirty flag) come first in
-// the node, in its first line, or in two when the node does not start on one.
-constexpr uintptr_t kNodeLines = 2;
 
-void prefetchLines(const char* from, uintptr_t lines) {
-    for (uintptr_t line = 0; line < lines; ++line) {
-        __builtin_prefetch(from + line * kLineBytes);
-    }
+// Asks the memory for the first two lines of `object`. The fields a step reads
+// and writes sit there: the node's running and paused flags, position, scale,
+// opacity and dirty flag come first in the node, and an action's own fields
+// fill one or two lines. Asking never faults, whatever the address.
+void prefetchTwoLines(const void* object) {
+    const auto* from = static_cast<const char*>(object);
+    __builtin_prefetch(from);
+    __builtin_prefetch(from + kLineBytes);
 }
 }  // namespace
+
+ActionManager::StepPath ActionManager::pathOf(const Action* action) {
+    StepPath path{};
+    const Action* part = action;
+    for (const Action*& place : path) {
+        place = part;
+        if (const Action* inner = part->getSteppedPart()) {
+            part = inner;
+        }
+    }
+    return path;
+}
 
 ActionManager::~ActionManager() { clear(); }
 
@@ -45,16 +54,7 @@ void ActionManager::addAction(Action* action, Node* target) {
     const uint64_t id = m_nextId++;
     action->retain();
     action->m_managerId = id;
-    ActionFootprint footprint;
-    action->addToFootprint(footprint);
-    // The last piece may run on into the next line.
-    uintptr_t lines = (footprint.high - footprint.low) / kLineBytes + 2;
-    const char* from = reinterpret_cast<const char*>(footprint.low);
-    if (lines > kMostLines) {
-        from = reinterpret_cast<const char*>(action);
-        lines = 2;
-    }
-    m_entries.push_back({action, target, id, from, static_cast<uint32_t>(lines), false});
+    m_entries.push_back({action, target, id, pathOf(action), false});
     m_byTarget[target].push_back({id, action});
     ++m_liveCount;
     action->startWithTarget(target);
@@ -183,8 +183,10 @@ void ActionManager::update(float seconds) {
     for (size_t i = 0; i < count; ++i) {
         if (i + kPrefetchAhead < m_entries.size()) {
             const Entry& ahead = m_entries[i + kPrefetchAhead];
-            prefetchLines(ahead.footprint, ahead.footprintLines);
-            prefetchLines(reinterpret_cast<const char*>(ahead.target), kNodeLines);
+            for (const Action* part : ahead.path) {
+                prefetchTwoLines(part);
+            }
+            prefetchTwoLines(ahead.target);
         }
         const Entry& entry = m_entries[i];
         if (entry.removed || !entry.target->isRunning() || entry.target->isPaused()) {
@@ -198,8 +200,15 @@ void ActionManager::update(float seconds) {
             // A callback cleared the whole manager: what it holds now is new.
             break;
         }
-        if (!m_entries[i].removed && action->isDone()) {
+        Entry& stepped = m_entries[i];
+        if (stepped.removed) {
+            continue;
+        }
+        if (action->isDone()) {
             markRemoved(i, true);
+        } else {
+            // The parts were just read by the step, so following them is cheap now.
+            stepped.path = pathOf(action);
         }
     }
     m_updating = false;

@@ -14,6 +14,7 @@
 // search, and each node's list of running actions answers the per-node calls.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <unordered_map>
@@ -52,15 +53,22 @@ public:
     void clear();
 
 private:
+    // How deep into an action the manager follows the parts a step goes
+    // through (a repeat, its sequence, the sequence's current action, ...).
+    static constexpr size_t kPathDepth = 4;
+    using StepPath = std::array<const Action*, kPathDepth>;
+
     struct Entry {
         // One reference, dropped when the entry is swept.
         Action* action = nullptr;
         Node* target = nullptr;
         uint64_t id = 0;
-        // Where the action and the actions it holds sit, asked of the memory a
-        // few entries before the step reaches this one.
-        const char* footprint = nullptr;
-        uint32_t footprintLines = 0;
+        // The action and the parts inside it that its last step went through
+        // (see Action::getSteppedPart), taken after each step; the memory is
+        // asked for them a few entries before the step reaches this one.
+        // Deeper parts than kPathDepth are not asked for; unused places
+        // repeat the deepest part.
+        StepPath path{};
         bool removed = false;
     };
     // A node's running action, with the number of its entry.
@@ -70,6 +78,8 @@ private:
     };
     using RunningList = std::vector<Running>;
 
+    /// The parts of `action` that its next step goes through.
+    static StepPath pathOf(const Action* action);
     /// The index of the live entry with this number, or npos.
     [[nodiscard]] size_t indexOf(uint64_t id) const;
     /// Marks the entry removed, takes it off its node's list, and stops the

@@ -17,20 +17,38 @@ using action_test::ProbeAction;
 using ActionSequence = action_test::RunningScene;
 using ActionSpawn = action_test::RunningScene;
 
-TEST_F(ActionSequence, TheFootprintOfAContainerCoversEveryActionInsideIt) {
+// Each container names the part inside it that its step goes on to; the
+// action manager asks the memory for that chain ahead of the step.
+TEST_F(ActionSequence, EachContainerNamesThePartItsStepGoesOnTo) {
     auto* move = eng::MoveBy::create(1, {1, 0});
+    auto* ease = eng::EaseSineIn::create(move);
     auto* probe = ProbeAction::create(1);
+    auto* spawn = eng::Spawn::create(ease, probe);
     auto* fade = eng::FadeTo::create(1, 9);
+    auto* repeat = eng::Repeat::create(fade, 2);
     auto* call = eng::CallFunc::create([] {});
-    auto* tree = eng::RepeatForever::create(eng::Sequence::create(
-        eng::Spawn::create(eng::EaseSineIn::create(move), probe), eng::Repeat::create(fade, 2), call));
-    eng::ActionFootprint footprint;
-    tree->addToFootprint(footprint);
-    for (const eng::Action* part : std::vector<const eng::Action*>{tree, move, probe, fade, call}) {
-        const auto address = reinterpret_cast<uintptr_t>(part);
-        EXPECT_LE(footprint.low, address);
-        EXPECT_GE(footprint.high, address);
-    }
+    auto* sequence = eng::Sequence::create(spawn, repeat, call);
+    auto* tree = eng::RepeatForever::create(sequence);
+    const auto chain = [tree] {
+        std::vector<const eng::Action*> parts;
+        for (const eng::Action* part = tree; part != nullptr; part = part->getSteppedPart()) {
+            parts.push_back(part);
+        }
+        return parts;
+    };
+    using Chain = std::vector<const eng::Action*>;
+    EXPECT_EQ(chain(), (Chain{tree, sequence, spawn, ease, move}));
+
+    addNode()->runAction(tree);
+    step(0.5f);
+    EXPECT_EQ(chain(), (Chain{tree, sequence, spawn, ease, move}));
+    step(1.0f);
+    EXPECT_EQ(chain(), (Chain{tree, sequence, repeat, fade}));
+    // The second fade ends at 3 s; the call runs in that frame and the loop
+    // starts again with the spawn.
+    step(1.5f);
+    EXPECT_EQ(chain(), (Chain{tree, sequence, spawn, ease, move}));
+    EXPECT_EQ(eng::Sequence::create(std::vector<eng::FiniteTimeAction*>{})->getSteppedPart(), nullptr);
 }
 
 TEST_F(ActionSequence, OneLongStepFinishesEveryActionItCovers) {
