@@ -13,7 +13,7 @@ namespace {
 constexpr size_t kCompactAtLeast = 32;
 // How many entries ahead the step asks the memory for the next actions and
 // nodes, so that they have arrived by the time it gets there.
-constexpr size_t kPrefetchAhead = 8;
+constexpr size_t kPrefetchAhead = 6;
 constexpr uintptr_t kLineBytes = 64;
 
 // Asks the memory for the first two lines of `object`. The fields a step reads
