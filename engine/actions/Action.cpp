@@ -1,6 +1,5 @@
 #include "engine/actions/Action.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Log.h"
@@ -64,17 +63,7 @@ void ActionInterval::startWithTarget(Node* target) {
 }
 
 float ActionInterval::stepBy(float seconds) {
-    if (m_done) {
-        return seconds;
-    }
-    m_elapsed += std::max(0.0f, seconds);
-    if (m_elapsed >= static_cast<double>(m_duration) - kTimeTolerance) {
-        m_done = true;
-        update(1);
-        return static_cast<float>(std::max(0.0, m_elapsed - static_cast<double>(m_duration)));
-    }
-    update(static_cast<float>(m_elapsed / static_cast<double>(m_duration)));
-    return 0;
+    return advance(seconds, [this](float t) { update(t); });
 }
 
 ActionInterval* ActionInterval::reverse() const {

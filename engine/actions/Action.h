@@ -156,7 +156,34 @@ protected:
     /// Sets the duration, refusing bad values (one log line, 0 instead).
     /// Returns true when it was usable.
     bool initWithDuration(float seconds);
+    /// What stepBy() does, with `Kind`'s own update() called directly rather
+    /// than through the virtual table: for the common actions whose update()
+    /// is final, so that their step makes one call instead of two.
+    template <typename Kind>
+    float stepAs(Kind& self, float seconds) {
+        return advance(seconds, [&self](float t) { self.Kind::update(t); });
+    }
     double m_elapsed = 0;
+
+private:
+    // Adds the step's seconds (none for a negative or NaN step) and applies
+    // the progress through `apply`; at the end exactly 1, and the seconds
+    // left over are returned.
+    template <typename Apply>
+    float advance(float seconds, Apply apply) {
+        if (m_done) {
+            return seconds;
+        }
+        m_elapsed += seconds > 0 ? static_cast<double>(seconds) : 0.0;
+        if (m_elapsed >= static_cast<double>(m_duration) - kTimeTolerance) {
+            m_done = true;
+            apply(1.0f);
+            const double over = m_elapsed - static_cast<double>(m_duration);
+            return over > 0 ? static_cast<float>(over) : 0.0f;
+        }
+        apply(static_cast<float>(m_elapsed / static_cast<double>(m_duration)));
+        return 0;
+    }
 };
 
 /// An action that happens at once, in the frame it is reached.

@@ -15,7 +15,8 @@ public:
     [[nodiscard]] DelayTime* clone() const override;
     /// A wait reversed is the same wait.
     [[nodiscard]] DelayTime* reverse() const override;
-    void update(float t) override;
+    void update(float t) final;
+    float stepBy(float seconds) override { return stepAs(*this, seconds); }
 
 protected:
     DelayTime() = default;

@@ -18,7 +18,8 @@ public:
     /// Fading to a value has no reverse: a copy, with a log line.
     [[nodiscard]] FadeTo* reverse() const override;
     void startWithTarget(Node* target) override;
-    void update(float t) override;
+    void update(float t) final;
+    float stepBy(float seconds) override { return stepAs(*this, seconds); }
 
     [[nodiscard]] uint8_t getToOpacity() const { return m_to; }
 

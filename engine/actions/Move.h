@@ -21,7 +21,8 @@ public:
     /// A MoveBy of the opposite delta.
     [[nodiscard]] MoveBy* reverse() const override;
     void startWithTarget(Node* target) override;
-    void update(float t) override;
+    void update(float t) final;
+    float stepBy(float seconds) override { return stepAs(*this, seconds); }
 
     /// The change of position over the whole action, in points.
     [[nodiscard]] Vec2 getDelta() const { return m_delta; }

@@ -19,7 +19,8 @@ public:
     /// Turning to an angle has no reverse: a copy, with a log line.
     [[nodiscard]] RotateTo* reverse() const override;
     void startWithTarget(Node* target) override;
-    void update(float t) override;
+    void update(float t) final;
+    float stepBy(float seconds) override { return stepAs(*this, seconds); }
 
 protected:
     RotateTo() = default;
@@ -40,7 +41,8 @@ public:
     /// A RotateBy of the opposite angle.
     [[nodiscard]] RotateBy* reverse() const override;
     void startWithTarget(Node* target) override;
-    void update(float t) override;
+    void update(float t) final;
+    float stepBy(float seconds) override { return stepAs(*this, seconds); }
 
 protected:
     RotateBy() = default;
@@ -61,7 +63,8 @@ public:
     /// A RotateBy3D of the opposite angles.
     [[nodiscard]] RotateBy3D* reverse() const override;
     void startWithTarget(Node* target) override;
-    void update(float t) override;
+    void update(float t) final;
+    float stepBy(float seconds) override { return stepAs(*this, seconds); }
 
 protected:
     RotateBy3D() = default;

@@ -19,7 +19,8 @@ public:
     /// Scaling to a value has no reverse: a copy, with a log line.
     [[nodiscard]] ScaleTo* reverse() const override;
     void startWithTarget(Node* target) override;
-    void update(float t) override;
+    void update(float t) final;
+    float stepBy(float seconds) override { return stepAs(*this, seconds); }
 
 protected:
     ScaleTo() = default;

@@ -19,7 +19,8 @@ public:
     /// Tinting to a colour has no reverse: a copy, with a log line.
     [[nodiscard]] TintTo* reverse() const override;
     void startWithTarget(Node* target) override;
-    void update(float t) override;
+    void update(float t) final;
+    float stepBy(float seconds) override { return stepAs(*this, seconds); }
 
 protected:
     TintTo() = default;
@@ -38,7 +39,8 @@ public:
     /// A TintBy of the opposite amounts.
     [[nodiscard]] TintBy* reverse() const override;
     void startWithTarget(Node* target) override;
-    void update(float t) override;
+    void update(float t) final;
+    float stepBy(float seconds) override { return stepAs(*this, seconds); }
 
 protected:
     TintBy() = default;
