@@ -231,7 +231,10 @@ int DesktopHost::run() {
         m_sdk.setOnCall([this](const engine::platform::AdSdkStandIn::Call& call) {
             std::string arguments;
             for (int argument : call.arguments) {
-                arguments += (arguments.empty() ? "" : ", ") + std::to_string(argument);
+                if (!arguments.empty()) {
+                    arguments += ", ";
+                }
+                arguments += std::to_string(argument);
             }
             std::fprintf(stderr, "desktop: ad call %s(%s)\n", call.method.c_str(), arguments.c_str());
             m_overlay->onCall(call);

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/actions/action_test_support.h"
@@ -74,7 +75,8 @@ TEST_F(ActionManaging, GetAndStopByTag) {
 TEST_F(ActionManaging, ACallbackThatStopsItsNodesActionsCancelsTheirCallsInTheSameFrame) {
     eng::Node* node = addNode();
     eng::Node* other = addNode();
-    std::vector<std::string> calls;
+    // Only literals go in, so views of them are enough.
+    std::vector<std::string_view> calls;
     std::vector<std::string> journal;
     node->runAction(ProbeAction::create(5, &journal, "long"));
     node->runAction(eng::Sequence::create(
@@ -88,11 +90,11 @@ TEST_F(ActionManaging, ACallbackThatStopsItsNodesActionsCancelsTheirCallsInTheSa
     node->runAction(later(0.5f, [&] { calls.push_back("same node, same frame"); }));
     other->runAction(later(0.5f, [&] { calls.push_back("other node"); }));
     host.frames(30);
-    EXPECT_EQ(calls, (std::vector<std::string>{"stopper", "other node"}));
+    EXPECT_EQ(calls, (std::vector<std::string_view>{"stopper", "other node"}));
     EXPECT_EQ(journal, (std::vector<std::string>{"long.start", "long.stop"}));
     EXPECT_EQ(node->getNumberOfRunningActions(), 1u);
     host.frames(60);
-    EXPECT_EQ(calls, (std::vector<std::string>{"stopper", "other node", "started by the stopper"}));
+    EXPECT_EQ(calls, (std::vector<std::string_view>{"stopper", "other node", "started by the stopper"}));
     EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
 }
 
