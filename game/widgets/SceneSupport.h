@@ -54,8 +54,10 @@ inline engine::EventListenerTouchOneByOne* listenToTouches(engine::Node* node, b
 
 /// Registers a one-by-one touch listener on `layer` with scene-graph priority
 /// that hands each touch to the layer's member functions `began` (which
-/// answers whether to claim it), `moved` and `ended`. It swallows the touches
-/// it claims only when `swallow` is true.
+/// answers whether to claim it), `moved` and `ended`. A touch the system
+/// cancels (the exit pop-up opening under a finger, say) goes to `ended` too:
+/// whatever the finger held is let go as on a lift, never left in the air. It
+/// swallows the touches it claims only when `swallow` is true.
 template <typename T, typename Began, typename Moved, typename Ended>
 engine::EventListenerTouchOneByOne* listenWithHandlers(T* layer, bool swallow, Began began, Moved moved, Ended ended) {
     auto* listener = engine::EventListenerTouchOneByOne::create();
@@ -69,6 +71,7 @@ engine::EventListenerTouchOneByOne* listenWithHandlers(T* layer, bool swallow, B
     listener->onTouchEnded = [layer, ended](engine::Touch* touch, engine::Event* event) {
         (layer->*ended)(touch, event);
     };
+    listener->onTouchCancelled = listener->onTouchEnded;
     layer->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, layer);
     return listener;
 }

@@ -140,9 +140,9 @@ TEST(BotTakeoverReception, ABotPutsAwayThumbnailsLeftOutAndDecoratesOn) {
     }
 }
 
-// The exit pop-up cuts off a touch that carries room repair's wiper: with no
-// cancel handler the wiper stays in the air, its step in use, until the next
-// touch lets go of it. A fresh bot touches again and plays the level out.
+// The exit pop-up cuts off a touch that carries room repair's wiper: the cut
+// lets go of it as a lift would, so its step is waiting again. A fresh bot
+// plays the level out from there.
 TEST(BotTakeoverRoomRepair, ABotLetsGoOfAToolTheExitPopUpCutOffAndPlaysOn) {
     SeededGame game;
     gametest::GameHost& host = game.host;
@@ -166,8 +166,7 @@ TEST(BotTakeoverRoomRepair, ABotLetsGoOfAToolTheExitPopUpCutOffAndPlaysOn) {
     host.tap(host.centreOnScreen(no));
     host.release(wiper + engine::Vec2{-40, -40});
     host.advance(2);
-    ASSERT_EQ(room->step, 3) << "the wiper is still in the air";
-    ASSERT_EQ(room->busy, 1);
+    ASSERT_EQ(room->step, 2) << "the cut-off touch let go of the wiper";
 
     finishWithAFreshBot(host, 1);
 }
@@ -238,8 +237,8 @@ TEST(BotTakeoverRoomRepair, ABotCleansTheLastDirtyPictureWhicheverItIs) {
     finishWithAFreshBot(host, 1);
 }
 
-// In the pool a touch cut off while it holds the net leaves the net in the air
-// until the next touch: a fresh bot touches again and cleans the pool.
+// In the pool a touch cut off while it holds the net lets go of it as a lift
+// would: a fresh bot picks it up again and cleans the pool.
 TEST(BotTakeoverPool, ABotLetsGoOfANetACutOffTouchLeftInTheAir) {
     SeededGame game;
     gametest::GameHost& host = game.host;
@@ -257,7 +256,7 @@ TEST(BotTakeoverPool, ABotLetsGoOfANetACutOffTouchLeftInTheAir) {
     ASSERT_EQ(pool->step, 2);
     host.director().handleTouchCancelled(2, host.director().convertToUI(away));
     host.advance(1);
-    ASSERT_EQ(pool->step, 2) << "the net is still in the air";
+    ASSERT_EQ(pool->step, 1) << "the cut-off touch let go of the net";
 
     finishWithAFreshBot(host, 6);
 }

@@ -61,10 +61,7 @@ bool ClothWashView::init() {
     OneWayHand(1);
     scheduleOnce(&ClothWashView::touchmanage, kStartLock);
 
-    engine::EventListenerTouchOneByOne* listener = listenWithOwnHandlers(this, true);
-    // A touch ended by the exit pop-up or a scene change lets go of what it
-    // carries, so the carried thing goes home and the lock opens again.
-    listener->onTouchCancelled = listener->onTouchEnded;
+    listenWithOwnHandlers(this, true);
     setKeypadEnabled(true);
     return true;
 }

@@ -93,11 +93,10 @@ bool RoomCleaning::init() {
 
     iconAdFrame = placeIconAd(this, cornerIconAd({78, 666}));
 
-    engine::EventListenerTouchOneByOne* listener = listenWithOwnHandlers(this, true);
     // A touch cut off (by the exit pop-up, the system or a scene change) lets
     // go of what it carries as a lift would. The lock keeps to the finger that
     // began the step, so no later touch could open it otherwise.
-    listener->onTouchCancelled = listener->onTouchEnded;
+    listenWithOwnHandlers(this, true);
     setKeypadEnabled(true);
     return true;
 }

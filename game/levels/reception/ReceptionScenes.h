@@ -30,12 +30,10 @@ void slideBarIn(engine::Sprite* frame, float distance);
 void slideBarOut(engine::Sprite* frame, engine::ProgressTimer* bar, float distance);
 
 /// Registers a swallowing one-by-one listener on `layer` bound to its
-/// onTouchBegan, onTouchMoved and onTouchEnded. A touch cut off by the exit
-/// pop-up ends as a lift of the finger would, so nothing stays held.
+/// onTouchBegan, onTouchMoved and onTouchEnded (a cut-off touch ends too).
 template <typename Scene>
 void listenToHandlers(Scene* layer) {
-    engine::EventListenerTouchOneByOne* listener = listenWithOwnHandlers(layer, true);
-    listener->onTouchCancelled = listener->onTouchEnded;
+    listenWithOwnHandlers(layer, true);
 }
 
 }  // namespace reception

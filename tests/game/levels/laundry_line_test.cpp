@@ -114,9 +114,8 @@ TEST_F(LaundryDryingTest, ADryerTakenAgainRightAfterAReleaseStaysInTheHandAndKee
 
 namespace {
 
-// A drag the system cuts off ends no drag here: the cloth (or the dryer) stays
-// in the air until the next touch lets go of it. A bot taking over touches
-// again and hangs and dries every cloth.
+// A drag the system cuts off lets go of the cloth as a lift would. A bot
+// taking over hangs and dries every cloth from there.
 TEST_F(LaundryHangingTest, ABotTakingOverAfterACutOffDragTouchesAgainAndGoesOn) {
     const Vec2 away = screenOf(Vec2{500, 400});
     host.press(screenOf(view->basket), 2);
@@ -126,7 +125,7 @@ TEST_F(LaundryHangingTest, ABotTakingOverAfterACutOffDragTouchesAgainAndGoesOn) 
     ASSERT_EQ(view->step, 100);
     host.director().handleTouchCancelled(2, host.director().convertToUI(away));
     host.advance(1);
-    ASSERT_EQ(view->step, 100) << "the cloth is still in the air";
+    ASSERT_EQ(view->step, 99) << "the cut-off touch let go of the cloth";
 
     bots::LaundryBot bot(host, kSeed);
     ASSERT_EQ(bot.playUntil(132), "");
