@@ -22,6 +22,7 @@
 #pragma once
 
 #include <array>
+#include <initializer_list>
 #include <span>
 #include <vector>
 
@@ -147,6 +148,7 @@ public:
     /// take their fixed z, so the front covers the duck again.
     void cleanDuck1Behind();
     void cleanDuck2Behind();
+    void cleanDuckBehind(size_t duck);
     /// The hint hand: 1 slides from hint point A to B, 2 jumps at C, 100 stops
     /// and hides it; any other mode does nothing.
     void GenRightPointer_Method(int mode);
@@ -583,11 +585,28 @@ public:
 
     // --- Tool-step helpers (Door_View_touch.cpp), shared by the four problems -----------------
 
-    /// The pick-up: the counter takes the in-use value, the hint hand stops and
-    /// hides, the press sound plays, the icon hides and its place becomes
-    /// `toolHome`. Whatever still runs on the tools (a return flight from an
-    /// early release) stops, and so does the icon's pending show.
-    void pickUpTool(int problem, int inUse, Sprite* icon, std::span<Sprite* const> tools);
+    /// The one way a washroom tool or carried item is taken in hand. It is
+    /// refused, taking nothing, when the finger is not on `touched`, or when
+    /// every part of `job` (item states from index 1) is done (2): in the short
+    /// moment a finished job's ready value is current again, a tool taken would
+    /// have no part left to work and no release to send it home. Otherwise the
+    /// hint hand stops and hides, the press sound plays, and `home` becomes
+    /// `toolHome`. A tool taken again soon after an early let-go would still be
+    /// flying home (and hide at the end of it), its mist would stay stopped and
+    /// its thumbnail or twin would show again beside it, so: every `held` node
+    /// (the tool's sprites, its mist or bubbles, its hit box) stops what it
+    /// runs, and a stopped particle system starts again; every `standIns`
+    /// sprite (the thumbnail, or the twin the carried item stands in for)
+    /// hides and its pending show or hide is cancelled; and what the release
+    /// left waiting (the hint's restart, a duck's z) is cancelled.
+    bool takeUp(const Sprite* touched, std::initializer_list<engine::Node*> held,
+                std::initializer_list<Sprite*> standIns, engine::Vec2 home, std::span<const int> job = {});
+    /// A tap that does its step: the hint hand stops and hides and `sound` plays.
+    void acceptTap(const char* sound = "button_touch123.mp3");
+    /// A panel tool's pick-up through `takeUp`: the finger is on the icon, the
+    /// icon hides, its place becomes `toolHome` and the counter takes `inUse`.
+    bool pickUpTool(int problem, int inUse, Sprite* icon, std::initializer_list<engine::Node*> held,
+                    std::span<const int> job = {});
     /// Two in-use sprites taking turns every 0.25 s; `blinking` blinks with the second.
     void startInUseBlink(Sprite* first, Sprite* second, engine::Node* blinking = nullptr);
     /// Starts the scrub tool's loop (playing or paused as the family row says).
@@ -600,16 +619,17 @@ public:
     /// The completion window: true once, the first time the bar reaches the
     /// window's lower bound; the bar is then set to 100.
     bool completionReached(const washroom::ScrubFamily& family);
-    /// Sends the in-use sprites home (the first shows, flies and hides; the
-    /// second hides and flies), and the tool's particle to its rest point.
-    void sendToolHome(Sprite* first, Sprite* second, Particle* particle = nullptr, engine::Vec2 rest = {});
-    /// Shows `sprite` after `seconds` through an action that a pick-up can cancel.
-    void showLater(Sprite* sprite, float seconds);
     /// Whether a carried item's box meets its drop target's.
     static bool dropsOn(const Sprite* item, const Sprite* target);
-    /// The done badge: waits at the centre at scale 0, grows to 1 and flies
-    /// onto the lock, where it stays at scale 0.1.
-    void flyBadge(Sprite* badge, const Sprite* lock, float delay, float growSeconds, float flySeconds);
+    /// The done badge or tick: after `delay` at the centre at scale 0, it grows
+    /// to 1 in 1 s with a back-out ease, then flies onto the lock in 0.5 s with
+    /// a back-in ease while shrinking to 0.1, where it stays. The star voice
+    /// plays `stars` times 0.5 s into the growth.
+    void flyBadge(Sprite* badge, const Sprite* lock, float delay, int stars = 1);
+    /// Sets problem `problem`'s counter to `value` after `seconds`.
+    void stepLater(int problem, float seconds, int value);
+    /// Starts the hint hand in `mode` (GenRightPointer_Method) after `seconds`.
+    void hintLater(float seconds, int mode);
     /// After `seconds`: "success.plist" at the lock (z 50, kept in
     /// `burstParticle`) and the unlock chime.
     void unlockBurst(const Sprite* lock, float seconds);
@@ -651,8 +671,6 @@ public:
     bool placeTapCore();
     bool pickLeakDriver();
     bool tightenTapCore();
-    /// Sets the water leak's counter to `value` after `seconds`.
-    void leakStepLater(float seconds, int value);
 
     // --- The fire room (Door_View_fire.cpp) and its electric box (Door_View_fire_box.cpp) --------
     /// The room's dust, wall patch, stains, fires and smoke, in set-up order.
@@ -709,8 +727,6 @@ public:
     void returnPlugs();
     void switchesOnDone();
     void stopDustPuffs();
-    /// Sets the fire room's counter to `value` after `seconds`.
-    void fireStepLater(float seconds, int value);
     /// The latest dust puff; earlier ones stay in the scene.
     Particle* dustParticle = nullptr;
 
@@ -728,12 +744,9 @@ private:
     // Touch frame.
     bool topButtonsTouched();
     static bool runBlocks(Door_View& view, std::span<const StepBlock> blocks);
-    void flyHome(const FlyBack& flight);
+    void flyBack(const FlyBack& flight);
     engine::Node* nodeOf(const NodeRef& ref);
 
-    // Problem stubs (until each problem's own steps are built): show the room
-    // and bring the next button in.
-    void stubProblem(int problem, Sprite* room);
     /// The garbage pulse of TrashScale_k.
     void pulseGarbage(int k);
     /// The sparkle of GreenSpray_Particle1 and 2, at spray mark `spot`.

@@ -21,6 +21,8 @@ inline constexpr float kFadeSeconds = 0.8f;
 inline constexpr float kHomeSeconds = 0.5f;
 inline constexpr float kIconBackSeconds = 0.5f;
 inline constexpr float kHintAfterRelease = 0.5f;
+/// Where the air spray's and the foam's mists rest once their tool is home.
+inline constexpr Vec2 kMistRest{638.399048f, 197.408615f};
 inline constexpr float kSlideSeconds = 1;
 inline constexpr float kSlide = 500;
 inline constexpr int kIdle = 1000;

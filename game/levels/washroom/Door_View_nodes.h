@@ -15,7 +15,7 @@
 
 namespace washroom {
 
-enum class NodeKind { Sprite, Family, Layer, Bar };
+enum class NodeKind { Sprite, Family, Layer, Bar, Particle };
 enum class Parent { Scene, PipeCloseUp, ToiletCloseUp, PipeRepairCloseUp, TapCloseUp, ElectricBoxCloseUp };
 enum class Start { Shown, Hidden, ScaleZero };
 enum class Motion { None, Pulse };
@@ -28,11 +28,13 @@ struct NodeRow {
     Vec2 position{};
     Start start = Start::Shown;
     float scale = 1;
+    float scaleY = 0;  // 0: the same as `scale`
     float rotation = 0;
     DV::Sprite* DV::*sprite = nullptr;
     DV::Sprites DV::*family = nullptr;
     engine::Layer* DV::*layer = nullptr;
     DV::Bar* DV::*bar = nullptr;
+    DV::Particle* DV::*particle = nullptr;  // `picture` is its plist
     int count = 0;
     layout::NumberPattern pattern{};
     std::span<const Vec2> points{};
@@ -361,6 +363,8 @@ inline constexpr NodeRow kFireHitBoxTable[] = {
      .picture = "Gen_efaultqxvj.png",
      .z = 20,
      .start = Start::Hidden,
+     .scale = 2,
+     .scaleY = 1,
      .family = &DV::socketTargets,
      .count = 3,
      .points = kSocketPoints},
@@ -368,6 +372,8 @@ inline constexpr NodeRow kFireHitBoxTable[] = {
      .picture = "Gen_efaultqxvj.png",
      .z = 20,
      .start = Start::Hidden,
+     .scale = 2,
+     .scaleY = 1,
      .family = &DV::plugHitBoxes,
      .count = 3,
      .points = kPlugHitBoxPoints},
@@ -563,7 +569,15 @@ inline constexpr NodeRow kToiletPanelRowsAll[] = {
 };
 inline constexpr std::span<const NodeRow> kToiletPanelRows{kToiletPanelRowsAll};
 inline constexpr Vec2 kLiquidBottleSlot[] = {{100, 594}};
+inline constexpr Vec2 kSprayMistRest{662.535278f, 452.40036f};
 inline constexpr NodeRow kToiletToolRowsList[] = {
+    // The air spray's mist comes first, so it draws above the panels and under the spray.
+    {.kind = NodeKind::Particle,
+     .picture = "Pink_Spray.plist",
+     .z = kPanelZ,
+     .position = {3662.535278f, 452.40036f},
+     .start = Start::Hidden,
+     .particle = &DV::airSprayMist},
     {.kind = NodeKind::Family,
      .z = kPanelZ,
      .position = {100, 100},
@@ -626,11 +640,25 @@ inline constexpr NodeRow kToiletToolRowsList[] = {
      .family = &DV::sprayBottleTool,
      .count = 2,
      .pattern = "spray_bottle_use0%dqxvj.png"},
+    {.kind = NodeKind::Particle,
+     .picture = "Green_Spray.plist",
+     .z = kPanelZ,
+     .position = kSprayMistRest,
+     .start = Start::Hidden,
+     .particle = &DV::sprayMist},
     {.picture = "right_buttonqxvj.png",
      .z = kPanelZ,
      .position = kRoomCentre,
      .start = Start::ScaleZero,
      .sprite = &DV::sprayBadge},
+    // The sponge's and the brush's bubbles draw under their tool.
+    {.kind = NodeKind::Particle,
+     .picture = "BrushBubblek.plist",
+     .z = kPanelZ,
+     .position = {100, 114},
+     .start = Start::Hidden,
+     .scale = 0.6f,
+     .particle = &DV::spongeBubbles},
     {.picture = "Use_Spongeqxvj.png",
      .z = kPanelZ,
      .position = {100, 114},
@@ -641,6 +669,12 @@ inline constexpr NodeRow kToiletToolRowsList[] = {
      .position = kRoomCentre,
      .start = Start::ScaleZero,
      .sprite = &DV::spongeBadge},
+    {.kind = NodeKind::Particle,
+     .picture = "Yellow_Spray.plist",
+     .z = kPanelZ,
+     .position = {3662.535278f, 452.40036f},
+     .start = Start::Hidden,
+     .particle = &DV::flySprayMist},
     {.picture = "Fly_spray_useqxvj.png",
      .z = kPanelZ,
      .position = {100, 100},
@@ -651,6 +685,12 @@ inline constexpr NodeRow kToiletToolRowsList[] = {
      .position = kRoomCentre,
      .start = Start::ScaleZero,
      .sprite = &DV::flySprayBadge},
+    {.kind = NodeKind::Particle,
+     .picture = "Green_Spray.plist",
+     .z = kPanelZ,
+     .position = kSprayMistRest,
+     .start = Start::Hidden,
+     .particle = &DV::foamMist},
     {.kind = NodeKind::Family,
      .z = kPanelZ,
      .position = {100, 474},
@@ -664,6 +704,12 @@ inline constexpr NodeRow kToiletToolRowsList[] = {
      .position = kRoomCentre,
      .start = Start::ScaleZero,
      .sprite = &DV::foamBadge},
+    {.kind = NodeKind::Particle,
+     .picture = "BrushBubblek.plist",
+     .z = kPanelZ,
+     .position = {185.690002f, 328.800262f},
+     .start = Start::Hidden,
+     .particle = &DV::brushBubbles},
     {.picture = "Brush_useqxvj.png",
      .z = kPanelZ,
      .position = {100, 354},

@@ -27,18 +27,10 @@ using layout::later;
 using sound::audio;
 using Method = void (Door_View::*)(float);
 
-constexpr const char* kPress = "button_touch123.mp3";
-constexpr const char* kStar = "character give star.mp3";
-constexpr Vec2 kMistRest{638.399048f, 197.408615f};
-
 /// Lowers (or raises) a sprite's opacity by `change`, added in double and cut toward zero.
 void changeOpacity(engine::Sprite* sprite, double change) {
     const int value = static_cast<int>(sprite->getOpacity() + change);
     sprite->setOpacity(static_cast<uint8_t>(std::clamp(value, 0, 255)));
-}
-
-engine::Action* after(float seconds, engine::FiniteTimeAction* action) {
-    return engine::Sequence::create(wait(seconds), action);
 }
 }  // namespace
 
@@ -48,12 +40,9 @@ constexpr Vec2 kSpongeSparkles[] = {{314.591492f, 243.600266f}, {677.859253f, 22
 }  // namespace
 
 bool Door_View::spongePickUp() {
-    if (!spongeIcon->getBoundingBox().containsPoint(finger)) {
+    if (!pickUpTool(1, 32, spongeIcon, {spongeTool, spongeBubbles, spongeHitBox})) {
         return false;
     }
-    Sprite* const tools[] = {spongeTool};
-    pickUpTool(1, 32, spongeIcon, tools);
-    spongeBubbles->stopAllActions();
     spongeTool->setVisible(true);
     spongeBubbles->setVisible(true);
     startScrubLoop(scrubStep(1, 32));
@@ -94,20 +83,16 @@ bool Door_View::spongeDone() {
     for (Sprite* wiped : {sprayMarks[1], sprayMarks[2], toiletDusts[1], toiletDusts[2], toiletDusts[3]}) {
         wiped->setOpacity(0);
     }
-    for (size_t k = 1; k < spongeMarkers.size(); ++k) {
-        spongeMarkers[k]->stopAllActions();
-        park(spongeMarkers[k]);
-    }
+    retireMarkers(spongeMarkers);
     spongeHitBox->setPosition(layout::at(kTargetParking));
-    spongeTool->runAction(engine::Sequence::create(flyTo(toolHome, 1), engine::Hide::create()));
-    spongeBubbles->runAction(engine::Sequence::create(flyTo(toolHome, kHomeSeconds), engine::Hide::create()));
+    flyHome(spongeTool, DV::Flight::FlyHide, toolHome, 1);
+    flyHome(spongeBubbles, DV::Flight::FlyHide, toolHome);
     showLater(spongeIcon, 1);
     audio()->stopEffect(spongeLoopId);
     slideBy(toiletBarFrame, 1, kSlide, false);
     slideBy(spongeBar, 1, kSlide, false);
     showLater(spongeLock, 2.5f);
-    flyBadge(spongeBadge, spongeLock, 1, 1, 0.5f);
-    later(this, 1.5f, [] { sound::play(kStar); });
+    flyBadge(spongeBadge, spongeLock, 1);
 
     // The second panel leaves slot by slot; the fly spray's panel comes in.
     const std::array<std::array<Sprite*, 4>, 5> slots = {{{toolPanelFrames[1], liquidIcon, liquidLock, liquidBadge},
@@ -131,8 +116,8 @@ bool Door_View::spongeDone() {
     schedule(&DV::ToolBack_Sound, 0.2f, 4, 2.5f);
     hintPointA = {77.520935f, 48.000198f};
     hintPointB = {637.295837f, 396.000336f};
-    later(this, 5.3f, [this] { GenRightPointer_Method(1); });
-    later(this, 5.4f, [this] { problemStep[1] = 34; });
+    hintLater(5.3f, 1);
+    stepLater(1, 5.4f, 34);
     return true;
 }
 
@@ -147,11 +132,9 @@ constexpr Method kSwarmSparkles[] = {&DV::BeeSpray_Particle1, &DV::BeeSpray_Part
 }  // namespace
 
 bool Door_View::flySprayPickUp() {
-    if (!flySprayIcon->getBoundingBox().containsPoint(finger)) {
+    if (!pickUpTool(1, 35, flySprayIcon, {flySprayTool, flySprayMist}, flyGroupState)) {
         return false;
     }
-    Sprite* const tools[] = {flySprayTool};
-    pickUpTool(1, 35, flySprayIcon, tools);
     flySprayTool->setVisible(true);
     return true;
 }
@@ -185,7 +168,7 @@ bool Door_View::flySprayMove() {
         scheduleOnce(&DV::Spray_Sound, 1);
         scheduleOnce(kSwarmSparkles[k - 1], 3);
         showLater(flySprayIcon, 4);
-        later(this, 4.1f, [this] { problemStep[1] = 34; });
+        stepLater(1, 4.1f, 34);
     }
     return true;
 }
@@ -197,17 +180,16 @@ bool Door_View::flySprayDone() {
     flyGroupState[1] = flyGroupState[2] = 2;
     problemStep[1] = 37;
     later(this, 3, [this] { audio()->stopEffect(flyLoopId); });
-    flyBadge(flySprayBadge, flySprayLock, 4.2f, 1, 0.5f);
+    flyBadge(flySprayBadge, flySprayLock, 4.2f);
     showLater(flySprayLock, 5.7f);
-    later(this, 4.7f, [] { sound::play(kStar); });
     for (Sprite* node : {flySprayFrame, flySprayIcon, flySprayLock, flySprayBadge}) {
         slideOut(node, 5.7f);
     }
     scheduleOnce(&DV::ToolBack_Sound, 5.7f);
     hintPointC = {679.662048f, 400.800323f};
-    later(this, 6.7f, [this] { GenRightPointer_Method(2); });
-    later(this, 4.15f, [this] { problemStep[1] = 37; });
-    later(this, 6.8f, [this] { problemStep[1] = 38; });
+    hintLater(6.7f, 2);
+    stepLater(1, 4.15f, 37);
+    stepLater(1, 6.8f, 38);
     return true;
 }
 
@@ -236,15 +218,13 @@ bool Door_View::openPipeCloseUp() {
         return false;
     }
     problemStep[1] = 39;
-    hintHand->stopAllActions();
-    hintHand->setVisible(false);
-    sound::play(kPress);
+    acceptTap();
     sound::play("tool_aayu.mp3");
     pipeCloseUp->runAction(closeUpTo(1));
     for (size_t k = 1; k < pipeDirtMarkers.size(); ++k) {
         showLater(pipeDirtMarkers[k], 1);
     }
-    later(this, 1.1f, [this] { problemStep[1] = 40; });
+    stepLater(1, 1.1f, 40);
     return true;
 }
 
@@ -262,10 +242,8 @@ bool Door_View::pullPipePiece() {
     problemStep[1] = 41;
     ++pipePieceCount;
     std::fill(pipePieceState.begin() + 1, pipePieceState.end(), 5);
-    hintHand->stopAllActions();
-    hintHand->setVisible(false);
     park(pipeDirtMarkers[k]);
-    sound::play(kPress);
+    acceptTap();
     sound::play("metaldrop.mp3");
     later(this, 1.5f, [] { sound::play("put_on_tray_metal.mp3"); });
     later(this, 1.5f, [] { sound::play("throw.mp3"); });
@@ -296,7 +274,7 @@ bool Door_View::pullPipePiece() {
     }
     scheduleOnce(&DV::Pipe_Done, 0.01f);
     scheduleOnce(kPieceSparkles[k - 1], 2.1f);
-    later(this, 2.2f, [this] { problemStep[1] = 40; });
+    stepLater(1, 2.2f, 40);
     for (size_t other = 1; other < pipePieces.size(); ++other) {
         if (other != k) {
             later(this, 2.2f, [this, other] { pipePieceState[other] = 0; });
@@ -318,9 +296,7 @@ bool Door_View::openToiletCloseUp() {
         return false;
     }
     problemStep[1] = 44;
-    hintHand->stopAllActions();
-    hintHand->setVisible(false);
-    sound::play(kPress);
+    acceptTap();
     sound::play("tool_aayu.mp3");
     toiletCloseUp->runAction(closeUpTo(1));
     for (Sprite* node : {bowlPanelFrames[1], foamIcon, foamLock}) {
@@ -337,17 +313,15 @@ bool Door_View::openToiletCloseUp() {
     schedule(&DV::ToolBack_Sound, 0.2f, 1, 1);
     hintPointA = {45.070267f, 470.40033f};
     hintPointB = {265.014008f, 262.800262f};
-    later(this, 2.2f, [this] { GenRightPointer_Method(1); });
-    later(this, 2.3f, [this] { problemStep[1] = 45; });
+    hintLater(2.2f, 1);
+    stepLater(1, 2.3f, 45);
     return true;
 }
 
 bool Door_View::foamPickUp() {
-    if (!foamIcon->getBoundingBox().containsPoint(finger)) {
+    if (!pickUpTool(1, 46, foamIcon, {foamTool[1], foamTool[2], foamMist, foamHitBox})) {
         return false;
     }
-    pickUpTool(1, 46, foamIcon, std::span(foamTool).subspan(1));
-    foamMist->stopAllActions();
     startInUseBlink(foamTool[1], foamTool[2], foamMist);
     startScrubLoop(scrubStep(1, 46));
     return true;
@@ -387,15 +361,13 @@ bool Door_View::foamDone() {
     for (size_t k = 1; k <= 3; ++k) {
         bowlFoams[k]->setOpacity(255);
         foamSpots[k]->setOpacity(0);
-        foamMarkers[k]->stopAllActions();
-        park(foamMarkers[k]);
     }
+    retireMarkers(foamMarkers);
     foamHitBox->setPosition(layout::at(kTargetParking));
     foamTool[1]->stopAllActions();
     foamTool[2]->stopAllActions();
-    foamTool[1]->runAction(
-        engine::Sequence::create(engine::Show::create(), flyTo(toolHome, 1), engine::Hide::create()));
-    foamTool[2]->runAction(engine::Sequence::create(engine::Hide::create(), flyTo(toolHome, 1)));
+    flyHome(foamTool[1], DV::Flight::ShowFlyHide, toolHome, 1);
+    flyHome(foamTool[2], DV::Flight::HideFly, toolHome, 1);
     foamMist->stopAllActions();
     foamMist->setVisible(false);
     foamMist->runAction(engine::Sequence::create(flyTo(layout::at(kMistRest), 1),
@@ -403,18 +375,17 @@ bool Door_View::foamDone() {
     audio()->stopEffect(foamLoopId);
     showLater(foamIcon, 1);
     showLater(foamLock, 2.5f);
-    flyBadge(foamBadge, foamLock, 1, 1, 0.5f);
+    flyBadge(foamBadge, foamLock, 1);
     // The bar frame goes out and comes back for the brush's bar.
     toiletBarFrame->runAction(engine::Sequence::create(
         engine::DelayTime::create(1), engine::MoveBy::create(1, {kSlide, 0}), engine::MoveBy::create(1, {-kSlide, 0})));
     slideBy(foamBar, 1, kSlide, false);
-    later(this, 1.5f, [] { sound::play(kStar); });
     unlockBurst(brushLock, 2.5f);
-    hideAfter(brushLock, 2.5f);
+    hideLater(brushLock, 2.5f);
     hintPointA = {63.098427f, 312.000305f};
     hintPointB = {480.450714f, 334.800262f};
-    later(this, 2.5f, [this] { GenRightPointer_Method(1); });
-    later(this, 2.6f, [this] { problemStep[1] = 48; });
+    hintLater(2.5f, 1);
+    stepLater(1, 2.6f, 48);
     return true;
 }
 
@@ -424,12 +395,9 @@ constexpr Vec2 kBrushReach{80, -45};
 }  // namespace
 
 bool Door_View::brushPickUp() {
-    if (!brushIcon->getBoundingBox().containsPoint(finger)) {
+    if (!pickUpTool(1, 49, brushIcon, {brushTool, brushFoam, brushBubbles, brushHitBox})) {
         return false;
     }
-    Sprite* const tools[] = {brushTool, brushFoam};
-    pickUpTool(1, 49, brushIcon, tools);
-    brushBubbles->stopAllActions();
     for (engine::Node* node : {static_cast<engine::Node*>(brushTool), static_cast<engine::Node*>(brushBubbles),
                                static_cast<engine::Node*>(brushFoam)}) {
         node->setVisible(true);
@@ -460,14 +428,13 @@ bool Door_View::brushDone() {
     // The bowl's dirt keeps whatever the brushing left of it.
     bowlArea->setOpacity(0);
     brushHitBox->setPosition(layout::at(kTargetParking));
-    brushFoam->runAction(engine::Sequence::create(engine::Show::create(), flyTo(toolHome3, 1), engine::Hide::create()));
-    brushBubbles->runAction(engine::Sequence::create(engine::Hide::create(), flyTo(toolHome2, 1)));
-    brushTool->runAction(engine::Sequence::create(engine::Show::create(), flyTo(toolHome, 1), engine::Hide::create()));
+    flyHome(brushFoam, DV::Flight::ShowFlyHide, toolHome3, 1);
+    flyHome(brushBubbles, DV::Flight::HideFly, toolHome2, 1);
+    flyHome(brushTool, DV::Flight::ShowFlyHide, toolHome, 1);
     audio()->stopEffect(brushLoopId);
     showLater(brushIcon, 1);
     showLater(brushLock, 2.5f);
-    flyBadge(brushBadge, brushLock, 1, 1, 0.5f);
-    later(this, 1.5f, [] { sound::play(kStar); });
+    flyBadge(brushBadge, brushLock, 1);
     for (Sprite* node : {bowlPanelFrames[1], foamIcon, foamLock, foamBadge}) {
         slideOut(node, 2.5f);
     }
@@ -479,8 +446,8 @@ bool Door_View::brushDone() {
     schedule(&DV::ToolBack_Sound, 0.2f, 1, 2.5f);
     scheduleOnce(&DV::Etc_Method, 1);
     hintPointC = {845.521301f, 615.600403f};
-    later(this, 3.7f, [this] { GenRightPointer_Method(2); });
-    later(this, 3.8f, [this] { problemStep[1] = 51; });
+    hintLater(3.7f, 2);
+    stepLater(1, 3.8f, 51);
     return true;
 }
 
@@ -491,9 +458,7 @@ bool Door_View::flush() {
         return false;
     }
     problemStep[1] = 52;
-    hintHand->stopAllActions();
-    hintHand->setVisible(false);
-    sound::play(kPress);
+    acceptTap();
     sound::play("Flush.mp3");
     flushHandle->runAction(engine::Sequence::create(engine::RotateBy::create(0.01f, 20), engine::DelayTime::create(2),
                                                     engine::RotateBy::create(0.01f, -20)));
@@ -514,8 +479,8 @@ bool Door_View::flush() {
     scheduleOnce(&DV::Etc_Method, 2.5f);
     hintPointA = {358.760498f, 624.000427f};
     hintPointB = {490.366241f, 123.600204f};
-    later(this, 5, [this] { GenRightPointer_Method(1); });
-    later(this, 5.1f, [this] { problemStep[1] = 53; });
+    hintLater(5, 1);
+    stepLater(1, 5.1f, 53);
     return true;
 }
 
@@ -535,32 +500,21 @@ constexpr int kBehindBasketZ = 1;
 bool Door_View::dirtyDuckPickUp() {
     const size_t duck = problemStep[1] == 53 ? 1 : 2;
     Sprite* picked = dirtyDucks[duck];
-    if (!picked->getBoundingBox().containsPoint(finger)) {
+    if (!takeUp(picked, {picked}, {}, picked->getPosition())) {
         return false;
     }
     problemStep[1] = kDirtyHeld[duck - 1];
-    hintHand->stopAllActions();
-    hintHand->setVisible(false);
-    sound::play(kPress);
-    // A duck taken again while it still flies home from a let-go stays in the hand.
-    picked->stopAllActions();
-    toolHome = picked->getPosition();
     return true;
 }
 
 bool Door_View::cleanDuckPickUp() {
-    if (!basketBack->getBoundingBox().containsPoint(finger)) {
-        return false;
-    }
     const size_t duck = problemStep[1] == 59 ? 1 : 2;
     Sprite* picked = cleanDucks[duck];
+    if (!takeUp(basketBack, {picked}, {}, picked->getPosition())) {
+        return false;
+    }
     problemStep[1] = kCleanHeld[duck - 1];
-    hintHand->stopAllActions();
-    hintHand->setVisible(false);
-    sound::play(kPress);
-    picked->stopAllActions();
     picked->setLocalZOrder(kCleanDuckZ[duck - 1]);
-    toolHome = picked->getPosition();
     return true;
 }
 
@@ -585,8 +539,8 @@ bool Door_View::dirtyDuckCarry() {
         }
         hintPointA = {228.056229f, 609.600403f};
         hintPointB = {484.957733f, 99.600189f};
-        later(this, 1, [this] { GenRightPointer_Method(1); });
-        later(this, 1.1f, [this] { problemStep[1] = 56; });
+        hintLater(1, 1);
+        stepLater(1, 1.1f, 56);
         return true;
     }
     // With both ducks in, the basket goes off with them and comes back with the clean ones.
@@ -605,8 +559,8 @@ bool Door_View::dirtyDuckCarry() {
     scheduleOnce(&DV::ToolCome_Sound, 2.5f);
     hintPointA = {526.422546f, 62.400146f};
     hintPointB = {354.253448f, 614.400452f};
-    later(this, 3.5f, [this] { GenRightPointer_Method(1); });
-    later(this, 3.6f, [this] { problemStep[1] = 59; });
+    hintLater(3.5f, 1);
+    stepLater(1, 3.6f, 59);
     return true;
 }
 
@@ -626,8 +580,8 @@ bool Door_View::cleanDuckCarry() {
     if (duck == 1) {
         hintPointA = {457.915466f, 34.80014f};
         hintPointB = {236.1689f, 616.800415f};
-        later(this, 1, [this] { GenRightPointer_Method(1); });
-        later(this, 1.1f, [this] { problemStep[1] = 62; });
+        hintLater(1, 1);
+        stepLater(1, 1.1f, 62);
         return true;
     }
     // Both ducks home: the basket leaves, the next button comes and the end burst plays.
@@ -637,16 +591,14 @@ bool Door_View::cleanDuckCarry() {
     slideBy(nextButton, 1, kSlide, false);
     scheduleOnce(&DV::ToolBack_Sound, 1);
     scheduleOnce(&DV::View_End_Method, 2);
-    later(this, 3, [this] { problemStep[1] = 65; });
+    stepLater(1, 3, 65);
     return true;
 }
 
-void Door_View::cleanDuck1Behind() {
-    later(this, kHintAfterRelease, [this] { basketFront->setLocalZOrder(kBasketFrontZ); });
-    later(this, kHintAfterRelease, [this] { cleanDucks[1]->setLocalZOrder(kBehindBasketZ); });
-}
+void Door_View::cleanDuck1Behind() { cleanDuckBehind(1); }
+void Door_View::cleanDuck2Behind() { cleanDuckBehind(2); }
 
-void Door_View::cleanDuck2Behind() {
-    later(this, kHintAfterRelease, [this] { basketFront->setLocalZOrder(kBasketFrontZ); });
-    later(this, kHintAfterRelease, [this] { cleanDucks[2]->setLocalZOrder(kBehindBasketZ); });
+void Door_View::cleanDuckBehind(size_t duck) {
+    afterRelease(this, kHintAfterRelease, [this] { basketFront->setLocalZOrder(kBasketFrontZ); });
+    afterRelease(this, kHintAfterRelease, [this, duck] { cleanDucks[duck]->setLocalZOrder(kBehindBasketZ); });
 }

@@ -3,6 +3,8 @@
 // tool-step helpers all four problems share (pick-up, scrub, finishing a
 // target, the completion window, sending a tool home, badges, unlock bursts,
 // slides), and the release frame that walks each problem's release stages.
+#include <algorithm>
+
 #include "engine/actions/Actions.h"
 #include "engine/core/Director.h"
 #include "engine/input/Touch.h"
@@ -14,6 +16,7 @@
 #include "game/app/Globals.h"
 #include "game/levels/washroom/Door_View.h"
 #include "game/levels/washroom/Door_View_data.h"
+#include "game/levels/washroom/Door_View_moves.h"
 #include "game/shell/Loading_AD.h"
 #include "game/widgets/Layout.h"
 #include "game/widgets/Sound.h"
@@ -27,14 +30,9 @@ using sound::play;
 
 constexpr const char* kPress = "button_touch123.mp3";
 constexpr const char* kReturn = "general_tools_back_to_place.mp3";
-// The tag of an icon's delayed show, which a pick-up cancels.
-constexpr int kShowTag = 4001;
 constexpr float kBlinkSeconds = 0.25f;
-
-engine::ActionInterval* homeMove(engine::Vec2 to, DV::Ease ease) {
-    engine::ActionInterval* move = engine::MoveTo::create(kHomeSeconds, to);
-    return ease == DV::Ease::BackInOut ? engine::EaseBackInOut::create(move) : move;
-}
+// The star voice comes halfway through a badge's growth.
+constexpr float kStarAfterGrowth = 0.5f;
 }  // namespace
 
 // --- Touch handlers -----------------------------------------------------------------------
@@ -122,7 +120,7 @@ bool Door_View::applyReleaseRule(const ReleaseRule& rule) {
     counter = rule.held - 1;
     play(kReturn);
     for (const FlyBack& flight : rule.flights) {
-        flyHome(flight);
+        flyBack(flight);
     }
     if (rule.thumbnail != nullptr && this->*rule.thumbnail != nullptr) {
         showLater(this->*rule.thumbnail, kIconBackSeconds);
@@ -134,7 +132,7 @@ bool Door_View::applyReleaseRule(const ReleaseRule& rule) {
         (this->*rule.extra)();
     }
     if (rule.hint) {
-        later(this, kHintAfterRelease, [this] { GenRightPointer_Method(1); });
+        afterRelease(this, kHintAfterRelease, [this] { GenRightPointer_Method(1); });
     }
     return true;
 }
@@ -155,7 +153,7 @@ engine::Node* Door_View::nodeOf(const NodeRef& ref) {
     return nullptr;
 }
 
-void Door_View::flyHome(const FlyBack& flight) {
+void Door_View::flyBack(const FlyBack& flight) {
     engine::Node* node = nodeOf(flight.node);
     if (node == nullptr) {
         return;
@@ -180,45 +178,52 @@ void Door_View::flyHome(const FlyBack& flight) {
             home = layout::at(flight.point);
             break;
     }
-    engine::ActionInterval* move = homeMove(home, flight.ease);
-    switch (flight.flight) {
-        case Flight::ShowFlyHide:
-            node->runAction(engine::Sequence::create(engine::Show::create(), move, engine::Hide::create()));
-            break;
-        case Flight::HideFly:
-            node->runAction(engine::Sequence::create(engine::Hide::create(), move));
-            break;
-        case Flight::FlyHide:
-            node->runAction(engine::Sequence::create(move, engine::Hide::create()));
-            break;
-        case Flight::Fly:
-            node->runAction(move);
-            break;
-        case Flight::ShowFly:
-            node->runAction(engine::Sequence::create(engine::Show::create(), move));
-            break;
-    }
+    washroom::flyHome(node, flight.flight, home, kHomeSeconds, flight.ease == Ease::BackInOut);
 }
 
 // --- Tool-step helpers --------------------------------------------------------------------
 
-void Door_View::pickUpTool(int problem, int inUse, Sprite* icon, std::span<Sprite* const> tools) {
-    problemStep[static_cast<size_t>(problem)] = inUse;
-    hintHand->stopAllActions();
-    hintHand->setVisible(false);
-    play(kPress);
-    // A tool re-picked soon after an early release would otherwise still be
-    // flying home (and hiding at the end of it) while in the hand, and its icon
-    // would show again beside it: the return flight and the icon's pending show
-    // are both cancelled here.
-    for (Sprite* tool : tools) {
-        if (tool != nullptr) {
-            tool->stopAllActions();
+bool Door_View::takeUp(const Sprite* touched, std::initializer_list<engine::Node*> held,
+                       std::initializer_list<Sprite*> standIns, engine::Vec2 home, std::span<const int> job) {
+    if (touched == nullptr || !touched->getBoundingBox().containsPoint(finger)) {
+        return false;
+    }
+    if (job.size() > 1 && std::all_of(job.begin() + 1, job.end(), [](int part) { return part == 2; })) {
+        return false;
+    }
+    acceptTap();
+    stopAllActionsByTag(kReleaseTag);
+    for (engine::Node* node : held) {
+        if (node == nullptr) {
+            continue;
+        }
+        node->stopAllActions();
+        if (auto* particle = dynamic_cast<Particle*>(node); particle != nullptr && !particle->isActive()) {
+            particle->resetSystem();
         }
     }
-    icon->stopActionByTag(kShowTag);
-    icon->setVisible(false);
-    toolHome = icon->getPosition();
+    for (Sprite* standIn : standIns) {
+        if (standIn != nullptr) {
+            standIn->stopAllActionsByTag(kShowTag);
+            standIn->setVisible(false);
+        }
+    }
+    toolHome = home;
+    return true;
+}
+
+void Door_View::acceptTap(const char* sound) {
+    hintOff(hintHand);
+    play(sound);
+}
+
+bool Door_View::pickUpTool(int problem, int inUse, Sprite* icon, std::initializer_list<engine::Node*> held,
+                           std::span<const int> job) {
+    if (!takeUp(icon, held, {icon}, icon->getPosition(), job)) {
+        return false;
+    }
+    problemStep[static_cast<size_t>(problem)] = inUse;
+    return true;
 }
 
 void Door_View::startInUseBlink(Sprite* first, Sprite* second, engine::Node* blinking) {
@@ -300,42 +305,29 @@ bool Door_View::completionReached(const ScrubFamily& family) {
     return true;
 }
 
-void Door_View::sendToolHome(Sprite* first, Sprite* second, Particle* particle, engine::Vec2 rest) {
-    if (first != nullptr) {
-        first->stopAllActions();
-        first->runAction(engine::Sequence::create(engine::Show::create(), homeMove(toolHome, Ease::BackInOut),
-                                                  engine::Hide::create()));
-    }
-    if (second != nullptr) {
-        second->stopAllActions();
-        second->runAction(engine::Sequence::create(engine::Hide::create(), homeMove(toolHome, Ease::BackInOut)));
-    }
-    if (particle != nullptr) {
-        particle->stopAllActions();
-        particle->stopSystem();
-        particle->setVisible(false);
-        particle->runAction(engine::MoveTo::create(kHomeSeconds, layout::at(rest)));
-    }
-}
-
-void Door_View::showLater(Sprite* sprite, float seconds) {
-    engine::Action* show = engine::Sequence::create(engine::DelayTime::create(seconds), engine::Show::create());
-    show->setTag(kShowTag);
-    sprite->runAction(show);
-}
-
 bool Door_View::dropsOn(const Sprite* item, const Sprite* target) {
     return item != nullptr && target != nullptr && item->getBoundingBox().intersectsRect(target->getBoundingBox());
 }
 
-void Door_View::flyBadge(Sprite* badge, const Sprite* lock, float delay, float growSeconds, float flySeconds) {
+void Door_View::flyBadge(Sprite* badge, const Sprite* lock, float delay, int stars) {
     badge->setPosition(layout::at({512, 384}));
     badge->setScale(0);
     badge->setVisible(true);
-    badge->runAction(
-        engine::Sequence::create(engine::DelayTime::create(delay), engine::ScaleTo::create(growSeconds, 1),
-                                 engine::Spawn::create(engine::MoveTo::create(flySeconds, lock->getPosition()),
-                                                       engine::ScaleTo::create(flySeconds, 0.1f))));
+    badge->runAction(engine::Sequence::create(
+        wait(delay), engine::EaseBackOut::create(engine::ScaleTo::create(1, 1)),
+        engine::Spawn::create(engine::EaseBackIn::create(engine::MoveTo::create(0.5f, lock->getPosition())),
+                              engine::ScaleTo::create(0.5f, 0.1f))));
+    for (int star = 0; star < stars; ++star) {
+        later(this, delay + kStarAfterGrowth, [] { play("character give star.mp3"); });
+    }
+}
+
+void Door_View::stepLater(int problem, float seconds, int value) {
+    later(this, seconds, [this, problem, value] { problemStep[static_cast<size_t>(problem)] = value; });
+}
+
+void Door_View::hintLater(float seconds, int mode) {
+    later(this, seconds, [this, mode] { GenRightPointer_Method(mode); });
 }
 
 void Door_View::unlockBurst(const Sprite* lock, float seconds) {
