@@ -22,6 +22,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <initializer_list>
 #include <span>
 #include <vector>
@@ -34,6 +35,7 @@ struct NodeRow;
 struct MarkerRow;
 struct ScrubFamily;
 struct SparkleRow;
+struct PatchSparkle;
 }  // namespace washroom
 namespace engine {
 class Event;
@@ -601,8 +603,9 @@ public:
     /// left waiting (the hint's restart, a duck's z) is cancelled.
     bool takeUp(const Sprite* touched, std::initializer_list<engine::Node*> held,
                 std::initializer_list<Sprite*> standIns, engine::Vec2 home, std::span<const int> job = {});
-    /// A tap that does its step: the hint hand stops and hides and `sound` plays.
-    void acceptTap(const char* sound = "button_touch123.mp3");
+    /// A tap that does its step: the hint hand stops and hides and `sound` plays
+    /// (the press sound when null).
+    void acceptTap(const char* sound = nullptr);
     /// A panel tool's pick-up through `takeUp`: the finger is on the icon, the
     /// icon hides, its place becomes `toolHome` and the counter takes `inUse`.
     bool pickUpTool(int problem, int inUse, Sprite* icon, std::initializer_list<engine::Node*> held,
@@ -616,6 +619,13 @@ public:
     /// A target at opacity 10 or less is finished: burst, sound and praise,
     /// opacity 11, target and marker parked. Returns whether it was.
     bool finishTarget(Sprite* target, engine::Vec2 sparkle, float scale, Sprite* marker);
+    /// Finishes each target of a family (from 1) that is scrubbed away, as
+    /// finishTarget, with sparkle k and marker k; `finished` hears of each.
+    void finishTargets(const Sprites& targets, std::span<const washroom::PatchSparkle> sparkles, const Sprites& markers,
+                       const std::function<void(size_t)>& finished = {});
+    /// A scrub job's end: every target (from 1) at opacity 0, their markers
+    /// stopped, hidden and parked, and the hit box parked.
+    void clearTargets(const Sprites& targets, const Sprites& markers, Sprite* hitBox);
     /// The completion window: true once, the first time the bar reaches the
     /// window's lower bound; the bar is then set to 100.
     bool completionReached(const washroom::ScrubFamily& family);
@@ -630,6 +640,10 @@ public:
     void stepLater(int problem, float seconds, int value);
     /// Starts the hint hand in `mode` (GenRightPointer_Method) after `seconds`.
     void hintLater(float seconds, int mode);
+    /// Sets hint points A and B now and starts the hint's slide from A to B after `seconds`.
+    void slideHintLater(float seconds, engine::Vec2 from, engine::Vec2 to);
+    /// Sets hint point C now and starts the hint's jump there after `seconds`.
+    void jumpHintLater(float seconds, engine::Vec2 at);
     /// After `seconds`: "success.plist" at the lock (z 50, kept in
     /// `burstParticle`) and the unlock chime.
     void unlockBurst(const Sprite* lock, float seconds);

@@ -45,10 +45,6 @@ constexpr float kStartReady = 2.9f;
 constexpr float kFirstUnlock = 2.8f;
 
 // Where each finished stain and dust heap sparkles, and how big.
-struct PatchSparkle {
-    Vec2 point;
-    float scale;
-};
 constexpr PatchSparkle kStainSparkles[] = {
     {{482.25351f, 255.60025f}, 0.5f}, {{798.64801f, 121.200226f}, 0.4f}, {{227.1548f, 168.000214f}, 0.25f}};
 constexpr PatchSparkle kDustSparkles[] = {
@@ -205,9 +201,7 @@ void Door_View::Problem3(float /*seconds*/) {
     later(this, 1, [this] { fireLoopId = audio()->playEffect("p6_firek.mp3", true); });
     // One "tool comes back" sound per slot as it starts to slide.
     schedule(&Door_View::ToolBack_Sound, 0.2f, 4, 1);
-    hintPointA = {71.211113f, 556.800415f};
-    hintPointB = {475.943634f, 398.400299f};
-    hintLater(kFirstUnlock, 1);
+    slideHintLater(kFirstUnlock, {71.211113f, 556.800415f}, {475.943634f, 398.400299f});
     stepLater(kFire, kStartReady, 6);
 }
 
@@ -250,13 +244,10 @@ void fireToolFinished(Door_View& view, const FireToolEnd& end, Door_View::Bar* b
     }
     view.scheduleOnce(&Door_View::Etc_Method, end.etcDelay);
     if (end.hintMode == 1) {
-        view.hintPointA = end.hintFrom;
-        view.hintPointB = end.hintTo;
+        view.slideHintLater(end.hintDelay, end.hintFrom, end.hintTo);
     } else {
-        view.hintPointC = end.hintFrom;
+        view.jumpHintLater(end.hintDelay, end.hintFrom);
     }
-    const int mode = end.hintMode;
-    later(&view, end.hintDelay, [&view, mode] { view.GenRightPointer_Method(mode); });
     view.stepLater(kFire, end.readyDelay, end.inUse + 2);
 }
 }  // namespace
@@ -391,9 +382,7 @@ bool Door_View::cleanerScrub() {
 }
 
 bool Door_View::stainsFinished() {
-    for (size_t k = 1; k < stains.size(); ++k) {
-        finishTarget(stains[k], kStainSparkles[k - 1].point, kStainSparkles[k - 1].scale, stainMarkers[k]);
-    }
+    finishTargets(stains, kStainSparkles, stainMarkers);
     return true;
 }
 
@@ -401,11 +390,7 @@ bool Door_View::cleanerDone() {
     if (!completionReached(scrubStep(kFire, 13))) {
         return false;
     }
-    for (size_t k = 1; k < stains.size(); ++k) {
-        stains[k]->setOpacity(0);
-    }
-    retireMarkers(stainMarkers);
-    park(cleanerHitBox);
+    clearTargets(stains, stainMarkers, cleanerHitBox);
     cleanerTool[1]->stopAllActions();
     cleanerTool[2]->stopAllActions();
     flyHome(cleanerTool[1], DV::Flight::ShowFlyHide, toolHome, kUsedToolHomeSeconds, false);
@@ -467,9 +452,7 @@ bool Door_View::fireBroomScrub() {
 }
 
 bool Door_View::dustsFinished() {
-    for (size_t k = 1; k < broomDusts.size(); ++k) {
-        finishTarget(broomDusts[k], kDustSparkles[k - 1].point, kDustSparkles[k - 1].scale, broomDustMarkers[k]);
-    }
+    finishTargets(broomDusts, kDustSparkles, broomDustMarkers);
     return true;
 }
 
@@ -477,11 +460,7 @@ bool Door_View::fireBroomDone() {
     if (!completionReached(scrubStep(kFire, 19))) {
         return false;
     }
-    for (size_t k = 1; k < broomDusts.size(); ++k) {
-        broomDusts[k]->setOpacity(0);
-    }
-    retireMarkers(broomDustMarkers);
-    park(fireBroomHitBox);
+    clearTargets(broomDusts, broomDustMarkers, fireBroomHitBox);
     flyHome(fireBroomTool, DV::Flight::ShowFlyHide, toolHome, kUsedToolHomeSeconds, false);
     fireToolFinished(*this, toolEnd(19), broomBar, fireBroomLoopId);
     // The panel leaves, slot k 0.2 s after slot k - 1, each with its tick.

@@ -26,9 +26,6 @@ using layout::later;
 using sound::play;
 
 constexpr int kFire = 3;
-constexpr const char* kWood = "button_touch_Wood.mp3";
-constexpr const char* kDrop = "open_the_popup.mp3";
-constexpr const char* kReturn = "general_tools_back_to_place.mp3";
 constexpr int kShock = 666;
 // Where the loose plugs wait to be put back: plug 3 on the left, plug 1 in the
 // middle, plug 2 on the right, not in the order of their sockets.
@@ -70,19 +67,6 @@ void slideFromLeft(engine::Node* node, float delay) {
         wait(delay), engine::EaseBackOut::create(engine::MoveBy::create(kSlideSeconds, {kSlide, 0}))));
 }
 
-bool allAre(std::span<const int> states, int value) {
-    for (size_t k = 1; k < states.size(); ++k) {
-        if (states[k] != value) return false;
-    }
-    return true;
-}
-
-void setAll(std::span<int> states, int value) {
-    for (size_t k = 1; k < states.size(); ++k) {
-        states[k] = value;
-    }
-}
-
 // One switch tap: the first switch of the three under the finger whose state is 0.
 bool tapSwitch(Door_View& view, std::array<int, 4>& states, DV::Sprites& from, DV::Sprites& to) {
     using Method = void (Door_View::*)(float);
@@ -92,7 +76,7 @@ bool tapSwitch(Door_View& view, std::array<int, 4>& states, DV::Sprites& from, D
             continue;
         }
         states[k] = 1;
-        view.acceptTap(kWood);
+        view.acceptTap(kWoodSound);
         view.switchMarkers[k]->setVisible(false);
         from[k]->setVisible(false);
         to[k]->setVisible(true);
@@ -156,10 +140,9 @@ bool driveScrew(Door_View& view, const ScrewPass& pass) {
 // plugs come back to be put in.
 bool screwsDone(Door_View& view, const ScrewPass& pass) {
     std::array<int, 5>& states = view.*pass.state;
-    if (!allAre(states, 1)) {
+    if (!closeJob(states, 1, 2)) {
         return false;
     }
-    setAll(states, 2);
     const bool first = pass.inUse == kScrewOut.inUse;
     const int done = pass.inUse + 2;
     view.problemStep[kFire] = done;
@@ -179,8 +162,7 @@ bool screwsDone(Door_View& view, const ScrewPass& pass) {
     }
     view.scheduleOnce(&Door_View::ToolBack_Sound, 4.2f);
     if (first) {
-        view.hintPointC = {543.549316f, 391.200287f};
-        view.hintLater(5.2f, 2);
+        view.jumpHintLater(5.2f, {543.549316f, 391.200287f});
     } else {
         for (size_t k = 1; k <= 3; ++k) {
             DV::Sprite* plug = view.plugsOut[k];
@@ -189,9 +171,7 @@ bool screwsDone(Door_View& view, const ScrewPass& pass) {
                 wait(5.2f), engine::EaseBackOut::create(engine::MoveTo::create(1, at(kPlugRests[k - 1])))));
         }
         view.scheduleOnce(&Door_View::ToolCome_Sound, 5.2f);
-        view.hintPointA = {514.704224f, 18.000174f};
-        view.hintPointB = {402.929535f, 248.400223f};
-        view.hintLater(5.2f, 1);
+        view.slideHintLater(5.2f, {514.704224f, 18.000174f}, {402.929535f, 248.400223f});
     }
     view.stepLater(kFire, 2.65f, done);
     view.stepLater(kFire, 5.3f, done + 1);
@@ -251,10 +231,9 @@ bool Door_View::pullPlug() {
 }
 
 void Door_View::switchesOffDone() {
-    if (!allAre(switchOffState, 1)) {
+    if (!closeJob(switchOffState, 1, 2)) {
         return;
     }
-    setAll(switchOffState, 2);
     problemStep[kFire] = 24;
     for (size_t k = 1; k <= 3; ++k) {
         showLater(plugMarkers[k], 1);
@@ -263,10 +242,9 @@ void Door_View::switchesOffDone() {
 }
 
 void Door_View::plugsOutDone() {
-    if (!allAre(plugOutState, 1)) {
+    if (!closeJob(plugOutState, 1, 2)) {
         return;
     }
-    setAll(plugOutState, 2);
     problemStep[kFire] = 26;
     for (size_t k = 1; k <= 3; ++k) {
         plugsOut[k]->runAction(
@@ -282,9 +260,7 @@ void Door_View::plugsOutDone() {
     scheduleOnce(&Door_View::ToolBack_Sound, 1);
     scheduleOnce(&Door_View::ToolCome_Sound, 2);
     unlockBurst(boxDriverLock, 3);
-    hintPointA = {62.197014f, 315.600281f};
-    hintPointB = {332.619629f, 303.600281f};
-    hintLater(3, 1);
+    slideHintLater(3, {62.197014f, 315.600281f}, {332.619629f, 303.600281f});
     stepLater(kFire, 3.1f, 27);
 }
 
@@ -342,8 +318,7 @@ bool Door_View::coverOff() {
     scheduleOnce(&Door_View::Touchwood_Sound, 1);
     scheduleOnce(&Door_View::ToolBack_Sound, 1.75f);
     scheduleOnce(&Door_View::Etc_Method, 2.5f);
-    hintPointC = {544.450684f, 368.40033f};
-    hintLater(2.75f, 2);
+    jumpHintLater(2.75f, {544.450684f, 368.40033f});
     stepLater(kFire, 2.85f, 33);
     return true;
 }
@@ -353,7 +328,7 @@ bool Door_View::swapBoard() {
         return false;
     }
     problemStep[kFire] = 34;
-    acceptTap(kWood);
+    acceptTap(kWoodSound);
     dirtyBoard->runAction(engine::Sequence::create(
         engine::Spawn::create(engine::RotateBy::create(1, 360), engine::JumpBy::create(1, {150, -700}, 200, 1)),
         engine::Hide::create()));
@@ -361,9 +336,7 @@ bool Door_View::swapBoard() {
                                                    engine::EaseBackOut::create(engine::MoveBy::create(1, {0, 500}))));
     scheduleOnce(&Door_View::ToolCome_Sound, 1);
     scheduleOnce(&Door_View::ToolBack_Sound, 0.01f);
-    hintPointA = kBoardHintFrom;
-    hintPointB = kBoardHintTo;
-    hintLater(2, 1);
+    slideHintLater(2, kBoardHintFrom, kBoardHintTo);
     stepLater(kFire, 2.1f, 35);
     return true;
 }
@@ -376,16 +349,14 @@ bool Door_View::carryCleanBoard() {
         return true;
     }
     problemStep[kFire] = 37;
-    play(kDrop);
+    play(kDropSound);
     cleanBoard->runAction(engine::JumpTo::create(1, at(kBoardInPlace), 100, 1));
     coverBoard->runAction(
         engine::Sequence::create(wait(1), engine::EaseBackOut::create(engine::MoveTo::create(1, at(kBoardWaiting)))));
     scheduleOnce(&Door_View::ToolCome_Sound, 1);
     scheduleOnce(&Door_View::Etc_Method, 1);
-    later(this, 1, [] { play(kWood); });
-    hintPointA = kBoardHintFrom;
-    hintPointB = kBoardHintTo;
-    hintLater(2, 1);
+    later(this, 1, [] { play(kWoodSound); });
+    slideHintLater(2, kBoardHintFrom, kBoardHintTo);
     stepLater(kFire, 2.1f, 38);
     return true;
 }
@@ -396,7 +367,7 @@ bool Door_View::carryCoverBoard() {
     }
     problemStep[kFire] = 40;
     park(boardSlotTarget);
-    play(kDrop);
+    play(kDropSound);
     coverBoard->runAction(engine::JumpTo::create(1, at(kCoverInPlace), 100, 1));
     for (size_t k = 1; k <= 4; ++k) {
         showLater(screws[k][3], 1);
@@ -408,11 +379,9 @@ bool Door_View::carryCoverBoard() {
         slideFromLeft(node, 1);
     }
     scheduleOnce(&Door_View::ToolCome_Sound, 1);
-    later(this, 1, [] { play(kWood); });
+    later(this, 1, [] { play(kWoodSound); });
     unlockBurst(boxDriverLock, 2);
-    hintPointA = {54.985741f, 316.800262f};
-    hintPointB = {338.028137f, 308.400299f};
-    hintLater(2, 1);
+    slideHintLater(2, {54.985741f, 316.800262f}, {338.028137f, 308.400299f});
     stepLater(kFire, 2.1f, 41);
     return true;
 }
@@ -457,7 +426,7 @@ bool Door_View::carryPlug(int k) {
         if (socket == i) {
             plugInState[i] = 2;
             park(socketTargets[i]);
-            play(kDrop);
+            play(kDropSound);
             plug->runAction(engine::Sequence::create(engine::JumpTo::create(1, at(kSocketLandings[i - 1]), 100, 1),
                                                      engine::Hide::create()));
             showLater(plugsIn[i], 1);
@@ -481,10 +450,9 @@ bool Door_View::carryPlug(int k) {
 }
 
 bool Door_View::plugsInDone() {
-    if (!allAre(plugInState, 2)) {
+    if (!closeJob(plugInState, 2, 3)) {
         return false;
     }
-    setAll(plugInState, 3);
     problemStep[kFire] = 47;
     for (size_t k = 1; k <= 3; ++k) {
         showLater(switchMarkers[k], 1);
@@ -500,7 +468,7 @@ void Door_View::returnPlugs() {
             continue;
         }
         plugInState[k] = 0;
-        play(kReturn);
+        play(kReturnSound);
         plugsOut[k]->runAction(
             engine::EaseBackInOut::create(engine::MoveTo::create(kHomeSeconds, at(kPlugRests[k - 1]))));
         plugMarkers[k]->setVisible(false);
@@ -510,10 +478,9 @@ void Door_View::returnPlugs() {
 bool Door_View::switchOn() { return tapSwitch(*this, switchOnState, switchesOff, switchesOn); }
 
 void Door_View::switchesOnDone() {
-    if (!allAre(switchOnState, 1)) {
+    if (!closeJob(switchOnState, 1, 2)) {
         return;
     }
-    setAll(switchOnState, 2);
     problemStep[kFire] = 49;
     hideLater(boxDimmer, 2);
     electricBoxCloseUp->runAction(engine::Sequence::create(wait(1.5f), closeUpTo(0)));

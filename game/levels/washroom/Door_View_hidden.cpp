@@ -159,9 +159,7 @@ void Door_View::Problem4(float /*seconds*/) {
 void Door_View::FindCome(float /*seconds*/) {
     const size_t set = (engine::random::arc4random() & 3u) + 1;
     thinkItems[set][static_cast<size_t>(kSets[set - 1].order[0])]->runAction(growIn());
-    hintPointA = kSets[set - 1].hintStart;
-    hintPointB = kHintEnd;
-    hintLater(1, 1);
+    slideHintLater(1, kSets[set - 1].hintStart, kHintEnd);
 }
 
 bool Door_View::pickObject() {
@@ -198,7 +196,7 @@ bool Door_View::carryObjects() {
             }
             objectState[k] = 2;
             ++foundCount;
-            sound::play("open_the_popup.mp3");
+            sound::play(kDropSound);
             object->runAction(engine::Sequence::create(engine::JumpTo::create(1, item->getPosition(), 100, 1),
                                                        engine::Hide::create()));
             item->runAction(engine::Sequence::create(wait(1.5f), engine::Hide::create(), wait(0.1f),
@@ -220,7 +218,7 @@ void Door_View::returnObjects() {
             continue;
         }
         objectState[k] = 0;
-        sound::play("general_tools_back_to_place.mp3");
+        sound::play(kReturnSound);
         hiddenObjects[k]->runAction(flyTo(toolHome, kHomeSeconds));
     }
 }

@@ -28,8 +28,6 @@ using layout::later;
 using sound::play;
 
 constexpr int kLeak = 2;
-constexpr const char* kDrop = "open_the_popup.mp3";
-constexpr const char* kReturn = "general_tools_back_to_place.mp3";
 constexpr Vec2 kOffScreen{1200, 2000};
 constexpr Vec2 kSoakedTowelPlaces[] = {{770.704346f, 139.200241f}, {390.309814f, 140.400177f}};
 constexpr Vec2 kRackPlaces[] = {{994.253723f, 614.400452f}, {954.591675f, 614.400452f}};
@@ -188,8 +186,7 @@ void Door_View::Problem2(float /*seconds*/) {
         flowFrames[static_cast<size_t>(k)]->runAction(flowLoop(k));
     }
     scheduleOnce(&Door_View::ToolBack_Sound, 1);
-    hintPointC = {303.60556f, 591.200378f};
-    hintLater(1, 2);
+    jumpHintLater(1, {303.60556f, 591.200378f});
     stepLater(kLeak, 1.1f, 6);
 }
 
@@ -211,9 +208,7 @@ bool Door_View::closeBasinTap() {
     schedule(&Door_View::TowelIndicator_Method1, 10, 19, 5);
     schedule(&Door_View::TowelIndicator_Method2, 10, 19, 5);
     scheduleOnce(&Door_View::rendomsound, 0.5f);
-    hintPointA = {359.661896f, 111.600197f};
-    hintPointB = {927.5495f, 688.800476f};
-    hintLater(1, 1);
+    slideHintLater(1, {359.661896f, 111.600197f}, {927.5495f, 688.800476f});
     stepLater(kLeak, 1.1f, 8);
     return true;
 }
@@ -253,7 +248,7 @@ bool Door_View::carryTowel(int k) {
     }
     towelState[i] = 2;
     marker->setVisible(false);
-    play(kDrop);
+    play(kDropSound);
     towel->stopAllActions();
     towel->runAction(engine::JumpTo::create(1, at(kRackPlaces[i - 1]), 100, 1));
     scheduleOnce(k == 1 ? &Door_View::Towel_Particle1 : &Door_View::Towel_Particle2, 1);
@@ -263,19 +258,16 @@ bool Door_View::carryTowel(int k) {
 }
 
 bool Door_View::towelsDone() {
-    if (towelState[1] != 2 || towelState[2] != 2) {
+    if (!closeJob(towelState, 2, 3)) {
         return false;
     }
-    towelState[1] = towelState[2] = 3;
     problemStep[kLeak] = 9;
     drainPipe->runAction(engine::Sequence::create(wait(2), engine::MoveBy::create(1, {0, -300})));
     later(this, 2, [] { play("mechanical.mp3"); });
     showLater(pipeDropRing, 3);
     scheduleOnce(&Door_View::ToolBack_Sound, 1);
     scheduleOnce(&Door_View::Etc_Method, 1.5f);
-    hintPointA = {483.154907f, 614.400452f};
-    hintPointB = {494.87323f, 148.800201f};
-    hintLater(3, 1);
+    slideHintLater(3, {483.154907f, 614.400452f}, {494.87323f, 148.800201f});
     stepLater(kLeak, 3.1f, 10);
     return true;
 }
@@ -286,7 +278,7 @@ void Door_View::returnTowels() {
             continue;
         }
         towelState[i] = 0;
-        play(kReturn);
+        play(kReturnSound);
         towelMarkers[i]->setVisible(false);
         flyHome(carriedTowels[i], DV::Flight::FlyHide, toolHome);
         showLater(soakedTowels[i], kHomeSeconds);
@@ -311,7 +303,7 @@ bool Door_View::dragDrainPipe() {
     }
     problemStep[kLeak] = 12;
     park(pipeDropRing);
-    play(kDrop);
+    play(kDropSound);
     later(this, 0.5f, [] { play("splash_on_water.mp3"); });
     later(this, 1, [] { play("water_suck.mp3"); });
     later(this, 4, [] { play("mechanical.mp3"); });
@@ -330,8 +322,7 @@ bool Door_View::dragDrainPipe() {
         water->runAction(engine::Sequence::create(wait(1), engine::FadeOut::create(2)));
     }
     scheduleOnce(&Door_View::Etc_Method, 3);
-    hintPointC = {276.7323f, 451.200348f};
-    hintLater(5, 2);
+    jumpHintLater(5, {276.7323f, 451.200348f});
     return true;
 }
 
@@ -371,9 +362,7 @@ bool Door_View::closeValve() {
     showLater(crackMarkers[2], 2);
     scheduleOnce(&Door_View::ToolBack_Sound, 1);
     scheduleOnce(&Door_View::Etc_Method, 1);
-    hintPointA = {68.506874f, 313.200256f};
-    hintPointB = {400.225311f, 345.600311f};
-    hintLater(2, 1);
+    slideHintLater(2, {68.506874f, 313.200256f}, {400.225311f, 345.600311f});
     stepLater(kLeak, 2.1f, 17);
     return true;
 }
@@ -400,7 +389,7 @@ bool Door_View::sealCrack() {
         problemStep[kLeak] = 19;
         crackState[k] = 1;
         park(marker);
-        play(kDrop);
+        play(kDropSound);
         later(this, 1, [] { play("Rubbing_Short.mp3"); });
         tubeTool->stopAllActions();
         tubeTool->runAction(engine::Sequence::create(engine::JumpTo::create(1, at(kLand[k - 1]), 100, 1),
@@ -422,10 +411,9 @@ bool Door_View::sealCrack() {
 // the tube back in its panel and no crack left to seal, with nothing to move
 // the problem on until some later drag happened to pass this way.
 bool Door_View::cracksDone() {
-    if (crackState[1] != 1 || crackState[2] != 1) {
+    if (!closeJob(crackState, 1, 2)) {
         return false;
     }
-    crackState[1] = crackState[2] = 2;
     problemStep[kLeak] = 19;
     flyBadge(tubeBadge, tubeLock, 4.2f);
     showLater(tubeLock, 5.7f);
@@ -452,8 +440,7 @@ bool Door_View::openValve() {
     pipeLeakSplash->setVisible(false);
     pipeRepairCloseUp->runAction(engine::Sequence::create(wait(1), closeUpTo(0)));
     scheduleOnce(&Door_View::Etc_Method, 1.5f);
-    hintPointC = {950.986023f, 468.800354f};
-    hintLater(2, 2);
+    jumpHintLater(2, {950.986023f, 468.800354f});
     stepLater(kLeak, 2.1f, 22);
     return true;
 }
@@ -464,9 +451,7 @@ bool Door_View::openTapRepair() {
     if (!openLeakCloseUp(tapRepairRing, tapCloseUp, tapDropRing, 23)) {
         return false;
     }
-    hintPointA = {621.070496f, 178.800201f};
-    hintPointB = {238.873138f, 493.200348f};
-    hintLater(1, 1);
+    slideHintLater(1, {621.070496f, 178.800201f}, {238.873138f, 493.200348f});
     return true;
 }
 
@@ -487,7 +472,7 @@ bool Door_View::placeTapCore() {
     problemStep[kLeak] = 26;
     // Not parked: the ring's box stays the screwdriver's target.
     tapDropRing->setVisible(false);
-    play(kDrop);
+    play(kDropSound);
     later(this, 1, [] { play("put_on_tray_metal.mp3"); });
     sound::audio()->stopEffect(waterLoopId);
     hideLater(tapJet, 1);
@@ -497,9 +482,7 @@ bool Door_View::placeTapCore() {
     }
     unlockBurst(leakDriverLock, 2);
     scheduleOnce(&Door_View::Etc_Method, 1);
-    hintPointA = {27.943478f, 351.600311f};
-    hintPointB = {241.577362f, 498.000366f};
-    hintLater(2, 1);
+    slideHintLater(2, {27.943478f, 351.600311f}, {241.577362f, 498.000366f});
     stepLater(kLeak, 2.1f, 27);
     return true;
 }
@@ -521,7 +504,7 @@ bool Door_View::tightenTapCore() {
     }
     problemStep[kLeak] = 29;
     park(tapDropRing);
-    play(kDrop);
+    play(kDropSound);
     for (engine::Node* node : std::initializer_list<engine::Node*>{bathTapLeak, bathTapSplash, bathTapCore}) {
         node->setVisible(false);
     }

@@ -6,7 +6,9 @@
 // design point.
 #pragma once
 
+#include <algorithm>
 #include <functional>
+#include <span>
 #include <string>
 #include <utility>
 
@@ -116,12 +118,31 @@ inline void park(engine::Node* node) {
     node->setPosition(layout::at(kTargetParking));
 }
 
+/// A marker stops its motion, hides and is parked.
+inline void retire(engine::Node* marker) {
+    marker->stopAllActions();
+    park(marker);
+}
+
 /// Every marker of a family (from 1) stops its motion, hides and is parked.
 inline void retireMarkers(const DV::Sprites& markers) {
     for (size_t k = 1; k < markers.size(); ++k) {
-        markers[k]->stopAllActions();
-        park(markers[k]);
+        retire(markers[k]);
     }
+}
+
+/// Whether every part of a job (its item states, from index 1) holds `value`.
+inline bool allAre(std::span<const int> parts, int value) {
+    return parts.size() > 1 && std::all_of(parts.begin() + 1, parts.end(), [value](int part) { return part == value; });
+}
+
+/// A job whose parts all hold `from` closes: every part takes `to`. Returns whether it did.
+inline bool closeJob(std::span<int> parts, int from, int to) {
+    if (!allAre(parts, from)) {
+        return false;
+    }
+    std::fill(parts.begin() + 1, parts.end(), to);
+    return true;
 }
 
 /// A sprite at the design point `point` with the design scale, added to `parent` at `z`.

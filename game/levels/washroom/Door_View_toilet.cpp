@@ -404,9 +404,7 @@ void Door_View::Problem1(float /*seconds*/) {
     scheduleOnce(&Door_View::Bee_Sound, 0.5f);
     scheduleOnce(&Door_View::ToolBack_Sound, kSlideSeconds);
 
-    hintPointA = kHintFrom;
-    hintPointB = kHintTo;
-    hintLater(2 * kSlideSeconds, 1);
+    slideHintLater(2 * kSlideSeconds, kHintFrom, kHintTo);
     stepLater(1, kStartReady, 6);
 }
 
@@ -450,8 +448,7 @@ void Door_View::Pipe_Done(float /*seconds*/) {
         engine::DelayTime::create(kClose),
         engine::Spawn::create(engine::ScaleTo::create(0.5f, 0), engine::JumpBy::create(0.5f, {0, 0}, 100, 1))));
     toiletSmell->setVisible(false);
-    hintPointC = kPipeHint;
-    hintLater(3.5f, 2);
+    jumpHintLater(3.5f, kPipeHint);
     stepLater(1, 2.25f, 42);
     stepLater(1, 3.6f, 43);
 }

@@ -36,7 +36,7 @@ void changeOpacity(engine::Sprite* sprite, double change) {
 
 // --- The sponge ------------------------------------------------------------------------------
 namespace {
-constexpr Vec2 kSpongeSparkles[] = {{314.591492f, 243.600266f}, {677.859253f, 220.800217f}};
+constexpr PatchSparkle kSpongeSparkles[] = {{{314.591492f, 243.600266f}, 0.5f}, {{677.859253f, 220.800217f}, 0.5f}};
 }  // namespace
 
 bool Door_View::spongePickUp() {
@@ -69,9 +69,7 @@ bool Door_View::spongeScrub() {
 }
 
 bool Door_View::spongeSpots() {
-    for (size_t k = 1; k <= 2; ++k) {
-        finishTarget(sprayMarks[k], kSpongeSparkles[k - 1], 0.5f, spongeMarkers[k]);
-    }
+    finishTargets(sprayMarks, kSpongeSparkles, spongeMarkers);
     return true;
 }
 
@@ -80,11 +78,10 @@ bool Door_View::spongeDone() {
         return false;
     }
     problemStep[1] = 33;
-    for (Sprite* wiped : {sprayMarks[1], sprayMarks[2], toiletDusts[1], toiletDusts[2], toiletDusts[3]}) {
+    clearTargets(sprayMarks, spongeMarkers, spongeHitBox);
+    for (Sprite* wiped : {toiletDusts[1], toiletDusts[2], toiletDusts[3]}) {
         wiped->setOpacity(0);
     }
-    retireMarkers(spongeMarkers);
-    spongeHitBox->setPosition(layout::at(kTargetParking));
     flyHome(spongeTool, DV::Flight::FlyHide, toolHome, 1);
     flyHome(spongeBubbles, DV::Flight::FlyHide, toolHome);
     showLater(spongeIcon, 1);
@@ -114,9 +111,7 @@ bool Door_View::spongeDone() {
     unlockBurst(flySprayLock, 5.3f);
     scheduleOnce(&DV::ToolBack_Sound2, 4.3f);
     schedule(&DV::ToolBack_Sound, 0.2f, 4, 2.5f);
-    hintPointA = {77.520935f, 48.000198f};
-    hintPointB = {637.295837f, 396.000336f};
-    hintLater(5.3f, 1);
+    slideHintLater(5.3f, {77.520935f, 48.000198f}, {637.295837f, 396.000336f});
     stepLater(1, 5.4f, 34);
     return true;
 }
@@ -149,7 +144,7 @@ bool Door_View::flySprayMove() {
         problemStep[1] = 36;
         flyGroupState[k] = 1;
         park(flyMarkers[k]);
-        sound::play("open_the_popup.mp3");
+        sound::play(kDropSound);
         flySprayTool->runAction(engine::Sequence::create(jumpTo(1, kFlySprayAt[k - 1], 100),
                                                          engine::DelayTime::create(2), flyTo(toolHome, 1),
                                                          engine::Hide::create()));
@@ -174,10 +169,9 @@ bool Door_View::flySprayMove() {
 }
 
 bool Door_View::flySprayDone() {
-    if (flyGroupState[1] != 1 || flyGroupState[2] != 1) {
+    if (!closeJob(flyGroupState, 1, 2)) {
         return false;
     }
-    flyGroupState[1] = flyGroupState[2] = 2;
     problemStep[1] = 37;
     later(this, 3, [this] { audio()->stopEffect(flyLoopId); });
     flyBadge(flySprayBadge, flySprayLock, 4.2f);
@@ -186,8 +180,7 @@ bool Door_View::flySprayDone() {
         slideOut(node, 5.7f);
     }
     scheduleOnce(&DV::ToolBack_Sound, 5.7f);
-    hintPointC = {679.662048f, 400.800323f};
-    hintLater(6.7f, 2);
+    jumpHintLater(6.7f, {679.662048f, 400.800323f});
     stepLater(1, 4.15f, 37);
     stepLater(1, 6.8f, 38);
     return true;
@@ -285,7 +278,8 @@ bool Door_View::pullPipePiece() {
 
 // --- The bowl close-up: the foam -------------------------------------------------------------
 namespace {
-constexpr Vec2 kFoamSparkles[] = {{334.422455f, 319.200287f}, {504.788727f, 379.200287f}, {684.169067f, 331.200287f}};
+constexpr PatchSparkle kFoamSparkles[] = {
+    {{334.422455f, 319.200287f}, 0.3f}, {{504.788727f, 379.200287f}, 0.3f}, {{684.169067f, 331.200287f}, 0.3f}};
 constexpr Vec2 kFoamMistReach{45, 90};
 constexpr Vec2 kFoamReach{110, 90};
 constexpr double kFoamGrowth = 2.94;
@@ -311,9 +305,7 @@ bool Door_View::openToiletCloseUp() {
     }
     unlockBurst(foamLock, 2.2f);
     schedule(&DV::ToolBack_Sound, 0.2f, 1, 1);
-    hintPointA = {45.070267f, 470.40033f};
-    hintPointB = {265.014008f, 262.800262f};
-    hintLater(2.2f, 1);
+    slideHintLater(2.2f, {45.070267f, 470.40033f}, {265.014008f, 262.800262f});
     stepLater(1, 2.3f, 45);
     return true;
 }
@@ -345,11 +337,7 @@ bool Door_View::foamScrub() {
 }
 
 bool Door_View::foamSpotsDone() {
-    for (size_t k = 1; k <= 3; ++k) {
-        if (finishTarget(foamSpots[k], kFoamSparkles[k - 1], 0.3f, foamMarkers[k])) {
-            bowlFoams[k]->setOpacity(255);
-        }
-    }
+    finishTargets(foamSpots, kFoamSparkles, foamMarkers, [this](size_t k) { bowlFoams[k]->setOpacity(255); });
     return true;
 }
 
@@ -358,12 +346,10 @@ bool Door_View::foamDone() {
         return false;
     }
     problemStep[1] = 47;
+    clearTargets(foamSpots, foamMarkers, foamHitBox);
     for (size_t k = 1; k <= 3; ++k) {
         bowlFoams[k]->setOpacity(255);
-        foamSpots[k]->setOpacity(0);
     }
-    retireMarkers(foamMarkers);
-    foamHitBox->setPosition(layout::at(kTargetParking));
     foamTool[1]->stopAllActions();
     foamTool[2]->stopAllActions();
     flyHome(foamTool[1], DV::Flight::ShowFlyHide, toolHome, 1);
@@ -382,9 +368,7 @@ bool Door_View::foamDone() {
     slideBy(foamBar, 1, kSlide, false);
     unlockBurst(brushLock, 2.5f);
     hideLater(brushLock, 2.5f);
-    hintPointA = {63.098427f, 312.000305f};
-    hintPointB = {480.450714f, 334.800262f};
-    hintLater(2.5f, 1);
+    slideHintLater(2.5f, {63.098427f, 312.000305f}, {480.450714f, 334.800262f});
     stepLater(1, 2.6f, 48);
     return true;
 }
@@ -445,8 +429,7 @@ bool Door_View::brushDone() {
     slideBy(brushBar, 1, kSlide, false);
     schedule(&DV::ToolBack_Sound, 0.2f, 1, 2.5f);
     scheduleOnce(&DV::Etc_Method, 1);
-    hintPointC = {845.521301f, 615.600403f};
-    hintLater(3.7f, 2);
+    jumpHintLater(3.7f, {845.521301f, 615.600403f});
     stepLater(1, 3.8f, 51);
     return true;
 }
@@ -477,9 +460,7 @@ bool Door_View::flush() {
         basket->runAction(after(4, engine::EaseBackOut::create(engine::MoveBy::create(1, {-800, 0}))));
     }
     scheduleOnce(&DV::Etc_Method, 2.5f);
-    hintPointA = {358.760498f, 624.000427f};
-    hintPointB = {490.366241f, 123.600204f};
-    hintLater(5, 1);
+    slideHintLater(5, {358.760498f, 624.000427f}, {490.366241f, 123.600204f});
     stepLater(1, 5.1f, 53);
     return true;
 }
@@ -526,7 +507,7 @@ bool Door_View::dirtyDuckCarry() {
         return false;
     }
     problemStep[1] = kDirtyHeld[duck - 1] + 1;
-    sound::play("open_the_popup.mp3");
+    sound::play(kDropSound);
     engine::FiniteTimeAction* intoBasket = engine::Spawn::create(
         jumpTo(1, kIntoBasket[duck - 1], 250), engine::RotateBy::create(1, 360), engine::ScaleTo::create(1, 0.8f));
     scheduleOnce(&DV::Dustbin_Sound, 1);
@@ -537,9 +518,7 @@ bool Door_View::dirtyDuckCarry() {
         for (Sprite* basket : {basketBack, basketFront}) {
             basket->runAction(wobble());
         }
-        hintPointA = {228.056229f, 609.600403f};
-        hintPointB = {484.957733f, 99.600189f};
-        hintLater(1, 1);
+        slideHintLater(1, {228.056229f, 609.600403f}, {484.957733f, 99.600189f});
         stepLater(1, 1.1f, 56);
         return true;
     }
@@ -557,9 +536,7 @@ bool Door_View::dirtyDuckCarry() {
     }
     scheduleOnce(&DV::ToolBack_Sound, 1.5f);
     scheduleOnce(&DV::ToolCome_Sound, 2.5f);
-    hintPointA = {526.422546f, 62.400146f};
-    hintPointB = {354.253448f, 614.400452f};
-    hintLater(3.5f, 1);
+    slideHintLater(3.5f, {526.422546f, 62.400146f}, {354.253448f, 614.400452f});
     stepLater(1, 3.6f, 59);
     return true;
 }
@@ -572,15 +549,13 @@ bool Door_View::cleanDuckCarry() {
         return false;
     }
     problemStep[1] = kCleanHeld[duck - 1] + 1;
-    sound::play("open_the_popup.mp3");
+    sound::play(kDropSound);
     park(duckPlaces[duck]);
     carried->runAction(jumpTo(1, kDuckHome[duck - 1], 100));
     scheduleOnce(&DV::Touchwood_Sound, 1);
     scheduleOnce(&DV::Etc_Method, 1);
     if (duck == 1) {
-        hintPointA = {457.915466f, 34.80014f};
-        hintPointB = {236.1689f, 616.800415f};
-        hintLater(1, 1);
+        slideHintLater(1, {457.915466f, 34.80014f}, {236.1689f, 616.800415f});
         stepLater(1, 1.1f, 62);
         return true;
     }

@@ -100,9 +100,7 @@ bool Door_View::airSprayDone() {
     scheduleOnce(&DV::ToolCome_Sound, 3.5f);
     scheduleOnce(&DV::ToolBack_Sound, 2.5f);
     scheduleOnce(&DV::Etc_Method, 1);
-    hintPointA = {739.154968f, 116.400169f};
-    hintPointB = {923.042419f, 166.800217f};
-    hintLater(4.5f, 1);
+    slideHintLater(4.5f, {739.154968f, 116.400169f}, {923.042419f, 166.800217f});
     stepLater(1, 4.6f, 9);
     return true;
 }
@@ -173,12 +171,9 @@ bool Door_View::garbageCarry() {
 }
 
 bool Door_View::garbageDone() {
-    for (size_t k = 1; k < garbage.size(); ++k) {
-        if (garbageState[k] != 2) {
-            return false;
-        }
+    if (!closeJob(garbageState, 2, 3)) {
+        return false;
     }
-    garbageState.fill(3);
     problemStep[1] = 10;
     std::vector<engine::Node*> leaving = {dustbinBack, dustbinFront};
     leaving.insert(leaving.end(), garbage.begin() + 1, garbage.end());
@@ -203,9 +198,7 @@ bool Door_View::garbageDone() {
     schedule(&DV::ToolBack_Sound2, 0.2f, 4, 2.0f);
     scheduleOnce(&DV::ToolBack_Sound, 1);
     scheduleOnce(&DV::Etc_Method, 2);
-    hintPointA = {64.901215f, 544.800415f};
-    hintPointB = {296.563293f, 86.400169f};
-    hintLater(3.8f, 1);
+    slideHintLater(3.8f, {64.901215f, 544.800415f}, {296.563293f, 86.400169f});
     stepLater(1, 3.9f, 11);
     return true;
 }
@@ -217,7 +210,7 @@ void Door_View::garbageReturn() {
             continue;
         }
         garbageState[k] = 0;
-        sound::play("general_tools_back_to_place.mp3");
+        sound::play(kReturnSound);
         garbage[k]->runAction(engine::EaseBackInOut::create(engine::MoveTo::create(kHomeSeconds, toolHome)));
         scheduleOnce(kTrashPulses[k], 0.5f);
         scheduleOnce(&DV::TrashZorder_Decrease, 0.5f);
@@ -252,7 +245,7 @@ bool Door_View::liquidPour() {
     problemStep[1] = 13;
     liquidSpotState[spot] = 1;
     park(liquidSpotMarkers[spot]);
-    sound::play("open_the_popup.mp3");
+    sound::play(kDropSound);
     later(this, 1.2f, [] { sound::play("cream_squeez.mp3"); });
 
     const Vec2 pour = layout::at(kPourPoints[spot - 1]);
@@ -275,10 +268,9 @@ bool Door_View::liquidPour() {
 }
 
 bool Door_View::liquidDone() {
-    if (liquidSpotState[1] != 1 || liquidSpotState[2] != 1) {
+    if (!closeJob(liquidSpotState, 1, 2)) {
         return false;
     }
-    liquidSpotState[1] = liquidSpotState[2] = 2;
     problemStep[1] = 14;
     showLater(liquidLock, 4.7f);
     flyBadge(liquidBadge, liquidLock, 3.2f);
@@ -289,9 +281,7 @@ bool Door_View::liquidDone() {
         showLater(floorDustMarkers[k], 4.7f);
     }
     scheduleOnce(&DV::Etc_Method, 2);
-    hintPointA = {62.197014f, 430.800354f};
-    hintPointB = {329.014038f, 108.000206f};
-    hintLater(4.7f, 1);
+    slideHintLater(4.7f, {62.197014f, 430.800354f}, {329.014038f, 108.000206f});
     stepLater(1, 3.15f, 14);
     stepLater(1, 4.8f, 15);
     return true;
@@ -299,7 +289,7 @@ bool Door_View::liquidDone() {
 
 // --- The broom -------------------------------------------------------------------------------
 namespace {
-constexpr Vec2 kPatchSparkles[] = {{823.887451f, 86.400169f}, {324.506989f, 114.000214f}};
+constexpr PatchSparkle kPatchSparkles[] = {{{823.887451f, 86.400169f}, 0.5f}, {{324.506989f, 114.000214f}, 0.5f}};
 constexpr Vec2 kBroomReach{0, -180};
 }  // namespace
 
@@ -329,9 +319,7 @@ bool Door_View::broomScrub() {
 }
 
 bool Door_View::broomPatches() {
-    for (size_t k = 1; k <= 2; ++k) {
-        finishTarget(liquidPatches[k], kPatchSparkles[k - 1], 0.5f, floorDustMarkers[k]);
-    }
+    finishTargets(liquidPatches, kPatchSparkles, floorDustMarkers);
     return true;
 }
 
@@ -340,11 +328,7 @@ bool Door_View::broomDone() {
         return false;
     }
     problemStep[1] = 17;
-    for (size_t k = 1; k <= 2; ++k) {
-        liquidPatches[k]->setOpacity(0);
-    }
-    retireMarkers(floorDustMarkers);
-    broomHitBox->setPosition(layout::at(kTargetParking));
+    clearTargets(liquidPatches, floorDustMarkers, broomHitBox);
     flyHome(broomTool, DV::Flight::FlyHide, toolHome, 1);
     showLater(broomIcon, 1);
     audio()->stopEffect(broomLoopId);
@@ -356,9 +340,7 @@ bool Door_View::broomDone() {
     hideLater(netLock, 2.5f);
     showLater(netItemMarkers[1], 2.5f);
     scheduleOnce(&DV::Etc_Method, 1);
-    hintPointA = {62.197014f, 326.400299f};
-    hintPointB = {470.535187f, 308.400299f};
-    hintLater(2.5f, 1);
+    slideHintLater(2.5f, {62.197014f, 326.400299f}, {470.535187f, 308.400299f});
     stepLater(1, 2.6f, 18);
     return true;
 }
@@ -419,7 +401,7 @@ bool Door_View::netFirstCatch() {
     }
     problemStep[1] = 20;
     park(netItemMarkers[1]);
-    sound::play("open_the_popup.mp3");
+    sound::play(kDropSound);
     later(this, 1, [] { sound::play("trees_shake2.mp3"); });
     for (Sprite* net : {netBack, netFront}) {
         net->runAction(engine::Sequence::create(jumpTo(1, {475.830902f, 216.000259f}, 100),
@@ -434,9 +416,7 @@ bool Door_View::netFirstCatch() {
     showLater(netIcon, 3);
     showLater(netItemMarkers[2], 3);
     scheduleOnce(&DV::Etc_Method, 2);
-    hintPointA = {62.197014f, 326.400299f};
-    hintPointB = {279.436523f, 315.600281f};
-    hintLater(3, 1);
+    slideHintLater(3, {62.197014f, 326.400299f}, {279.436523f, 315.600281f});
     stepLater(1, 3.1f, 21);
     return true;
 }
@@ -448,7 +428,7 @@ bool Door_View::netSecondCatch() {
     }
     problemStep[1] = 23;
     park(netItemMarkers[2]);
-    sound::play("open_the_popup.mp3");
+    sound::play(kDropSound);
     later(this, 1, [] { sound::play("trees_shake2.mp3"); });
     // The full net comes to rest beside the tub, shown, where it is taken again.
     for (Sprite* net : {netBack, netFront}) {
@@ -465,9 +445,7 @@ bool Door_View::netSecondCatch() {
     }
     scheduleOnce(&DV::ToolCome_Sound, 3);
     scheduleOnce(&DV::Etc_Method, 2);
-    hintPointA = {312.788666f, 493.200348f};
-    hintPointB = {921.239624f, 166.800217f};
-    hintLater(4, 1);
+    slideHintLater(4, {312.788666f, 493.200348f}, {921.239624f, 166.800217f});
     stepLater(1, 4.1f, 24);
     return true;
 }
@@ -479,7 +457,7 @@ bool Door_View::netEmpty() {
     }
     problemStep[1] = 26;
     park(netHitBox);
-    sound::play("open_the_popup.mp3");
+    sound::play(kDropSound);
     later(this, 1, [] { sound::play("trees_shake2.mp3"); });
     for (Sprite* net : {netBack, netFront}) {
         net->runAction(engine::Sequence::create(jumpTo(1, {745.464905f, 86.400169f}, 100), engine::DelayTime::create(1),
@@ -504,9 +482,7 @@ bool Door_View::netEmpty() {
     scheduleOnce(&DV::ThrowTrash_Sound, 1);
     scheduleOnce(&DV::ToolBack_Sound, 2);
     scheduleOnce(&DV::Dustbin_Particle, 2);
-    hintPointA = {73.915314f, 190.800217f};
-    hintPointB = {292.957672f, 196.800217f};
-    hintLater(4.5f, 1);
+    slideHintLater(4.5f, {73.915314f, 190.800217f}, {292.957672f, 196.800217f});
     stepLater(1, 4.6f, 27);
     return true;
 }
@@ -552,7 +528,7 @@ bool Door_View::sprayMove() {
         problemStep[1] = 29;
         spraySpotState[k] = 1;
         park(sprayMarkers[k]);
-        sound::play("open_the_popup.mp3");
+        sound::play(kDropSound);
         sprayBottleTool[1]->runAction(spraying(kSprayBottleAt[k - 1], true, toolHome));
         sprayBottleTool[2]->runAction(spraying(kSprayBottleAt[k - 1], false, toolHome));
         sprayMist->runAction(spraying(kSprayMistAt[k - 1], false, toolHome));
@@ -567,10 +543,9 @@ bool Door_View::sprayMove() {
 }
 
 bool Door_View::sprayDone() {
-    if (spraySpotState[1] != 1 || spraySpotState[2] != 1) {
+    if (!closeJob(spraySpotState, 1, 2)) {
         return false;
     }
-    spraySpotState[1] = spraySpotState[2] = 2;
     problemStep[1] = 30;
     showLater(sprayLock, 4.7f);
     flyBadge(sprayBadge, sprayLock, 3.2f);
@@ -581,9 +556,7 @@ bool Door_View::sprayDone() {
         showLater(spongeMarkers[k], 4.7f);
     }
     scheduleOnce(&DV::Etc_Method, 2);
-    hintPointA = {66.704048f, 69.600182f};
-    hintPointB = {290.253418f, 219.60025f};
-    hintLater(4.7f, 1);
+    slideHintLater(4.7f, {66.704048f, 69.600182f}, {290.253418f, 219.60025f});
     stepLater(1, 3.15f, 30);
     stepLater(1, 4.8f, 31);
     return true;

@@ -28,8 +28,6 @@ using layout::later;
 using sound::audio;
 using sound::play;
 
-constexpr const char* kPress = "button_touch123.mp3";
-constexpr const char* kReturn = "general_tools_back_to_place.mp3";
 constexpr float kBlinkSeconds = 0.25f;
 // The star voice comes halfway through a badge's growth.
 constexpr float kStarAfterGrowth = 0.5f;
@@ -89,11 +87,11 @@ bool Door_View::topButtonsTouched() {
     bool hit = false;
     if (levelButton->getBoundingBox().containsPoint(finger)) {
         openPopUp();
-        play(kPress);
+        play(kPressSound);
         hit = true;
     }
     if (moreGamesButton->getBoundingBox().containsPoint(finger)) {
-        play(kPress);
+        play(kPressSound);
         hit = true;
     }
     // The button hides at once, so a second tap during the fade finds nothing.
@@ -101,7 +99,7 @@ bool Door_View::topButtonsTouched() {
         m_leaving = true;
         LEVELNO += 1;
         audio()->stopAllEffects();
-        play(kPress);
+        play(kPressSound);
         nextButton->setVisible(false);
         engine::Director::getInstance()->replaceScene(
             engine::TransitionFade::create(kFadeSeconds, Loading_AD::createScene()));
@@ -118,7 +116,7 @@ bool Door_View::applyReleaseRule(const ReleaseRule& rule) {
         return false;
     }
     counter = rule.held - 1;
-    play(kReturn);
+    play(kReturnSound);
     for (const FlyBack& flight : rule.flights) {
         flyBack(flight);
     }
@@ -188,7 +186,7 @@ bool Door_View::takeUp(const Sprite* touched, std::initializer_list<engine::Node
     if (touched == nullptr || !touched->getBoundingBox().containsPoint(finger)) {
         return false;
     }
-    if (job.size() > 1 && std::all_of(job.begin() + 1, job.end(), [](int part) { return part == 2; })) {
+    if (allAre(job, 2)) {
         return false;
     }
     acceptTap();
@@ -214,7 +212,7 @@ bool Door_View::takeUp(const Sprite* touched, std::initializer_list<engine::Node
 
 void Door_View::acceptTap(const char* sound) {
     hintOff(hintHand);
-    play(sound);
+    play(sound != nullptr ? sound : kPressSound);
 }
 
 bool Door_View::pickUpTool(int problem, int inUse, Sprite* icon, std::initializer_list<engine::Node*> held,
@@ -283,11 +281,26 @@ bool Door_View::finishTarget(Sprite* target, engine::Vec2 sparklePoint, float sc
     target->setOpacity(kTargetDone);
     target->setPosition(layout::at(kTargetParking));
     if (marker != nullptr) {
-        marker->setVisible(false);
-        marker->stopAllActions();
-        marker->setPosition(layout::at(kTargetParking));
+        retire(marker);
     }
     return true;
+}
+
+void Door_View::finishTargets(const Sprites& targets, std::span<const PatchSparkle> sparkles, const Sprites& markers,
+                              const std::function<void(size_t)>& finished) {
+    for (size_t k = 1; k < targets.size() && k <= sparkles.size(); ++k) {
+        if (finishTarget(targets[k], sparkles[k - 1].point, sparkles[k - 1].scale, markers[k]) && finished) {
+            finished(k);
+        }
+    }
+}
+
+void Door_View::clearTargets(const Sprites& targets, const Sprites& markers, Sprite* hitBox) {
+    for (size_t k = 1; k < targets.size(); ++k) {
+        targets[k]->setOpacity(0);
+    }
+    retireMarkers(markers);
+    park(hitBox);
 }
 
 // The window's upper bound is not tested: one move over several targets can
@@ -328,6 +341,17 @@ void Door_View::stepLater(int problem, float seconds, int value) {
 
 void Door_View::hintLater(float seconds, int mode) {
     later(this, seconds, [this, mode] { GenRightPointer_Method(mode); });
+}
+
+void Door_View::slideHintLater(float seconds, engine::Vec2 from, engine::Vec2 to) {
+    hintPointA = from;
+    hintPointB = to;
+    hintLater(seconds, 1);
+}
+
+void Door_View::jumpHintLater(float seconds, engine::Vec2 at) {
+    hintPointC = at;
+    hintLater(seconds, 2);
 }
 
 void Door_View::unlockBurst(const Sprite* lock, float seconds) {
