@@ -626,6 +626,14 @@ public:
     /// A scrub job's end: every target (from 1) at opacity 0, their markers
     /// stopped, hidden and parked, and the hit box parked.
     void clearTargets(const Sprites& targets, const Sprites& markers, Sprite* hitBox);
+    /// A close-up opened by a tap on `place`: the counter takes `opening`, the
+    /// tap is taken, the tool-comes sound plays and the close-up grows in.
+    bool openCloseUp(int problem, int opening, const Sprite* place, engine::Layer* closeUp);
+    /// Every carried item of a family let go off its target (state 1) is free
+    /// again (0): the return sound plays and `sendHome` sends item k home.
+    void returnCarried(std::span<int> states, const std::function<void(size_t)>& sendHome);
+    /// A scrub step's completion (completionReached); the counter takes `inUse` + 1.
+    bool scrubCompleted(int problem, int inUse);
     /// The completion window: true once, the first time the bar reaches the
     /// window's lower bound; the bar is then set to 100.
     bool completionReached(const washroom::ScrubFamily& family);

@@ -221,7 +221,6 @@ namespace {
 // What a fire-room completion does beyond the tool's own targets, hit box and
 // flight home, which each done block does before calling this.
 void fireToolFinished(Door_View& view, const FireToolEnd& end, Door_View::Bar* bar, unsigned loopId) {
-    view.problemStep[kFire] = end.inUse + 1;
     showLater(view.*end.icon, kUsedToolHomeSeconds);
     audio()->stopEffect(loopId);
     showLater(view.*end.lock, 2.5f);
@@ -237,9 +236,7 @@ void fireToolFinished(Door_View& view, const FireToolEnd& end, Door_View::Bar* b
         view.unlockBurst(nextLock, 2.5f);
         if (end.nextMarkers != nullptr) {
             const Door_View::Sprites& markers = view.*end.nextMarkers;
-            for (size_t k = 1; k < markers.size(); ++k) {
-                showLater(markers[k], 2.5f);
-            }
+            showLater(markers, 2.5f);
         }
     }
     view.scheduleOnce(&Door_View::Etc_Method, end.etcDelay);
@@ -283,7 +280,7 @@ bool Door_View::fanScrub() {
 }
 
 bool Door_View::fanDone() {
-    if (!completionReached(scrubStep(kFire, 7))) {
+    if (!scrubCompleted(kFire, 7)) {
         return false;
     }
     smokeTarget->setOpacity(0);
@@ -340,7 +337,7 @@ bool Door_View::co2Scrub() {
 }
 
 bool Door_View::co2Done() {
-    if (!completionReached(scrubStep(kFire, 10))) {
+    if (!scrubCompleted(kFire, 10)) {
         return false;
     }
     for (size_t k = 1; k <= 4; ++k) {
@@ -387,7 +384,7 @@ bool Door_View::stainsFinished() {
 }
 
 bool Door_View::cleanerDone() {
-    if (!completionReached(scrubStep(kFire, 13))) {
+    if (!scrubCompleted(kFire, 13)) {
         return false;
     }
     clearTargets(stains, stainMarkers, cleanerHitBox);
@@ -421,7 +418,7 @@ bool Door_View::paperScrub() {
 }
 
 bool Door_View::paperDone() {
-    if (!completionReached(scrubStep(kFire, 16))) {
+    if (!scrubCompleted(kFire, 16)) {
         return false;
     }
     paperDirt->setOpacity(0);
@@ -457,7 +454,7 @@ bool Door_View::dustsFinished() {
 }
 
 bool Door_View::fireBroomDone() {
-    if (!completionReached(scrubStep(kFire, 19))) {
+    if (!scrubCompleted(kFire, 19)) {
         return false;
     }
     clearTargets(broomDusts, broomDustMarkers, fireBroomHitBox);

@@ -196,17 +196,11 @@ bool pickBoard(Door_View& view, DV::Sprite* board, int inUse) {
 // --- Opening the box, switches off, plugs out ---------------------------------------------
 
 bool Door_View::openElectricBox() {
-    if (!boxTapTarget->getBoundingBox().containsPoint(finger)) {
+    if (!openCloseUp(kFire, 22, boxTapTarget, electricBoxCloseUp)) {
         return false;
     }
-    problemStep[kFire] = 22;
-    acceptTap();
-    play("tool_aayu.mp3");
     boxDimmer->setVisible(true);
-    electricBoxCloseUp->runAction(closeUpTo(1));
-    for (size_t k = 1; k <= 3; ++k) {
-        showLater(switchMarkers[k], 0.5f);
-    }
+    showLater(switchMarkers, 0.5f);
     stepLater(kFire, 0.6f, 23);
     return true;
 }
@@ -235,9 +229,7 @@ void Door_View::switchesOffDone() {
         return;
     }
     problemStep[kFire] = 24;
-    for (size_t k = 1; k <= 3; ++k) {
-        showLater(plugMarkers[k], 1);
-    }
+    showLater(plugMarkers, 1);
     stepLater(kFire, 1, 25);
 }
 
@@ -254,9 +246,7 @@ void Door_View::plugsOutDone() {
     for (Sprite* node : {boxDriverPanelButton, boxDriverIcon, boxDriverLock}) {
         slideFromLeft(node, 2);
     }
-    for (size_t k = 1; k <= 4; ++k) {
-        showLater(screwMarkers[k], 3);
-    }
+    showLater(screwMarkers, 3);
     scheduleOnce(&Door_View::ToolBack_Sound, 1);
     scheduleOnce(&Door_View::ToolCome_Sound, 2);
     unlockBurst(boxDriverLock, 3);
@@ -454,25 +444,17 @@ bool Door_View::plugsInDone() {
         return false;
     }
     problemStep[kFire] = 47;
-    for (size_t k = 1; k <= 3; ++k) {
-        showLater(switchMarkers[k], 1);
-    }
+    showLater(switchMarkers, 1);
     stepLater(kFire, 0.65f, 47);
     stepLater(kFire, 1.1f, 48);
     return true;
 }
 
 void Door_View::returnPlugs() {
-    for (size_t k = 1; k <= 3; ++k) {
-        if (plugInState[k] != 1) {
-            continue;
-        }
-        plugInState[k] = 0;
-        play(kReturnSound);
-        plugsOut[k]->runAction(
-            engine::EaseBackInOut::create(engine::MoveTo::create(kHomeSeconds, at(kPlugRests[k - 1]))));
+    returnCarried(plugInState, [this](size_t k) {
+        flyHome(plugsOut[k], DV::Flight::Fly, at(kPlugRests[k - 1]));
         plugMarkers[k]->setVisible(false);
-    }
+    });
 }
 
 bool Door_View::switchOn() { return tapSwitch(*this, switchOnState, switchesOff, switchesOn); }

@@ -213,14 +213,7 @@ bool Door_View::carryObjects() {
 }
 
 void Door_View::returnObjects() {
-    for (size_t k = 1; k < hiddenObjects.size(); ++k) {
-        if (objectState[k] != 1) {
-            continue;
-        }
-        objectState[k] = 0;
-        sound::play(kReturnSound);
-        hiddenObjects[k]->runAction(flyTo(toolHome, kHomeSeconds));
-    }
+    returnCarried(objectState, [this](size_t k) { flyHome(hiddenObjects[k], DV::Flight::Fly, toolHome); });
 }
 
 void Door_View::Final_Method(float /*seconds*/) {

@@ -273,16 +273,11 @@ bool Door_View::towelsDone() {
 }
 
 void Door_View::returnTowels() {
-    for (size_t i = 1; i <= 2; ++i) {
-        if (towelState[i] != 1) {
-            continue;
-        }
-        towelState[i] = 0;
-        play(kReturnSound);
-        towelMarkers[i]->setVisible(false);
-        flyHome(carriedTowels[i], DV::Flight::FlyHide, toolHome);
-        showLater(soakedTowels[i], kHomeSeconds);
-    }
+    returnCarried(towelState, [this](size_t k) {
+        towelMarkers[k]->setVisible(false);
+        flyHome(carriedTowels[k], DV::Flight::FlyHide, toolHome);
+        showLater(soakedTowels[k], kHomeSeconds);
+    });
 }
 
 // --- Job 3, the drain pipe ----------------------------------------------------------------
@@ -329,14 +324,10 @@ bool Door_View::dragDrainPipe() {
 // --- Job 4, the pipe repair ---------------------------------------------------------------
 
 bool Door_View::openLeakCloseUp(Sprite* place, engine::Layer* closeUp, Sprite* marker, int opening) {
-    if (!place->getBoundingBox().containsPoint(finger)) {
+    if (!openCloseUp(kLeak, opening, place, closeUp)) {
         return false;
     }
-    problemStep[kLeak] = opening;
     park(place);
-    acceptTap();
-    play("tool_aayu.mp3");
-    closeUp->runAction(closeUpTo(1));
     showLater(marker, 1);
     stepLater(kLeak, 1.1f, opening + 1);
     return true;

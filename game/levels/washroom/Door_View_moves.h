@@ -89,6 +89,13 @@ inline void showLater(engine::Node* node, float seconds) {
     node->runAction(show);
 }
 
+/// Shows every member of a family (from 1) after `seconds`, as showLater.
+inline void showLater(const DV::Sprites& family, float seconds) {
+    for (size_t k = 1; k < family.size(); ++k) {
+        showLater(family[k], seconds);
+    }
+}
+
 /// Hides `node` after `seconds`, through an action a pick-up can cancel (kShowTag).
 inline void hideLater(engine::Node* node, float seconds) {
     engine::Action* hide = after(seconds, engine::Hide::create());

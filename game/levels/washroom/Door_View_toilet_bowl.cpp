@@ -74,10 +74,9 @@ bool Door_View::spongeSpots() {
 }
 
 bool Door_View::spongeDone() {
-    if (!completionReached(scrubStep(1, 32))) {
+    if (!scrubCompleted(1, 32)) {
         return false;
     }
-    problemStep[1] = 33;
     clearTargets(sprayMarks, spongeMarkers, spongeHitBox);
     for (Sprite* wiped : {toiletDusts[1], toiletDusts[2], toiletDusts[3]}) {
         wiped->setOpacity(0);
@@ -105,9 +104,7 @@ bool Door_View::spongeDone() {
     for (Sprite* node : {flySprayFrame, flySprayIcon, flySprayLock}) {
         slideBy(node, 4.3f, kSlide, true);
     }
-    for (size_t k = 1; k < flyMarkers.size(); ++k) {
-        showLater(flyMarkers[k], 5.3f);
-    }
+    showLater(flyMarkers, 5.3f);
     unlockBurst(flySprayLock, 5.3f);
     scheduleOnce(&DV::ToolBack_Sound2, 4.3f);
     schedule(&DV::ToolBack_Sound, 0.2f, 4, 2.5f);
@@ -207,16 +204,10 @@ constexpr Vec2 kPulledAway{4000, 4000};
 }  // namespace
 
 bool Door_View::openPipeCloseUp() {
-    if (!toilet->getBoundingBox().containsPoint(finger)) {
+    if (!openCloseUp(1, 39, toilet, pipeCloseUp)) {
         return false;
     }
-    problemStep[1] = 39;
-    acceptTap();
-    sound::play("tool_aayu.mp3");
-    pipeCloseUp->runAction(closeUpTo(1));
-    for (size_t k = 1; k < pipeDirtMarkers.size(); ++k) {
-        showLater(pipeDirtMarkers[k], 1);
-    }
+    showLater(pipeDirtMarkers, 1);
     stepLater(1, 1.1f, 40);
     return true;
 }
@@ -286,13 +277,9 @@ constexpr double kFoamGrowth = 2.94;
 }  // namespace
 
 bool Door_View::openToiletCloseUp() {
-    if (!toilet->getBoundingBox().containsPoint(finger)) {
+    if (!openCloseUp(1, 44, toilet, toiletCloseUp)) {
         return false;
     }
-    problemStep[1] = 44;
-    acceptTap();
-    sound::play("tool_aayu.mp3");
-    toiletCloseUp->runAction(closeUpTo(1));
     for (Sprite* node : {bowlPanelFrames[1], foamIcon, foamLock}) {
         slideBy(node, 1, kSlide, true);
     }
@@ -300,9 +287,7 @@ bool Door_View::openToiletCloseUp() {
         slideBy(node, 1.2f, kSlide, true);
     }
     slideBy(toiletBarFrame, 1.2f, -kSlide, false);
-    for (size_t k = 1; k < foamMarkers.size(); ++k) {
-        showLater(foamMarkers[k], 2.2f);
-    }
+    showLater(foamMarkers, 2.2f);
     unlockBurst(foamLock, 2.2f);
     schedule(&DV::ToolBack_Sound, 0.2f, 1, 1);
     slideHintLater(2.2f, {45.070267f, 470.40033f}, {265.014008f, 262.800262f});
@@ -342,10 +327,9 @@ bool Door_View::foamSpotsDone() {
 }
 
 bool Door_View::foamDone() {
-    if (!completionReached(scrubStep(1, 46))) {
+    if (!scrubCompleted(1, 46)) {
         return false;
     }
-    problemStep[1] = 47;
     clearTargets(foamSpots, foamMarkers, foamHitBox);
     for (size_t k = 1; k <= 3; ++k) {
         bowlFoams[k]->setOpacity(255);
@@ -405,10 +389,9 @@ bool Door_View::brushScrub() {
 }
 
 bool Door_View::brushDone() {
-    if (!completionReached(scrubStep(1, 49))) {
+    if (!scrubCompleted(1, 49)) {
         return false;
     }
-    problemStep[1] = 50;
     // The bowl's dirt keeps whatever the brushing left of it.
     bowlArea->setOpacity(0);
     brushHitBox->setPosition(layout::at(kTargetParking));

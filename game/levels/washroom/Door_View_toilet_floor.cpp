@@ -54,10 +54,9 @@ bool Door_View::airSprayScrub() {
 }
 
 bool Door_View::airSprayDone() {
-    if (!completionReached(scrubStep(1, 7))) {
+    if (!scrubCompleted(1, 7)) {
         return false;
     }
-    problemStep[1] = 8;
     smellArea->setOpacity(0);
     roomSmell->runAction(engine::Sequence::create(engine::MoveBy::create(1, {0, -1500}), engine::Hide::create()));
     smokeStain->runAction(engine::MoveBy::create(1, {0, -500}));
@@ -192,9 +191,7 @@ bool Door_View::garbageDone() {
             slideBy(node, 2.0f + 0.2f * static_cast<float>(slot), kSlide, true);
         }
     }
-    for (size_t k = 1; k < liquidSpotMarkers.size(); ++k) {
-        showLater(liquidSpotMarkers[k], 3.8f);
-    }
+    showLater(liquidSpotMarkers, 3.8f);
     schedule(&DV::ToolBack_Sound2, 0.2f, 4, 2.0f);
     scheduleOnce(&DV::ToolBack_Sound, 1);
     scheduleOnce(&DV::Etc_Method, 2);
@@ -205,16 +202,11 @@ bool Door_View::garbageDone() {
 
 // An item let go outside the bin flies back to where the last one was taken.
 void Door_View::garbageReturn() {
-    for (size_t k = 1; k < garbage.size(); ++k) {
-        if (garbageState[k] != 1) {
-            continue;
-        }
-        garbageState[k] = 0;
-        sound::play(kReturnSound);
-        garbage[k]->runAction(engine::EaseBackInOut::create(engine::MoveTo::create(kHomeSeconds, toolHome)));
+    returnCarried(garbageState, [this](size_t k) {
+        flyHome(garbage[k], DV::Flight::Fly, toolHome);
         scheduleOnce(kTrashPulses[k], 0.5f);
         scheduleOnce(&DV::TrashZorder_Decrease, 0.5f);
-    }
+    });
 }
 
 // --- The liquid bottle -----------------------------------------------------------------------
@@ -277,9 +269,7 @@ bool Door_View::liquidDone() {
     unlockBurst(broomLock, 4.7f);
     slideBy(toiletBarFrame, 3.7f, -kSlide, false);
     hideLater(broomLock, 4.7f);
-    for (size_t k = 1; k < floorDustMarkers.size(); ++k) {
-        showLater(floorDustMarkers[k], 4.7f);
-    }
+    showLater(floorDustMarkers, 4.7f);
     scheduleOnce(&DV::Etc_Method, 2);
     slideHintLater(4.7f, {62.197014f, 430.800354f}, {329.014038f, 108.000206f});
     stepLater(1, 3.15f, 14);
@@ -324,10 +314,9 @@ bool Door_View::broomPatches() {
 }
 
 bool Door_View::broomDone() {
-    if (!completionReached(scrubStep(1, 16))) {
+    if (!scrubCompleted(1, 16)) {
         return false;
     }
-    problemStep[1] = 17;
     clearTargets(liquidPatches, floorDustMarkers, broomHitBox);
     flyHome(broomTool, DV::Flight::FlyHide, toolHome, 1);
     showLater(broomIcon, 1);
@@ -476,9 +465,7 @@ bool Door_View::netEmpty() {
     flyBadge(netBadge, netLock, 3);
     unlockBurst(sprayLock, 4.5f);
     hideLater(sprayLock, 4.5f);
-    for (size_t k = 1; k < sprayMarkers.size(); ++k) {
-        showLater(sprayMarkers[k], 4.5f);
-    }
+    showLater(sprayMarkers, 4.5f);
     scheduleOnce(&DV::ThrowTrash_Sound, 1);
     scheduleOnce(&DV::ToolBack_Sound, 2);
     scheduleOnce(&DV::Dustbin_Particle, 2);
@@ -552,9 +539,7 @@ bool Door_View::sprayDone() {
     slideBy(toiletBarFrame, 3.7f, -kSlide, false);
     unlockBurst(spongeLock, 4.7f);
     hideLater(spongeLock, 4.7f);
-    for (size_t k = 1; k < spongeMarkers.size(); ++k) {
-        showLater(spongeMarkers[k], 4.7f);
-    }
+    showLater(spongeMarkers, 4.7f);
     scheduleOnce(&DV::Etc_Method, 2);
     slideHintLater(4.7f, {66.704048f, 69.600182f}, {290.253418f, 219.60025f});
     stepLater(1, 3.15f, 30);

@@ -286,6 +286,36 @@ bool Door_View::finishTarget(Sprite* target, engine::Vec2 sparklePoint, float sc
     return true;
 }
 
+bool Door_View::openCloseUp(int problem, int opening, const Sprite* place, engine::Layer* closeUp) {
+    if (!place->getBoundingBox().containsPoint(finger)) {
+        return false;
+    }
+    problemStep[static_cast<size_t>(problem)] = opening;
+    acceptTap();
+    play("tool_aayu.mp3");
+    closeUp->runAction(closeUpTo(1));
+    return true;
+}
+
+void Door_View::returnCarried(std::span<int> states, const std::function<void(size_t)>& sendHome) {
+    for (size_t k = 1; k < states.size(); ++k) {
+        if (states[k] != 1) {
+            continue;
+        }
+        states[k] = 0;
+        play(kReturnSound);
+        sendHome(k);
+    }
+}
+
+bool Door_View::scrubCompleted(int problem, int inUse) {
+    if (!completionReached(scrubStep(problem, inUse))) {
+        return false;
+    }
+    problemStep[static_cast<size_t>(problem)] = inUse + 1;
+    return true;
+}
+
 void Door_View::finishTargets(const Sprites& targets, std::span<const PatchSparkle> sparkles, const Sprites& markers,
                               const std::function<void(size_t)>& finished) {
     for (size_t k = 1; k < targets.size() && k <= sparkles.size(); ++k) {
