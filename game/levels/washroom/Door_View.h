@@ -12,13 +12,15 @@
 // The class is split by concern over several files: the set-up, problem choice
 // and key handler (_setup), the step effects and end sequence (_effects), the
 // target markers (_markers), the touch dispatch, top buttons, tool-step
-// helpers and release frame (_touch), and one file per problem (_toilet, _leak,
-// _fire, _hidden; the fire room's electric box in _fire_box) with its nodes'
-// extra set-up, its timed flow and its tap, drag and release blocks. The
-// tables are in Door_View_data.h (step timings, the sparkle table, the scrub
-// family, the markers) and Door_View_nodes.h (every node the set-up builds,
-// one block per problem); the small moves the problems share are in
-// Door_View_moves.h.
+// helpers (the one pick-up path every tool and carried item is taken by, the
+// scrub, badges, hints, delayed steps) and release frame (_touch), and the
+// problems: the toilet's set-up, start and tables (_toilet), its floor tools
+// (_toilet_floor) and its bowl, pipe and duck steps (_toilet_bowl), the leak
+// (_leak), the fire room (_fire) with its electric box (_fire_box), and the
+// hidden-object hunt (_hidden). The tables are in Door_View_data.h (step
+// timings, sounds, the sparkle table, the scrub family, the markers) and
+// Door_View_nodes.h (every node the set-up builds, one block per problem); the
+// small moves and makers the problems share are in Door_View_moves.h.
 #pragma once
 
 #include <array>
@@ -632,6 +634,8 @@ public:
     /// Every carried item of a family let go off its target (state 1) is free
     /// again (0): the return sound plays and `sendHome` sends item k home.
     void returnCarried(std::span<int> states, const std::function<void(size_t)>& sendHome);
+    /// Carried item k of a family (state 1) follows the finger; null when it is not carried.
+    Sprite* carriedToFinger(std::span<const int> states, const Sprites& items, size_t k);
     /// A scrub step's completion (completionReached); the counter takes `inUse` + 1.
     bool scrubCompleted(int problem, int inUse);
     /// The completion window: true once, the first time the bar reaches the

@@ -401,11 +401,10 @@ bool Door_View::carryPlug3() { return carryPlug(3); }
 // Its own socket is tested first, then the other two in order; the first met decides.
 bool Door_View::carryPlug(int k) {
     const auto i = static_cast<size_t>(k);
-    if (plugInState[i] != 1) {
+    Sprite* plug = carriedToFinger(plugInState, plugsOut, i);
+    if (plug == nullptr) {
         return false;
     }
-    Sprite* plug = plugsOut[i];
-    plug->setPosition(finger);
     plugHitBoxes[i]->setPosition(finger + kPlugReach);
     const size_t order[] = {i, i == 1 ? 2u : 1u, i == 3 ? 2u : 3u};
     for (size_t socket : order) {

@@ -237,11 +237,10 @@ bool Door_View::carryTowel2() { return carryTowel(2); }
 
 bool Door_View::carryTowel(int k) {
     const auto i = static_cast<size_t>(k);
-    if (towelState[i] != 1) {
+    Sprite* towel = carriedToFinger(towelState, carriedTowels, i);
+    if (towel == nullptr) {
         return false;
     }
-    Sprite* towel = carriedTowels[i];
-    towel->setPosition(finger);
     Sprite* marker = towelMarkers[i];
     if (!dropsOn(towel, marker)) {
         return true;

@@ -144,12 +144,8 @@ bool Door_View::garbagePickUp() {
 
 bool Door_View::garbageCarry() {
     for (size_t k = 1; k < garbage.size(); ++k) {
-        Sprite* item = garbage[k];
-        if (garbageState[k] != 1) {
-            continue;
-        }
-        item->setPosition(finger);
-        if (!dropsOn(item, dustbinFront)) {
+        Sprite* item = carriedToFinger(garbageState, garbage, k);
+        if (item == nullptr || !dropsOn(item, dustbinFront)) {
             continue;
         }
         garbageState[k] = 2;

@@ -308,6 +308,14 @@ void Door_View::returnCarried(std::span<int> states, const std::function<void(si
     }
 }
 
+Door_View::Sprite* Door_View::carriedToFinger(std::span<const int> states, const Sprites& items, size_t k) {
+    if (k >= states.size() || k >= items.size() || states[k] != 1) {
+        return nullptr;
+    }
+    items[k]->setPosition(finger);
+    return items[k];
+}
+
 bool Door_View::scrubCompleted(int problem, int inUse) {
     if (!completionReached(scrubStep(problem, inUse))) {
         return false;
