@@ -11,8 +11,10 @@
 //     and a new finger 200 units away does not move it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -269,6 +271,68 @@ TEST(WashroomPickUp, EveryToolHeldWhenTheExitPopUpCutsTheFingerOffGoesHomeAndSta
         host.frames(1);
         EXPECT_LT(tool->getPosition().distance(rest), 0.01f) << "a new finger drags it";
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A finished job's ready value comes back for a moment (50 ms) before the next
+// one: its tool is not taken then, having no part left to work.
+TEST(WashroomPickUp, AToolWhoseJobIsDoneIsNotTakenInTheMomentItsReadyValueComesBack) {
+    struct Case {
+        const char* name;
+        int problem;
+        int ready;
+        eng::Sprite* DV::*icon;
+        std::function<std::span<int>(DV&)> job;
+    };
+    const Case cases[] = {
+        {"liquid", 1, 11, &DV::liquidIcon, [](DV& v) { return std::span<int>(v.liquidSpotState); }},
+        {"spray bottle", 1, 27, &DV::sprayIcon, [](DV& v) { return std::span<int>(v.spraySpotState); }},
+        {"fly spray", 1, 34, &DV::flySprayIcon, [](DV& v) { return std::span<int>(v.flyGroupState); }},
+        {"repair tube", 2, 17, &DV::tubeIcon, [](DV& v) { return std::span<int>(v.crackState); }},
+        {"box screwdriver", 3, 27, &DV::boxDriverIcon, [](DV& v) { return std::span<int>(v.screwOutState); }},
+        {"box screwdriver again", 3, 41, &DV::boxDriverIcon, [](DV& v) { return std::span<int>(v.screwInState); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ToolRow row{c.name, c.problem, c.ready, nullptr, nullptr, nullptr, nullptr};
+        Visit visit(row);
+        DV& view = *visit.view;
+        eng::Sprite* icon = view.*c.icon;
+        slideIn(icon);
+        std::span<int> job = c.job(view);
+        std::fill(job.begin() + 1, job.end(), 2);
+        visit.host->audio().clearCalls();
+        visit.press(icon);
+        EXPECT_EQ(view.problemStep[static_cast<size_t>(c.problem)], c.ready);
+        EXPECT_TRUE(visit.host->audio().effectsPlayed().empty());
+        visit.host->release(visit.host->centreOnScreen(icon));
+        // With a part left, the same press takes it.
+        job[1] = 0;
+        visit.press(icon);
+        EXPECT_EQ(view.problemStep[static_cast<size_t>(c.problem)], c.ready + 1);
+    }
+}
+
+// The sponge's and the brush's bubbles draw under their tool, and the air
+// spray's mist above the tool panels.
+TEST(WashroomPickUp, BubblesDrawUnderTheirToolAndTheAirSprayMistAboveThePanels) {
+    Visit visit(rows()[0]);
+    DV& view = *visit.view;
+    const std::vector<eng::Node*> drawn = visit.host->allNodes();
+    auto order = [&drawn](const eng::Node* node) {
+        return std::find(drawn.begin(), drawn.end(), node) - drawn.begin();
+    };
+    EXPECT_LT(order(view.spongeBubbles), order(view.spongeTool));
+    EXPECT_LT(order(view.brushBubbles), order(view.brushTool));
+    for (const eng::Node* panel :
+         {static_cast<eng::Node*>(view.airSprayFrame), static_cast<eng::Node*>(view.airSprayIcon),
+          static_cast<eng::Node*>(view.toolPanelFrames[1]), static_cast<eng::Node*>(view.spongeIcon)}) {
+        EXPECT_GT(order(view.airSprayMist), order(panel));
+    }
+    EXPECT_LT(order(view.airSprayMist), order(view.airSprayTool[1]));
 }
 
 }  // namespace
