@@ -405,7 +405,8 @@ bool Door_View::cracksDone() {
         return false;
     }
     problemStep[kLeak] = 19;
-    flyBadge(tubeBadge, tubeLock, 4.2f);
+    // The tube job closes without the star voice.
+    flyBadge(tubeBadge, tubeLock, 4.2f, 0);
     showLater(tubeLock, 5.7f);
     for (Sprite* node : {tubeFrame, tubeIcon, tubeLock, tubeBadge}) {
         slideOut(node, 5.7f);
