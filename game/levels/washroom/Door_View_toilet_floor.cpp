@@ -25,6 +25,50 @@ using namespace washroom;
 namespace {
 using layout::later;
 using sound::audio;
+
+/// The end of a job over two spots (the liquid, the spray bottle): the badge
+/// flies onto the tool's lock, the bar frame leaves, the next tool unlocks with
+/// its markers, and the counter holds the done value until the next is ready.
+struct TwoSpotEnd {
+    std::array<int, 3> DV::*spots;
+    int done;
+    DV::Sprite* DV::*lock;
+    DV::Sprite* DV::*badge;
+    DV::Sprite* DV::*nextLock;
+    DV::Sprites DV::*nextMarkers;
+    Vec2 hintFrom;
+    Vec2 hintTo;
+};
+constexpr TwoSpotEnd kLiquidEnd{&DV::liquidSpotState,
+                                14,
+                                &DV::liquidLock,
+                                &DV::liquidBadge,
+                                &DV::broomLock,
+                                &DV::floorDustMarkers,
+                                {62.197014f, 430.800354f},
+                                {329.014038f, 108.000206f}};
+constexpr TwoSpotEnd kSprayEnd{&DV::spraySpotState,      30,
+                               &DV::sprayLock,           &DV::sprayBadge,
+                               &DV::spongeLock,          &DV::spongeMarkers,
+                               {66.704048f, 69.600182f}, {290.253418f, 219.60025f}};
+
+bool closeTwoSpotJob(Door_View& view, const TwoSpotEnd& end) {
+    if (!closeJob(view.*end.spots, 1, 2)) {
+        return false;
+    }
+    view.problemStep[1] = end.done;
+    showLater(view.*end.lock, 4.7f);
+    view.flyBadge(view.*end.badge, view.*end.lock, 3.2f);
+    Door_View::slideBy(view.toiletBarFrame, 3.7f, -kSlide, false);
+    view.unlockBurst(view.*end.nextLock, 4.7f);
+    hideLater(view.*end.nextLock, 4.7f);
+    showLater(view.*end.nextMarkers, 4.7f);
+    view.scheduleOnce(&DV::Etc_Method, 2);
+    view.slideHintLater(4.7f, end.hintFrom, end.hintTo);
+    view.stepLater(1, 3.15f, end.done);
+    view.stepLater(1, 4.8f, end.done + 1);
+    return true;
+}
 }  // namespace
 
 // --- The air spray ---------------------------------------------------------------------------
@@ -255,23 +299,7 @@ bool Door_View::liquidPour() {
     return true;
 }
 
-bool Door_View::liquidDone() {
-    if (!closeJob(liquidSpotState, 1, 2)) {
-        return false;
-    }
-    problemStep[1] = 14;
-    showLater(liquidLock, 4.7f);
-    flyBadge(liquidBadge, liquidLock, 3.2f);
-    unlockBurst(broomLock, 4.7f);
-    slideBy(toiletBarFrame, 3.7f, -kSlide, false);
-    hideLater(broomLock, 4.7f);
-    showLater(floorDustMarkers, 4.7f);
-    scheduleOnce(&DV::Etc_Method, 2);
-    slideHintLater(4.7f, {62.197014f, 430.800354f}, {329.014038f, 108.000206f});
-    stepLater(1, 3.15f, 14);
-    stepLater(1, 4.8f, 15);
-    return true;
-}
+bool Door_View::liquidDone() { return closeTwoSpotJob(*this, kLiquidEnd); }
 
 // --- The broom -------------------------------------------------------------------------------
 namespace {
@@ -525,20 +553,4 @@ bool Door_View::sprayMove() {
     return true;
 }
 
-bool Door_View::sprayDone() {
-    if (!closeJob(spraySpotState, 1, 2)) {
-        return false;
-    }
-    problemStep[1] = 30;
-    showLater(sprayLock, 4.7f);
-    flyBadge(sprayBadge, sprayLock, 3.2f);
-    slideBy(toiletBarFrame, 3.7f, -kSlide, false);
-    unlockBurst(spongeLock, 4.7f);
-    hideLater(spongeLock, 4.7f);
-    showLater(spongeMarkers, 4.7f);
-    scheduleOnce(&DV::Etc_Method, 2);
-    slideHintLater(4.7f, {66.704048f, 69.600182f}, {290.253418f, 219.60025f});
-    stepLater(1, 3.15f, 30);
-    stepLater(1, 4.8f, 31);
-    return true;
-}
+bool Door_View::sprayDone() { return closeTwoSpotJob(*this, kSprayEnd); }
