@@ -786,8 +786,11 @@ private:
     /// The toilet tools' particles, and the starts the node table cannot say
     /// (anchors, opacities, mirrors, uneven scales).
     void prepareToiletTools();
-    /// Moves the net (both sprites, its hit box and, with `withCatch`, the catch) to the finger.
-    void carryNet(bool withCatch);
+    /// Moves the net (both sprites, its hit box and, with `withCatch`, the catch)
+    /// to the finger. When its hit box meets `target` the net drops there: the
+    /// counter takes `value`, `parked` is parked and the drop and shake sounds
+    /// play. Returns whether it dropped.
+    bool netDrops(bool withCatch, const Sprite* target, int value, Sprite* parked);
     /// The duck job's common drop: the sound, the sparkle and the basket's or place's effects.
     void duckLanded(int duck, bool clean);
     /// Fly k falls dead: its flight and blink stop, frame 1 flips, drops and fades.

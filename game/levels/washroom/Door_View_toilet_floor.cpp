@@ -398,24 +398,27 @@ bool Door_View::netPickUpResting() {
     return true;
 }
 
-void Door_View::carryNet(bool withCatch) {
+bool Door_View::netDrops(bool withCatch, const Sprite* target, int value, Sprite* parked) {
     netBack->setPosition(finger);
     netFront->setPosition(finger);
     netHitBox->setPosition(finger + kNetReach);
     if (withCatch) {
         netCatch->setPosition(finger + kNetReach);
     }
+    if (!dropsOn(netHitBox, target)) {
+        return false;
+    }
+    problemStep[1] = value;
+    park(parked);
+    sound::play(kDropSound);
+    later(this, 1, [] { sound::play("trees_shake2.mp3"); });
+    return true;
 }
 
 bool Door_View::netFirstCatch() {
-    carryNet(false);
-    if (!dropsOn(netHitBox, netItemMarkers[1])) {
+    if (!netDrops(false, netItemMarkers[1], 20, netItemMarkers[1])) {
         return false;
     }
-    problemStep[1] = 20;
-    park(netItemMarkers[1]);
-    sound::play(kDropSound);
-    later(this, 1, [] { sound::play("trees_shake2.mp3"); });
     for (Sprite* net : {netBack, netFront}) {
         net->runAction(engine::Sequence::create(jumpTo(1, {475.830902f, 216.000259f}, 100),
                                                 engine::MoveBy::create(1, {-200, 0}), flyTo(toolHome, 1),
@@ -435,14 +438,9 @@ bool Door_View::netFirstCatch() {
 }
 
 bool Door_View::netSecondCatch() {
-    carryNet(true);
-    if (!dropsOn(netHitBox, netItemMarkers[2])) {
+    if (!netDrops(true, netItemMarkers[2], 23, netItemMarkers[2])) {
         return false;
     }
-    problemStep[1] = 23;
-    park(netItemMarkers[2]);
-    sound::play(kDropSound);
-    later(this, 1, [] { sound::play("trees_shake2.mp3"); });
     // The full net comes to rest beside the tub, shown, where it is taken again.
     for (Sprite* net : {netBack, netFront}) {
         net->runAction(engine::Sequence::create(jumpTo(1, {271.211113f, 290.400299f}, 100),
@@ -464,14 +462,9 @@ bool Door_View::netSecondCatch() {
 }
 
 bool Door_View::netEmpty() {
-    carryNet(true);
-    if (!dropsOn(netHitBox, dustbinFront)) {
+    if (!netDrops(true, dustbinFront, 26, netHitBox)) {
         return false;
     }
-    problemStep[1] = 26;
-    park(netHitBox);
-    sound::play(kDropSound);
-    later(this, 1, [] { sound::play("trees_shake2.mp3"); });
     for (Sprite* net : {netBack, netFront}) {
         net->runAction(engine::Sequence::create(jumpTo(1, {745.464905f, 86.400169f}, 100), engine::DelayTime::create(1),
                                                 flyTo(netIcon->getPosition(), 1), engine::Hide::create()));
