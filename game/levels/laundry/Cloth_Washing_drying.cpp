@@ -41,24 +41,50 @@ void Cloth_Washing::takeDryer() {
     particleHome = dryerParticle->getPosition();
 }
 
+namespace {
+// The tag of a hung cloth's shake, which a new hit restarts.
+constexpr int kShakeTag = 5101;
+constexpr engine::Vec2 kShake{-5, 0};
+
+engine::Vec2 lineSpot(size_t k) { return layout::at(kHangSpots[k - 1]); }
+
+// A hit cloth shakes 5 units left and back from its place on the line. Moves
+// add up, so a shake started while another runs, or a cloth put back while one
+// runs, would leave it off its place: a new hit stops the last shake and starts
+// from the place, and the shake ends on the place itself.
+void shakeOnLine(engine::Sprite* cloth, engine::Vec2 spot) {
+    cloth->stopAllActionsByTag(kShakeTag);
+    cloth->setPosition(spot);
+    engine::Action* shake = engine::Sequence::create(engine::MoveTo::create(kShakeSeconds, spot + kShake),
+                                                     engine::MoveTo::create(kShakeSeconds, spot));
+    shake->setTag(kShakeTag);
+    cloth->runAction(shake);
+}
+}  // namespace
+
 void Cloth_Washing::dryClothes() {
     dryer->setPosition(finger);
     dryerParticle->setPosition(finger + kDryerAirOffset);
     dryerHotSpot->setPosition(finger + kDryerHotSpotOffset);
+    bool missed = false;
     for (size_t k = 1; k <= static_cast<size_t>(kHangCloths); ++k) {
         Sprite* patch = wetOverlays[k];
         if (!dropsOn(dryerHotSpot, patch)) {
-            // Every move that misses a patch puts the clothes back home first,
-            // so a shake shows as a short jitter around the cloth's place.
-            for (size_t m = 1; m <= static_cast<size_t>(kHangCloths); ++m) {
-                hangCloths[m]->setPosition(layout::at(kHangSpots[m - 1]));
-            }
+            missed = true;
             continue;
         }
         Sprite* const dirts[] = {patch};
         if (scrub({.probe = dryerHotSpot, .dirts = dirts, .decrement = kDryerDecrement, .bar = dryerBar}) > 0) {
-            hangCloths[k]->runAction(engine::Sequence::create(engine::MoveBy::create(kShakeSeconds, {-5, 0}),
-                                                              engine::MoveBy::create(kShakeSeconds, {5, 0})));
+            shakeOnLine(hangCloths[k], lineSpot(k));
+        }
+    }
+    // A move that misses a patch puts every cloth that is not shaking back on
+    // its place; a shaking one gets there at the end of its shake.
+    if (missed) {
+        for (size_t k = 1; k <= static_cast<size_t>(kHangCloths); ++k) {
+            if (hangCloths[k]->getActionByTag(kShakeTag) == nullptr) {
+                hangCloths[k]->setPosition(lineSpot(k));
+            }
         }
     }
 }
