@@ -351,6 +351,14 @@ public:
     void pickUpTool(int held, Sprite* thumbnail, std::span<engine::Node* const> tools);
     /// The early release of a held-value rule, when `step` holds its held value.
     bool releaseTool(const laundry::ReleaseRule& rule);
+    /// The hint of an early release, 0.5 s later, through a delayed call the
+    /// next pick-up cancels: two let-goes within half a second start one hint.
+    void hintAfterRelease();
+    /// A tool taken again while it still flies home from an early release: the
+    /// flight stops and the tool stands at `home`, where it was going, so the
+    /// home the pick-up saves is its place and not where it was caught.
+    /// Nothing for a tool at rest or null.
+    static void stopFlightHome(engine::Node* tool, engine::Vec2 home);
     /// Shows `sprite` after `seconds` through an action a pick-up can cancel.
     void showLater(Sprite* sprite, float seconds);
     /// Cancels the pending shows of `showLater` on `sprite`.

@@ -63,6 +63,7 @@ void Cloth_Washing::takeGarment() {
     step += 1;
     stopHint();
     play(kPress);
+    stopFlightHome(drumCloths[c], toolHome);
     if (turn >= 1) {
         drumCloths[c]->setLocalZOrder(kDrumZ);
     }
@@ -117,7 +118,7 @@ void Cloth_Washing::returnGarment() {
     play(kReturn);
     const auto c = static_cast<size_t>(garmentOf(loadingTurn()));
     drumCloths[c]->runAction(engine::EaseBackInOut::create(engine::MoveTo::create(kHomeSeconds, toolHome)));
-    later(this, kHintAfterRelease, [this] { GenRightPointer_Method(1); });
+    hintAfterRelease();
 }
 
 void Cloth_Washing::tickOffGarment() {

@@ -312,9 +312,20 @@ bool Cloth_Washing::releaseTool(const ReleaseRule& rule) {
         audio()->stopEffect(rule.loop(*this));
     }
     if (rule.hint) {
-        later(this, kHintAfterRelease, [this] { GenRightPointer_Method(1); })->setTag(kHintTag);
+        hintAfterRelease();
     }
     return true;
+}
+
+void Cloth_Washing::hintAfterRelease() {
+    later(this, kHintAfterRelease, [this] { GenRightPointer_Method(1); })->setTag(kHintTag);
+}
+
+void Cloth_Washing::stopFlightHome(engine::Node* tool, engine::Vec2 home) {
+    if (tool != nullptr && tool->getNumberOfRunningActions() > 0) {
+        tool->stopAllActions();
+        tool->setPosition(home);
+    }
 }
 
 size_t Cloth_Washing::tapPair(Flags<2>& flags, std::span<Sprite* const> places, size_t perSide) {
