@@ -13,6 +13,8 @@
 #include "game/levels/laundry/Cloth_Washing_data.h"
 #include "game/levels/laundry/Cloth_Washing_nodes.h"
 #include "game/widgets/Layout.h"
+#include "game/widgets/ShowLater.h"
+#include "game/widgets/Slide.h"
 #include "game/widgets/Sound.h"
 
 using namespace laundry;
@@ -26,19 +28,12 @@ void Cloth_Washing::takeDryer() {
     if (!touches(dryerThumb)) {
         return;
     }
-    engine::Node* const tools[] = {dryer, dryerParticle};
-    // Taken again while its air still goes home from a release: the air's
-    // home is where it was going.
-    if (dryerParticle->getNumberOfRunningActions() > 0) {
-        dryerParticle->setPosition(particleHome);
-    }
-    pickUpTool(kDryer + 1, dryerThumb, tools);
+    pickUpTool(kDryer + 1, dryerThumb, dryer, dryerParticle);
     play(kPress);
     dryer->setVisible(true);
     dryerParticle->setVisible(true);
     dryerSoundId = sound::audio()->playEffect("dryer.mp3", true);
     play("machine_button.mp3");
-    particleHome = dryerParticle->getPosition();
 }
 
 namespace {
@@ -95,11 +90,7 @@ void Cloth_Washing::rewardDryClothes() {
         if (patch->getOpacity() > kDryFloor) {
             continue;
         }
-        burst(kGenPar, hangShadows[k]->getPosition(), 0.25f, kBurstZ);
-        play("particles_sound.mp3");
-        scheduleOnce(&CW::rendomsound, 0.01f);
-        patch->setOpacity(kScrubFloor);
-        patch->setPosition(layout::at(kGone));
+        rewardPatch(patch, hangShadows[k]->getPosition(), 0.25f, layout::at(kGone));
         hangArrows[k]->setVisible(false);
         hangArrows[k]->stopAllActions();
         hangArrows[k]->setPosition(layout::at(kGone));
@@ -126,26 +117,23 @@ void Cloth_Washing::dryingDone() {
                                               engine::Hide::create()));
     sound::audio()->stopEffect(dryerSoundId);
 
-    showAfter(dryerThumb, 1);
-    slideBy(barFrame, 1, 1, kBarSlide * -1.0f, false);
-    slideBy(dryerBar, 1, 1, kBarSlide * -1.0f, false);
+    show_later::show(dryerThumb, 1);
+    slide::plain(barFrame, 1, 1, kBarSlide * -1.0f);
+    slide::plain(dryerBar, 1, 1, kBarSlide * -1.0f);
     flyTick(dryerTick, 1, dryerThumbGrey);
     playLater(1.5f, "character give star.mp3");
-    showAfter(dryerThumbGrey, 2.5f);
+    show_later::show(dryerThumbGrey, 2.5f);
     for (Sprite* part : {dryerSlot, dryerThumb, dryerThumbGrey, dryerTick}) {
-        part->runAction(engine::Sequence::create(engine::DelayTime::create(2.5f),
-                                                 engine::EaseBackIn::create(engine::MoveBy::create(1, kBarSlide))));
+        slide::leave(part, 2.5f, 1, kBarSlide);
     }
     scheduleOnce(&CW::ToolBack_Sound, 2.5f);
     for (Sprite* part : {basket, basketOverlay, topBasket}) {
-        slideBy(part, 3.5f, 1, {-800, 0}, true);
+        slide::comeIn(part, 3.5f, 1, {-800, 0});
     }
     scheduleOnce(&CW::ToolCome_Sound, 3.5f);
     for (auto method : kHangClothParticles) {
         schedule(method, kHungHintEvery, kHungHintRepeats, 4.5f);
     }
-    hintFrom = layout::at(kTakeDownHintFrom);
-    hintTo = layout::at(kTakeDownHintTo);
-    later(this, 4.5f, [this] { GenRightPointer_Method(1); });
+    slideHintLater(4.5f, layout::at(kTakeDownHintFrom), layout::at(kTakeDownHintTo));
     stepLater(4.6f, kTakingDown);
 }
