@@ -357,6 +357,9 @@ public:
     bool takeUp(int& flag, Sprite* object);
     /// Draws member `k` of `family` at local z `held` and the others at `others`.
     static void raise(const Sprites& family, size_t k, int held, int others);
+    /// One move of an object of a flag-driven job: when its flag is 1 (held) it
+    /// goes to the finger; returns whether it then meets `target`.
+    bool carried(int flag, Sprite* object, const engine::Node* target);
     /// The early release of one object of a flag-driven job: when its flag is 1
     /// it becomes 0, the return sound plays and `sprites` fly eased to
     /// `toolHome`. Returns whether it was held.
@@ -384,6 +387,9 @@ public:
     size_t tapPair(Flags<2>& flags, std::span<Sprite* const> places, size_t perSide = 1);
     /// Whether both flags of a pair are 1; they then become 2, so it answers once.
     static bool pairDone(Flags<2>& flags);
+    /// A pair done: `step` takes `busy`, the next pair's two arrows show 1 s
+    /// later and `step` becomes `next` at 1.1 s.
+    void pairToNext(int busy, const Sprites& arrows, int next);
     /// A bottle of three pictures pours at `at`: "open_the_popup.mp3", the held
     /// bottle jumps there and hides, the two pouring pictures take turns, the
     /// water sound plays at 1 s, and the bottle flies back to `toolHome` at 3.5 s.

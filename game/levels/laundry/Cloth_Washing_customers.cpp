@@ -42,14 +42,10 @@ void Cloth_Washing::takePackage() {
 
 void Cloth_Washing::carryPackages() {
     for (size_t k = 1; k <= static_cast<size_t>(kPackages); ++k) {
-        if (packageState[k] != 1) {
-            continue;
-        }
         Sprite* package = packages[k];
         Sprite* wanted = wantedCloths[k];
-        package->setPosition(finger);
         // A picture still growing in is not asked for yet.
-        if (wanted->getScaleX() != 1 || !dropsOn(package, wanted)) {
+        if (!carried(packageState[k], package, wanted) || wanted->getScaleX() != 1) {
             continue;
         }
         const PackageRow& row = kPackageRows[k - 1];

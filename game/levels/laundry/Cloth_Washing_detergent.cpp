@@ -202,8 +202,5 @@ void Cloth_Washing::drawersShut() {
     if (!pairDone(drawerCloseState)) {
         return;
     }
-    step = kDrawersShut;
-    show_later::show(dialArrows[1], 1);
-    show_later::show(dialArrows[2], 1);
-    stepLater(1.1f, kDials);
+    pairToNext(kDrawersShut, dialArrows, kDials);
 }

@@ -12,6 +12,7 @@
 #include "game/levels/laundry/Cloth_Washing.h"
 #include "game/levels/laundry/Cloth_Washing_data.h"
 #include "game/levels/laundry/Cloth_Washing_nodes.h"
+#include "game/widgets/FlyHome.h"
 #include "game/widgets/Layout.h"
 #include "game/widgets/ShowLater.h"
 #include "game/widgets/Slide.h"
@@ -113,8 +114,7 @@ void Cloth_Washing::dryingDone() {
     dryerHotSpot->setPosition(layout::at(kGone));
     dryerParticle->setVisible(false);
     dryerParticle->runAction(engine::MoveTo::create(1, particleHome));
-    dryer->runAction(engine::Sequence::create(engine::EaseBackInOut::create(engine::MoveTo::create(1, toolHome)),
-                                              engine::Hide::create()));
+    dryer->runAction(engine::Sequence::create(fly_home::easedTo(toolHome, 1), engine::Hide::create()));
     sound::audio()->stopEffect(dryerSoundId);
 
     show_later::show(dryerThumb, 1);

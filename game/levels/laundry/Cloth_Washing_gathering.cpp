@@ -31,12 +31,8 @@ void Cloth_Washing::pickUpFloorCloths() {
 
 void Cloth_Washing::carryFloorCloths() {
     for (int k = 1; k <= kFloorClothCount; ++k) {
-        if (floorClothState[static_cast<size_t>(k)] != 1) {
-            continue;
-        }
         Sprite* cloth = floorCloths[static_cast<size_t>(k)];
-        cloth->setPosition(finger);
-        if (!dropsOn(cloth, topBasket)) {
+        if (!carried(floorClothState[static_cast<size_t>(k)], cloth, topBasket)) {
             continue;
         }
         floorClothState[static_cast<size_t>(k)] = 2;

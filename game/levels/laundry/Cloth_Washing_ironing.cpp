@@ -12,6 +12,7 @@
 #include "engine/nodes/Sprite.h"
 #include "game/levels/laundry/Cloth_Washing.h"
 #include "game/levels/laundry/Cloth_Washing_data.h"
+#include "game/widgets/FlyHome.h"
 #include "game/widgets/Layout.h"
 #include "game/widgets/ShowLater.h"
 #include "game/widgets/Slide.h"
@@ -86,7 +87,7 @@ void Cloth_Washing::ironingChecks() {
             foldArrows[2 * r - 1 + half]->setVisible(false);
         }
         ironHotSpot->setPosition(layout::at(kGone));
-        iron->runAction(engine::EaseBackInOut::create(engine::MoveTo::create(1, toolHome)));
+        iron->runAction(fly_home::easedTo(toolHome, 1));
         ironSteam->setVisible(false);
         ironSteam->runAction(engine::MoveTo::create(1, toolHome));
         sound::audio()->stopEffect(ironSoundId[r]);

@@ -102,7 +102,7 @@ void Cloth_Washing::carryGarment() {
         hotSpot->setPosition(layout::at(kGone));
         hotSpot->setVisible(false);
         play("no.mp3");
-        cloth->runAction(engine::EaseBackInOut::create(engine::MoveTo::create(1, toolHome)));
+        cloth->runAction(fly_home::easedTo(toolHome, 1));
         slideHintLater(1, layout::at(right == 2 ? kToMachine2From : kToMachine1From),
                        layout::at(right == 2 ? kToMachine2To : kToMachine1To));
         stepLater(1.1f, ready);
@@ -169,9 +169,6 @@ void Cloth_Washing::doorsClosed() {
     if (!pairDone(doorCloseState)) {
         return;
     }
-    step = kDoorsClosed;
-    show_later::show(drawerArrows[1], 1);
-    show_later::show(drawerArrows[2], 1);
+    pairToNext(kDoorsClosed, drawerArrows, kDetergent);
     scheduleOnce(&CW::Etc_Method, 0.5f);
-    stepLater(1.1f, kDetergent);
 }

@@ -8,6 +8,7 @@
 #include "engine/nodes/Sprite.h"
 #include "game/levels/laundry/Cloth_Washing.h"
 #include "game/levels/laundry/Cloth_Washing_data.h"
+#include "game/widgets/FlyHome.h"
 #include "game/widgets/Layout.h"
 #include "game/widgets/ShowLater.h"
 #include "game/widgets/Slide.h"
@@ -112,19 +113,12 @@ void Cloth_Washing::stainClean(int k) {
     stainHotSpots[g]->setPosition(layout::at(kGone));
     sound::audio()->stopEffect(scrubSoundId[g]);
 
-    brush->runAction(engine::Sequence::create(engine::EaseBackInOut::create(engine::MoveTo::create(1, toolHome)),
-                                              engine::Hide::create()));
-    brushBubbles->runAction(engine::Sequence::create(
-        engine::EaseBackInOut::create(engine::MoveTo::create(1, particleHome)), engine::Hide::create()));
+    brush->runAction(engine::Sequence::create(fly_home::easedTo(toolHome, 1), engine::Hide::create()));
+    brushBubbles->runAction(engine::Sequence::create(fly_home::easedTo(particleHome, 1), engine::Hide::create()));
     show_later::show(brushThumb, 1);
     show_later::show(brushThumbGrey, 2.5f);
-    brushTick->runAction(engine::Sequence::create(
-        engine::DelayTime::create(1), engine::EaseBackOut::create(engine::ScaleTo::create(1, 1)),
-        engine::Spawn::create(engine::EaseBackIn::create(engine::MoveTo::create(0.5f, brushThumbGrey->getPosition())),
-                              engine::ScaleTo::create(0.5f, 0.1f)),
-        engine::DelayTime::create(1.5f),
-        engine::Spawn::create(engine::ScaleTo::create(0.01f, 0),
-                              engine::MoveTo::create(0.01f, layout::at(kTickHome)))));
+    flyTick(brushTick, 1, brushThumbGrey);
+    resetTick(brushTick, 4);
     for (engine::Node* node : {static_cast<engine::Node*>(barFrame), static_cast<engine::Node*>(stainBars[g])}) {
         slide::plain(node, 1, 1, kBarSlide * -1.0f);
     }

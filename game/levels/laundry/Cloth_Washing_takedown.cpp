@@ -32,12 +32,8 @@ void Cloth_Washing::takeDownCloth() {
 
 void Cloth_Washing::carryDownCloths() {
     for (size_t k = 1; k <= static_cast<size_t>(kHangCloths); ++k) {
-        if (takeDownState[k] != 1) {
-            continue;
-        }
         Sprite* cloth = hangCloths[k];
-        cloth->setPosition(finger);
-        if (!dropsOn(cloth, topBasket)) {
+        if (!carried(takeDownState[k], cloth, topBasket)) {
             continue;
         }
         takeDownState[k] = 2;

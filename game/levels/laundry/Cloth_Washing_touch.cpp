@@ -303,6 +303,14 @@ void Cloth_Washing::raise(const Sprites& family, size_t k, int held, int others)
     }
 }
 
+bool Cloth_Washing::carried(int flag, Sprite* object, const engine::Node* target) {
+    if (flag != 1) {
+        return false;
+    }
+    object->setPosition(finger);
+    return dropsOn(object, target);
+}
+
 bool Cloth_Washing::letGo(int& flag, std::span<Sprite* const> sprites) {
     if (flag != 1) {
         return false;
@@ -412,6 +420,13 @@ size_t Cloth_Washing::tapPair(Flags<2>& flags, std::span<Sprite* const> places, 
     return 0;
 }
 
+void Cloth_Washing::pairToNext(int busy, const Sprites& arrows, int next) {
+    step = busy;
+    show_later::show(arrows[1], 1);
+    show_later::show(arrows[2], 1);
+    stepLater(1.1f, next);
+}
+
 bool Cloth_Washing::pairDone(Flags<2>& flags) {
     if (flags[1] != 1 || flags[2] != 1) {
         return false;
@@ -479,8 +494,7 @@ void Cloth_Washing::startPour(const Sprites& bottles, engine::Vec2 at) {
     bottles[3]->setPosition(at);
     bottles[1]->runAction(engine::Sequence::create(
         engine::JumpTo::create(1, at, kPourJumpHeight, 1), engine::Hide::create(), engine::DelayTime::create(2.5f),
-        engine::Show::create(), engine::EaseBackInOut::create(engine::MoveTo::create(1, toolHome)),
-        engine::Hide::create()));
+        engine::Show::create(), fly_home::easedTo(toolHome, 1), engine::Hide::create()));
     bottles[2]->runAction(pouringFrame(true));
     bottles[3]->runAction(pouringFrame(false));
     playLater(1, "Effect_water.mp3");

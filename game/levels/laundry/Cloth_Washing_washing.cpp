@@ -89,10 +89,7 @@ void Cloth_Washing::machinesOff() {
     if (!pairDone(dialStopState)) {
         return;
     }
-    step = kMachinesOff;
-    show_later::show(unloadArrows[1], 1);
-    show_later::show(unloadArrows[2], 1);
-    stepLater(1.1f, kUnloadDoors);
+    pairToNext(kMachinesOff, unloadArrows, kUnloadDoors);
 }
 
 void Cloth_Washing::openForUnloading() { openMachineDoor(tapPair(unloadDoorState, {doors.begin() + 1, doors.end()})); }
