@@ -352,8 +352,9 @@ public:
     /// `particleHome` the companion's, when there is one.
     void pickUpTool(int held, Sprite* thumbnail, engine::Node* tool, engine::Node* companion = nullptr);
     /// The pick-up of one object of a flag-driven job: when its flag is 0 and
-    /// the finger is on it, the flag becomes 1, its actions stop, the press
-    /// sound plays, the hint stops and its place becomes `toolHome`.
+    /// the finger is on it, the flag becomes 1, its actions stop (one flying
+    /// home from a let-go stops on its home), the press sound plays, the hint
+    /// stops and its place becomes `toolHome`.
     bool takeUp(int& flag, Sprite* object);
     /// Draws member `k` of `family` at local z `held` and the others at `others`.
     static void raise(const Sprites& family, size_t k, int held, int others);

@@ -31,6 +31,8 @@ using sound::play;
 
 // The tag of the hint an early release restarts, which a pick-up cancels.
 constexpr int kHintTag = 5002;
+// The tag of a flag-driven job's flight home, which a pick-up cuts short.
+constexpr int kFlightTag = 5003;
 
 constexpr int kStain2 = kStainLiquid1 + kStainSteps;
 constexpr int kStain3 = kStain2 + kStainSteps;
@@ -290,6 +292,12 @@ bool Cloth_Washing::takeUp(int& flag, Sprite* object) {
         return false;
     }
     flag = 1;
+    // Taken again while it flies home from a let-go (`toolHome` still holds
+    // that home), it stands at its home first, so the home saved below is its
+    // place and not the point on the way where the finger caught it.
+    if (object->getActionByTag(kFlightTag) != nullptr) {
+        object->setPosition(toolHome);
+    }
     object->stopAllActions();
     play(kPress);
     stopHint();
@@ -318,7 +326,7 @@ bool Cloth_Washing::letGo(int& flag, std::span<Sprite* const> sprites) {
     flag = 0;
     play(kReturn);
     for (Sprite* sprite : sprites) {
-        sprite->runAction(fly_home::easedTo(toolHome, kHomeSeconds));
+        sprite->runAction(fly_home::easedTo(toolHome, kHomeSeconds))->setTag(kFlightTag);
     }
     return true;
 }

@@ -57,17 +57,9 @@ TEST(LaundryCancel, WhatTheFingerHeldWhenThePopUpOpenedGoesHomeWithItsLoopStoppe
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        gametest::GameHost host(gametest::tabletUnderBanner(laundry_test::LaundryFixture::kSeed));
-        host.launch();
-        LEVELNO = 5;
-        auto* view = host.showLayer<CW>();
+        gametest::GameHost host(gametest::tabletUnderBanner(laundry_test::kLaundrySeed));
+        CW* view = laundry_test::playTo(host, c.ready);
         ASSERT_NE(view, nullptr);
-        // The bot plays whole phases; the floor clothes are the first phase's own.
-        if (c.ready == 1) {
-            ASSERT_TRUE(host.runUntil([view] { return view->step == 1; }, 12));
-        } else {
-            ASSERT_EQ(bots::LaundryBot(host, laundry_test::LaundryFixture::kSeed).playUntil(c.ready), "");
-        }
         const auto screenOf = [&](auto at) {
             if constexpr (std::is_same_v<decltype(at), Vec2>) {
                 return view->convertToWorldSpace(at);
