@@ -458,6 +458,7 @@ Report generate(const Options& options) {
     }
     report.written = written;
     report.drawn = drawn;
+    report.soundsPruned = sounds.prune(rows);
     report.soundsMade = sounds.made();
     report.soundsFromCache = sounds.fromCache();
     if (const std::string note = sounds.failureNote(); !note.empty()) {

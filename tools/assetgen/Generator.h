@@ -74,6 +74,7 @@ struct Report {
     std::vector<std::string> notes;
     size_t soundsMade = 0;       // sounds synthesised, spoken or encoded in this run
     size_t soundsFromCache = 0;  // sounds taken from the cache instead
+    size_t soundsPruned = 0;     // cached sounds no row makes any more, taken away
     [[nodiscard]] bool ok() const { return errors.empty(); }
 };
 
