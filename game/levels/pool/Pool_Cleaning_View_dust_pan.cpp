@@ -126,20 +126,19 @@ void Pool_Cleaning_View::dustPanLastTrip() {
     scheduleOnce(&Pool_Cleaning_View::Etc_Method, 2);
     dustbin->runAction(engine::Sequence::create(
         DelayTime::create(2), engine::EaseBackIn::create(MoveBy::create(kSlideSeconds, {-kSlideDistance, 0}))));
-    showLater(dust_pan_thume, 3);
-    tickAward(right_button_dustPan, dust_pan_bw_thume, 3);
-    layout::later(this, 3.5f, [] { sound::play("character give star.mp3"); });
-    markUsed(dust_pan_bw_thume, 4.5f);
-    slideOut(Panel::P2, 4.5f);
-    slideIn(Panel::P3, 5.9f);
     hintFrom = kFrogHintFrom;
     hintTo = kFrogHintTo;
+    endRow({.thumb = &Pool_Cleaning_View::dust_pan_thume,
+            .at = 3,
+            .next = &Pool_Cleaning_View::frog_net_thume,
+            .nextAt = 7.3f,
+            .hint = 1,
+            .step = 30});
+    slideOut(Panel::P2, 4.5f);
+    slideIn(Panel::P3, 5.9f);
     layout::later(this, 7.3f, [this] {
         for (Sprite* ring : std::span(Round_frog).subspan(1)) {
             ring->setVisible(true);
         }
-        readySparkle(frog_net_bw_thume);
-        GenRightPointer_Method(1);
     });
-    stepLater(7.4f, 30);
 }

@@ -292,7 +292,7 @@ void Pool_Cleaning_View::foodRelease() {
         for (Sprite* onPlate : platesOf(*this, food)) {
             showLater(onPlate, kReturnSeconds);
         }
-        layout::later(this, kReturnSeconds, [this] { GenRightPointer_Method(1); });
+        hintAfterRelease();
     }
 }
 

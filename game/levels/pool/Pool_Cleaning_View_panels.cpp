@@ -2,6 +2,8 @@
 // sliding in or out 0.2 s apart with a swoosh each, a row made current or
 // used, the tick's award, the bars' slides, and the delayed shows, hides and
 // step values the jobs chain.
+#include <vector>
+
 #include "engine/actions/Actions.h"
 #include "engine/nodes/Sprite.h"
 #include "game/levels/pool/Pool_Cleaning_View.h"
@@ -75,6 +77,16 @@ void Pool_Cleaning_View::tickAward(Sprite* tick, const Sprite* grey, float delay
 void Pool_Cleaning_View::barMove(engine::Node* bar, float dx, float delay) {
     bar->runAction(
         engine::Sequence::create(engine::DelayTime::create(delay), engine::MoveBy::create(kSlideSeconds, {dx, 0})));
+}
+
+void Pool_Cleaning_View::barBackOutAndIn(float wait) {
+    std::vector<engine::FiniteTimeAction*> trip{engine::DelayTime::create(1),
+                                                engine::MoveBy::create(kSlideSeconds, {kSlideDistance, 0})};
+    if (wait > 0) {
+        trip.push_back(engine::DelayTime::create(wait));
+    }
+    trip.push_back(engine::MoveBy::create(kSlideSeconds, {-kSlideDistance, 0}));
+    progressbar_1_right->runAction(engine::Sequence::create(trip));
 }
 
 void Pool_Cleaning_View::showLater(engine::Node* node, float seconds) {

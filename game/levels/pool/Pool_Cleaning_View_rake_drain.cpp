@@ -18,9 +18,6 @@ using namespace pool;
 
 namespace {
 
-constexpr Vec2 kRakeSpotOffset{80, -30};
-constexpr double kRakeWear = 2.94;
-constexpr double kRakeFill = 100.0 / 245.0;
 constexpr float kRakeWindowLow = 97;
 constexpr Vec2 kPatchBursts[] = {{357.86f, 110.4f}, {832.0f, 138.0f}, {797.75f, 337.2f}};
 constexpr float kPatchBurstScale = 0.5f;
@@ -32,22 +29,6 @@ constexpr Vec2 kMopHintTo{545.35f, 21.6f};
 constexpr Vec2 kPipeIntoDrain{585.92f, 133.2f};
 
 }  // namespace
-
-bool Pool_Cleaning_View::rakeDrag() {
-    rake->setPosition(finger);
-    Gen_efault_rake->setPosition(finger + kRakeSpotOffset);
-    for (size_t k = 1; k <= 3; ++k) {
-        Sprite* spot = Gen_efault_rakeSpot[k];
-        if (spot->getOpacity() >= kPatchSpent &&
-            Gen_efault_rake->getBoundingBox().intersectsRect(spot->getBoundingBox())) {
-            wear(spot, kRakeWear);
-            wear(water_green_part[k], kRakeWear);
-            fill(progressbar_2_rake, kRakeFill);
-            sound::audio()->resumeEffect(rakeSoundId);
-        }
-    }
-    return false;
-}
 
 bool Pool_Cleaning_View::rakePatches() {
     for (size_t k = 1; k <= 3; ++k) {
@@ -115,10 +96,12 @@ void Pool_Cleaning_View::drainDone() {
                                                   engine::DelayTime::create(2), engine::Hide::create()));
     dirty_water->runAction(engine::Sequence::create(engine::DelayTime::create(1), engine::FadeOut::create(2)));
     scheduleOnce(&Pool_Cleaning_View::Etc_Method, 3);
-    showLater(water_pipe_thume, 4);
-    tickAward(right_button_waterPipe, water_pipe_bw_thume, 4);
-    layout::later(this, 4.5f, [] { sound::play("character give star.mp3"); });
-    markUsed(water_pipe_bw_thume, 5.5f);
+    endRow({.thumb = &Pool_Cleaning_View::water_pipe_thume,
+            .at = 4,
+            .next = &Pool_Cleaning_View::sponge_mop_thume,
+            .nextAt = 8.3f,
+            .hint = 1,
+            .step = 13});
     slideOut(Panel::P1, 5.5f);
     slideIn(Panel::P2, 6.9f);
     barMove(progressbar_1_right, -kSlideDistance, 7.3f);
@@ -126,8 +109,5 @@ void Pool_Cleaning_View::drainDone() {
         for (Sprite* ring : std::span(Round_algae).subspan(1)) {
             ring->setVisible(true);
         }
-        readySparkle(sponge_mop_bw_thume);
-        GenRightPointer_Method(1);
     });
-    stepLater(8.4f, 13);
 }

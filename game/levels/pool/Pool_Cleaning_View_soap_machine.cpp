@@ -28,8 +28,6 @@ constexpr float kFrameSeconds = 0.5f;
 constexpr float kLevelRiseSeconds = 2.5f;
 constexpr float kToolBackAt = 3.5f;
 constexpr float kTickAt = 4.5f;
-constexpr float kStarAt = 5.0f;
-constexpr float kNextAt = 6.0f;
 
 // A frame shown in the pour's half-second slots from `first`, every other slot.
 engine::FiniteTimeAction* frameTurns(float first, int turns) {
@@ -75,12 +73,11 @@ bool Pool_Cleaning_View::bucketDrag() {
         step = 39;
         hintFrom = kPowderHintFrom;
         hintTo = kPowderHintTo;
-        pourIntoMachine(buket, water_use, &Pool_Cleaning_View::buket_thume, 40);
-        makeCurrent(washing_powder_bw_thume, kNextAt);
-        layout::later(this, kNextAt, [this] {
-            readySparkle(washing_powder_bw_thume);
-            GenRightPointer_Method(1);
-        });
+        pourIntoMachine(buket, water_use,
+                        {.thumb = &Pool_Cleaning_View::buket_thume,
+                         .next = &Pool_Cleaning_View::washing_powder_thume,
+                         .hint = 1,
+                         .step = 40});
     }
     return false;
 }
@@ -92,14 +89,14 @@ bool Pool_Cleaning_View::powderDrag() {
         Gen_efault_soapInlet->setVisible(false);
         park(Gen_efault_soapInlet);
         hintTapSpot = kStartTapSpot;
-        pourIntoMachine(washing_powder, liquid_use55, &Pool_Cleaning_View::washing_powder_thume, 43);
+        pourIntoMachine(washing_powder, liquid_use55,
+                        {.thumb = &Pool_Cleaning_View::washing_powder_thume, .hint = 2, .step = 43});
         showLater(Bubble55, 2);
-        layout::later(this, kNextAt, [this] { GenRightPointer_Method(2); });
     }
     return false;
 }
 
-void Pool_Cleaning_View::pourIntoMachine(Sprites& tool, Sprite* level, Sprite* Pool_Cleaning_View::*thumb, int next) {
+void Pool_Cleaning_View::pourIntoMachine(Sprites& tool, Sprite* level, RowEnd end) {
     sound::play("open_the_popup.mp3");
     Sprite* carried = tool[1];
     carried->runAction(engine::Sequence::create(
@@ -112,12 +109,8 @@ void Pool_Cleaning_View::pourIntoMachine(Sprites& tool, Sprite* level, Sprite* P
     level->runAction(engine::Sequence::create(engine::DelayTime::create(kPourStarts),
                                               engine::ScaleTo::create(kLevelRiseSeconds, 1)));
     scheduleOnce(&Pool_Cleaning_View::Etc_Method, kToolBackAt);
-    const PanelRow& row = rowOf(thumb);
-    showLater(this->*thumb, kTickAt);
-    tickAward(this->*row.tick, this->*row.grey, kTickAt);
-    layout::later(this, kStarAt, [] { sound::play("character give star.mp3"); });
-    markUsed(this->*row.grey, kNextAt);
-    stepLater(kNextAt + 0.1f, next);
+    end.at = kTickAt;
+    endRow(end);
 }
 
 void Pool_Cleaning_View::soapMachineStarted() {
