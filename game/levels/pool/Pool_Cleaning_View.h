@@ -532,10 +532,6 @@ public:
     /// The right bar back's trip with a finished tool's bar: out by 500 in 1 s
     /// after 1 s, then, after `wait`, back in 1 s over the next tool's bar.
     void barBackOutAndIn(float wait);
-    /// Shows `node` after `seconds`, as an action a pick-up can stop.
-    static void showLater(engine::Node* node, float seconds);
-    /// Hides `node` after `seconds`.
-    static void hideLater(engine::Node* node, float seconds);
     /// Sets `step` to `value` after `seconds`.
     void stepLater(float seconds, int value);
     /// Sets `step` to `value` after `seconds`, but only if `step` then still
@@ -596,12 +592,14 @@ private:
         float nextAt = -1;                             // its sparkle; -1: with the row marked used
         int hint = 0;                                  // then the hint: 0 none, 1 drag, 2 tap
         int step = -1;                                 // set 0.1 s after `nextAt`; -1 none
+        bool changesPanel = false;                     // the next row is on the panel that comes in
     };
     /// The row's chain: the thumb shows (if it does) and the tick flies onto
     /// the grey twin at `at`, the star sounds 0.5 s later and the row is marked
     /// used 1.5 s later, when a next row on the same panel is made current; at
     /// `nextAt` the next row sparkles and the hint starts, and `step` follows
-    /// 0.1 s later.
+    /// 0.1 s later. With `changesPanel` the row's panel slides out as the row
+    /// is marked used and the next row's panel slides in 1.4 s later.
     void endRow(const RowEnd& end);
     /// The common end of a tool's job on its panel row: the tool flies home in
     /// 1 s and hides, its sound stops, and the row ends with its tick at 1 s

@@ -137,6 +137,8 @@ constexpr const PanelRow& rowOf(PCV::Sprite* PCV::*thumb) {
 inline constexpr float kStarAfterTick = 0.5f;
 inline constexpr float kUsedAfterTick = 1.5f;
 inline constexpr float kStepAfterSparkle = 0.1f;
+/// A panel that slides out gives way to the next 1.4 s later.
+inline constexpr float kNextPanelAfter = 1.4f;
 /// A tool's job end on its row: the tick and the thumb at 1 s, the star at
 /// 1.5 s, the row used and the next made current at 2.5 s.
 inline constexpr float kTickAfterJob = 1.0f;

@@ -9,6 +9,7 @@
 #include "game/levels/pool/Pool_Cleaning_View.h"
 #include "game/levels/pool/Pool_Cleaning_View_data.h"
 #include "game/levels/pool/Pool_Cleaning_View_nodes.h"
+#include "game/widgets/FlyHome.h"
 #include "game/widgets/Layout.h"
 #include "game/widgets/Sound.h"
 
@@ -47,8 +48,7 @@ void Pool_Cleaning_View::Frog_Done(float /*seconds*/) {
     }
     frogCount = kNetJobEnded;
     step = 32;
-    frog_net->runAction(engine::Sequence::create(
-        engine::EaseBackInOut::create(engine::MoveTo::create(kReturnSeconds, toolHome)), engine::Hide::create()));
+    frog_net->runAction(engine::Sequence::create(fly_home::easedTo(toolHome, kReturnSeconds), engine::Hide::create()));
     sound::audio()->stopEffect(frogSoundId);
     hintTapSpot = kSoapHintSpot;
     stepLater(0.15f, 32);

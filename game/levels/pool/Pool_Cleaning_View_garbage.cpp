@@ -11,6 +11,7 @@
 #include "game/levels/pool/Pool_Cleaning_View_nodes.h"
 #include "game/widgets/DesignSpace.h"
 #include "game/widgets/Layout.h"
+#include "game/widgets/Slide.h"
 #include "game/widgets/Sound.h"
 
 using namespace pool;
@@ -80,9 +81,7 @@ void Pool_Cleaning_View::Garbage_Done(float /*seconds*/) {
     }
     garbageCount = kNetJobEnded;
     step = 3;
-    dustbin->runAction(engine::Sequence::create(
-        engine::DelayTime::create(kBinLeavesAfter),
-        engine::EaseBackIn::create(engine::MoveBy::create(kSlideSeconds, {-kSlideDistance, 0}))));
+    slide::leave(dustbin, kBinLeavesAfter, kSlideSeconds, {-kSlideDistance, 0});
     hintFrom = kRakeHintFrom;
     hintTo = kRakeHintTo;
     endRow({.thumb = &P::garbeg_cleaner_thume,

@@ -12,7 +12,9 @@
 #include "game/levels/pool/Pool_Cleaning_View.h"
 #include "game/levels/pool/Pool_Cleaning_View_data.h"
 #include "game/levels/pool/Pool_Cleaning_View_nodes.h"
+#include "game/widgets/FlyHome.h"
 #include "game/widgets/Layout.h"
+#include "game/widgets/ShowLater.h"
 #include "game/widgets/Sound.h"
 
 using namespace pool;
@@ -95,8 +97,7 @@ void Pool_Cleaning_View::burstPatch(Sprite* patch, Sprite* arrow, Vec2 at, float
 void Pool_Cleaning_View::endToolJob(Sprite* tool, unsigned soundId, Sprite* Pool_Cleaning_View::*thumb,
                                     Sprite* Pool_Cleaning_View::*nextThumb, int next, int hintType) {
     tool->stopAllActions();
-    tool->runAction(engine::Sequence::create(
-        engine::EaseBackInOut::create(engine::MoveTo::create(kHomeSeconds, toolHome)), engine::Hide::create()));
+    tool->runAction(engine::Sequence::create(fly_home::easedTo(toolHome, kHomeSeconds), engine::Hide::create()));
     if (soundId != 0) {
         sound::audio()->stopEffect(soundId);
     }
@@ -110,7 +111,7 @@ void Pool_Cleaning_View::endToolJob(Sprite* tool, unsigned soundId, Sprite* Pool
 void Pool_Cleaning_View::endRow(const RowEnd& end) {
     const PanelRow& row = rowOf(end.thumb);
     if (end.showsThumb) {
-        showLater(this->*end.thumb, end.at);
+        show_later::show(this->*end.thumb, end.at);
     }
     tickAward(this->*row.tick, this->*row.grey, end.at);
     layout::later(this, end.at + kStarAfterTick, [] { sound::play("character give star.mp3"); });
@@ -139,6 +140,10 @@ void Pool_Cleaning_View::endRow(const RowEnd& end) {
     if (end.step >= 0) {
         stepLater(nextAt + kStepAfterSparkle, end.step);
     }
+    if (end.changesPanel && end.next != nullptr) {
+        slideOut(row.panel, used);
+        slideIn(rowOf(end.next).panel, used + kNextPanelAfter);
+    }
 }
 
 void Pool_Cleaning_View::particlesHome(int held, float seconds) {
@@ -154,9 +159,8 @@ void Pool_Cleaning_View::particlesHome(int held, float seconds) {
             for (const NodeRow& row : kNodeRows) {
                 if (row.particle == member) {
                     (this->*member)
-                        ->runAction(engine::Sequence::create(
-                            engine::EaseBackInOut::create(engine::MoveTo::create(seconds, layout::at(row.position))),
-                            engine::Hide::create()));
+                        ->runAction(engine::Sequence::create(fly_home::easedTo(layout::at(row.position), seconds),
+                                                             engine::Hide::create()));
                 }
             }
         }

@@ -10,6 +10,7 @@
 #include "game/levels/pool/Pool_Cleaning_View.h"
 #include "game/levels/pool/Pool_Cleaning_View_data.h"
 #include "game/widgets/Layout.h"
+#include "game/widgets/ShowLater.h"
 #include "game/widgets/Sound.h"
 
 using namespace pool;
@@ -64,7 +65,7 @@ bool Pool_Cleaning_View::mopBar() {
     barBackOutAndIn(0);
     scheduleOnce(&Pool_Cleaning_View::Etc_Method, 1);
     for (Sprite* arrow : std::span(Hand_Indicator_squeegee).subspan(1)) {
-        showLater(arrow, kNextRowAfterJob);
+        show_later::show(arrow, kNextRowAfterJob);
     }
     return false;
 }
@@ -95,6 +96,6 @@ bool Pool_Cleaning_View::squeegeeBar() {
                1900);
     barMove(progressbar_1_right, kSlideDistance, 1);
     barMove(progressbar_2_squeegee, kSlideDistance, 1);
-    showLater(Round_dust, kNextRowAfterJob);
+    show_later::show(Round_dust, kNextRowAfterJob);
     return false;
 }

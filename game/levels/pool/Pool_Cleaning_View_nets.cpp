@@ -10,7 +10,9 @@
 #include "game/levels/pool/Pool_Cleaning_View.h"
 #include "game/levels/pool/Pool_Cleaning_View_data.h"
 #include "game/levels/pool/Pool_Cleaning_View_nodes.h"
+#include "game/widgets/FlyHome.h"
 #include "game/widgets/Layout.h"
+#include "game/widgets/ShowLater.h"
 #include "game/widgets/Sound.h"
 
 using namespace pool;
@@ -30,9 +32,9 @@ constexpr float kNetReadyAfter = 3.1f;
 
 // A jump to `to`, a wait, the flight home and a hide: the net's trip to the bin.
 engine::Action* netTrip(Vec2 to, Vec2 home) {
-    return engine::Sequence::create(
-        engine::JumpTo::create(kJumpSeconds, layout::at(to), kJumpHeight, 1), engine::DelayTime::create(kOverTheBinFor),
-        engine::EaseBackInOut::create(engine::MoveTo::create(kNetHomeSeconds, home)), engine::Hide::create());
+    return engine::Sequence::create(engine::JumpTo::create(kJumpSeconds, layout::at(to), kJumpHeight, 1),
+                                    engine::DelayTime::create(kOverTheBinFor), fly_home::easedTo(home, kNetHomeSeconds),
+                                    engine::Hide::create());
 }
 
 }  // namespace
@@ -149,7 +151,7 @@ void Pool_Cleaning_View::netDeliver(const NetJob& job, int k) {
     if (job.second != nullptr) {
         (this->*job.second)->runAction(netTrip(job.secondJumpTo, toolHome2));
     }
-    showLater(this->*job.thumb, kThumbBackAfter);
+    show_later::show(this->*job.thumb, kThumbBackAfter);
     (this->*job.delivered)(k);
     const NetJob* row = &job;
     layout::later(this, kNetReadyAfter, [this, row] {
@@ -183,7 +185,7 @@ bool Pool_Cleaning_View::netLetGo(const NetJob& job) {
             ->runAction(
                 engine::Sequence::create(engine::MoveTo::create(kReturnSeconds, toolHome2), engine::Hide::create()));
     }
-    showLater(this->*job.thumb, kReturnSeconds);
+    show_later::show(this->*job.thumb, kReturnSeconds);
     if (job.letGo != nullptr) {
         (this->*job.letGo)(k);
     }
@@ -195,7 +197,7 @@ bool Pool_Cleaning_View::netLetGo(const NetJob& job) {
     creature->runAction(engine::MoveTo::create(kReturnSeconds, home));
     Sprite* ring = (this->*job.rings)[i];
     ring->setPosition(home);
-    showLater(ring, kReturnSeconds);
+    show_later::show(ring, kReturnSeconds);
     const NetJob* row = &job;
     layout::later(this, kReturnSeconds, [this, row, k] {
         (this->*row->backHome)(k);

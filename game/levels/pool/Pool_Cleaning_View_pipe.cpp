@@ -8,7 +8,9 @@
 #include "engine/nodes/Sprite.h"
 #include "game/levels/pool/Pool_Cleaning_View.h"
 #include "game/levels/pool/Pool_Cleaning_View_data.h"
+#include "game/widgets/FlyHome.h"
 #include "game/widgets/Layout.h"
+#include "game/widgets/ShowLater.h"
 #include "game/widgets/Sound.h"
 
 using namespace pool;
@@ -50,7 +52,7 @@ bool Pool_Cleaning_View::pluckerDrag() {
     Round_grass->setVisible(false);
     park(Round_grass);
     sound::play("open_the_popup.mp3");
-    auto home = [this] { return engine::EaseBackInOut::create(engine::MoveTo::create(1, toolHome)); };
+    auto home = [this] { return fly_home::easedTo(toolHome, 1); };
     pluker[1]->runAction(engine::Sequence::create(engine::JumpTo::create(1, layout::at(kOverTheGrass), 100, 1),
                                                   engine::Hide::create(), home(), engine::Hide::create()));
     pluker[2]->runAction(engine::Sequence::create(engine::JumpTo::create(1, layout::at(kOverTheGrass), 100, 1),
@@ -58,7 +60,7 @@ bool Pool_Cleaning_View::pluckerDrag() {
     hintFrom = kClayHintFrom;
     hintTo = kClayHintTo;
     layout::later(this, 1, [] { sound::play("trees_shake2.mp3"); });
-    hideLater(grass, 1);
+    show_later::hide(grass, 1);
     scheduleOnce(&Pool_Cleaning_View::Etc_Method, 2);
     endRow({.thumb = &Pool_Cleaning_View::pluker_thume,
             .at = 2,
@@ -70,8 +72,7 @@ bool Pool_Cleaning_View::pluckerDrag() {
 }
 
 void Pool_Cleaning_View::pluckerReleased() {
-    pluker[2]->runAction(engine::Sequence::create(
-        engine::EaseBackInOut::create(engine::MoveTo::create(kReturnSeconds, toolHome)), engine::Hide::create()));
+    pluker[2]->runAction(engine::Sequence::create(fly_home::easedTo(toolHome, kReturnSeconds), engine::Hide::create()));
 }
 
 bool Pool_Cleaning_View::clayBar() {

@@ -11,7 +11,9 @@
 #include "engine/nodes/Sprite.h"
 #include "game/levels/pool/Pool_Cleaning_View.h"
 #include "game/levels/pool/Pool_Cleaning_View_data.h"
+#include "game/widgets/FlyHome.h"
 #include "game/widgets/Layout.h"
+#include "game/widgets/ShowLater.h"
 #include "game/widgets/Sound.h"
 
 using namespace pool;
@@ -58,7 +60,7 @@ bool Pool_Cleaning_View::rakeBar() {
     endToolJob(rake, rakeSoundId, &Pool_Cleaning_View::rake_thume, &Pool_Cleaning_View::water_pipe_thume, 10);
     barMove(progressbar_1_right, kSlideDistance, 1);
     barMove(progressbar_2_rake, kSlideDistance, 1);
-    showLater(Round_drain, 2.5f);
+    show_later::show(Round_drain, 2.5f);
     return false;
 }
 
@@ -79,9 +81,9 @@ void Pool_Cleaning_View::drainDone() {
     // The croak plays from here until the last frog is delivered.
     frogSoundId = sound::audio()->playEffect("Frog.mp3", true, 1, 0, 1);
     sound::audio()->resumeEffect(frogSoundId);
-    water_pipe->runAction(engine::Sequence::create(
-        engine::JumpTo::create(1, layout::at(kPipeIntoDrain), 100, 1), engine::DelayTime::create(2),
-        engine::EaseBackInOut::create(engine::MoveTo::create(kHomeSeconds, toolHome)), engine::Hide::create()));
+    water_pipe->runAction(engine::Sequence::create(engine::JumpTo::create(1, layout::at(kPipeIntoDrain), 100, 1),
+                                                   engine::DelayTime::create(2),
+                                                   fly_home::easedTo(toolHome, kHomeSeconds), engine::Hide::create()));
     hintFrom = kMopHintFrom;
     hintTo = kMopHintTo;
 
@@ -101,9 +103,8 @@ void Pool_Cleaning_View::drainDone() {
             .next = &Pool_Cleaning_View::sponge_mop_thume,
             .nextAt = 8.3f,
             .hint = 1,
-            .step = 13});
-    slideOut(Panel::P1, 5.5f);
-    slideIn(Panel::P2, 6.9f);
+            .step = 13,
+            .changesPanel = true});
     barMove(progressbar_1_right, -kSlideDistance, 7.3f);
     layout::later(this, 8.3f, [this] {
         for (Sprite* ring : std::span(Round_algae).subspan(1)) {

@@ -7,7 +7,9 @@
 #include "engine/nodes/Sprite.h"
 #include "game/levels/pool/Pool_Cleaning_View.h"
 #include "game/levels/pool/Pool_Cleaning_View_data.h"
+#include "game/widgets/FlyHome.h"
 #include "game/widgets/Layout.h"
+#include "game/widgets/ShowLater.h"
 #include "game/widgets/Sound.h"
 
 using namespace pool;
@@ -91,7 +93,7 @@ bool Pool_Cleaning_View::powderDrag() {
         hintTapSpot = kStartTapSpot;
         pourIntoMachine(washing_powder, liquid_use55,
                         {.thumb = &Pool_Cleaning_View::washing_powder_thume, .hint = 2, .step = 43});
-        showLater(Bubble55, 2);
+        show_later::show(Bubble55, 2);
     }
     return false;
 }
@@ -99,10 +101,10 @@ bool Pool_Cleaning_View::powderDrag() {
 void Pool_Cleaning_View::pourIntoMachine(Sprites& tool, Sprite* level, RowEnd end) {
     sound::play("open_the_popup.mp3");
     Sprite* carried = tool[1];
-    carried->runAction(engine::Sequence::create(
-        engine::JumpTo::create(1, layout::at(kOverTheInlet), 100, 1), engine::Hide::create(),
-        engine::DelayTime::create(kToolBackAt - kPourStarts), engine::Show::create(),
-        engine::EaseBackInOut::create(engine::MoveTo::create(1, toolHome)), engine::Hide::create()));
+    carried->runAction(
+        engine::Sequence::create(engine::JumpTo::create(1, layout::at(kOverTheInlet), 100, 1), engine::Hide::create(),
+                                 engine::DelayTime::create(kToolBackAt - kPourStarts), engine::Show::create(),
+                                 fly_home::easedTo(toolHome, 1), engine::Hide::create()));
     layout::later(this, kPourStarts, [] { sound::play("Effect_water.mp3"); });
     tool[2]->runAction(frameTurns(kPourStarts, 3));
     tool[3]->runAction(frameTurns(kPourStarts + kFrameSeconds, 2));

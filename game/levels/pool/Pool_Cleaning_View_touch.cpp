@@ -13,7 +13,9 @@
 #include "game/levels/pool/Pool_Cleaning_View.h"
 #include "game/levels/pool/Pool_Cleaning_View_data.h"
 #include "game/shell/Loading_AD.h"
+#include "game/widgets/FlyHome.h"
 #include "game/widgets/Layout.h"
+#include "game/widgets/ShowLater.h"
 #include "game/widgets/Sound.h"
 
 using namespace pool;
@@ -386,7 +388,7 @@ bool Pool_Cleaning_View::release(const Release& row) {
     sound::play(kReturnSound);
     Sprite* tool = row.tool != nullptr ? this->*row.tool : (this->*row.toolFamily)[1];
     auto flyHome = [this, &row](Sprite* sprite, engine::Vec2 home) {
-        engine::FiniteTimeAction* flight = engine::EaseBackInOut::create(engine::MoveTo::create(kReturnSeconds, home));
+        engine::FiniteTimeAction* flight = fly_home::easedTo(home, kReturnSeconds);
         sprite->runAction(row.staysShown ? flight : engine::Sequence::create(flight, engine::Hide::create()));
     };
     flyHome(tool, toolHome);
@@ -394,7 +396,7 @@ bool Pool_Cleaning_View::release(const Release& row) {
         flyHome(this->*row.second, toolHome2);
     }
     if (row.thumb != nullptr) {
-        showLater(this->*row.thumb, kReturnSeconds);
+        show_later::show(this->*row.thumb, kReturnSeconds);
     }
     if (row.soundId != nullptr) {
         sound::audio()->stopEffect(this->*row.soundId);
