@@ -12,15 +12,16 @@
 // handler (_setup), the touch handlers with their pick-up, tap, move and
 // release tables and the top buttons (_touch), the panel, tick and bar moves
 // (_panels), the ready sparkle, hint hand, step burst, end burst and sound
-// methods (_feedback), what the jobs share (_jobs: wear, fill, the bar window,
-// the end of a tool's job), and one file per job or pair of jobs: _garbage,
-// _rake_drain, _mop_squeegee, _dust_pan, _frogs, _soap_machine, _guns_brush,
-// _pipe and _feeding (the refill, the feeding and the end of the level). The
-// tables they loop over are in Pool_Cleaning_View_data.h (step values,
-// timings, panel rows, the step burst table, the foam bubbles) and _nodes.h
-// (every node the set-up builds, in drawing order, and the frogs' hops); the
-// tables naming members of the scene (pick-ups, taps, moves, releases) are
-// defined in _touch.cpp.
+// methods (_feedback), what the jobs share (_jobs: the scrub, wear, fill, the
+// bar window, a panel row's end, the end of a tool's job), the catch, carry
+// and delivery both nets share (_nets), and one file per job or pair of jobs:
+// _garbage, _rake_drain, _mop_squeegee, _dust_pan, _frogs, _soap_machine,
+// _guns_brush, _pipe and _feeding (the refill, the feeding and the end of the
+// level). The tables they loop over are in Pool_Cleaning_View_data.h (step
+// values, timings, panel rows, the step burst table, the foam bubbles) and
+// _nodes.h (every node the set-up builds, in drawing order, and the frogs'
+// hops); the tables naming members of the scene (pick-ups, taps, scrubs,
+// moves, releases) are defined in _touch.cpp, the two nets' in _nets.cpp.
 #pragma once
 
 #include <array>

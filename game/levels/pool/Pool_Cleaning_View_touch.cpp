@@ -1,7 +1,8 @@
 // The pool's touch frame: the three top buttons, the pick-up table (a tap on
-// the ready row's thumb takes its tool), the drag table (the held value's
-// work on every move event), the checks every move runs, and the early
-// release (a tool let go flies home and its ready value comes back).
+// the ready row's thumb takes its tool), the scrubbing tools' table, the drag
+// table (the held value's work on every move event), the checks every move
+// runs, and the early release (a tool let go flies home and its ready value
+// comes back).
 #include "engine/actions/Actions.h"
 #include "engine/core/Director.h"
 #include "engine/input/Touch.h"
