@@ -233,7 +233,6 @@ inline constexpr Vec2 kItemIntoBin{384.9f, 427.2f};
 inline constexpr Vec2 kItemGone{300, 6000};
 inline constexpr Vec2 kDustbinBurst{384.9f, 423.6f};
 inline constexpr Vec2 kDrainSplash{567.89f, 234.0f};
-inline constexpr float kDumpSeconds = 3.1f;  // a dump's trip until the net is ready again
 inline constexpr float kBobSeconds = 1.0f;
 inline constexpr float kBobHeight = 10.0f;
 

@@ -28,7 +28,7 @@ constexpr float kOverTheBinFor = 1.0f;
 constexpr float kNetHomeSeconds = 1.0f;
 constexpr float kThrowAfter = 1.0f;
 constexpr float kThumbBackAfter = 3.0f;
-constexpr float kNetReadyAfter = 3.1f;
+constexpr float kNetReadyAfter = 3.1f;  // a delivery until the net is ready again
 
 // A jump to `to`, a wait, the flight home and a hide: the net's trip to the bin.
 engine::Action* netTrip(Vec2 to, Vec2 home) {
