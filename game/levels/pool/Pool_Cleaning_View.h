@@ -12,15 +12,16 @@
 // handler (_setup), the touch handlers with their pick-up, tap, move and
 // release tables and the top buttons (_touch), the panel, tick and bar moves
 // (_panels), the ready sparkle, hint hand, step burst, end burst and sound
-// methods (_feedback), what the jobs share (_jobs: wear, fill, the bar window,
-// the end of a tool's job), and one file per job or pair of jobs: _garbage,
-// _rake_drain, _mop_squeegee, _dust_pan, _frogs, _soap_machine, _guns_brush,
-// _pipe and _feeding (the refill, the feeding and the end of the level). The
-// tables they loop over are in Pool_Cleaning_View_data.h (step values,
-// timings, panel rows, the step burst table, the foam bubbles) and _nodes.h
-// (every node the set-up builds, in drawing order, and the frogs' hops); the
-// tables naming members of the scene (pick-ups, taps, moves, releases) are
-// defined in _touch.cpp.
+// methods (_feedback), what the jobs share (_jobs: the scrub, wear, fill, the
+// bar window, a panel row's end, the end of a tool's job), the catch, carry
+// and delivery both nets share (_nets), and one file per job or pair of jobs:
+// _garbage, _rake_drain, _mop_squeegee, _dust_pan, _frogs, _soap_machine,
+// _guns_brush, _pipe and _feeding (the refill, the feeding and the end of the
+// level). The tables they loop over are in Pool_Cleaning_View_data.h (step
+// values, timings, panel rows, the step burst table, the foam bubbles) and
+// _nodes.h (every node the set-up builds, in drawing order, and the frogs'
+// hops); the tables naming members of the scene (pick-ups, taps, scrubs,
+// moves, releases) are defined in _touch.cpp, the two nets' in _nets.cpp.
 #pragma once
 
 #include <array>
@@ -111,8 +112,6 @@ public:
     bool garbageReleasedWithItem();
 
     // --- The rake and the drain pipe (Pool_Cleaning_View_rake_drain.cpp) ----------------------
-    /// The drag at 5: the rake and its hot-spot follow the finger and wear the spots they cross.
-    bool rakeDrag();
     /// Every move: a green patch faded to 10 or less bursts and is parked.
     bool rakePatches();
     /// Every move: the rake's bar reaching 97 ends the job, once.
@@ -125,8 +124,6 @@ public:
     bool mopDrag();
     /// Every move: the mop's bar reaching 95 ends the job, once.
     bool mopBar();
-    /// The drag at 17: the squeegee fades the patches it crosses.
-    bool squeegeeDrag();
     /// Every move: a squeegee patch faded to 10 or less bursts and is parked.
     bool squeegeePatches();
     /// Every move: the squeegee's bar reaching 97 ends the job, once.
@@ -164,8 +161,6 @@ public:
     bool soapGunDrag();
     /// Every move: the soap gun's bar reaching 87 ends the job, once.
     bool soapGunBar();
-    /// The drag at 49: the brush wears the spots it crosses.
-    bool brushDrag();
     /// Every move: the brush's bar reaching 97 ends the job, once.
     bool brushBar();
     /// The drag at 52: the water gun washes away the foamed bubbles under its hot-spot.
@@ -180,8 +175,6 @@ public:
     bool pluckerDrag();
     /// The release at 57 also sends the plucker's second frame home.
     void pluckerReleased();
-    /// The drag at 60: the clay remover wears the clay.
-    bool clayDrag();
     /// Every move: the clay bar reaching 97 ends the job, once, and starts the refill.
     bool clayBar();
 
@@ -450,6 +443,29 @@ public:
     };
     static const std::span<const PickUp> kPickUps;
 
+    /// A scrubbing tool's drag at `held`: the tool follows the finger with its
+    /// hot-spot (and `particle`) at `offset`; every spot the hot-spot meets
+    /// that is not yet spent (and its twin, if any) loses `wear` of opacity,
+    /// the bar gains `gain` and the working sound plays.
+    struct Scrub {
+        int held = 0;
+        Sprite* Pool_Cleaning_View::*tool = nullptr;
+        Sprite* Pool_Cleaning_View::*hotSpot = nullptr;
+        engine::Vec2 offset{};
+        Sprites Pool_Cleaning_View::*spots = nullptr;       // a family of spots, from 1
+        Sprite* Pool_Cleaning_View::*spot = nullptr;        // or a single one
+        Sprites Pool_Cleaning_View::*twins = nullptr;       // worn with the spot of the same number, or none
+        Particle* Pool_Cleaning_View::*particle = nullptr;  // rides on the hot-spot, or none
+        double wear = 0;
+        Bar* Pool_Cleaning_View::*bar = nullptr;
+        double gain = 0;
+        unsigned Pool_Cleaning_View::*soundId = nullptr;
+    };
+    static const std::span<const Scrub> kScrubs;
+    /// The drag at 5, 17, 49 and 60 (the rake, the squeegee, the brush, the
+    /// clay remover): the scrub of the row `step` holds.
+    bool scrubDrag();
+
     /// A ready value's tap that works a close-up: a touch in the target's box
     /// at `ready` sets `tapped`, hides the hint hand, clicks, and runs `then`,
     /// whose delayed callbacks set the next ready value.
@@ -514,10 +530,9 @@ public:
     void tickAward(Sprite* tick, const Sprite* grey, float delay);
     /// Moves a bar back or front by `dx` in 1 s after `delay`.
     static void barMove(engine::Node* bar, float dx, float delay);
-    /// Shows `node` after `seconds`, as an action a pick-up can stop.
-    static void showLater(engine::Node* node, float seconds);
-    /// Hides `node` after `seconds`.
-    static void hideLater(engine::Node* node, float seconds);
+    /// The right bar back's trip with a finished tool's bar: out by 500 in 1 s
+    /// after 1 s, then, after `wait`, back in 1 s over the next tool's bar.
+    void barBackOutAndIn(float wait);
     /// Sets `step` to `value` after `seconds`.
     void stepLater(float seconds, int value);
     /// Sets `step` to `value` after `seconds`, but only if `step` then still
@@ -540,7 +555,10 @@ private:
     bool pickUp(const PickUp& row);
     bool tap(const Tap& row);
     bool release(const Release& row);
+    /// Stops the hint hand and hides it, and cancels a drag hint a let-go still has waiting.
     void hideHint();
+    /// The drag hint 0.5 s after a let-go, tagged so that a pick-up cancels it.
+    void hintAfterRelease();
 
     // Shared by the jobs (Pool_Cleaning_View_jobs.cpp).
     /// Moves `node` out of every tool's reach.
@@ -559,21 +577,87 @@ private:
     /// True once: the first time `bar` reads `low` or more while `done` is
     /// false; the bar is then set to 100 and `done` to true.
     static bool reached(Bar* bar, float low, bool& done);
+    /// A gun's drag over the 250 foam bubbles: the gun follows the finger with
+    /// its hot-spot at `offset`; each bubble under the hot-spot that `foams`
+    /// can change (a tiny one foams, or a foamed one is washed away) changes
+    /// and adds 0.4 to `bar`.
+    void sprayBubbles(Sprite* gun, Sprite* hotSpot, engine::Vec2 offset, bool foams, Bar* bar);
     /// A faded patch bursts at `at` with the praise, and it and its arrow are parked.
     void burstPatch(Sprite* patch, Sprite* arrow, engine::Vec2 at, float scale);
+    /// The end of a job on its panel row, timed from its tick at `at`.
+    struct RowEnd {
+        Sprite* Pool_Cleaning_View::*thumb = nullptr;  // the row's colour thumb
+        float at = 0;                                  // the tick's award
+        bool showsThumb = true;                        // the colour thumb shows with the tick
+        Sprite* Pool_Cleaning_View::*next = nullptr;   // the next row's colour thumb, or none
+        float nextAt = -1;                             // its sparkle; -1: with the row marked used
+        int hint = 0;                                  // then the hint: 0 none, 1 drag, 2 tap
+        int step = -1;                                 // set 0.1 s after `nextAt`; -1 none
+        bool changesPanel = false;                     // the next row is on the panel that comes in
+    };
+    /// The row's chain: the thumb shows (if it does) and the tick flies onto
+    /// the grey twin at `at`, the star sounds 0.5 s later and the row is marked
+    /// used 1.5 s later, when a next row on the same panel is made current; at
+    /// `nextAt` the next row sparkles and the hint starts, and `step` follows
+    /// 0.1 s later. With `changesPanel` the row's panel slides out as the row
+    /// is marked used and the next row's panel slides in 1.4 s later.
+    void endRow(const RowEnd& end);
     /// The common end of a tool's job on its panel row: the tool flies home in
-    /// 1 s and hides, its sound stops, the thumb shows and the tick is awarded
-    /// at 1 s, the star sounds at 1.5 s, the row is marked used at 2.5 s and
-    /// the next row (if any) made current with its sparkle and the drag hint;
-    /// `next` is set at 2.6 s.
+    /// 1 s and hides, its sound stops, and the row ends with its tick at 1 s
+    /// (endRow), the next row (if any) sparkling at 2.5 s with the hint of
+    /// `hintType`; `next` is set at 2.6 s.
     void endToolJob(Sprite* tool, unsigned soundId, Sprite* Pool_Cleaning_View::*thumb,
                     Sprite* Pool_Cleaning_View::*nextThumb, int next, int hintType = 1);
     /// The particles that travel with the tool held at `held` fly back to
     /// their set-up spots in `seconds` and hide.
     void particlesHome(int held, float seconds);
 
-    // Garbage job.
-    void garbageDump(int k);
+    // The two nets (Pool_Cleaning_View_nets.cpp).
+    /// One net job: its step values, its creatures' states and count, the net
+    /// and what flies with it, the hot-spot and where the caught creature
+    /// rides, the jump over the bin, the rings, creatures and their in-net
+    /// copies, their homes, the drop target, the thumb, and the job's own
+    /// parts of a catch, a delivery, a let-go and the return home.
+    struct NetJob {
+        int ready = 0;
+        int delivering = 0;  // busy while the delivery runs
+        int lettingGo = 0;   // busy while a let-go creature goes home
+        int letGoState = 0;  // a let-go creature's state
+        std::span<int> (*states)(Pool_Cleaning_View&) = nullptr;
+        int Pool_Cleaning_View::*count = nullptr;
+        Sprite* Pool_Cleaning_View::*net = nullptr;
+        Sprite* Pool_Cleaning_View::*second = nullptr;  // flies with the net to toolHome2, or none
+        Sprite* Pool_Cleaning_View::*hotSpot = nullptr;
+        engine::Vec2 spotOffset{};   // the hot-spot from the finger
+        engine::Vec2 carryOffset{};  // the caught creature from the finger
+        engine::Vec2 netJumpTo{};
+        engine::Vec2 secondJumpTo{};
+        Sprites Pool_Cleaning_View::*rings = nullptr;
+        Sprites Pool_Cleaning_View::*creatures = nullptr;
+        Sprites Pool_Cleaning_View::*inNet = nullptr;
+        std::span<const engine::Vec2> homes{};
+        Sprite* Pool_Cleaning_View::*drop = nullptr;
+        bool showsDrop = false;  // the drop target shows only while a creature is carried
+        Sprite* Pool_Cleaning_View::*thumb = nullptr;
+        void (Pool_Cleaning_View::*caught)(int k) = nullptr;
+        void (Pool_Cleaning_View::*delivered)(int k) = nullptr;
+        void (Pool_Cleaning_View::*letGo)(int k) = nullptr;
+        void (Pool_Cleaning_View::*backHome)(int k) = nullptr;  // 0.5 s after a let-go
+    };
+    static const NetJob kGarbageNet;
+    static const NetJob kFrogNet;
+    /// The drag with a net: it follows the finger, catches, carries and delivers.
+    bool netDrag(const NetJob& job);
+    void netCatch(const NetJob& job, int k);
+    void netDeliver(const NetJob& job, int k);
+    /// A release with a creature in the net lets it go home; false when the net is empty.
+    bool netLetGo(const NetJob& job);
+
+    // Garbage job: a catch splashes, a delivery drops the item into the bin.
+    void garbageCaught(int k);
+    void garbageDelivered(int k);
+    void garbageLetGo(int k);
+    void garbageBackHome(int k);
     /// Item k's splash at its home, kept in `cyanSplash[k]`.
     void splash(int k);
     void splashWithSound(int k);
@@ -587,8 +671,9 @@ private:
     /// The third trip: the pan goes home and the second panel gives way to the third.
     void dustPanLastTrip();
 
-    // Frog net.
-    void deliverFrog(int k);
+    // Frog net: a delivered frog hops off the left edge.
+    void frogDelivered(int k);
+    void frogBackHome(int k);
 
     // Pipe close-up, refill and feeding.
     void refill();
@@ -603,9 +688,10 @@ private:
 
     // Soap machine.
     /// A carried tool pours into the machine: it jumps over the inlet, its two
-    /// pouring frames take turns while `level` rises, it flies home, its row is
-    /// ticked and used, and `next` is set at 6.1 s.
-    void pourIntoMachine(Sprites& tool, Sprite* level, Sprite* Pool_Cleaning_View::*thumb, int next);
+    /// pouring frames take turns while `level` rises, it flies home, and its
+    /// row `end` ends with the tick at 4.5 s (so the next row and the hint come
+    /// at 6 s, the step at 6.1 s).
+    void pourIntoMachine(Sprites& tool, Sprite* level, RowEnd end);
 
     bool m_leaving = false;
 };

@@ -49,17 +49,12 @@ inline constexpr StepValue kSteps[] = {
     {62, StepKind::Busy},   {63, StepKind::Ready},  {65, StepKind::Done},
 };
 
-/// The kind of `value`; Busy for a value the level never takes.
-constexpr StepKind stepKind(int value) {
-    for (const StepValue& row : kSteps) {
-        if (row.value == value) {
-            return row.kind;
-        }
-    }
-    return StepKind::Busy;
-}
-
 // --- Timings ---------------------------------------------------------------------------------
+
+/// The tag of the drag hint a let-go tool or food schedules on the layer for
+/// 0.5 s later: every pick-up stops it, so the hand never starts while the
+/// tool is back in the finger.
+inline constexpr int kHintAfterReleaseTag = 6001;
 
 inline constexpr float kStepOneAt = 1.5f;        // the intro's end: the net becomes ready
 inline constexpr float kFirstHintAt = 1.4f;      // the first drag hint and sparkle
@@ -136,11 +131,18 @@ constexpr const PanelRow& rowOf(PCV::Sprite* PCV::*thumb) {
     return kPanelRows[0];
 }
 
+/// A row's end, counted from its tick: the star 0.5 s later, the row used
+/// (and the next on its panel made current) 1.5 s later; the next ready value
+/// comes 0.1 s after the next row's sparkle.
+inline constexpr float kStarAfterTick = 0.5f;
+inline constexpr float kUsedAfterTick = 1.5f;
+inline constexpr float kStepAfterSparkle = 0.1f;
+/// A panel that slides out gives way to the next 1.4 s later.
+inline constexpr float kNextPanelAfter = 1.4f;
 /// A tool's job end on its row: the tick and the thumb at 1 s, the star at
 /// 1.5 s, the row used and the next made current at 2.5 s.
 inline constexpr float kTickAfterJob = 1.0f;
-inline constexpr float kStarAfterJob = 1.5f;
-inline constexpr float kNextRowAfterJob = 2.5f;
+inline constexpr float kNextRowAfterJob = kTickAfterJob + kUsedAfterTick;
 
 /// Left panels wait at x -400 and slide to 100; right ones wait at 1424 and slide to 924.
 inline constexpr float kLeftPanelX = -400;
@@ -208,6 +210,17 @@ inline constexpr Vec2 kEndBurstPoint{384, 512};
 inline constexpr int kEndBurstZ = 5000;
 inline constexpr int kSparkleZ = 50;
 
+// --- The two nets ----------------------------------------------------------------------------
+
+/// A net job's creature states, from 1: free, in the net, delivered, or
+/// locked while another is carried; the count of deliveries reads 15 once the
+/// job has ended.
+inline constexpr int kNetFree = 0;
+inline constexpr int kNetHolds = 1;
+inline constexpr int kNetDelivered = 2;
+inline constexpr int kNetLocked = 10;
+inline constexpr int kNetJobEnded = 15;
+
 // --- The garbage net -------------------------------------------------------------------------
 
 inline constexpr int kGarbageItems = 10;
@@ -220,7 +233,6 @@ inline constexpr Vec2 kItemIntoBin{384.9f, 427.2f};
 inline constexpr Vec2 kItemGone{300, 6000};
 inline constexpr Vec2 kDustbinBurst{384.9f, 423.6f};
 inline constexpr Vec2 kDrainSplash{567.89f, 234.0f};
-inline constexpr float kDumpSeconds = 3.1f;  // a dump's trip until the net is ready again
 inline constexpr float kBobSeconds = 1.0f;
 inline constexpr float kBobHeight = 10.0f;
 

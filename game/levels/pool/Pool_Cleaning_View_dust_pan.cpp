@@ -6,7 +6,10 @@
 #include "engine/nodes/Sprite.h"
 #include "game/levels/pool/Pool_Cleaning_View.h"
 #include "game/levels/pool/Pool_Cleaning_View_data.h"
+#include "game/widgets/FlyHome.h"
 #include "game/widgets/Layout.h"
+#include "game/widgets/ShowLater.h"
+#include "game/widgets/Slide.h"
 #include "game/widgets/Sound.h"
 
 using namespace pool;
@@ -61,10 +64,9 @@ bool Pool_Cleaning_View::dustPanScoop() {
     sound::play("open_the_popup.mp3");
     layout::later(this, 1, [] { sound::play("trees_shake2.mp3"); });
     dust_pan->runAction(engine::Sequence::create(engine::JumpTo::create(1, layout::at(kScoopJumpTo), 100, 1), shake()));
-    showLater(dust_pan_use, 2);
-    hideLater(greenari[1], 2);
-    dustbin->runAction(engine::Sequence::create(
-        DelayTime::create(1), engine::EaseBackOut::create(MoveBy::create(kSlideSeconds, {kSlideDistance, 0}))));
+    show_later::show(dust_pan_use, 2);
+    show_later::hide(greenari[1], 2);
+    slide::comeIn(dustbin, 1, kSlideSeconds, {kSlideDistance, 0});
     scheduleOnce(&Pool_Cleaning_View::ToolBack_Sound, 1);
     scheduleOnce(&Pool_Cleaning_View::Etc_Method, 3);
     hintFrom = kBinHintFrom;
@@ -104,10 +106,10 @@ void Pool_Cleaning_View::dustPanTrip(int trip) {
                                                      engine::MoveTo::create(2, toolHome2), engine::Show::create()));
     // One algae patch goes with the first load, two with the second.
     if (trip == 1) {
-        hideLater(greenari[2], 4);
+        show_later::hide(greenari[2], 4);
     } else {
-        hideLater(greenari[3], 4);
-        hideLater(greenari[4], 4);
+        show_later::hide(greenari[3], 4);
+        show_later::hide(greenari[4], 4);
     }
     scheduleOnce(&Pool_Cleaning_View::Etc_Method, 2);
     hintFrom = kBinHintFrom;
@@ -117,29 +119,25 @@ void Pool_Cleaning_View::dustPanTrip(int trip) {
 }
 
 void Pool_Cleaning_View::dustPanLastTrip() {
-    dust_pan->runAction(engine::Sequence::create(
-        tipOut(), engine::EaseBackInOut::create(engine::MoveTo::create(1, layout::at(kPanAway))),
-        engine::Hide::create()));
+    dust_pan->runAction(
+        engine::Sequence::create(tipOut(), fly_home::easedTo(layout::at(kPanAway), 1), engine::Hide::create()));
     dust_pan_use->runAction(intoTheBin());
     layout::later(this, 1, [] { sound::play("trees_shake2.mp3"); });
     layout::later(this, 2, [] { sound::play("general_tools_back_to_place.mp3"); });
     scheduleOnce(&Pool_Cleaning_View::Etc_Method, 2);
-    dustbin->runAction(engine::Sequence::create(
-        DelayTime::create(2), engine::EaseBackIn::create(MoveBy::create(kSlideSeconds, {-kSlideDistance, 0}))));
-    showLater(dust_pan_thume, 3);
-    tickAward(right_button_dustPan, dust_pan_bw_thume, 3);
-    layout::later(this, 3.5f, [] { sound::play("character give star.mp3"); });
-    markUsed(dust_pan_bw_thume, 4.5f);
-    slideOut(Panel::P2, 4.5f);
-    slideIn(Panel::P3, 5.9f);
+    slide::leave(dustbin, 2, kSlideSeconds, {-kSlideDistance, 0});
     hintFrom = kFrogHintFrom;
     hintTo = kFrogHintTo;
+    endRow({.thumb = &Pool_Cleaning_View::dust_pan_thume,
+            .at = 3,
+            .next = &Pool_Cleaning_View::frog_net_thume,
+            .nextAt = 7.3f,
+            .hint = 1,
+            .step = 30,
+            .changesPanel = true});
     layout::later(this, 7.3f, [this] {
         for (Sprite* ring : std::span(Round_frog).subspan(1)) {
             ring->setVisible(true);
         }
-        readySparkle(frog_net_bw_thume);
-        GenRightPointer_Method(1);
     });
-    stepLater(7.4f, 30);
 }

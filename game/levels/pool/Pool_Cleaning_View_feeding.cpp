@@ -14,7 +14,10 @@
 #include "game/app/Globals.h"
 #include "game/levels/pool/Pool_Cleaning_View.h"
 #include "game/levels/pool/Pool_Cleaning_View_data.h"
+#include "game/widgets/FlyHome.h"
 #include "game/widgets/Layout.h"
+#include "game/widgets/ShowLater.h"
+#include "game/widgets/Slide.h"
 #include "game/widgets/Sound.h"
 
 using namespace pool;
@@ -135,9 +138,7 @@ void Pool_Cleaning_View::refill() {
         pool_eating_tube,          plate[1],    plate[2], plate[3], burgar_plate, french_fries_box_plate[1],
         french_fries_box_plate[2], hotdog_plate};
     for (engine::Node* node : tray) {
-        node->runAction(engine::Sequence::create(
-            engine::DelayTime::create(7.9f),
-            engine::EaseBackOut::create(engine::MoveBy::create(kSlideSeconds, {-kTrayDistance, 0}))));
+        slide::comeIn(node, 7.9f, kSlideSeconds, {-kTrayDistance, 0});
     }
     layout::later(this, 8.9f, [] {
         // The beach tune stays for the rest of the run: the music watch only
@@ -250,7 +251,7 @@ void Pool_Cleaning_View::eat(int food) {
         scheduleOnce(kHappy[whichCharacter], 3.5f);
     }
     for (Sprite* onPlate : platesOf(*this, row)) {
-        showLater(onPlate, 3.5f);
+        show_later::show(onPlate, 3.5f);
     }
     scheduleOnce(&Pool_Cleaning_View::Food_Particle, 3.5f);
     if (row.nextPrompt != nullptr) {
@@ -267,11 +268,9 @@ void Pool_Cleaning_View::refuse(int food) {
     const Food& row = kFoods[food];
     this->*row.state = kRefused;
     sound::play("no.mp3");
-    (this->*row.use)
-        ->runAction(engine::Sequence::create(engine::EaseBackInOut::create(engine::MoveTo::create(1, toolHome)),
-                                             engine::Hide::create()));
+    (this->*row.use)->runAction(engine::Sequence::create(fly_home::easedTo(toolHome, 1), engine::Hide::create()));
     for (Sprite* onPlate : platesOf(*this, row)) {
-        showLater(onPlate, 1);
+        show_later::show(onPlate, 1);
     }
     layout::later(this, 1, [this] { GenRightPointer_Method(1); });
     int Pool_Cleaning_View::*state = row.state;
@@ -286,13 +285,11 @@ void Pool_Cleaning_View::foodRelease() {
         this->*food.state = kOnPlate;
         sound::play("general_tools_back_to_place.mp3");
         (this->*food.use)
-            ->runAction(engine::Sequence::create(
-                engine::EaseBackInOut::create(engine::MoveTo::create(kReturnSeconds, toolHome)),
-                engine::Hide::create()));
+            ->runAction(engine::Sequence::create(fly_home::easedTo(toolHome, kReturnSeconds), engine::Hide::create()));
         for (Sprite* onPlate : platesOf(*this, food)) {
-            showLater(onPlate, kReturnSeconds);
+            show_later::show(onPlate, kReturnSeconds);
         }
-        layout::later(this, kReturnSeconds, [this] { GenRightPointer_Method(1); });
+        hintAfterRelease();
     }
 }
 

@@ -21,14 +21,11 @@ constexpr int kBubbles = 250;
 constexpr Vec2 kSoapSpotOffset{-70, 15};
 constexpr Vec2 kSoapSprayOffset{-70, 20};
 constexpr Vec2 kSoapBubblesOffset{-100, 20};
-constexpr Vec2 kBrushSpotOffset{0, 30};
 constexpr Vec2 kWaterSpotOffset{-112, 44};
 constexpr float kTinyBubble = 0.05f;  // at most this, a bubble is not yet foamed
 constexpr float kFullBubble = 0.9f;   // at least this, a bubble is foamed
 constexpr double kFoamFill = 0.4;
 constexpr float kFoamWindowLow = 87;
-constexpr double kBrushWear = 0.5;
-constexpr double kBrushFill = 100.0 / 245.0;
 constexpr float kBrushWindowLow = 97;
 constexpr float kPulseScale = 1.1f;
 constexpr Vec2 kBrushHintFrom{54.08f, 190.8f};
@@ -47,20 +44,32 @@ void barsLeave(Pool_Cleaning_View::Bar* front) { Pool_Cleaning_View::barMove(fro
 
 }  // namespace
 
-bool Pool_Cleaning_View::soapGunDrag() {
-    soap_gun->setPosition(finger);
-    Gen_efault_soapGun->setPosition(finger + kSoapSpotOffset);
-    SoapSpray->setPosition(finger + kSoapSprayOffset);
-    Bubble_Particle->setPosition(finger + kSoapBubblesOffset);
-    const engine::Rect spot = Gen_efault_soapGun->getBoundingBox();
+void Pool_Cleaning_View::sprayBubbles(Sprite* gun, Sprite* hotSpot, Vec2 offset, bool foams, Bar* bar) {
+    gun->setPosition(finger);
+    hotSpot->setPosition(finger + offset);
+    const engine::Rect spot = hotSpot->getBoundingBox();
     for (size_t k = 1; k <= kBubbles; ++k) {
         Sprite* b = bubble[k];
-        if (b->getScaleX() <= kTinyBubble && spot.intersectsRect(b->getBoundingBox())) {
+        const bool changes = foams ? b->getScaleX() <= kTinyBubble : b->getScaleX() >= kFullBubble;
+        if (!changes || !spot.intersectsRect(b->getBoundingBox())) {
+            continue;
+        }
+        if (foams) {
             b->setScale(1);
             b->runAction(foamPulse());
-            fill(progressbar_2_soapGun, kFoamFill);
+        } else {
+            Bubble100->setVisible(false);
+            b->stopAllActions();
+            b->setScale(0);
         }
+        fill(bar, kFoamFill);
     }
+}
+
+bool Pool_Cleaning_View::soapGunDrag() {
+    SoapSpray->setPosition(finger + kSoapSprayOffset);
+    Bubble_Particle->setPosition(finger + kSoapBubblesOffset);
+    sprayBubbles(soap_gun, Gen_efault_soapGun, kSoapSpotOffset, true, progressbar_2_soapGun);
     return false;
 }
 
@@ -84,25 +93,7 @@ bool Pool_Cleaning_View::soapGunBar() {
     scheduleOnce(&Pool_Cleaning_View::Etc_Method, 1);
     barsLeave(progressbar_2_soapGun);
     // The back goes out with the soap gun's bar and straight back over the brush's.
-    progressbar_1_right->runAction(engine::Sequence::create(
-        engine::DelayTime::create(1), engine::MoveBy::create(kSlideSeconds, {kSlideDistance, 0}),
-        engine::MoveBy::create(kSlideSeconds, {-kSlideDistance, 0})));
-    return false;
-}
-
-bool Pool_Cleaning_View::brushDrag() {
-    brush->setPosition(finger);
-    Gen_efault_brush->setPosition(finger + kBrushSpotOffset);
-    BrushBubblek->setPosition(finger + kBrushSpotOffset);
-    for (size_t k = 1; k <= 3; ++k) {
-        Sprite* spot = Gen_efault_brushSpot[k];
-        if (spot->getOpacity() >= kPatchSpent &&
-            Gen_efault_brush->getBoundingBox().intersectsRect(spot->getBoundingBox())) {
-            wear(spot, kBrushWear);
-            fill(progressbar_2_brush, kBrushFill);
-            sound::audio()->resumeEffect(brushSoundId);
-        }
-    }
+    barBackOutAndIn(0);
     return false;
 }
 
@@ -123,9 +114,8 @@ bool Pool_Cleaning_View::brushBar() {
     endToolJob(brush, brushSoundId, &Pool_Cleaning_View::brush_thume, nullptr, -1);
     scheduleOnce(&Pool_Cleaning_View::Etc_Method, 1);
     barsLeave(progressbar_2_brush);
-    progressbar_1_right->runAction(engine::Sequence::create(
-        engine::DelayTime::create(1), engine::MoveBy::create(kSlideSeconds, {kSlideDistance, 0}),
-        engine::DelayTime::create(3.3f), engine::MoveBy::create(kSlideSeconds, {-kSlideDistance, 0})));
+    // The back waits out of sight while the fourth panel comes in.
+    barBackOutAndIn(3.3f);
     slideOut(Panel::P3, 2.5f);
     slideIn(Panel::P4, 3.9f);
     layout::later(this, 5.1f, [this] { readySparkle(water_gun_bw_thume); });
@@ -135,19 +125,8 @@ bool Pool_Cleaning_View::brushBar() {
 }
 
 bool Pool_Cleaning_View::waterGunDrag() {
-    water_gun->setPosition(finger);
-    Gen_efault_waterGun->setPosition(finger + kWaterSpotOffset);
     cleaningSpray->setPosition(finger + kWaterSpotOffset);
-    const engine::Rect spot = Gen_efault_waterGun->getBoundingBox();
-    for (size_t k = 1; k <= kBubbles; ++k) {
-        Sprite* b = bubble[k];
-        if (b->getScaleX() >= kFullBubble && spot.intersectsRect(b->getBoundingBox())) {
-            Bubble100->setVisible(false);
-            b->stopAllActions();
-            b->setScale(0);
-            fill(progressbar_2_waterGun, kFoamFill);
-        }
-    }
+    sprayBubbles(water_gun, Gen_efault_waterGun, kWaterSpotOffset, false, progressbar_2_waterGun);
     return false;
 }
 

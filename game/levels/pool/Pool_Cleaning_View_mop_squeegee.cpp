@@ -10,6 +10,7 @@
 #include "game/levels/pool/Pool_Cleaning_View.h"
 #include "game/levels/pool/Pool_Cleaning_View_data.h"
 #include "game/widgets/Layout.h"
+#include "game/widgets/ShowLater.h"
 #include "game/widgets/Sound.h"
 
 using namespace pool;
@@ -20,9 +21,6 @@ constexpr Vec2 kMopSpotOffset{0, -150};
 constexpr float kMopFill = 24;
 constexpr float kMopWindowLow = 95;
 constexpr float kAlgaeSlideSeconds = 1.0f;
-constexpr Vec2 kSqueegeeSpotOffset{0, 30};
-constexpr double kSqueegeeWear = 3.92;
-constexpr double kSqueegeeFill = 100.0 / 245.0;
 constexpr float kSqueegeeWindowLow = 97;
 constexpr Vec2 kSqueegeeBursts[] = {{164.96f, 157.2f}, {354.25f, 208.8f}, {644.51f, 388.8f}, {815.77f, 397.2f}};
 constexpr float kSqueegeeBurstScale = 0.25f;
@@ -64,27 +62,10 @@ bool Pool_Cleaning_View::mopBar() {
     endToolJob(sponge_mop, mopSoundId, &Pool_Cleaning_View::sponge_mop_thume, &Pool_Cleaning_View::squeegee_thume, 16);
     barMove(progressbar_2_spongeMop, kSlideDistance, 1);
     // The back goes out with the mop's bar and straight back over the squeegee's.
-    progressbar_1_right->runAction(engine::Sequence::create(
-        engine::DelayTime::create(1), engine::MoveBy::create(kSlideSeconds, {kSlideDistance, 0}),
-        engine::MoveBy::create(kSlideSeconds, {-kSlideDistance, 0})));
+    barBackOutAndIn(0);
     scheduleOnce(&Pool_Cleaning_View::Etc_Method, 1);
     for (Sprite* arrow : std::span(Hand_Indicator_squeegee).subspan(1)) {
-        showLater(arrow, kNextRowAfterJob);
-    }
-    return false;
-}
-
-bool Pool_Cleaning_View::squeegeeDrag() {
-    squeegee->setPosition(finger);
-    Gen_efault_squeegee->setPosition(finger + kSqueegeeSpotOffset);
-    for (size_t k = 1; k <= 4; ++k) {
-        Sprite* patch = squeegee_use[k];
-        if (patch->getOpacity() >= kPatchSpent &&
-            Gen_efault_squeegee->getBoundingBox().intersectsRect(patch->getBoundingBox())) {
-            wear(patch, kSqueegeeWear);
-            fill(progressbar_2_squeegee, kSqueegeeFill);
-            sound::audio()->resumeEffect(squeegeeSoundId);
-        }
+        show_later::show(arrow, kNextRowAfterJob);
     }
     return false;
 }
@@ -115,6 +96,6 @@ bool Pool_Cleaning_View::squeegeeBar() {
                1900);
     barMove(progressbar_1_right, kSlideDistance, 1);
     barMove(progressbar_2_squeegee, kSlideDistance, 1);
-    showLater(Round_dust, kNextRowAfterJob);
+    show_later::show(Round_dust, kNextRowAfterJob);
     return false;
 }

@@ -1,12 +1,16 @@
 // The moves every job makes on the tool panels and bars: a panel's rows
 // sliding in or out 0.2 s apart with a swoosh each, a row made current or
-// used, the tick's award, the bars' slides, and the delayed shows, hides and
-// step values the jobs chain.
+// used, the tick's award, the bars' slides, and the delayed step values the
+// jobs chain.
+#include <vector>
+
 #include "engine/actions/Actions.h"
 #include "engine/nodes/Sprite.h"
 #include "game/levels/pool/Pool_Cleaning_View.h"
 #include "game/levels/pool/Pool_Cleaning_View_data.h"
 #include "game/widgets/Layout.h"
+#include "game/widgets/ShowLater.h"
+#include "game/widgets/Slide.h"
 
 using namespace pool;
 
@@ -19,11 +23,12 @@ constexpr float kTickGrowSeconds = 1.0f;
 constexpr float kTickFlySeconds = 0.5f;
 constexpr float kTickSmall = 0.1f;
 
-void slide(engine::Node* node, float delay, float dx, bool in) {
-    engine::ActionInterval* move = engine::MoveBy::create(kSlideSeconds, {dx, 0});
-    engine::ActionInterval* eased =
-        in ? static_cast<engine::ActionInterval*>(engine::EaseBackOut::create(move)) : engine::EaseBackIn::create(move);
-    node->runAction(engine::Sequence::create(engine::DelayTime::create(delay), eased));
+void slideRow(engine::Node* node, float delay, float dx, bool in) {
+    if (in) {
+        slide::comeIn(node, delay, kSlideSeconds, {dx, 0});
+    } else {
+        slide::leave(node, delay, kSlideSeconds, {dx, 0});
+    }
 }
 
 }  // namespace
@@ -33,9 +38,9 @@ void Pool_Cleaning_View::slideIn(Panel panel, float delay, void (Pool_Cleaning_V
     const std::span<const PanelRow> rows = rowsOf(panel);
     for (const PanelRow& row : rows) {
         const float at = delay + kRowGap * static_cast<float>(row.slot - 1);
-        slide((this->*row.slots)[static_cast<size_t>(row.slot)], at, dx, true);
-        slide(this->*row.thumb, at, dx, true);
-        slide(this->*row.grey, at, dx, true);
+        slideRow((this->*row.slots)[static_cast<size_t>(row.slot)], at, dx, true);
+        slideRow(this->*row.thumb, at, dx, true);
+        slideRow(this->*row.grey, at, dx, true);
     }
     schedule(swoosh, kSwooshGap, static_cast<unsigned>(rows.size() - 1), delay > 0 ? delay : kFirstSwoosh);
 }
@@ -45,10 +50,10 @@ void Pool_Cleaning_View::slideOut(Panel panel, float delay, void (Pool_Cleaning_
     const std::span<const PanelRow> rows = rowsOf(panel);
     for (const PanelRow& row : rows) {
         const float at = delay + kRowGap * static_cast<float>(row.slot - 1);
-        slide((this->*row.slots)[static_cast<size_t>(row.slot)], at, dx, false);
-        slide(this->*row.thumb, at, dx, false);
-        slide(this->*row.grey, at, dx, false);
-        slide(this->*row.tick, at, dx, false);
+        slideRow((this->*row.slots)[static_cast<size_t>(row.slot)], at, dx, false);
+        slideRow(this->*row.thumb, at, dx, false);
+        slideRow(this->*row.grey, at, dx, false);
+        slideRow(this->*row.tick, at, dx, false);
     }
     schedule(swoosh, kSwooshGap, static_cast<unsigned>(rows.size() - 1), delay > 0 ? delay : kFirstSwoosh);
 }
@@ -59,9 +64,9 @@ void Pool_Cleaning_View::zoom(engine::Node* closeUp, float scale, float delay) {
         engine::Spawn::create(engine::ScaleTo::create(0.5f, scale), engine::JumpBy::create(0.5f, {0, 0}, 100, 1))));
 }
 
-void Pool_Cleaning_View::makeCurrent(Sprite* grey, float delay) { hideLater(grey, delay); }
+void Pool_Cleaning_View::makeCurrent(Sprite* grey, float delay) { show_later::hide(grey, delay); }
 
-void Pool_Cleaning_View::markUsed(Sprite* grey, float delay) { showLater(grey, delay); }
+void Pool_Cleaning_View::markUsed(Sprite* grey, float delay) { show_later::show(grey, delay); }
 
 void Pool_Cleaning_View::tickAward(Sprite* tick, const Sprite* grey, float delay) {
     // The tick flies to where the grey twin stands now.
@@ -73,16 +78,17 @@ void Pool_Cleaning_View::tickAward(Sprite* tick, const Sprite* grey, float delay
 }
 
 void Pool_Cleaning_View::barMove(engine::Node* bar, float dx, float delay) {
-    bar->runAction(
-        engine::Sequence::create(engine::DelayTime::create(delay), engine::MoveBy::create(kSlideSeconds, {dx, 0})));
+    slide::plain(bar, delay, kSlideSeconds, {dx, 0});
 }
 
-void Pool_Cleaning_View::showLater(engine::Node* node, float seconds) {
-    node->runAction(engine::Sequence::create(engine::DelayTime::create(seconds), engine::Show::create()));
-}
-
-void Pool_Cleaning_View::hideLater(engine::Node* node, float seconds) {
-    node->runAction(engine::Sequence::create(engine::DelayTime::create(seconds), engine::Hide::create()));
+void Pool_Cleaning_View::barBackOutAndIn(float wait) {
+    std::vector<engine::FiniteTimeAction*> trip{engine::DelayTime::create(1),
+                                                engine::MoveBy::create(kSlideSeconds, {kSlideDistance, 0})};
+    if (wait > 0) {
+        trip.push_back(engine::DelayTime::create(wait));
+    }
+    trip.push_back(engine::MoveBy::create(kSlideSeconds, {-kSlideDistance, 0}));
+    progressbar_1_right->runAction(engine::Sequence::create(trip));
 }
 
 void Pool_Cleaning_View::stepLater(float seconds, int value) {

@@ -8,7 +8,9 @@
 #include "engine/nodes/Sprite.h"
 #include "game/levels/pool/Pool_Cleaning_View.h"
 #include "game/levels/pool/Pool_Cleaning_View_data.h"
+#include "game/widgets/FlyHome.h"
 #include "game/widgets/Layout.h"
+#include "game/widgets/ShowLater.h"
 #include "game/widgets/Sound.h"
 
 using namespace pool;
@@ -21,9 +23,6 @@ constexpr Vec2 kClayHintFrom{877.97f, 250.8f};
 constexpr Vec2 kClayHintTo{500.28f, 356.4f};
 constexpr Vec2 kPluckerSpotOffset{-40, -55};
 constexpr Vec2 kOverTheGrass{535.44f, 441.6f};
-constexpr Vec2 kClaySpotOffset{-75, -50};
-constexpr double kClayWear = 1;
-constexpr double kClayFill = 100.0 / 245.0;
 constexpr float kClayWindowLow = 97;
 
 }  // namespace
@@ -53,7 +52,7 @@ bool Pool_Cleaning_View::pluckerDrag() {
     Round_grass->setVisible(false);
     park(Round_grass);
     sound::play("open_the_popup.mp3");
-    auto home = [this] { return engine::EaseBackInOut::create(engine::MoveTo::create(1, toolHome)); };
+    auto home = [this] { return fly_home::easedTo(toolHome, 1); };
     pluker[1]->runAction(engine::Sequence::create(engine::JumpTo::create(1, layout::at(kOverTheGrass), 100, 1),
                                                   engine::Hide::create(), home(), engine::Hide::create()));
     pluker[2]->runAction(engine::Sequence::create(engine::JumpTo::create(1, layout::at(kOverTheGrass), 100, 1),
@@ -61,37 +60,19 @@ bool Pool_Cleaning_View::pluckerDrag() {
     hintFrom = kClayHintFrom;
     hintTo = kClayHintTo;
     layout::later(this, 1, [] { sound::play("trees_shake2.mp3"); });
-    hideLater(grass, 1);
-    showLater(pluker_thume, 2);
+    show_later::hide(grass, 1);
     scheduleOnce(&Pool_Cleaning_View::Etc_Method, 2);
-    tickAward(right_button_pluker, pluker_bw_thume, 2);
-    layout::later(this, 2.5f, [] { sound::play("character give star.mp3"); });
+    endRow({.thumb = &Pool_Cleaning_View::pluker_thume,
+            .at = 2,
+            .next = &Pool_Cleaning_View::clay_remover_thume,
+            .hint = 1,
+            .step = 59});
     barMove(progressbar_1_left, kSlideDistance, 2.5f);
-    markUsed(pluker_bw_thume, 3.5f);
-    makeCurrent(clay_remover_bw_thume, 3.5f);
-    layout::later(this, 3.5f, [this] {
-        readySparkle(clay_remover_bw_thume);
-        GenRightPointer_Method(1);
-    });
-    stepLater(3.6f, 59);
     return false;
 }
 
 void Pool_Cleaning_View::pluckerReleased() {
-    pluker[2]->runAction(engine::Sequence::create(
-        engine::EaseBackInOut::create(engine::MoveTo::create(kReturnSeconds, toolHome)), engine::Hide::create()));
-}
-
-bool Pool_Cleaning_View::clayDrag() {
-    clay_remover->setPosition(finger);
-    Gen_efault_clayRemover->setPosition(finger + kClaySpotOffset);
-    if (clay->getOpacity() >= kPatchSpent &&
-        Gen_efault_clayRemover->getBoundingBox().intersectsRect(clay->getBoundingBox())) {
-        wear(clay, kClayWear);
-        fill(progressbar_2_clayRemover, kClayFill);
-        sound::audio()->resumeEffect(claySoundId);
-    }
-    return false;
+    pluker[2]->runAction(engine::Sequence::create(fly_home::easedTo(toolHome, kReturnSeconds), engine::Hide::create()));
 }
 
 bool Pool_Cleaning_View::clayBar() {
@@ -110,9 +91,7 @@ bool Pool_Cleaning_View::clayBar() {
     slideOut(Panel::PipeZoom, 2.5f, &Pool_Cleaning_View::ToolBack_Sound2);
     zoom(pipeZoomLayer, 0, 3.7f);
     layout::later(this, 3.7f, [] { sound::play("close_popupk.mp3"); });
-    tickAward(right_button_pipeZoom, pipe_zoom_view_bw_thume, 5.2f);
-    layout::later(this, 5.7f, [] { sound::play("character give star.mp3"); });
-    markUsed(pipe_zoom_view_bw_thume, 6.7f);
+    endRow({.thumb = &Pool_Cleaning_View::pipe_zoom_view_thume, .at = 5.2f, .showsThumb = false});
     refill();
     return false;
 }

@@ -11,16 +11,15 @@
 #include "engine/nodes/Sprite.h"
 #include "game/levels/pool/Pool_Cleaning_View.h"
 #include "game/levels/pool/Pool_Cleaning_View_data.h"
+#include "game/widgets/FlyHome.h"
 #include "game/widgets/Layout.h"
+#include "game/widgets/ShowLater.h"
 #include "game/widgets/Sound.h"
 
 using namespace pool;
 
 namespace {
 
-constexpr Vec2 kRakeSpotOffset{80, -30};
-constexpr double kRakeWear = 2.94;
-constexpr double kRakeFill = 100.0 / 245.0;
 constexpr float kRakeWindowLow = 97;
 constexpr Vec2 kPatchBursts[] = {{357.86f, 110.4f}, {832.0f, 138.0f}, {797.75f, 337.2f}};
 constexpr float kPatchBurstScale = 0.5f;
@@ -32,22 +31,6 @@ constexpr Vec2 kMopHintTo{545.35f, 21.6f};
 constexpr Vec2 kPipeIntoDrain{585.92f, 133.2f};
 
 }  // namespace
-
-bool Pool_Cleaning_View::rakeDrag() {
-    rake->setPosition(finger);
-    Gen_efault_rake->setPosition(finger + kRakeSpotOffset);
-    for (size_t k = 1; k <= 3; ++k) {
-        Sprite* spot = Gen_efault_rakeSpot[k];
-        if (spot->getOpacity() >= kPatchSpent &&
-            Gen_efault_rake->getBoundingBox().intersectsRect(spot->getBoundingBox())) {
-            wear(spot, kRakeWear);
-            wear(water_green_part[k], kRakeWear);
-            fill(progressbar_2_rake, kRakeFill);
-            sound::audio()->resumeEffect(rakeSoundId);
-        }
-    }
-    return false;
-}
 
 bool Pool_Cleaning_View::rakePatches() {
     for (size_t k = 1; k <= 3; ++k) {
@@ -77,7 +60,7 @@ bool Pool_Cleaning_View::rakeBar() {
     endToolJob(rake, rakeSoundId, &Pool_Cleaning_View::rake_thume, &Pool_Cleaning_View::water_pipe_thume, 10);
     barMove(progressbar_1_right, kSlideDistance, 1);
     barMove(progressbar_2_rake, kSlideDistance, 1);
-    showLater(Round_drain, 2.5f);
+    show_later::show(Round_drain, 2.5f);
     return false;
 }
 
@@ -98,9 +81,9 @@ void Pool_Cleaning_View::drainDone() {
     // The croak plays from here until the last frog is delivered.
     frogSoundId = sound::audio()->playEffect("Frog.mp3", true, 1, 0, 1);
     sound::audio()->resumeEffect(frogSoundId);
-    water_pipe->runAction(engine::Sequence::create(
-        engine::JumpTo::create(1, layout::at(kPipeIntoDrain), 100, 1), engine::DelayTime::create(2),
-        engine::EaseBackInOut::create(engine::MoveTo::create(kHomeSeconds, toolHome)), engine::Hide::create()));
+    water_pipe->runAction(engine::Sequence::create(engine::JumpTo::create(1, layout::at(kPipeIntoDrain), 100, 1),
+                                                   engine::DelayTime::create(2),
+                                                   fly_home::easedTo(toolHome, kHomeSeconds), engine::Hide::create()));
     hintFrom = kMopHintFrom;
     hintTo = kMopHintTo;
 
@@ -115,19 +98,17 @@ void Pool_Cleaning_View::drainDone() {
                                                   engine::DelayTime::create(2), engine::Hide::create()));
     dirty_water->runAction(engine::Sequence::create(engine::DelayTime::create(1), engine::FadeOut::create(2)));
     scheduleOnce(&Pool_Cleaning_View::Etc_Method, 3);
-    showLater(water_pipe_thume, 4);
-    tickAward(right_button_waterPipe, water_pipe_bw_thume, 4);
-    layout::later(this, 4.5f, [] { sound::play("character give star.mp3"); });
-    markUsed(water_pipe_bw_thume, 5.5f);
-    slideOut(Panel::P1, 5.5f);
-    slideIn(Panel::P2, 6.9f);
+    endRow({.thumb = &Pool_Cleaning_View::water_pipe_thume,
+            .at = 4,
+            .next = &Pool_Cleaning_View::sponge_mop_thume,
+            .nextAt = 8.3f,
+            .hint = 1,
+            .step = 13,
+            .changesPanel = true});
     barMove(progressbar_1_right, -kSlideDistance, 7.3f);
     layout::later(this, 8.3f, [this] {
         for (Sprite* ring : std::span(Round_algae).subspan(1)) {
             ring->setVisible(true);
         }
-        readySparkle(sponge_mop_bw_thume);
-        GenRightPointer_Method(1);
     });
-    stepLater(8.4f, 13);
 }

@@ -21,6 +21,8 @@
 #include "game/widgets/DesignSpace.h"
 #include "game/widgets/Layout.h"
 #include "game/widgets/SceneSupport.h"
+#include "game/widgets/ShowLater.h"
+#include "game/widgets/Slide.h"
 #include "game/widgets/Sound.h"
 #include "game/widgets/viewScale.h"
 
@@ -272,10 +274,9 @@ void Pool_Cleaning_View::startIntro() {
     // The first panel's rows slide in 0.2 s apart, slots and thumbs together.
     slideIn(Panel::P1, 0, &Pool_Cleaning_View::ToolBack_Sound);
     for (engine::Sprite* ring : std::span(Round_garbeg).subspan(1)) {
-        showLater(ring, kRingsShownAt);
+        show_later::show(ring, kRingsShownAt);
     }
-    dustbin->runAction(engine::Sequence::create(engine::DelayTime::create(kDustbinInAfter),
-                                                engine::MoveBy::create(kSlideSeconds, {kSlideDistance, 0})));
+    slide::plain(dustbin, kDustbinInAfter, kSlideSeconds, {kSlideDistance, 0});
     hintFrom = kFirstHintFrom;
     hintTo = kFirstHintTo;
     layout::later(this, kFirstHintAt, [this] { GenRightPointer_Method(1); });

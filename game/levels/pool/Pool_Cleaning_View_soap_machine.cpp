@@ -7,7 +7,9 @@
 #include "engine/nodes/Sprite.h"
 #include "game/levels/pool/Pool_Cleaning_View.h"
 #include "game/levels/pool/Pool_Cleaning_View_data.h"
+#include "game/widgets/FlyHome.h"
 #include "game/widgets/Layout.h"
+#include "game/widgets/ShowLater.h"
 #include "game/widgets/Sound.h"
 
 using namespace pool;
@@ -28,8 +30,6 @@ constexpr float kFrameSeconds = 0.5f;
 constexpr float kLevelRiseSeconds = 2.5f;
 constexpr float kToolBackAt = 3.5f;
 constexpr float kTickAt = 4.5f;
-constexpr float kStarAt = 5.0f;
-constexpr float kNextAt = 6.0f;
 
 // A frame shown in the pour's half-second slots from `first`, every other slot.
 engine::FiniteTimeAction* frameTurns(float first, int turns) {
@@ -75,12 +75,11 @@ bool Pool_Cleaning_View::bucketDrag() {
         step = 39;
         hintFrom = kPowderHintFrom;
         hintTo = kPowderHintTo;
-        pourIntoMachine(buket, water_use, &Pool_Cleaning_View::buket_thume, 40);
-        makeCurrent(washing_powder_bw_thume, kNextAt);
-        layout::later(this, kNextAt, [this] {
-            readySparkle(washing_powder_bw_thume);
-            GenRightPointer_Method(1);
-        });
+        pourIntoMachine(buket, water_use,
+                        {.thumb = &Pool_Cleaning_View::buket_thume,
+                         .next = &Pool_Cleaning_View::washing_powder_thume,
+                         .hint = 1,
+                         .step = 40});
     }
     return false;
 }
@@ -92,32 +91,28 @@ bool Pool_Cleaning_View::powderDrag() {
         Gen_efault_soapInlet->setVisible(false);
         park(Gen_efault_soapInlet);
         hintTapSpot = kStartTapSpot;
-        pourIntoMachine(washing_powder, liquid_use55, &Pool_Cleaning_View::washing_powder_thume, 43);
-        showLater(Bubble55, 2);
-        layout::later(this, kNextAt, [this] { GenRightPointer_Method(2); });
+        pourIntoMachine(washing_powder, liquid_use55,
+                        {.thumb = &Pool_Cleaning_View::washing_powder_thume, .hint = 2, .step = 43});
+        show_later::show(Bubble55, 2);
     }
     return false;
 }
 
-void Pool_Cleaning_View::pourIntoMachine(Sprites& tool, Sprite* level, Sprite* Pool_Cleaning_View::*thumb, int next) {
+void Pool_Cleaning_View::pourIntoMachine(Sprites& tool, Sprite* level, RowEnd end) {
     sound::play("open_the_popup.mp3");
     Sprite* carried = tool[1];
-    carried->runAction(engine::Sequence::create(
-        engine::JumpTo::create(1, layout::at(kOverTheInlet), 100, 1), engine::Hide::create(),
-        engine::DelayTime::create(kToolBackAt - kPourStarts), engine::Show::create(),
-        engine::EaseBackInOut::create(engine::MoveTo::create(1, toolHome)), engine::Hide::create()));
+    carried->runAction(
+        engine::Sequence::create(engine::JumpTo::create(1, layout::at(kOverTheInlet), 100, 1), engine::Hide::create(),
+                                 engine::DelayTime::create(kToolBackAt - kPourStarts), engine::Show::create(),
+                                 fly_home::easedTo(toolHome, 1), engine::Hide::create()));
     layout::later(this, kPourStarts, [] { sound::play("Effect_water.mp3"); });
     tool[2]->runAction(frameTurns(kPourStarts, 3));
     tool[3]->runAction(frameTurns(kPourStarts + kFrameSeconds, 2));
     level->runAction(engine::Sequence::create(engine::DelayTime::create(kPourStarts),
                                               engine::ScaleTo::create(kLevelRiseSeconds, 1)));
     scheduleOnce(&Pool_Cleaning_View::Etc_Method, kToolBackAt);
-    const PanelRow& row = rowOf(thumb);
-    showLater(this->*thumb, kTickAt);
-    tickAward(this->*row.tick, this->*row.grey, kTickAt);
-    layout::later(this, kStarAt, [] { sound::play("character give star.mp3"); });
-    markUsed(this->*row.grey, kNextAt);
-    stepLater(kNextAt + 0.1f, next);
+    end.at = kTickAt;
+    endRow(end);
 }
 
 void Pool_Cleaning_View::soapMachineStarted() {

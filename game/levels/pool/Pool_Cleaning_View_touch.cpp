@@ -1,7 +1,8 @@
 // The pool's touch frame: the three top buttons, the pick-up table (a tap on
-// the ready row's thumb takes its tool), the drag table (the held value's
-// work on every move event), the checks every move runs, and the early
-// release (a tool let go flies home and its ready value comes back).
+// the ready row's thumb takes its tool), the scrubbing tools' table, the drag
+// table (the held value's work on every move event), the checks every move
+// runs, and the early release (a tool let go flies home and its ready value
+// comes back).
 #include "engine/actions/Actions.h"
 #include "engine/core/Director.h"
 #include "engine/input/Touch.h"
@@ -13,7 +14,9 @@
 #include "game/levels/pool/Pool_Cleaning_View.h"
 #include "game/levels/pool/Pool_Cleaning_View_data.h"
 #include "game/shell/Loading_AD.h"
+#include "game/widgets/FlyHome.h"
 #include "game/widgets/Layout.h"
+#include "game/widgets/ShowLater.h"
 #include "game/widgets/Sound.h"
 
 using namespace pool;
@@ -164,18 +167,62 @@ constexpr P::Release kReleaseRows[] = {
      .hint = true},
 };
 
+// The scrubbing tools: each hit adds 100/245 to the tool's bar.
+constexpr double kScrubGain = 100.0 / 245.0;
+constexpr P::Scrub kScrubRows[] = {
+    // The rake wears three hidden spots and the green patches over them.
+    {.held = 5,
+     .tool = &P::rake,
+     .hotSpot = &P::Gen_efault_rake,
+     .offset = {80, -30},
+     .spots = &P::Gen_efault_rakeSpot,
+     .twins = &P::water_green_part,
+     .wear = 2.94,
+     .bar = &P::progressbar_2_rake,
+     .gain = kScrubGain,
+     .soundId = &P::rakeSoundId},
+    {.held = 17,
+     .tool = &P::squeegee,
+     .hotSpot = &P::Gen_efault_squeegee,
+     .offset = {0, 30},
+     .spots = &P::squeegee_use,
+     .wear = 3.92,
+     .bar = &P::progressbar_2_squeegee,
+     .gain = kScrubGain,
+     .soundId = &P::squeegeeSoundId},
+    {.held = 49,
+     .tool = &P::brush,
+     .hotSpot = &P::Gen_efault_brush,
+     .offset = {0, 30},
+     .spots = &P::Gen_efault_brushSpot,
+     .particle = &P::BrushBubblek,
+     .wear = 0.5,
+     .bar = &P::progressbar_2_brush,
+     .gain = kScrubGain,
+     .soundId = &P::brushSoundId},
+    {.held = 60,
+     .tool = &P::clay_remover,
+     .hotSpot = &P::Gen_efault_clayRemover,
+     .offset = {-75, -50},
+     .spot = &P::clay,
+     .wear = 1,
+     .bar = &P::progressbar_2_clayRemover,
+     .gain = kScrubGain,
+     .soundId = &P::claySoundId},
+};
+
 // In the order the move handler walks them.
 constexpr P::MoveBlock kMoveRows[] = {
     // Panel 1: the garbage net, the rake, the drain pipe.
     {2, &P::garbageDrag},
-    {5, &P::rakeDrag},
+    {5, &P::scrubDrag},
     {P::kAnyStep, &P::rakePatches},
     {P::kAnyStep, &P::rakeBar},
     {11, &P::drainDrag},
     // Panel 2: the sponge mop, the squeegee, the dust pan.
     {14, &P::mopDrag},
     {P::kAnyStep, &P::mopBar},
-    {17, &P::squeegeeDrag},
+    {17, &P::scrubDrag},
     {P::kAnyStep, &P::squeegeePatches},
     {P::kAnyStep, &P::squeegeeBar},
     {19, &P::dustPanScoop},
@@ -188,14 +235,14 @@ constexpr P::MoveBlock kMoveRows[] = {
     {41, &P::powderDrag},
     {46, &P::soapGunDrag},
     {P::kAnyStep, &P::soapGunBar},
-    {49, &P::brushDrag},
+    {49, &P::scrubDrag},
     {P::kAnyStep, &P::brushBar},
     // Panel 4: the water gun.
     {52, &P::waterGunDrag},
     {P::kAnyStep, &P::waterGunBar},
     // The pipe close-up, then the feeding.
     {57, &P::pluckerDrag},
-    {60, &P::clayDrag},
+    {60, &P::scrubDrag},
     {P::kAnyStep, &P::clayBar},
     {P::kAnyStep, &P::foodDrag},
 };
@@ -206,6 +253,7 @@ const std::span<const P::PickUp> Pool_Cleaning_View::kPickUps = kPickUpRows;
 const std::span<const P::Tap> Pool_Cleaning_View::kTaps = kTapRows;
 const std::span<const P::Release> Pool_Cleaning_View::kReleases = kReleaseRows;
 const std::span<const P::MoveBlock> Pool_Cleaning_View::kMoveBlocks = kMoveRows;
+const std::span<const P::Scrub> Pool_Cleaning_View::kScrubs = kScrubRows;
 
 bool Pool_Cleaning_View::onTouchBegan(engine::Touch* touch, engine::Event* /*event*/) {
     finger = convertToNodeSpace(touch->getLocation());
@@ -266,6 +314,7 @@ void Pool_Cleaning_View::topButtons() {
 void Pool_Cleaning_View::hideHint() {
     hintHand->stopAllActions();
     hintHand->setVisible(false);
+    stopAllActionsByTag(kHintAfterReleaseTag);
 }
 
 bool Pool_Cleaning_View::pickUp(const PickUp& row) {
@@ -313,6 +362,10 @@ bool Pool_Cleaning_View::pickUp(const PickUp& row) {
     return true;
 }
 
+void Pool_Cleaning_View::hintAfterRelease() {
+    layout::later(this, kReturnSeconds, [this] { GenRightPointer_Method(1); })->setTag(kHintAfterReleaseTag);
+}
+
 bool Pool_Cleaning_View::tap(const Tap& row) {
     Sprite* target = row.target != nullptr ? this->*row.target : (this->*row.family)[row.member];
     if (step != row.ready || !target->getBoundingBox().containsPoint(finger)) {
@@ -336,7 +389,7 @@ bool Pool_Cleaning_View::release(const Release& row) {
     sound::play(kReturnSound);
     Sprite* tool = row.tool != nullptr ? this->*row.tool : (this->*row.toolFamily)[1];
     auto flyHome = [this, &row](Sprite* sprite, engine::Vec2 home) {
-        engine::FiniteTimeAction* flight = engine::EaseBackInOut::create(engine::MoveTo::create(kReturnSeconds, home));
+        engine::FiniteTimeAction* flight = fly_home::easedTo(home, kReturnSeconds);
         sprite->runAction(row.staysShown ? flight : engine::Sequence::create(flight, engine::Hide::create()));
     };
     flyHome(tool, toolHome);
@@ -344,13 +397,13 @@ bool Pool_Cleaning_View::release(const Release& row) {
         flyHome(this->*row.second, toolHome2);
     }
     if (row.thumb != nullptr) {
-        showLater(this->*row.thumb, kReturnSeconds);
+        show_later::show(this->*row.thumb, kReturnSeconds);
     }
     if (row.soundId != nullptr) {
         sound::audio()->stopEffect(this->*row.soundId);
     }
     if (row.hint) {
-        layout::later(this, kReturnSeconds, [this] { GenRightPointer_Method(1); });
+        hintAfterRelease();
     }
     particlesHome(row.held, kReturnSeconds);
     if (row.extra != nullptr) {

@@ -2,6 +2,8 @@
 // ready value from its target's box (visible or not) and let go at once goes
 // back to that value, flies home in 0.5 s and hides (the dust pan on a trip
 // stays in sight), shows its thumb again after 0.5 s and stops its sound.
+#include <string>
+
 #include "engine/media/AudioRecorder.h"
 #include "pool_fixture.h"
 
@@ -93,6 +95,43 @@ TEST_F(PoolTest, AToolTakenAgainRightAfterALetGoStaysInTheFinger) {
     moveTo({500, 500});
     host->advance(0.5f);
     EXPECT_TRUE(near(view->garbeg_cleaner->getPosition(), {500, 500}));
+}
+
+// The drag hint a let-go schedules for 0.5 s later is cancelled when the tool
+// (or a food) is taken again before then: the hand never starts while the
+// child holds it.
+TEST_F(PoolTest, AToolOrFoodTakenAgainWithinHalfASecondGetsNoStaleHint) {
+    host->advance(2);
+    auto takeAgain = [&](eng::Sprite* target, int ready, const char* what) {
+        target->setPosition({300, 300});
+        view->step = ready;
+        pressOn(target);
+        host->release(centre(target));
+        host->frames(1);
+        host->advance(0.2f);
+        pressOn(target);
+        host->advance(0.5f);
+        EXPECT_FALSE(view->hintHand->isVisible()) << what;
+        EXPECT_EQ(view->hintHand->getNumberOfRunningActions(), 0) << what;
+        host->release(centre(target));
+        host->frames(1);
+        host->advance(0.6f);
+        // A let-go that is not taken back still hints.
+        EXPECT_TRUE(view->hintHand->isVisible()) << what;
+        view->hintHand->stopAllActions();
+        view->hintHand->setVisible(false);
+    };
+    for (const P::Release& rule : P::kReleases) {
+        if (!rule.hint) {
+            continue;
+        }
+        const P::PickUp* pick = pickUpFor(rule.held);
+        ASSERT_NE(pick, nullptr) << rule.held;
+        takeAgain(view->*pick->target, pick->ready, std::to_string(rule.held).c_str());
+        ASSERT_EQ(view->step, pick->ready) << rule.held;
+    }
+    takeAgain(view->burgar_plate, 63, "the burger");
+    EXPECT_EQ(view->burgerState, 0);
 }
 
 // The handlers do not tell fingers apart: a second finger cannot take a

@@ -73,6 +73,37 @@ TEST_F(PoolTest, SetUpLeavesEveryPanelWaitingAndTheIntroBringsTheFirstOneIn) {
     EXPECT_TRUE(near(bursts().back()->getPosition(), view->garbeg_cleaner_bw_thume->getPosition()));
 }
 
+// The panels lie above the pool and its creatures, and each close-up covers
+// what was built before it but not its own panel and tools.
+TEST_F(PoolTest, EveryPanelRowLiesAboveThePoolAndAboveItsOwnCloseUp) {
+    const std::vector<eng::Node*> drawn = host->allNodes();
+    auto order = [&](const eng::Node* node) { return std::find(drawn.begin(), drawn.end(), node) - drawn.begin(); };
+    for (const PanelRow& row : kPanelRows) {
+        for (const eng::Node* node :
+             {static_cast<const eng::Node*>((view->*row.slots)[static_cast<size_t>(row.slot)]),
+              static_cast<const eng::Node*>(view->*row.thumb), static_cast<const eng::Node*>(view->*row.grey),
+              static_cast<const eng::Node*>(view->*row.tick)}) {
+            EXPECT_EQ(node->getLocalZOrder(), 12) << row.thumbPicture;
+        }
+    }
+    // A frog carried in the net passes under panel 3.
+    for (size_t k = 1; k <= 6; ++k) {
+        EXPECT_LT(order(view->frog_inNet[k]), order(view->panel_button_p3[1])) << k;
+        EXPECT_LT(order(view->frog_inNet[k]), order(view->frog_net_thume)) << k;
+    }
+    // The close-ups' pictures cover panels 1 to 4 and lie under their own panels.
+    for (const eng::Node* leftSlot : {view->panel_button_p1[1], view->panel_button_p4[2]}) {
+        EXPECT_LT(order(leftSlot), order(view->soap_gun_zoom));
+    }
+    for (size_t k = 1; k <= 2; ++k) {
+        EXPECT_LT(order(view->soap_gun_zoom), order(view->panel_button_soapZoom[k])) << k;
+        EXPECT_LT(order(view->pipe_zoom_view_bg), order(view->panel_button_pipeZoom[k])) << k;
+    }
+    EXPECT_LT(order(view->soap_gun_zoom), order(view->washing_powder_bw_thume));
+    EXPECT_LT(order(view->pipe_zoom_view_bg), order(view->clay_remover_thume));
+    EXPECT_LT(order(view->pipe_zoom_view_bg), order(view->pluker_bw_thume));
+}
+
 TEST_F(PoolTest, PropsStartAsTheirPartsNeedThem) {
     // All five characters exist from the start, hidden, playing "happy".
     for (eng::Skeleton* character : {view->pexal, view->fennit, view->gorvint, view->girl, view->tulwesh}) {
