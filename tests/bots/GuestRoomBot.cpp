@@ -155,6 +155,18 @@ bool GuestRoomBot::play(Phase p) {
 // --- Finger helpers --------------------------------------------------------------------------
 
 bool GuestRoomBot::waitFor(const std::function<bool()>& done, float seconds, const std::string& what) {
+    // The room leaving the screen (random input left the level) ends the wait at once.
+    bool left = false;
+    const bool came = m_host.runUntil(
+        [&] {
+            left = scene() != m_room;
+            return left || done();
+        },
+        seconds);
+    return left ? fail(std::string(kLeftMessage) + " while waiting: " + what) : came || fail(what);
+}
+
+bool GuestRoomBot::waitForScene(const std::function<bool()>& done, float seconds, const std::string& what) {
     return m_host.runUntil(done, seconds) || fail(what);
 }
 
@@ -453,15 +465,15 @@ bool GuestRoomBot::clothes() {
             return fail("cloth " + std::to_string(i) + " did not land");
         }
     }
-    return waitFor([this] { return onlyChildAs<ClothWashView>(m_host.director().getRunningScene()) != nullptr; }, 4,
-                   "the washing machine was not pushed");
+    return waitForScene([this] { return onlyChildAs<ClothWashView>(m_host.director().getRunningScene()) != nullptr; },
+                        4, "the washing machine was not pushed");
 }
 
 // The washing machine's own bot plays it; here the bot only waits for the room
 // to come back on top and take touches.
 bool GuestRoomBot::washing() {
-    return waitFor([this] { return scene() == m_room && m_room->touchLock == 0; }, 120,
-                   "the room never came back from the washing machine");
+    return waitForScene([this] { return scene() == m_room && m_room->touchLock == 0; }, 120,
+                        "the room never came back from the washing machine");
 }
 
 // --- After the washing -----------------------------------------------------------------------
@@ -555,12 +567,12 @@ bool GuestRoomBot::leave() {
     const int level = LEVELNO;
     tap("next_button.png");
     // The button bounces before it moves the level on.
-    if (!waitFor([level] { return LEVELNO == level + 1; }, 2, "the next button did not move the level on")) {
+    if (!waitForScene([level] { return LEVELNO == level + 1; }, 2, "the next button did not move the level on")) {
         return false;
     }
     m_room = nullptr;
-    return waitFor([this] { return onlyChildAs<Loading_AD>(m_host.director().getRunningScene()) != nullptr; }, 1,
-                   "no ad break");
+    return waitForScene([this] { return onlyChildAs<Loading_AD>(m_host.director().getRunningScene()) != nullptr; }, 1,
+                        "no ad break");
 }
 
 }  // namespace bots

@@ -199,7 +199,8 @@ TEST(BotTakeoverDressup, ABotPagesBackUpToAnItemRandomInputPagedPast) {
 // Random input may ask for another scene just before a bot plays a piece (the
 // exit pop-up's yes, say): the level is replaced while the bot waits in it.
 // The bot ends its piece reading the level that left, not freed memory (the
-// sanitizer build catches a read of freed memory), and says it can go no further.
+// sanitizer build catches a read of freed memory), at once, and says that the
+// level left, which the monkey tells from a bot stuck inside a level.
 TEST(BotTakeover, ABotWhoseLevelIsReplacedMidPieceEndsItWithoutReadingFreedMemory) {
     for (int level : {1, 5, 6, 7, 8, 9}) {
         SCOPED_TRACE("level " + std::to_string(level));
@@ -211,9 +212,12 @@ TEST(BotTakeover, ABotWhoseLevelIsReplacedMidPieceEndsItWithoutReadingFreedMemor
         bot->setExact(false);
         ASSERT_TRUE(bot->playNext()) << bot->failure();
         host.director().replaceScene(Level_Scene::createScene());
+        const double replaced = host.now();
         bot->playNext();
         EXPECT_FALSE(bot->inLevel());
         EXPECT_TRUE(bot->failed());
+        EXPECT_EQ(bot->failure().rfind(bots::kLeftMessage, 0), 0u) << bot->failure();
+        EXPECT_LT(host.now() - replaced, 0.5) << "the bot waited on after the level left";
     }
 }
 
