@@ -135,9 +135,9 @@ public:
     engine::Node* find(const std::string& picture) const { return topmostOnScreen(m_host, picture); }
     /// Where the picture is, once it is on screen and has stopped moving, as a
     /// child waits for a tool to land before reaching for it. Pictures that
-    /// animate for ever are taken as they are (`waitToLand` false).
-    /// The wait ends at once when another layer has come on show without the
-    /// picture (random input left the level).
+    /// animate for ever are taken as they are (`waitToLand` false). The wait
+    /// ends at once when another layer has come on show without the picture
+    /// (random input left the level).
     engine::Vec2 where(const std::string& picture, bool waitToLand = true) const {
         const engine::Node* layer = layerOnShow(m_host);
         bool left = false;
