@@ -8,6 +8,7 @@
 #include "game/app/Globals.h"
 #include "game/levels/guest_room/ClothWashView.h"
 #include "game/levels/guest_room/RoomCleaning.h"
+#include "game/levels/guest_room/RoomCleaning_data.h"
 #include "game/shell/Loading_AD.h"
 #include "game/widgets/Layout.h"
 #include "game/widgets/coin_panal.h"
@@ -547,10 +548,12 @@ bool GuestRoomBot::flowers() {
     }
     auto grown = [](const eng::Sprite* f) { return f->isVisible() && f->getOpacity() == 254 && f->getScale() == 1; };
     // The last flower is still growing when input opens: wait, as a child would, until all have grown.
+    // Random input may have tapped some of them away already: the room counts those.
     auto count = [&v, grown] {
         return std::count_if(v.flower.begin() + 1, v.flower.end(), [grown](const eng::Sprite* f) { return grown(f); });
     };
-    if (!waitFor([count] { return count() == 8; }, 2, "eight flowers never grew")) {
+    if (!waitFor([&v, count] { return count() + v.doneCount >= guest_room::kFlowersToGrow; }, 2,
+                 "eight flowers never grew")) {
         return false;
     }
     for (size_t i = 1; i <= 11; ++i) {
