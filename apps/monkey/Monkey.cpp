@@ -371,7 +371,13 @@ void Monkey::botGaveUp() {
     }
     ++m_report.botFailures;
     m_report.lastBotFailure = name + ": " + failure + " (event " + std::to_string(m_report.events) + ")";
-    ++m_report.botFailureKinds[name + ": " + failure.substr(0, failure.find(" (seed "))];
+    // Its kind: the message without the time it came at and the seed.
+    std::string kind = failure.substr(0, failure.rfind(" at "));
+    const std::string seed = " (seed " + std::to_string(m_options.seed) + ")";
+    if (kind.size() >= seed.size() && kind.compare(kind.size() - seed.size(), seed.size(), seed) == 0) {
+        kind.erase(kind.size() - seed.size());
+    }
+    ++m_report.botFailureKinds[name + ": " + kind];
     // The exit pop-up random input opened is said no to, as a child would.
     if (eng::Node* no = popUpShown() ? shownPicture("Exit_PopUp_NO.png") : nullptr) {
         m_host->tap(m_host->centreOnScreen(no));

@@ -24,8 +24,10 @@ bool LevelBot::check(bool ok, const std::string& what) const {
         // A failure seen once the level is off the screen (random input left
         // it just before the piece) says so first.
         const bool left = !inLevel() && what.rfind(kLeftMessage, 0) != 0;
-        m_failure = (left ? std::string(kLeftMessage) + ": " : std::string()) + what + context() + " at " +
-                    std::to_string(m_host.now()) + " s";
+        // A part's own bot may have named the seed already.
+        const bool seedNamed = what.find("seed " + std::to_string(m_seed)) != std::string::npos;
+        m_failure = (left ? std::string(kLeftMessage) + ": " : std::string()) + what +
+                    (seedNamed ? std::string() : context()) + " at " + std::to_string(m_host.now()) + " s";
     }
     return ok;
 }

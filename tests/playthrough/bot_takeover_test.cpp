@@ -7,8 +7,10 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "bots/Finger.h"
+#include "bots/GuestRoomBot.h"
 #include "bots/LevelBots.h"
 #include "engine/core/Director.h"
 #include "engine/input/KeyCode.h"
@@ -17,6 +19,7 @@
 #include "game/app/Globals.h"
 #include "game/app/LevelTable.h"
 #include "game/levels/dressup/GirlDressupView.h"
+#include "game/levels/guest_room/RoomCleaning.h"
 #include "game/levels/pool/Pool_Cleaning_View.h"
 #include "game/levels/reception/Reception_View.h"
 #include "game/levels/reception/Reception_View_data.h"
@@ -263,6 +266,39 @@ TEST(BotTakeoverPool, ABotLetsGoOfANetACutOffTouchLeftInTheAir) {
     ASSERT_EQ(pool->step, 1) << "the cut-off touch let go of the net";
 
     finishWithAFreshBot(host, 6);
+}
+
+// Random input may tap some of the guest room's grown flowers away before the
+// bot comes to them: a fresh bot taps the rest, and the level ends.
+TEST(BotTakeoverGuestRoom, ABotTapsTheFlowersRandomInputLeft) {
+    SeededGame game;
+    gametest::GameHost& host = game.host;
+    LEVELNO = 7;
+    auto* room = host.showLayer<RoomCleaning>();
+    ASSERT_NE(room, nullptr);
+    auto first = bots::makeLevelBot(7, host, kSeed);
+    for (int piece = 0; piece < 40 && bots::GuestRoomBot(host, kSeed).phase() != bots::GuestRoomBot::Phase::Flowers;
+         ++piece) {
+        ASSERT_TRUE(first->playNext()) << first->failure();
+    }
+    first.reset();
+    const auto grown = [room] {
+        std::vector<engine::Sprite*> found;
+        for (engine::Sprite* flower : room->flower) {
+            if (flower != nullptr && flower->isVisible() && flower->getOpacity() == 254 && flower->getScale() == 1) {
+                found.push_back(flower);
+            }
+        }
+        return found;
+    };
+    ASSERT_TRUE(host.runUntil([&] { return room->touchLock == 0 && grown().size() == 8; }, 30));
+    for (int tapped = 0; tapped < 3; ++tapped) {
+        host.tap(host.centreOnScreen(grown().front()));
+        host.frames(1);
+    }
+    ASSERT_EQ(grown().size(), 5u);
+
+    finishWithAFreshBot(host, 7);
 }
 
 }  // namespace
