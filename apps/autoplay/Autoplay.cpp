@@ -208,11 +208,13 @@ int Autoplay::run() {
     engine::testing::HostOptions hostOptions;
     hostOptions.frameSize = m_options.frameSize;
     hostOptions.seed = m_options.seed;
+    // Warnings and errors reach the terminal; the game's debug lines only with
+    // --verbose. The host records every line either way.
+    hostOptions.echoFrom = m_options.verbose ? engine::LogLevel::Debug : engine::LogLevel::Warning;
     m_host = std::make_unique<engine::testing::HeadlessHost>(hostOptions);
     // Timed screenshots are taken in whichever frame reaches their time, also
     // in the frames a level's bot steps while it plays.
     m_host->setFrameObserver([this] { takeDueShots(); });
-    engine::setLogSink([](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); });
 
     m_picture = std::make_unique<engine::sdl::OffscreenTarget>(static_cast<int>(m_options.pictureSize.width),
                                                                static_cast<int>(m_options.pictureSize.height));

@@ -68,6 +68,8 @@ struct AutoplayOptions {
     /// The run gives up after this much game time.
     double limit = 3600;
     bool help = false;
+    /// Prints the game's debug log too (warnings and errors always).
+    bool verbose = false;
 };
 
 /// Reads the command line; nothing (and `error`) on a mistake.

@@ -16,12 +16,13 @@ using apps::readSize;
 const char* usage() {
     return "usage: autoplay [--level N] [--stay SECONDS] [--screens FOLDER]\n"
            "                [--screenshot FILE --after SECONDS]... [--size WxH] [--frame WxH]\n"
-           "                [--banner PX] [--seed N] [--limit SECONDS]\n"
+           "                [--banner PX] [--seed N] [--limit SECONDS] [--verbose]\n"
            "  Walks loading screen -> title -> level select, then plays levels 1 to 9 in order through\n"
            "  their bots, each left by its own next button (a level with no bot yet by the exit pop-up).\n"
            "  With --level N it opens level N only and stays --stay seconds (0: stop at the level select).\n"
            "  --screens writes a PNG of every screen and of each level's start and end, with index.md;\n"
-           "  each --screenshot is written at its game time. Exits 1 when a built level did not end.\n";
+           "  each --screenshot is written at its game time. Exits 1 when a built level did not end.\n"
+           "  The game's warnings and errors are printed; its debug log too with --verbose.\n";
 }
 
 std::optional<AutoplayOptions> parseOptions(const std::vector<std::string>& arguments, std::string& error) {
@@ -31,6 +32,10 @@ std::optional<AutoplayOptions> parseOptions(const std::vector<std::string>& argu
         const std::string& name = arguments[i];
         if (name == "--help" || name == "-h") {
             options.help = true;
+            continue;
+        }
+        if (name == "--verbose") {
+            options.verbose = true;
             continue;
         }
         if (i + 1 >= arguments.size()) {

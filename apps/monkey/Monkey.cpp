@@ -54,6 +54,8 @@ constexpr double kKeysComeWithin = 2.0;
 // The most frames the monkey waits for that time to pass (the game may be
 // paused only under a pop-up, which it closes first, so this is a backstop).
 constexpr int kMostKeyWaitFrames = 600;
+// The most frames the monkey lets a scene change land in after a bot stopped.
+constexpr int kMostSettleFrames = 240;
 
 eng::Node* layerOf(eng::Scene* scene) {
     return scene != nullptr && scene->kind() != eng::NodeKind::Transition && scene->getChildrenCount() == 1
@@ -197,6 +199,9 @@ void Monkey::startTheGame() {
     stopTheGame();
     gametest::GameOptions options;
     options.host.seed = static_cast<uint32_t>(m_random());
+    // Warnings and errors reach the terminal; the game's debug lines only with
+    // --verbose, beside the events. The host records every line either way.
+    options.host.echoFrom = m_options.verbose ? eng::LogLevel::Debug : eng::LogLevel::Warning;
     options.host.frameSize = kScreens[below(static_cast<uint32_t>(std::size(kScreens)))];
     options.bannerHeight = kBannerHeights[below(static_cast<uint32_t>(std::size(kBannerHeights)))];
     options.iconLoaded = below(2) == 0 ? "YES" : "NO";
@@ -332,22 +337,60 @@ void Monkey::botPieces() {
         checkRules();
         checkCounts();
         if (m_bot->failed()) {
-            // A bot that cannot go on is a finding to read, not a broken rule:
-            // the level may be waiting for something random input undid. A
-            // fresh bot tries again from where the level stands.
-            ++m_report.botFailures;
-            m_report.lastBotFailure = std::string(m_bot->name()) + ": " + m_bot->failure() + " (event " +
-                                      std::to_string(m_report.events) + ")";
-            note("the bot gave up: " + m_bot->failure());
-            const std::string& message = m_bot->failure();
-            ++m_report.botFailureKinds[std::string(m_bot->name()) + ": " + message.substr(0, message.find(" (seed "))];
-            m_bot = bots::makeLevelBot(LEVELNO, *m_host, m_options.seed);
-            if (m_bot) {
-                m_bot->setExact(false);
-            }
+            botGaveUp();
             return;
         }
     }
+}
+
+// A bot stopped. When the level is no longer on show, random input left it
+// (the pop-up's yes, a next button, a key to the title) just before the bot's
+// piece: the visit shows it again. When the level is still on show, the bot
+// gave up inside it, and a fresh bot must finish the level with no random
+// input in between; a level even a fresh bot cannot finish is stuck.
+void Monkey::botGaveUp() {
+    const std::string failure = m_bot->failure();
+    const std::string name = m_bot->name();
+    note("the bot stopped: " + failure);
+    // A scene change the last event or the bot asked for lands first.
+    eng::Director& director = m_host->director();
+    for (int i = 0; i < kMostSettleFrames && !m_report.broken && !director.isEnded(); ++i) {
+        const eng::Scene* running = director.getRunningScene();
+        if (!director.hasPendingScene() && running != nullptr && running->kind() != eng::NodeKind::Transition) {
+            break;
+        }
+        step(1);
+    }
+    m_bot = m_report.broken || director.isEnded() ? nullptr : bots::makeLevelBot(LEVELNO, *m_host, m_options.seed);
+    if (m_bot) {
+        m_bot->setExact(false);
+    }
+    if (!m_bot || !m_bot->inLevel()) {
+        ++m_report.botLefts;
+        return;
+    }
+    ++m_report.botFailures;
+    m_report.lastBotFailure = name + ": " + failure + " (event " + std::to_string(m_report.events) + ")";
+    // Its kind: the message without the time it came at and the seed.
+    std::string kind = failure.substr(0, failure.rfind(" at "));
+    const std::string seed = " (seed " + std::to_string(m_options.seed) + ")";
+    if (kind.size() >= seed.size() && kind.compare(kind.size() - seed.size(), seed.size(), seed) == 0) {
+        kind.erase(kind.size() - seed.size());
+    }
+    ++m_report.botFailureKinds[name + ": " + kind];
+    // The exit pop-up random input opened is said no to, as a child would.
+    if (eng::Node* no = popUpShown() ? shownPicture("Exit_PopUp_NO.png") : nullptr) {
+        m_host->tap(m_host->centreOnScreen(no));
+        step(2);
+    }
+    note(std::string("a fresh bot finishes ") + name + " with no help");
+    if (!m_bot->play()) {
+        fail("the bot gave up in " + name + " (" + failure +
+             ") and a fresh bot could not finish it with no help: " + m_bot->failure());
+        return;
+    }
+    ++m_report.freshFinishes;
+    checkRules();
 }
 
 namespace {
@@ -674,13 +717,15 @@ void Monkey::print(const MonkeyReport& report) const {
     for (const auto& [scene, count] : report.scenes) {
         std::printf("monkey:   %-14s %llu events\n", scene.c_str(), static_cast<unsigned long long>(count));
     }
+    std::printf("monkey: the bots gave up inside a level %u times, and a fresh bot finished the level each time\n",
+                report.botFailures);
     if (report.botFailures > 0) {
-        std::printf("monkey: the bots gave up %u times and took over again; the last: %s\n", report.botFailures,
-                    report.lastBotFailure.c_str());
+        std::printf("monkey:   the last: %s\n", report.lastBotFailure.c_str());
     }
     for (const auto& [kind, count] : report.botFailureKinds) {
         std::printf("monkey:   %6u x %s\n", count, kind.c_str());
     }
+    std::printf("monkey: a bot stopped %u times because random input had left its level\n", report.botLefts);
     for (const std::string& line : report.missingAssets) {
         std::printf("monkey: missing asset: %s\n", line.c_str());
     }

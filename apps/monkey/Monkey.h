@@ -16,9 +16,14 @@
 // touch stays live once every finger is lifted, and the node and listener
 // counts stay bounded. After each visit it checks that nothing is stuck: the
 // pop-up's no resumes the game, the back key still opens the pop-up (or leaves
-// the scene) and the pop-up's yes leaves. A watchdog thread ends the run when
-// frames stop coming. The first broken rule ends the run with its seed and
-// event index, so `--events index+1` with the same seed replays it.
+// the scene) and the pop-up's yes leaves. A bot that stops inside a level (the
+// level still on show) is followed by a fresh bot that must finish the level
+// with no random input in between: a level even it cannot finish is stuck, a
+// broken rule. A bot that stopped because random input had left the level just
+// before its piece is no finding: the visit shows the scene again. A watchdog
+// thread ends the run when frames stop coming. The first broken rule ends the
+// run with its seed and event index, so `--events index+1` with the same seed
+// replays it.
 #pragma once
 
 #include <atomic>
@@ -53,7 +58,8 @@ struct MonkeyOptions {
     uint32_t eventsPerVisit = 150;
     /// Only scenes whose name holds this text (empty: every scene).
     std::string only;
-    /// Prints every event as it is fired.
+    /// Prints every event as it is fired, and the game's debug log with them
+    /// (warnings and errors are printed always).
     bool verbose = false;
 };
 
@@ -64,11 +70,17 @@ struct MonkeyReport {
     uint64_t events = 0;
     uint64_t frames = 0;
     uint64_t botPieces = 0;
+    /// Give-ups inside a level (the level still on show), each followed by a
+    /// fresh bot that finished the level with no random input in between.
     uint32_t botFailures = 0;
+    uint32_t freshFinishes = 0;
     std::string lastBotFailure;
-    /// How often each kind of give-up came (bot and message, without the seed
-    /// and the time), so a long run tells which ones to read.
+    /// How often each kind of give-up inside a level came (bot and message,
+    /// without the seed and the time), so a long run tells which ones to read.
     std::map<std::string, uint32_t> botFailureKinds;
+    /// A bot's piece that stopped because random input had left the level
+    /// just before it (the pop-up's yes, a next button, a key to the title).
+    uint32_t botLefts = 0;
     uint32_t starts = 0;
     uint32_t reshows = 0;
     /// The asset check's lines (names asked for and not found), each once.
@@ -105,6 +117,7 @@ private:
     [[nodiscard]] bool sceneOnShow(const Scene& scene) const;
     void oneEvent(const Scene& scene);
     void botPieces();
+    void botGaveUp();
     void checkNothingStuck(const Scene& scene);
     void step(int count);
     void checkRules();

@@ -14,7 +14,8 @@ const char* usage() {
            "  Fires N seeded random events over every scene in turn (--per-visit events each; --only\n"
            "  keeps the scenes whose name holds NAME), with the levels' bots playing between bursts.\n"
            "  On a broken rule it prints the seed and the event index and exits 1; the same seed\n"
-           "  with --events index+1 replays the run up to it.\n";
+           "  with --events index+1 replays the run up to it. The game's warnings and errors are\n"
+           "  printed; --verbose prints every event and the game's debug log as well.\n";
 }
 
 }  // namespace

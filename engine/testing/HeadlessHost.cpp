@@ -1,6 +1,7 @@
 #include "engine/testing/HeadlessHost.h"
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <utility>
@@ -67,7 +68,12 @@ std::string defaultAssetRoot() {
 HeadlessHost::HeadlessHost(HostOptions options) : m_options(std::move(options)) {
     Director* director = Director::getInstance();
     director->reset();
-    setLogSink([this](const std::string& line) { m_log.push_back(line); });
+    setLevelledLogSink([this](LogLevel level, const std::string& line) {
+        m_log.push_back(line);
+        if (m_options.echoFrom && level >= *m_options.echoFrom) {
+            std::fprintf(stderr, "%s%s\n", logPrefix(level), line.c_str());
+        }
+    });
     director->setHostFrameSize(m_options.frameSize);
 
     m_audio = std::make_unique<AudioRecorder>();

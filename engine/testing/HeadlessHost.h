@@ -8,11 +8,13 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/core/Director.h"
+#include "engine/core/Log.h"
 #include "engine/core/Math.h"
 #include "engine/input/KeyCode.h"
 
@@ -33,6 +35,9 @@ struct HostOptions {
     uint32_t seed = 1;          // engine::random seed
     std::string storePath;      // key-value store file; empty = a fresh temporary file
     std::string assetRoot;      // folder of the generated assets; empty = the build's
+    // Log lines at or above this level are also printed on stderr (a tool's
+    // terminal); none when empty. Every line is recorded either way.
+    std::optional<LogLevel> echoFrom;
 };
 
 class HeadlessHost {

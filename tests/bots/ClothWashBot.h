@@ -11,6 +11,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "bots/Finger.h"
 #include "engine/core/Director.h"
@@ -30,7 +31,7 @@ public:
     /// The step after the machine's last: the scene has popped itself.
     static constexpr int kHandedBack = 16;
 
-    explicit ClothWashBot(eng::testing::HeadlessHost& host) : m_host(host), m_view(scene()) {}
+    explicit ClothWashBot(eng::testing::HeadlessHost& host) : m_host(host), m_held(host), m_view(m_held.get()) {}
 
     /// The washing machine when it is the running scene's only child, or null.
     [[nodiscard]] ClothWashView* scene() const {
@@ -44,7 +45,7 @@ public:
     /// after `last` (kHandedBack: until it has popped itself). Returns what
     /// went wrong, or an empty string.
     std::string play(int last = kHandedBack) {
-        if (ClothWashView* shown = scene()) {
+        if (ClothWashView* shown = m_held.get()) {
             m_view = shown;
         }
         if (m_view == nullptr) {
@@ -55,13 +56,17 @@ public:
         for (int guard = 0; guard < 40; ++guard) {
             // A step ends when the machine takes touches again, or, after the
             // last cloth, when it is full and on its way out.
-            m_host.runUntil([this] { return m_view->touchLock == 0 || m_view->step() == 15; }, 8);
+            const Waited waited =
+                m_held.waitUntil([this] { return m_view->touchLock == 0 || m_view->step() == 15; }, 8);
             const int step = m_view->step();
             if (step > last) {
                 return {};
             }
             if (step == 15) {
                 return waitForHandBack();
+            }
+            if (waited == Waited::Left) {
+                return kLeftMessage;
             }
             if (m_view->touchLock != 0) {
                 return "step " + std::to_string(step) + ": the machine stays locked";
@@ -73,7 +78,7 @@ public:
                 return "step " + std::to_string(step) + ": the moves change nothing";
             }
             if (std::string failure = playStep(step); !failure.empty()) {
-                return "step " + std::to_string(step) + ": " + failure;
+                return m_held.left() ? std::string(kLeftMessage) : "step " + std::to_string(step) + ": " + failure;
             }
         }
         return "the machine went round without ending";
@@ -81,7 +86,12 @@ public:
 
     /// Waits until the machine takes touches again.
     bool waitForInput(float seconds = 8) {
-        return m_host.runUntil([this] { return m_view->touchLock == 0; }, seconds);
+        return waitOn([this] { return m_view->touchLock == 0; }, seconds);
+    }
+    /// Steps frames until `done`, at most `seconds`; false at once when the machine leaves the screen.
+    template <typename Done>
+    bool waitOn(Done&& done, float seconds) {
+        return m_held.waitUntil(std::forward<Done>(done), seconds) == Waited::Came;
     }
 
     /// Where a point of the machine's layer is drawn on the screen.
@@ -132,8 +142,8 @@ private:
             case 10:
                 tap(screenOf(v.knob));
                 // A child watches the drum turn until it stops.
-                m_host.runUntil([&v] { return v.drumWater->isVisible(); }, 2);
-                m_host.runUntil([&v] { return !v.drumWater->isVisible(); }, 7);
+                waitOn([&v] { return v.drumWater->isVisible(); }, 2);
+                waitOn([&v] { return !v.drumWater->isVisible(); }, 7);
                 return {};
             case 12:
                 tap(screenOf(v.knob));
@@ -151,7 +161,7 @@ private:
     // Waits for the picture to be on screen and at rest, as a child waits for
     // a thing to land before reaching for it; writes where it is drawn.
     std::string whereLanded(const std::string& picture, eng::Vec2* at) {
-        const bool landed = m_host.runUntil(
+        const bool landed = waitOn(
             [this, &picture] {
                 const eng::Node* node = bots::topmostOnScreen(m_host, picture);
                 return node != nullptr && node->getNumberOfRunningActions() == 0;
@@ -187,7 +197,7 @@ private:
     // Carries a cloth so that, riding above the finger, it lands on `target`.
     std::string carryCloth(int tag, eng::Vec2 target, int landedTag) {
         ClothWashView& v = *m_view;
-        if (!m_host.runUntil([this, tag] { return restingCloth(tag) != nullptr; }, 3)) {
+        if (!waitOn([this, tag] { return restingCloth(tag) != nullptr; }, 3)) {
             return "no cloth to pick";
         }
         const eng::Sprite* piece = restingCloth(tag);
@@ -199,7 +209,7 @@ private:
             return "the cloth did not land (tag " + std::to_string(picked != nullptr ? picked->getTag() : -1) + ")";
         }
         // Its flight ends when the lock opens, or, after the last one, when the basket is full.
-        m_host.runUntil([&v] { return v.touchLock == 0 || v.basket->getTag() == 2; }, 3);
+        waitOn([&v] { return v.touchLock == 0 || v.basket->getTag() == 2; }, 3);
         return {};
     }
 
@@ -228,7 +238,7 @@ private:
     std::string spoonPowder() {
         ClothWashView& v = *m_view;
         if (v.spoonState == 0) {
-            if (!m_host.runUntil([&v] { return !v.toolLock[2]->isVisible(); }, 3)) {
+            if (!waitOn([&v] { return !v.toolLock[2]->isVisible(); }, 3)) {
                 return "the powder stays locked";
             }
             tap(screenOf(v.toolSlot[2]));
@@ -267,6 +277,9 @@ private:
     }
 
     eng::testing::HeadlessHost& m_host;
+    // Keeps the machine alive while the bot lives: random input may have left
+    // the level under it.
+    HeldLayer<ClothWashView> m_held;
     /// The machine being played; kept after it pops, to see that it has.
     ClothWashView* m_view = nullptr;
 };

@@ -95,6 +95,13 @@ bool DressupBot::playNext() {
                 return false;
             }
         }
+        // A choice random input made just now locks the panel while the
+        // character changes: a thumbnail or an arrow tapped before the lock
+        // opens is not taken.
+        waitUntilFree();
+        if (!check(scene() == view, "the dress-up left the screen")) {
+            return false;
+        }
         const std::string thumbnail = layout::numbered(kFamilies[family].thumbnail, item);
         const auto thumbnails = m_host.findByPicture(thumbnail);
         if (!check(thumbnails.size() == 1, thumbnail + " is not in the panel")) {

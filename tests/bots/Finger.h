@@ -39,6 +39,12 @@ inline engine::Vec2 partOnScreen(const engine::Node* node) {
     return {(left + right) / 2, (bottom + top) / 2};
 }
 
+/// The layer the running scene shows (its only child), or null (during a fade, say).
+inline engine::Node* layerOnShow(engine::testing::HeadlessHost& host) {
+    const engine::Scene* running = host.director().getRunningScene();
+    return running != nullptr && running->getChildrenCount() == 1 ? running->getChildren()[0] : nullptr;
+}
+
 /// The topmost node on screen showing `picture`, or null.
 inline engine::Node* topmostOnScreen(const engine::testing::HeadlessHost& host, const std::string& picture) {
     engine::Node* found = nullptr;
@@ -50,12 +56,25 @@ inline engine::Node* topmostOnScreen(const engine::testing::HeadlessHost& host, 
     return found;
 }
 
+/// What a bot's frame by frame wait on its layer came to.
+enum class Waited {
+    Came,    // what it waited for came
+    Left,    // the layer it holds is no longer on show
+    InVain,  // the time ran out with the layer on show
+};
+
+/// How a bot's failure begins when its wait ended because the layer it played
+/// went away (random input tapped the pop-up's yes, a next button, a key to
+/// the title): the level left, the bot did not fail inside it.
+inline constexpr const char* kLeftMessage = "the scene left";
+
 /// The level's layer a bot plays, kept alive by the bot. `onShow` is the layer
 /// when it is the running scene's only child, or null. `get` is that layer, or,
 /// once the game has changed the scene under the bot (random input may have
-/// asked for it just before the bot took over), the one last on show: the
-/// bot's waits then run out and it reports that, instead of reading a scene
-/// that is gone. `get` is null only before the layer was ever on show.
+/// asked for it just before the bot took over), the one last on show, so the
+/// bot never reads a scene that is freed; `left` then says so, and every wait
+/// through `waitUntil` ends at once as `Waited::Left`. `get` is null only
+/// before the layer was ever on show.
 template <typename Layer>
 class HeldLayer {
 public:
@@ -64,11 +83,7 @@ public:
     HeldLayer& operator=(const HeldLayer&) = delete;
     ~HeldLayer() { drop(); }
 
-    [[nodiscard]] Layer* onShow() const {
-        engine::Scene* running = m_host.director().getRunningScene();
-        return running != nullptr && running->getChildrenCount() == 1 ? dynamic_cast<Layer*>(running->getChildren()[0])
-                                                                      : nullptr;
-    }
+    [[nodiscard]] Layer* onShow() const { return dynamic_cast<Layer*>(layerOnShow(m_host)); }
     [[nodiscard]] Layer* get() const {
         Layer* shown = onShow();
         if (shown != nullptr && shown != m_held) {
@@ -77,6 +92,24 @@ public:
             m_held = shown;
         }
         return m_held;
+    }
+    /// A layer was held and is no longer the one on show (during a fade none is).
+    [[nodiscard]] bool left() const {
+        const Layer* held = get();
+        return held != nullptr && onShow() != held;
+    }
+    /// Steps frames until `done`, at most `seconds`, and ends at once when the
+    /// layer leaves the screen: `done` then never looks at it.
+    template <typename Done>
+    Waited waitUntil(Done&& done, float seconds) const {
+        bool gone = left();
+        const bool came = gone || m_host.runUntil(
+                                      [&] {
+                                          gone = left();
+                                          return gone || done();
+                                      },
+                                      seconds);
+        return gone ? Waited::Left : came ? Waited::Came : Waited::InVain;
     }
 
 private:
@@ -102,15 +135,23 @@ public:
     engine::Node* find(const std::string& picture) const { return topmostOnScreen(m_host, picture); }
     /// Where the picture is, once it is on screen and has stopped moving, as a
     /// child waits for a tool to land before reaching for it. Pictures that
-    /// animate for ever are taken as they are (`waitToLand` false).
+    /// animate for ever are taken as they are (`waitToLand` false). The wait
+    /// ends at once when another layer has come on show without the picture
+    /// (random input left the level).
     engine::Vec2 where(const std::string& picture, bool waitToLand = true) const {
+        const engine::Node* layer = layerOnShow(m_host);
+        bool left = false;
         const bool landed = m_host.runUntil(
-            [this, &picture, waitToLand] {
+            [this, &picture, waitToLand, layer, &left] {
                 engine::Node* node = find(picture);
-                return node != nullptr && (!waitToLand || node->getNumberOfRunningActions() == 0);
+                const engine::Node* shown = layerOnShow(m_host);
+                left = node == nullptr && layer != nullptr && shown != nullptr && shown != layer;
+                return left || (node != nullptr && (!waitToLand || node->getNumberOfRunningActions() == 0));
             },
             5);
-        if (!landed) {
+        if (left) {
+            lost(std::string(kLeftMessage) + " while waiting for " + picture + context());
+        } else if (!landed) {
             lost(picture + " is not on screen" + context());
         }
         engine::Node* node = find(picture);

@@ -8,6 +8,7 @@
 #include "game/app/Globals.h"
 #include "game/levels/guest_room/ClothWashView.h"
 #include "game/levels/guest_room/RoomCleaning.h"
+#include "game/levels/guest_room/RoomCleaning_data.h"
 #include "game/shell/Loading_AD.h"
 #include "game/widgets/Layout.h"
 #include "game/widgets/coin_panal.h"
@@ -155,6 +156,18 @@ bool GuestRoomBot::play(Phase p) {
 // --- Finger helpers --------------------------------------------------------------------------
 
 bool GuestRoomBot::waitFor(const std::function<bool()>& done, float seconds, const std::string& what) {
+    // The room leaving the screen (random input left the level) ends the wait at once.
+    bool left = false;
+    const bool came = m_host.runUntil(
+        [&] {
+            left = scene() != m_room;
+            return left || done();
+        },
+        seconds);
+    return left ? fail(std::string(kLeftMessage) + " while waiting: " + what) : came || fail(what);
+}
+
+bool GuestRoomBot::waitForScene(const std::function<bool()>& done, float seconds, const std::string& what) {
     return m_host.runUntil(done, seconds) || fail(what);
 }
 
@@ -453,15 +466,15 @@ bool GuestRoomBot::clothes() {
             return fail("cloth " + std::to_string(i) + " did not land");
         }
     }
-    return waitFor([this] { return onlyChildAs<ClothWashView>(m_host.director().getRunningScene()) != nullptr; }, 4,
-                   "the washing machine was not pushed");
+    return waitForScene([this] { return onlyChildAs<ClothWashView>(m_host.director().getRunningScene()) != nullptr; },
+                        4, "the washing machine was not pushed");
 }
 
 // The washing machine's own bot plays it; here the bot only waits for the room
 // to come back on top and take touches.
 bool GuestRoomBot::washing() {
-    return waitFor([this] { return scene() == m_room && m_room->touchLock == 0; }, 120,
-                   "the room never came back from the washing machine");
+    return waitForScene([this] { return scene() == m_room && m_room->touchLock == 0; }, 120,
+                        "the room never came back from the washing machine");
 }
 
 // --- After the washing -----------------------------------------------------------------------
@@ -535,10 +548,12 @@ bool GuestRoomBot::flowers() {
     }
     auto grown = [](const eng::Sprite* f) { return f->isVisible() && f->getOpacity() == 254 && f->getScale() == 1; };
     // The last flower is still growing when input opens: wait, as a child would, until all have grown.
+    // Random input may have tapped some of them away already: the room counts those.
     auto count = [&v, grown] {
         return std::count_if(v.flower.begin() + 1, v.flower.end(), [grown](const eng::Sprite* f) { return grown(f); });
     };
-    if (!waitFor([count] { return count() == 8; }, 2, "eight flowers never grew")) {
+    if (!waitFor([&v, count] { return count() + v.doneCount >= guest_room::kFlowersToGrow; }, 2,
+                 "eight flowers never grew")) {
         return false;
     }
     for (size_t i = 1; i <= 11; ++i) {
@@ -555,12 +570,12 @@ bool GuestRoomBot::leave() {
     const int level = LEVELNO;
     tap("next_button.png");
     // The button bounces before it moves the level on.
-    if (!waitFor([level] { return LEVELNO == level + 1; }, 2, "the next button did not move the level on")) {
+    if (!waitForScene([level] { return LEVELNO == level + 1; }, 2, "the next button did not move the level on")) {
         return false;
     }
     m_room = nullptr;
-    return waitFor([this] { return onlyChildAs<Loading_AD>(m_host.director().getRunningScene()) != nullptr; }, 1,
-                   "no ad break");
+    return waitForScene([this] { return onlyChildAs<Loading_AD>(m_host.director().getRunningScene()) != nullptr; }, 1,
+                        "no ad break");
 }
 
 }  // namespace bots

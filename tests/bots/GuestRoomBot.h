@@ -71,7 +71,11 @@ protected:
 private:
     bool play(Phase phase);
     bool fail(const std::string& what);
+    /// Steps frames until `done`, at most `seconds`; a failure naming `what`
+    /// if it never is, and at once if the room leaves the screen.
     bool waitFor(const std::function<bool()>& done, float seconds, const std::string& what);
+    /// As `waitFor`, for a wait whose goal is another scene.
+    bool waitForScene(const std::function<bool()>& done, float seconds, const std::string& what);
     bool waitForInput(float seconds = 10);
     [[nodiscard]] engine::Vec2 screenOf(engine::Vec2 roomPoint) const;
     [[nodiscard]] engine::Vec2 roomPointOf(const engine::Node* node) const;

@@ -13,7 +13,6 @@
 
 #include "bots/Finger.h"
 #include "engine/core/Director.h"
-#include "engine/input/EventDispatcher.h"
 #include "engine/nodes/Scene.h"
 #include "engine/nodes/Sprite.h"
 #include "game/levels/laundry/Cloth_Washing.h"
@@ -249,7 +248,6 @@ public:
             if (scene()->step > ready + 1) {
                 continue;
             }
-            letGoOfACutOffDrag(ready + 1, scene()->basket);
             if (std::string error = waitFor(ready, 3); !error.empty()) {
                 return error;
             }
@@ -265,7 +263,6 @@ public:
     /// The dryer taken and moved over every cloth, its air 140 points left of
     /// the finger, until the bar is full.
     std::string dry() {
-        letGoOfACutOffDrag(130, scene()->dryerThumb);
         if (std::string error = waitFor(129, 3); !error.empty()) {
             return error;
         }
@@ -350,22 +347,30 @@ public:
         // input (which may have handed some packages over) serves only the rest.
         while (scene()->deliveredCount < 10) {
             size_t next = 0;
-            const bool asked = m_host.runUntil(
+            // A finger takes the first free package under it: one flying home
+            // (random input let go of it) may pass over the one asked for, so
+            // the bot waits until every free package stands still.
+            const std::string error = waitUntil(
                 [this, &next] {
+                    next = 0;
                     for (size_t k = 1; k <= 10; ++k) {
                         const eng::Node* package = scene()->packages[k];
-                        if (scene()->packageState[k] == 0 && scene()->wantedCloths[k]->getScaleX() == 1 &&
-                            package->getNumberOfRunningActions() == 0 &&
+                        if (scene()->packageState[k] != 0) {
+                            continue;
+                        }
+                        if (package->getNumberOfRunningActions() != 0) {
+                            return false;
+                        }
+                        if (next == 0 && scene()->wantedCloths[k]->getScaleX() == 1 &&
                             bots::onScreen(package, m_host.centreOnScreen(package))) {
                             next = k;
-                            return true;
                         }
                     }
-                    return false;
+                    return next != 0;
                 },
-                8);
-            if (!asked) {
-                return failure("no customer asks for a package");
+                8, "a customer to ask for a package");
+            if (!error.empty()) {
+                return error;
             }
             carryNode(scene()->packages[next], scene()->wantedCloths[next], 5,
                       [&] { return scene()->packageState[next] == 1; });
@@ -374,8 +379,7 @@ public:
             }
         }
         // The next button pulses for ever: wait for its slide to end, as a child waits for it to stop coming.
-        const bool arrived = m_host.runUntil([this] { return nextButtonCame(); }, 5);
-        return arrived ? std::string() : failure("the next button never came");
+        return waitUntil([this] { return nextButtonCame(); }, 5, "the next button");
     }
 
     /// The next button has slid in and pulses on screen.
@@ -417,20 +421,24 @@ public:
     }
 
     /// Waits, as a child waits for the animation, until `step` holds `value`.
-    /// A touch cut off (by the exit pop-up, say) while it carried something
-    /// ends no drag: the thing stays in the air with the step at `held` until
-    /// the next touch lets go of it. A child touches again, here on `where`.
-    void letGoOfACutOffDrag(int held, const eng::Node* where) {
-        if (scene()->step == held && m_host.director().getEventDispatcher()->liveTouchCount() == 0) {
-            m_host.tap(m_host.centreOnScreen(where));
-            m_host.frames(1);
-        }
+    std::string waitFor(int value, float seconds) {
+        return waitUntil([this, value] { return scene()->step == value; }, seconds,
+                         "waiting for step " + std::to_string(value));
     }
 
-    std::string waitFor(int value, float seconds) {
-        const bool reached =
-            m_host.runUntil([this, value] { return scene() != nullptr && scene()->step == value; }, seconds);
-        return reached ? std::string() : failure("waiting for step " + std::to_string(value));
+    /// Steps frames until `done`, at most `seconds`: empty when it came,
+    /// `kLeftMessage` at once when the laundry left the screen, else a failure
+    /// naming `what`.
+    std::string waitUntil(const std::function<bool()>& done, float seconds, const std::string& what) {
+        switch (m_view.waitUntil(done, seconds)) {
+            case Waited::Came:
+                return {};
+            case Waited::Left:
+                return failure(kLeftMessage + std::string(" while ") + what);
+            case Waited::InVain:
+                break;
+        }
+        return failure(what);
     }
 
     /// Where a point of the room is drawn on the screen, which the banner squeeze lowers.

@@ -21,32 +21,28 @@ bool LevelBot::play(double maxSeconds) {
 
 bool LevelBot::check(bool ok, const std::string& what) const {
     if (!ok && m_failure.empty()) {
-        m_failure = what + context() + " at " + std::to_string(m_host.now()) + " s";
+        // A failure seen once the level is off the screen (random input left
+        // it just before the piece) says so first.
+        const bool left = !inLevel() && what.rfind(kLeftMessage, 0) != 0;
+        // A part's own bot may have named the seed already.
+        const bool seedNamed = what.find("seed " + std::to_string(m_seed)) != std::string::npos;
+        m_failure = (left ? std::string(kLeftMessage) + ": " : std::string()) + what +
+                    (seedNamed ? std::string() : context()) + " at " + std::to_string(m_host.now()) + " s";
     }
     return ok;
 }
 
-namespace {
-
-// The layer the running scene shows; null during a fade or with none.
-const engine::Node* layerOnShow(engine::Director& director) {
-    const engine::Scene* running = director.getRunningScene();
-    return running != nullptr && running->getChildrenCount() == 1 ? running->getChildren()[0] : nullptr;
-}
-
-}  // namespace
-
 bool LevelBot::waitUntil(const std::function<bool()>& done, float seconds, const std::string& what) const {
-    const engine::Node* layer = layerOnShow(m_host.director());
+    const engine::Node* layer = layerOnShow(m_host);
     bool left = false;
     const bool came = m_host.runUntil(
         [&] {
-            left = layerOnShow(m_host.director()) != layer;
+            left = layerOnShow(m_host) != layer;
             return left || done();
         },
         seconds);
     if (left) {
-        return check(false, "the scene left while waiting for " + what);
+        return check(false, std::string(kLeftMessage) + " while waiting for " + what);
     }
     return check(came, "waited in vain for " + what);
 }

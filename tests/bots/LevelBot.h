@@ -65,9 +65,7 @@ protected:
     /// The running scene's only child as a T, or null.
     template <typename T>
     T* shown() const {
-        engine::Scene* running = m_host.director().getRunningScene();
-        return running != nullptr && running->getChildrenCount() == 1 ? dynamic_cast<T*>(running->getChildren()[0])
-                                                                      : nullptr;
+        return dynamic_cast<T*>(layerOnShow(m_host));
     }
     /// Keeps `layer` alive while the handle lives: the game may replace the
     /// level while a piece of work waits or taps in it (random input asked for

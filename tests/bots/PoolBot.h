@@ -13,7 +13,6 @@
 
 #include "bots/Finger.h"
 #include "engine/core/Director.h"
-#include "engine/input/EventDispatcher.h"
 #include "engine/nodes/Scene.h"
 #include "engine/nodes/Sprite.h"
 #include "game/levels/guest_room/RoomCleaning.h"
@@ -411,8 +410,8 @@ public:
 
     /// Taps the next button once it has come all the way in, and follows the ad break into level 7.
     bool leaveByNextButton() {
-        if (!m_host.runUntil([this] { return nextButtonIn(); }, 10)) {
-            return fail("the next button never came all the way in");
+        if (m_view.waitUntil([this] { return nextButtonIn(); }, 10) != Waited::Came) {
+            return fail(m_view.left() ? std::string(kLeftMessage) : "the next button never came all the way in");
         }
         m_host.tap(where("next_buttonqxvj.png", false));
         const bool adBreak = m_host.runUntil(
@@ -448,9 +447,13 @@ public:
 
     /// Waits, as a child waits for the animation, until `step` holds `value`.
     bool waitFor(int value, float seconds = 15) {
-        letGoOfACutOffDrag(value);
-        if (m_host.runUntil([this, value] { return view().step == value; }, seconds)) {
-            return true;
+        switch (m_view.waitUntil([this, value] { return view().step == value; }, seconds)) {
+            case Waited::Came:
+                return true;
+            case Waited::Left:
+                return fail(std::string(kLeftMessage) + " waiting for step " + std::to_string(value));
+            case Waited::InVain:
+                break;
         }
         return fail("step " + std::to_string(view().step) + " waiting for " + std::to_string(value));
     }
@@ -465,20 +468,6 @@ protected:
 
 private:
     /// Where `value` stands in the order the level runs through its steps.
-    /// A touch cut off (by the exit pop-up, say) while it held the tool that
-    /// `ready` hands out ends no drag: the tool stays in the air, the step at
-    /// the held value after `ready`, until the next touch lets go of it. A
-    /// child touches again.
-    void letGoOfACutOffDrag(int ready) {
-        const size_t now = order(view().step);
-        if (now < std::size(pool::kSteps) && now == order(ready) + 1 &&
-            pool::kSteps[now].kind == pool::StepKind::Held &&
-            m_host.director().getEventDispatcher()->liveTouchCount() == 0) {
-            m_host.tap(screenOf({512, 384}));
-            m_host.frames(1);
-        }
-    }
-
     static size_t order(int value) {
         for (size_t i = 0; i < std::size(pool::kSteps); ++i) {
             if (pool::kSteps[i].value == value) {

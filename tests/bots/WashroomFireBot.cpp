@@ -36,15 +36,21 @@ Door_View* WashroomFireBot::view() const {
 int WashroomFireBot::step() const { return view() != nullptr ? view()->problemStep[kFire] : -1; }
 
 bool WashroomFireBot::waitWhile(int value, float seconds) {
-    if (m_host.runUntil([this, value] { return step() != value; }, seconds)) {
+    // The step reads -1 once the washroom has left the screen: the wait ends then too.
+    if (m_host.runUntil([this, value] { return step() != value; }, seconds) && view() != nullptr) {
         return true;
     }
-    m_failure = "stuck at step " + std::to_string(value);
+    m_failure = view() == nullptr ? kLeftMessage : "stuck at step " + std::to_string(value);
     return false;
 }
 
 bool WashroomFireBot::waitToLand(const eng::Node* node, float seconds) {
-    return m_host.runUntil([node] { return node->isVisible() && node->getNumberOfRunningActions() == 0; }, seconds);
+    return m_host.runUntil(
+               [this, node] {
+                   return view() == nullptr || (node->isVisible() && node->getNumberOfRunningActions() == 0);
+               },
+               seconds) &&
+           view() != nullptr;
 }
 
 eng::Vec2 WashroomFireBot::screenOf(eng::Vec2 roomPoint) const { return view()->convertToWorldSpace(roomPoint); }

@@ -9,6 +9,7 @@
 
 #include <string>
 
+#include "bots/Finger.h"
 #include "engine/core/Math.h"
 
 namespace engine {

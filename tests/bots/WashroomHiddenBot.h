@@ -27,18 +27,23 @@ public:
         if (onShow() == nullptr) {
             return "the washroom is not on show";
         }
-        if (!m_host.runUntil([this] { return scene()->problemStep[4] == 6; }, 8)) {
-            return "the hunt never started";
+        if (std::string error = waitUntil([this] { return scene()->problemStep[4] == 6; }, 8, "the hunt never started");
+            !error.empty()) {
+            return error;
         }
         while (scene()->foundCount < objects) {
             const int found = scene()->foundCount;
             size_t asked = 0;
-            if (!m_host.runUntil([this, &asked] { return (asked = askedObject()) != 0; }, 5)) {
-                return "no object asked after " + std::to_string(found) + " found";
+            if (std::string error = waitUntil([this, &asked] { return (asked = askedObject()) != 0; }, 5,
+                                              "no object asked after " + std::to_string(found) + " found");
+                !error.empty()) {
+                return error;
             }
             deliver(asked);
-            if (!m_host.runUntil([this, found] { return scene()->foundCount > found; }, 1)) {
-                return "object " + std::to_string(asked) + " was not taken";
+            if (std::string error = waitUntil([this, found] { return scene()->foundCount > found; }, 1,
+                                              "object " + std::to_string(asked) + " was not taken");
+                !error.empty()) {
+                return error;
             }
         }
         return {};

@@ -40,17 +40,22 @@ std::string WashroomLeakBot::play() {
             return m_error;
         }
         (this->*job.work)();
+        if (!m_error.empty()) {
+            return m_error;
+        }
     }
     waitFor(kEnd);
     return m_error;
 }
 
 bool WashroomLeakBot::waitFor(int value, float seconds) {
-    if (m_host.runUntil([this, value] { return step() == value; }, seconds)) {
-        return true;
+    const std::string error =
+        waitUntil([this, value] { return step() == value; }, seconds,
+                  "leak step " + std::to_string(step()) + " waiting for " + std::to_string(value));
+    if (!error.empty() && m_error.empty()) {
+        m_error = error;
     }
-    m_error = "leak step " + std::to_string(step()) + " waiting for " + std::to_string(value);
-    return false;
+    return error.empty();
 }
 
 void WashroomLeakBot::carryFrom(eng::Vec2 from, eng::Vec2 to) {
@@ -77,8 +82,9 @@ void WashroomLeakBot::towels() {
 // part on show.
 void WashroomLeakBot::pipe() {
     const Door_View* view = scene();
-    if (!m_host.runUntil([view] { return view->drainPipe->getNumberOfRunningActions() == 0; }, 5)) {
-        m_error = "the drain pipe never came to rest";
+    m_error = waitUntil([view] { return view->drainPipe->getNumberOfRunningActions() == 0; }, 5,
+                        "the drain pipe never came to rest");
+    if (!m_error.empty()) {
         return;
     }
     carryFrom(partOnScreen(view->drainPipe), screenOf(kPipeRing));

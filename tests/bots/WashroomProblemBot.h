@@ -4,6 +4,9 @@
 // (bots/WashroomBot.h) reports with the seed.
 #pragma once
 
+#include <string>
+#include <utility>
+
 #include "bots/Finger.h"
 #include "engine/nodes/Scene.h"
 #include "engine/nodes/Sprite.h"
@@ -20,6 +23,21 @@ public:
     /// The washroom on show, or the one last on show once the game has
     /// changed the scene under the bot (see HeldLayer).
     [[nodiscard]] Door_View* scene() const { return m_view.get(); }
+    /// Steps frames until `done`, at most `seconds`: empty when it came,
+    /// `kLeftMessage` at once when the washroom left the screen, `inVain` when
+    /// the time ran out.
+    template <typename Done>
+    std::string waitUntil(Done&& done, float seconds, const std::string& inVain) const {
+        switch (m_view.waitUntil(std::forward<Done>(done), seconds)) {
+            case Waited::Came:
+                return {};
+            case Waited::Left:
+                return kLeftMessage;
+            case Waited::InVain:
+                break;
+        }
+        return inVain;
+    }
 
 protected:
     ~WashroomProblemBot() = default;

@@ -71,10 +71,8 @@ inline bool WashroomToiletBot::fail(const std::string& what) {
 }
 
 inline bool WashroomToiletBot::waitPast(int value, float seconds) {
-    if (m_host.runUntil([this, value] { return step() != value; }, seconds)) {
-        return true;
-    }
-    return fail("stuck");
+    const std::string error = waitUntil([this, value] { return step() != value; }, seconds, "stuck");
+    return error.empty() || fail(error);
 }
 
 inline eng::Vec2 WashroomToiletBot::screenOf(eng::Vec2 roomPoint) const {

@@ -7,8 +7,10 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "bots/Finger.h"
+#include "bots/GuestRoomBot.h"
 #include "bots/LevelBots.h"
 #include "engine/core/Director.h"
 #include "engine/input/KeyCode.h"
@@ -17,6 +19,7 @@
 #include "game/app/Globals.h"
 #include "game/level_table/LevelTable.h"
 #include "game/levels/dressup/GirlDressupView.h"
+#include "game/levels/guest_room/RoomCleaning.h"
 #include "game/levels/pool/Pool_Cleaning_View.h"
 #include "game/levels/reception/Reception_View.h"
 #include "game/levels/reception/Reception_View_data.h"
@@ -199,7 +202,8 @@ TEST(BotTakeoverDressup, ABotPagesBackUpToAnItemRandomInputPagedPast) {
 // Random input may ask for another scene just before a bot plays a piece (the
 // exit pop-up's yes, say): the level is replaced while the bot waits in it.
 // The bot ends its piece reading the level that left, not freed memory (the
-// sanitizer build catches a read of freed memory), and says it can go no further.
+// sanitizer build catches a read of freed memory), at once, and says that the
+// level left, which the monkey tells from a bot stuck inside a level.
 TEST(BotTakeover, ABotWhoseLevelIsReplacedMidPieceEndsItWithoutReadingFreedMemory) {
     for (int level : {1, 5, 6, 7, 8, 9}) {
         SCOPED_TRACE("level " + std::to_string(level));
@@ -211,9 +215,12 @@ TEST(BotTakeover, ABotWhoseLevelIsReplacedMidPieceEndsItWithoutReadingFreedMemor
         bot->setExact(false);
         ASSERT_TRUE(bot->playNext()) << bot->failure();
         host.director().replaceScene(Level_Scene::createScene());
+        const double replaced = host.now();
         bot->playNext();
         EXPECT_FALSE(bot->inLevel());
         EXPECT_TRUE(bot->failed());
+        EXPECT_EQ(bot->failure().rfind(bots::kLeftMessage, 0), 0u) << bot->failure();
+        EXPECT_LT(host.now() - replaced, 0.5) << "the bot waited on after the level left";
     }
 }
 
@@ -259,6 +266,39 @@ TEST(BotTakeoverPool, ABotLetsGoOfANetACutOffTouchLeftInTheAir) {
     ASSERT_EQ(pool->step, 1) << "the cut-off touch let go of the net";
 
     finishWithAFreshBot(host, 6);
+}
+
+// Random input may tap some of the guest room's grown flowers away before the
+// bot comes to them: a fresh bot taps the rest, and the level ends.
+TEST(BotTakeoverGuestRoom, ABotTapsTheFlowersRandomInputLeft) {
+    SeededGame game;
+    gametest::GameHost& host = game.host;
+    LEVELNO = 7;
+    auto* room = host.showLayer<RoomCleaning>();
+    ASSERT_NE(room, nullptr);
+    auto first = bots::makeLevelBot(7, host, kSeed);
+    for (int piece = 0; piece < 40 && bots::GuestRoomBot(host, kSeed).phase() != bots::GuestRoomBot::Phase::Flowers;
+         ++piece) {
+        ASSERT_TRUE(first->playNext()) << first->failure();
+    }
+    first.reset();
+    const auto grown = [room] {
+        std::vector<engine::Sprite*> found;
+        for (engine::Sprite* flower : room->flower) {
+            if (flower != nullptr && flower->isVisible() && flower->getOpacity() == 254 && flower->getScale() == 1) {
+                found.push_back(flower);
+            }
+        }
+        return found;
+    };
+    ASSERT_TRUE(host.runUntil([&] { return room->touchLock == 0 && grown().size() == 8; }, 30));
+    for (int tapped = 0; tapped < 3; ++tapped) {
+        host.tap(host.centreOnScreen(grown().front()));
+        host.frames(1);
+    }
+    ASSERT_EQ(grown().size(), 5u);
+
+    finishWithAFreshBot(host, 7);
 }
 
 }  // namespace
