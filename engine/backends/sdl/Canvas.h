@@ -34,6 +34,8 @@ struct GpuTexture {
     SDL_Texture* texture = nullptr;
     int width = 0;
     int height = 0;
+    // Every pixel fully opaque: drawn over the whole output, it hides what is under it.
+    bool opaque = false;
 };
 
 /// Corners of a drawn picture in output pixels, in the order top left, top

@@ -131,6 +131,8 @@ void SdlRenderer::renderFrame(Scene* runningScene) {
             static_cast<int>(std::lround(content.origin.x)), static_cast<int>(std::lround(content.origin.y)),
             static_cast<int>(std::lround(content.size.width)), static_cast<int>(std::lround(content.size.height))};
         SDL_RenderSetClipRect(m_renderer, &clip);
+        m_area = {static_cast<float>(clip.x), static_cast<float>(clip.y), static_cast<float>(clip.w),
+                  static_cast<float>(clip.h)};
         drawScene(runningScene, m_letterbox.designToOutput(Director::getInstance()->getWinSize()));
         SDL_RenderSetClipRect(m_renderer, nullptr);
     }
@@ -190,10 +192,104 @@ void SdlRenderer::drawTree(std::span<Node* const> roots, const AffineTransform& 
             return a.globalZ != b.globalZ ? a.globalZ < b.globalZ : a.treeOrder < b.treeOrder;
         });
     }
-    for (const DrawItem& item : items) {
-        drawItem(item);
+    // Hiding is judged in the frame itself only: a grid's picture keeps the
+    // alpha of what is drawn into it, which a cover would not set alike.
+    const size_t first = m_culling && m_drawDepth == 1 ? firstUncovered(items) : 0;
+    m_culled += first;
+    for (size_t k = first; k < items.size(); ++k) {
+        if (m_culling && outsideArea(items[k])) {
+            ++m_culled;
+            continue;
+        }
+        drawItem(items[k]);
     }
     --m_drawDepth;
+}
+
+bool SdlRenderer::boxOf(const DrawItem& item, Corners& corners) const {
+    if (item.grid) {
+        return false;
+    }
+    Size size;
+    switch (item.node->kind()) {
+        case NodeKind::Sprite:
+            size = static_cast<Sprite*>(item.node)->getTextureRect().size;
+            break;
+        case NodeKind::Button:
+        case NodeKind::ProgressTimer:
+        case NodeKind::LayerColor:
+            size = item.node->getContentSize();
+            break;
+        default:
+            return false;
+    }
+    corners = cornersOf(item.world, Rect(0, 0, size.width, size.height));
+    return true;
+}
+
+bool SdlRenderer::outsideArea(const DrawItem& item) const {
+    Corners corners;
+    if (!boxOf(item, corners)) {
+        return false;
+    }
+    float left = corners[0].x;
+    float right = left;
+    float top = corners[0].y;
+    float bottom = top;
+    for (const Vec2& corner : corners) {
+        left = std::min(left, corner.x);
+        right = std::max(right, corner.x);
+        top = std::min(top, corner.y);
+        bottom = std::max(bottom, corner.y);
+    }
+    // A pixel of margin: rounding in SDL never reaches past it.
+    constexpr float kMargin = 1;
+    return right < m_area.x - kMargin || left > m_area.x + m_area.w + kMargin || bottom < m_area.y - kMargin ||
+           top > m_area.y + m_area.h + kMargin;
+}
+
+size_t SdlRenderer::firstUncovered(const std::vector<DrawItem>& items) {
+    // Covering takes an upright opaque picture at full opacity, blended
+    // normally (an opaque pixel then replaces what is under it), reaching
+    // every edge of the frame. A copy's pixels are those whose centres its
+    // box holds or, on the software renderer, its corner and size cut to
+    // whole pixels: from a corner on a whole pixel that reaches the far
+    // edge, from one between pixels it may stop a pixel short.
+    for (size_t k = items.size(); k-- > 0;) {
+        const DrawItem& item = items[k];
+        if (item.grid || item.node->kind() != NodeKind::Sprite) {
+            continue;
+        }
+        auto& sprite = *static_cast<Sprite*>(item.node);
+        Texture* texture = sprite.getTexture();
+        const SDL_BlendMode blend = Canvas::blendModeOf(sprite.getBlendFunc());
+        if (texture == nullptr || sprite.getDisplayedOpacity() != 255 ||
+            (blend != SDL_BLENDMODE_BLEND && blend != SDL_BLENDMODE_NONE)) {
+            continue;
+        }
+        // Uploaded now if it is not yet (drawing it would upload it): only its copy knows it is opaque.
+        if (!m_textures.get(texture).opaque) {
+            continue;
+        }
+        Corners corners;
+        (void)boxOf(item, corners);
+        const bool upright = corners[0].y == corners[1].y && corners[3].y == corners[2].y &&
+                             corners[0].x == corners[3].x && corners[1].x == corners[2].x;
+        if (!upright) {
+            continue;
+        }
+        const float left = std::min(corners[0].x, corners[1].x);
+        const float right = std::max(corners[0].x, corners[1].x);
+        const float top = std::min(corners[0].y, corners[3].y);
+        const float bottom = std::max(corners[0].y, corners[3].y);
+        const float rightReach = left == std::floor(left) ? 0.0f : 1.0f;
+        const float bottomReach = top == std::floor(top) ? 0.0f : 1.0f;
+        if (left <= m_area.x && right >= m_area.x + m_area.w + rightReach && top <= m_area.y &&
+            bottom >= m_area.y + m_area.h + bottomReach) {
+            return k;
+        }
+    }
+    return 0;
 }
 
 void SdlRenderer::collect(Node* node, const AffineTransform& parentWorld, std::vector<DrawItem>& out) {
@@ -578,11 +674,14 @@ void SdlRenderer::drawGrid(NodeGrid& grid, Node* onlyChild, const AffineTransfor
     const float sx = static_cast<float>(width) / area.size.width;
     const float sy = static_cast<float>(height) / area.size.height;
     const AffineTransform intoPicture{sx, 0, 0, -sy, -area.origin.x * sx, area.getMaxY() * sy};
+    const SDL_FRect outerArea = m_area;
+    m_area = {0, 0, static_cast<float>(width), static_cast<float>(height)};
     if (onlyChild != nullptr) {
         drawTree({&onlyChild, 1}, intoPicture);
     } else {
         drawTree(grid.getSortedChildren(), intoPicture);
     }
+    m_area = outerArea;
     SDL_SetRenderTarget(m_renderer, previous);
     if (previous == nullptr) {
         const Rect& content = m_letterbox.getContentRect();

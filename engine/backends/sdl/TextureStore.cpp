@@ -1,5 +1,8 @@
 #include "engine/backends/sdl/TextureStore.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
 
@@ -13,9 +16,43 @@ void destroyCopy(GpuTexture& gpu) {
     }
 }
 
+// True when every pixel's alpha is 255 (RGBA, four bytes a pixel). Most
+// pictures have a transparent pixel in their first row, which ends the look.
+bool allOpaque(std::span<const uint8_t> pixels) {
+    for (size_t i = 3; i < pixels.size(); i += 4) {
+        if (pixels[i] != 255) {
+            return false;
+        }
+    }
+    return !pixels.empty();
+}
+
 }  // namespace
 
-TextureStore::~TextureStore() { clear(); }
+TextureStore::~TextureStore() {
+    dropReserved();
+    clear();
+}
+
+void TextureStore::reserve(const Texture* texture) {
+    const int width = texture->getPixelsWide();
+    const int height = texture->getPixelsHigh();
+    if (has(texture) || width <= 0 || height <= 0 ||
+        std::any_of(m_reserved.begin(), m_reserved.end(), [texture](const auto& r) { return r.first == texture; })) {
+        return;
+    }
+    if (SDL_Texture* made =
+            SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height)) {
+        m_reserved.emplace_back(texture, made);
+    }
+}
+
+void TextureStore::dropReserved() {
+    for (const auto& [texture, made] : m_reserved) {
+        SDL_DestroyTexture(made);
+    }
+    m_reserved.clear();
+}
 
 const GpuTexture& TextureStore::get(Texture* texture) {
     if (texture == nullptr) {
@@ -42,14 +79,27 @@ GpuTexture& TextureStore::makeCopy(Texture* texture) {
     const std::span<const uint8_t> pixels = texture->getPixels();
     const int width = texture->getPixelsWide();
     const int height = texture->getPixelsHigh();
+    SDL_Texture* reserved = nullptr;
+    if (auto it =
+            std::find_if(m_reserved.begin(), m_reserved.end(), [texture](const auto& r) { return r.first == texture; });
+        it != m_reserved.end()) {
+        reserved = it->second;
+        m_reserved.erase(it);
+    }
     if (width > 0 && height > 0 && pixels.size() == static_cast<size_t>(width) * static_cast<size_t>(height) * 4) {
-        entry->texture = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
+        entry->texture = reserved != nullptr ? std::exchange(reserved, nullptr)
+                                             : SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32,
+                                                                 SDL_TEXTUREACCESS_STATIC, width, height);
         if (entry->texture != nullptr) {
             SDL_UpdateTexture(entry->texture, nullptr, pixels.data(), width * 4);
             SDL_SetTextureScaleMode(entry->texture, m_smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
             entry->width = width;
             entry->height = height;
+            entry->opaque = allOpaque(pixels);
         }
+    }
+    if (reserved != nullptr) {
+        SDL_DestroyTexture(reserved);
     }
     if (entry->texture == nullptr) {
         log("renderer: picture \"%s\" (%d x %d) could not be uploaded: %s", texture->getName().c_str(), width, height,
