@@ -49,6 +49,12 @@ void Canvas::drawImage(const GpuTexture& picture, const SDL_FRect& source, const
     if (picture.texture == nullptr || tint.a == 0 || source.w <= 0 || source.h <= 0) {
         return;
     }
+    if (picture.oneColour && blend == SDL_BLENDMODE_BLEND && !m_forceTriangles) {
+        const Color4B c = picture.colour;
+        auto times = [](uint8_t a, uint8_t b) { return static_cast<uint8_t>((a * b + 127) / 255); };
+        fillQuad(corners, {times(c.r, tint.r), times(c.g, tint.g), times(c.b, tint.b), times(c.a, tint.a)}, blend);
+        return;
+    }
     sampleFor(picture.texture, onWholePixels(source, corners));
     SDL_SetTextureColorMod(picture.texture, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(picture.texture, tint.a);

@@ -36,6 +36,11 @@ struct GpuTexture {
     int height = 0;
     // Every pixel fully opaque: drawn over the whole output, it hides what is under it.
     bool opaque = false;
+    // Every pixel the same colour (a fade's black screen): drawn as a filled
+    // rectangle, which the software renderer blends several times faster
+    // than a copy at part opacity.
+    bool oneColour = false;
+    Color4B colour{};
 };
 
 /// Corners of a drawn picture in output pixels, in the order top left, top

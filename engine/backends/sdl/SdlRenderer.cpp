@@ -229,9 +229,10 @@ bool SdlRenderer::boxOf(const DrawItem& item, Corners& corners) const {
 
 bool SdlRenderer::outsideArea(const DrawItem& item) const {
     Corners corners;
-    if (!boxOf(item, corners)) {
-        return false;
-    }
+    return boxOf(item, corners) && outsideArea(corners);
+}
+
+bool SdlRenderer::outsideArea(const Corners& corners) const {
     float left = corners[0].x;
     float right = left;
     float top = corners[0].y;
@@ -576,6 +577,14 @@ void SdlRenderer::drawSkeleton(Skeleton& skeleton, const AffineTransform& world)
         if (picture.texture == nullptr) {
             continue;
         }
+        const Corners onScreen{world.apply(quad.corners[0]), world.apply(quad.corners[1]), world.apply(quad.corners[2]),
+                               world.apply(quad.corners[3])};
+        // A guest waiting beside the frame: a turned or flipped copy costs
+        // the software renderer its whole picture, shown or not.
+        if (m_culling && outsideArea(onScreen)) {
+            ++m_culled;
+            continue;
+        }
         const Color4B color{toByte(quad.color.r * tint.r / 255.0f), toByte(quad.color.g * tint.g / 255.0f),
                             toByte(quad.color.b * tint.b / 255.0f), toByte(quad.color.a * tint.a / 255.0f)};
         const SDL_BlendMode blend = blendOfSlot(quad.blend);
@@ -588,15 +597,13 @@ void SdlRenderer::drawSkeleton(Skeleton& skeleton, const AffineTransform& world)
         if (upright) {
             const SDL_FRect source{uv[3].x * texW, uv[3].y * texH, (uv[2].x - uv[3].x) * texW,
                                    (uv[0].y - uv[3].y) * texH};
-            const Corners corners{world.apply(quad.corners[3]), world.apply(quad.corners[2]),
-                                  world.apply(quad.corners[1]), world.apply(quad.corners[0])};
+            const Corners corners{onScreen[3], onScreen[2], onScreen[1], onScreen[0]};
             m_canvas.drawImage(picture, source, corners, color, blend);
             continue;
         }
         m_vertices.clear();
         for (size_t k = 0; k < 4; ++k) {
-            const Vec2 at = world.apply(quad.corners[k]);
-            m_vertices.push_back({{at.x, at.y}, sdlColor(color), {uv[k].x, uv[k].y}});
+            m_vertices.push_back({{onScreen[k].x, onScreen[k].y}, sdlColor(color), {uv[k].x, uv[k].y}});
         }
         m_indices.assign({0, 1, 2, 0, 2, 3});
         SDL_SetTextureColorMod(picture.texture, 255, 255, 255);

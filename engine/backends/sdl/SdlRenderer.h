@@ -130,6 +130,7 @@ private:
     // coloured layers); false for the others.
     [[nodiscard]] bool boxOf(const DrawItem& item, Corners& corners) const;
     [[nodiscard]] bool outsideArea(const DrawItem& item) const;
+    [[nodiscard]] bool outsideArea(const Corners& corners) const;
     // The last item that covers the whole frame with opaque pixels (0 when none).
     [[nodiscard]] size_t firstUncovered(const std::vector<DrawItem>& items);
 

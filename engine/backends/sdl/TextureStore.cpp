@@ -16,15 +16,23 @@ void destroyCopy(GpuTexture& gpu) {
     }
 }
 
-// True when every pixel's alpha is 255 (RGBA, four bytes a pixel). Most
-// pictures have a transparent pixel in their first row, which ends the look.
-bool allOpaque(std::span<const uint8_t> pixels) {
-    for (size_t i = 3; i < pixels.size(); i += 4) {
-        if (pixels[i] != 255) {
-            return false;
-        }
+// Whether every pixel is opaque, and whether all are one colour (RGBA, four
+// bytes a pixel). Most pictures have a transparent pixel and several
+// colours in their first row, which ends the look.
+void lookAt(std::span<const uint8_t> pixels, GpuTexture& copy) {
+    if (pixels.size() < 4) {
+        return;
     }
-    return !pixels.empty();
+    bool opaque = true;
+    bool oneColour = true;
+    for (size_t i = 0; i + 3 < pixels.size() && (opaque || oneColour); i += 4) {
+        opaque = opaque && pixels[i + 3] == 255;
+        oneColour = oneColour && pixels[i] == pixels[0] && pixels[i + 1] == pixels[1] && pixels[i + 2] == pixels[2] &&
+                    pixels[i + 3] == pixels[3];
+    }
+    copy.opaque = opaque;
+    copy.oneColour = oneColour;
+    copy.colour = {pixels[0], pixels[1], pixels[2], pixels[3]};
 }
 
 }  // namespace
@@ -95,7 +103,7 @@ GpuTexture& TextureStore::makeCopy(Texture* texture) {
             SDL_SetTextureScaleMode(entry->texture, m_smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
             entry->width = width;
             entry->height = height;
-            entry->opaque = allOpaque(pixels);
+            lookAt(pixels, *entry);
         }
     }
     if (reserved != nullptr) {
