@@ -59,6 +59,13 @@ public:
     /// copies. Other pairs blend.
     [[nodiscard]] static SDL_BlendMode blendModeOf(BlendFunc blend);
 
+    /// The output rectangle a picture over `corners` is copied to when the
+    /// corners stand upright and unflipped (top left first, then clockwise),
+    /// with sides within a thousandth of a pixel of whole pixels put on them
+    /// (the software renderer cuts a copy's corner and size to whole pixels:
+    /// a side a hair short of an edge would leave a row or column out).
+    [[nodiscard]] static SDL_FRect uprightTarget(const Corners& corners);
+
     /// Draws the `source` rectangle of `picture` (in picture pixels, origin
     /// top left) over `corners`, tinted by `tint` (colour times the picture,
     /// alpha times its alpha).

@@ -249,13 +249,34 @@ bool SdlRenderer::outsideArea(const Corners& corners) const {
            top > m_area.y + m_area.h + kMargin;
 }
 
+bool SdlRenderer::coversArea(const Corners& corners) const {
+    // Upright and unflipped: top left, top right, bottom right, bottom left.
+    const bool upright = corners[0].y == corners[1].y && corners[3].y == corners[2].y && corners[0].x == corners[3].x &&
+                         corners[1].x == corners[2].x && corners[1].x > corners[0].x && corners[3].y > corners[0].y;
+    if (!upright) {
+        return false;
+    }
+    // The copy's pixels: on a GPU those whose centres its box holds; on the
+    // software renderer its corner and size cut to whole pixels. Both must
+    // reach every edge.
+    const SDL_FRect target = Canvas::uprightTarget(corners);
+    const float areaRight = m_area.x + m_area.w;
+    const float areaBottom = m_area.y + m_area.h;
+    const int x = static_cast<int>(target.x);
+    const int y = static_cast<int>(target.y);
+    const int w = static_cast<int>(target.w);
+    const int h = static_cast<int>(target.h);
+    const bool gpuCovers = target.x <= m_area.x + 0.25f && target.y <= m_area.y + 0.25f &&
+                           target.x + target.w >= areaRight - 0.25f && target.y + target.h >= areaBottom - 0.25f;
+    const bool softwareCovers = static_cast<float>(x) <= m_area.x && static_cast<float>(y) <= m_area.y &&
+                                static_cast<float>(x + w) >= areaRight && static_cast<float>(y + h) >= areaBottom;
+    return gpuCovers && softwareCovers;
+}
+
 size_t SdlRenderer::firstUncovered(const std::vector<DrawItem>& items) {
-    // Covering takes an upright opaque picture at full opacity, blended
-    // normally (an opaque pixel then replaces what is under it), reaching
-    // every edge of the frame. A copy's pixels are those whose centres its
-    // box holds or, on the software renderer, its corner and size cut to
-    // whole pixels: from a corner on a whole pixel that reaches the far
-    // edge, from one between pixels it may stop a pixel short.
+    // Covering takes an upright, unflipped opaque picture at full opacity,
+    // blended normally (an opaque pixel then replaces what is under it),
+    // whose copy fills the whole frame.
     for (size_t k = items.size(); k-- > 0;) {
         const DrawItem& item = items[k];
         if (item.grid || item.node->kind() != NodeKind::Sprite) {
@@ -268,25 +289,13 @@ size_t SdlRenderer::firstUncovered(const std::vector<DrawItem>& items) {
             (blend != SDL_BLENDMODE_BLEND && blend != SDL_BLENDMODE_NONE)) {
             continue;
         }
-        // Uploaded now if it is not yet (drawing it would upload it): only its copy knows it is opaque.
-        if (!m_textures.get(texture).opaque) {
-            continue;
-        }
         Corners corners;
         (void)boxOf(item, corners);
-        const bool upright = corners[0].y == corners[1].y && corners[3].y == corners[2].y &&
-                             corners[0].x == corners[3].x && corners[1].x == corners[2].x;
-        if (!upright) {
+        if (sprite.isFlippedX() || sprite.isFlippedY() || !coversArea(corners)) {
             continue;
         }
-        const float left = std::min(corners[0].x, corners[1].x);
-        const float right = std::max(corners[0].x, corners[1].x);
-        const float top = std::min(corners[0].y, corners[3].y);
-        const float bottom = std::max(corners[0].y, corners[3].y);
-        const float rightReach = left == std::floor(left) ? 0.0f : 1.0f;
-        const float bottomReach = top == std::floor(top) ? 0.0f : 1.0f;
-        if (left <= m_area.x && right >= m_area.x + m_area.w + rightReach && top <= m_area.y &&
-            bottom >= m_area.y + m_area.h + bottomReach) {
+        // Uploaded now if it is not yet (drawing it would upload it): only its copy knows it is opaque.
+        if (m_textures.get(texture).opaque) {
             return k;
         }
     }

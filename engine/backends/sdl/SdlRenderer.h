@@ -131,6 +131,8 @@ private:
     [[nodiscard]] bool boxOf(const DrawItem& item, Corners& corners) const;
     [[nodiscard]] bool outsideArea(const DrawItem& item) const;
     [[nodiscard]] bool outsideArea(const Corners& corners) const;
+    // True when a copy over `corners` fills the whole area.
+    [[nodiscard]] bool coversArea(const Corners& corners) const;
     // The last item that covers the whole frame with opaque pixels (0 when none).
     [[nodiscard]] size_t firstUncovered(const std::vector<DrawItem>& items);
 

@@ -37,6 +37,35 @@ void lookAt(std::span<const uint8_t> pixels, GpuTexture& copy) {
 
 }  // namespace
 
+TextureStore::TextureStore(SDL_Renderer* renderer) : m_renderer(renderer) {
+    SDL_RendererInfo info{};
+    m_software =
+        renderer != nullptr && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+SDL_Texture* TextureStore::makeTexture(int width, int height) const {
+    if (m_software) {
+        return SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height);
+    }
+    return SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
+}
+
+void TextureStore::fill(SDL_Texture* texture, std::span<const uint8_t> pixels, int width, int height) const {
+    if (m_software) {
+        // The software renderer's locked texture is its picture itself: the
+        // pixels are reordered straight into it, in one pass.
+        void* into = nullptr;
+        int pitch = 0;
+        if (SDL_LockTexture(texture, nullptr, &into, &pitch) == 0) {
+            SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_RGBA32, pixels.data(), width * 4, SDL_PIXELFORMAT_ARGB8888,
+                              into, pitch);
+            SDL_UnlockTexture(texture);
+        }
+        return;
+    }
+    SDL_UpdateTexture(texture, nullptr, pixels.data(), width * 4);
+}
+
 TextureStore::~TextureStore() {
     dropReserved();
     clear();
@@ -49,8 +78,7 @@ void TextureStore::reserve(const Texture* texture) {
         std::any_of(m_reserved.begin(), m_reserved.end(), [texture](const auto& r) { return r.first == texture; })) {
         return;
     }
-    if (SDL_Texture* made =
-            SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height)) {
+    if (SDL_Texture* made = makeTexture(width, height)) {
         m_reserved.emplace_back(texture, made);
     }
 }
@@ -95,11 +123,9 @@ GpuTexture& TextureStore::makeCopy(Texture* texture) {
         m_reserved.erase(it);
     }
     if (width > 0 && height > 0 && pixels.size() == static_cast<size_t>(width) * static_cast<size_t>(height) * 4) {
-        entry->texture = reserved != nullptr ? std::exchange(reserved, nullptr)
-                                             : SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32,
-                                                                 SDL_TEXTUREACCESS_STATIC, width, height);
+        entry->texture = reserved != nullptr ? std::exchange(reserved, nullptr) : makeTexture(width, height);
         if (entry->texture != nullptr) {
-            SDL_UpdateTexture(entry->texture, nullptr, pixels.data(), width * 4);
+            fill(entry->texture, pixels, width, height);
             SDL_SetTextureScaleMode(entry->texture, m_smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
             entry->width = width;
             entry->height = height;

@@ -26,7 +26,7 @@ namespace engine::sdl {
 
 class TextureStore : public Texture::CopyHolder {
 public:
-    explicit TextureStore(SDL_Renderer* renderer) : m_renderer(renderer) {}
+    explicit TextureStore(SDL_Renderer* renderer);
     ~TextureStore();
     TextureStore(const TextureStore&) = delete;
     TextureStore& operator=(const TextureStore&) = delete;
@@ -59,8 +59,15 @@ public:
 
 private:
     GpuTexture& makeCopy(Texture* texture);
+    [[nodiscard]] SDL_Texture* makeTexture(int width, int height) const;
+    // Puts RGBA pixels into a texture made by makeTexture.
+    void fill(SDL_Texture* texture, std::span<const uint8_t> pixels, int width, int height) const;
 
     SDL_Renderer* m_renderer = nullptr;
+    // SDL's software renderer blends and scales quickly only between pictures
+    // laid out as its output is (ARGB8888): a copy there has that layout,
+    // its pixels reordered as they go in. On a GPU a copy is RGBA.
+    bool m_software = false;
     std::unordered_map<Texture*, std::unique_ptr<GpuTexture>> m_entries;
     // Textures made ahead of their uploads (only between reserve() and
     // dropReserved(), while their Texture is held by the frame's list).
