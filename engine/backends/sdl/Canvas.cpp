@@ -50,11 +50,10 @@ void Canvas::drawImage(const GpuTexture& picture, const SDL_FRect& source, const
         return;
     }
     // A picture of one colour is a filled rectangle: opaque, a plain fill
-    // without blending each pixel; at part opacity, a blended fill, where the
-    // software renderer's copy takes its slowest path (about 25 ns a pixel
-    // against 7). A half-transparent one at full opacity copies faster.
-    if (picture.oneColour && blend == SDL_BLENDMODE_BLEND && !m_forceTriangles &&
-        (picture.colour.a == 255 || tint.a < 255)) {
+    // without blending each pixel; else a blended fill, which costs the
+    // software renderer a fraction of a blended copy (a third when unscaled,
+    // less when scaled or faded).
+    if (picture.oneColour && blend == SDL_BLENDMODE_BLEND && !m_forceTriangles) {
         const Color4B c = picture.colour;
         auto times = [](uint8_t a, uint8_t b) { return static_cast<uint8_t>((a * b + 127) / 255); };
         const Color4B fill{times(c.r, tint.r), times(c.g, tint.g), times(c.b, tint.b), times(c.a, tint.a)};
