@@ -35,7 +35,7 @@ DecodedPicture decodeWithStb(std::span<const unsigned char> bytes) {
     // stb's buffer comes from its own allocator: moved into one of ours, so
     // every picture is freed the same way.
     const size_t size = static_cast<size_t>(width) * static_cast<size_t>(height) * 4;
-    PixelBuffer pixels(static_cast<unsigned char*>(std::malloc(size)));
+    PixelBuffer pixels(static_cast<unsigned char*>(allocatePictureMemory(size)));
     if (pixels != nullptr) {
         std::memcpy(pixels.get(), data, size);
         picture = {std::move(pixels), width, height};
@@ -63,7 +63,7 @@ DecodedPicture decodePng(std::span<const unsigned char> bytes) {
         size != static_cast<size_t>(header.width) * header.height * 4) {
         return picture;
     }
-    PixelBuffer pixels(static_cast<unsigned char*>(std::malloc(size)));
+    PixelBuffer pixels(static_cast<unsigned char*>(allocatePictureMemory(size)));
     if (pixels == nullptr ||
         spng_decode_image(context.get(), pixels.get(), size, SPNG_FMT_RGBA8, SPNG_DECODE_TRNS) != 0) {
         return picture;

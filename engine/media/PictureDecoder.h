@@ -1,20 +1,21 @@
 // Turns a picture file's bytes into RGBA pixels (8 bits a channel, rows from
 // the top, no padding). PNG files are decoded by libspng straight into a
 // buffer of ours; a file libspng refuses, or another kind of picture, goes to
-// stb_image. Either way the pixels are in one malloc'd buffer freed with
-// std::free, so a decoder's freed buffer is the heap memory the next decode
-// or the renderer's upload gets.
+// stb_image. Either way the pixels are in one buffer of picture memory
+// (engine/core/PictureMemory: a large picture's buffer is mapped on its own,
+// in large pages), freed with freePictureMemory.
 #pragma once
 
 #include <cstdint>
-#include <cstdlib>
 #include <memory>
 #include <span>
+
+#include "engine/core/PictureMemory.h"
 
 namespace engine {
 
 struct FreePixels {
-    void operator()(unsigned char* pixels) const { std::free(pixels); }
+    void operator()(unsigned char* pixels) const { freePictureMemory(pixels); }
 };
 using PixelBuffer = std::unique_ptr<unsigned char[], FreePixels>;
 

@@ -60,6 +60,15 @@ void Canvas::drawImage(const GpuTexture& picture, const SDL_FRect& source, const
         fillQuad(corners, fill, fill.a == 255 ? SDL_BLENDMODE_NONE : blend);
         return;
     }
+    // An opaque picture at full opacity drawn upright replaces what is
+    // under it: copied without blending, several times faster on the
+    // software renderer (turned copies keep blending: the software renderer
+    // turns them into a picture with clear corners).
+    const bool upright = corners[0].y == corners[1].y && corners[3].y == corners[2].y && corners[0].x == corners[3].x &&
+                         corners[1].x == corners[2].x && corners[1].x > corners[0].x && corners[3].y > corners[0].y;
+    if (picture.opaque && blend == SDL_BLENDMODE_BLEND && tint.a == 255 && upright) {
+        blend = SDL_BLENDMODE_NONE;
+    }
     sampleFor(picture.texture, onWholePixels(source, corners));
     SDL_SetTextureColorMod(picture.texture, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(picture.texture, tint.a);

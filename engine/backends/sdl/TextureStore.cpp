@@ -5,9 +5,23 @@
 
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
+#include "engine/core/PictureMemory.h"
 
 namespace engine::sdl {
 namespace {
+
+// SDL allocates the software renderer's textures (and its own smaller
+// blocks) through picture memory, so a large texture is mapped in large
+// pages as a decoder's buffer is: a scene's first frame makes some 15 MB of
+// them. Set before main, while SDL has allocated nothing (it must free every
+// block with the functions that made it).
+const bool g_pictureMemoryForSdl = [] {
+    if (SDL_GetNumAllocations() != 0) {
+        return false;
+    }
+    return SDL_SetMemoryFunctions(allocatePictureMemory, allocateZeroedPictureMemory, reallocatePictureMemory,
+                                  freePictureMemory) == 0;
+}();
 
 void destroyCopy(GpuTexture& gpu) {
     if (gpu.texture != nullptr) {
