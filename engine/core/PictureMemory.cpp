@@ -26,8 +26,10 @@ Header* headerOf(void* block) { return static_cast<Header*>(block) - 1; }
 void* mapLarge(size_t size) {
     // Mapped a large page more than needed, then trimmed so the block's
     // pages start on a large page's edge (only whole aligned large pages can
-    // be backed by one).
-    const size_t wanted = (size + sizeof(Header) + kLargePage - 1) / kLargePage * kLargePage;
+    // be backed by one). Only its whole large pages are asked for as such:
+    // the rest stays in small pages, so a block holds no more than its size.
+    constexpr size_t kPage = 4096;
+    const size_t wanted = (size + sizeof(Header) + kPage - 1) / kPage * kPage;
     const size_t mapped = wanted + kLargePage;
     void* start = mmap(nullptr, mapped, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (start == MAP_FAILED) {
@@ -43,7 +45,9 @@ void* mapLarge(size_t size) {
         munmap(reinterpret_cast<void*>(aligned + wanted), end - (aligned + wanted));
     }
 #if defined(MADV_HUGEPAGE)
-    madvise(reinterpret_cast<void*>(aligned), wanted, MADV_HUGEPAGE);
+    if (const size_t large = wanted / kLargePage * kLargePage; large > 0) {
+        madvise(reinterpret_cast<void*>(aligned), large, MADV_HUGEPAGE);
+    }
 #endif
     auto* header = reinterpret_cast<Header*>(aligned);
     *header = {size, header, wanted, 0};

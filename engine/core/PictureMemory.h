@@ -1,6 +1,6 @@
 // Memory for pictures' pixels: the decoders' buffers and, through SDL's
 // allocator, the software renderer's textures. A block of a megabyte or more
-// is mapped on its own and asked to be backed by the system's large (2 MB)
+// is mapped on its own, its whole 2 MB stretches backed by the system's large
 // pages where it can be: a scene's first frame writes some 15 MB of fresh
 // pixels, and faulting that in 4 KB at a time cost more than decoding it.
 // A freed large block goes straight back to the system, so a gone scene's
