@@ -1,4 +1,4 @@
-// What the renderer leaves out draws nothing that shows: pictures wholly off
+// What the renderer leaves out or draws the quicker way changes nothing that shows: pictures wholly off
 // the frame, and everything under an opaque picture that covers the whole
 // frame. Each case draws the same scene with leaving out on and off and
 // compares every pixel; pictures that only nearly cover (a transparent pixel,
@@ -109,6 +109,41 @@ INSTANTIATE_TEST_SUITE_P(
         }
         return name;
     });
+
+// Drawn by the quicker ways (an opaque upright picture copied without
+// blending, a one-colour picture as a fill), pictures look as blending them
+// would: the picture's own colours over anything, and a faded one-colour
+// picture mixed with what is under it.
+TEST_F(RenderFixture, OpaqueAndOneColourPicturesLookAsBlendingThemWould) {
+    m_scene->addChild(eng::LayerColor::create({200, 40, 40, 255}, kWidth, kHeight));
+    eng::Texture* opaque = makeTexture("opaque.png", 20, 20, [](int x, int y) {
+        return eng::Color4B{static_cast<uint8_t>(x * 12), static_cast<uint8_t>(y * 12), 90, 255};
+    });
+    eng::Sprite* copied = eng::Sprite::createWithTexture(opaque);
+    copied->setAnchorPoint({0, 0});
+    copied->setPosition(10, 10);
+    copied->setScale(2);
+    m_scene->addChild(copied);
+    eng::Texture* black = makeTexture("black.png", 40, 40, [](int, int) { return eng::Color4B{0, 0, 0, 255}; });
+    eng::Sprite* fading = eng::Sprite::createWithTexture(black);
+    fading->setAnchorPoint({0, 0});
+    fading->setPosition(150, 100);
+    fading->setOpacity(128);
+    m_scene->addChild(fading);
+    draw();
+    // The texel under each output pixel of the doubled picture (nearest pixel).
+    for (int y = 0; y < 40; y += 3) {
+        for (int x = 0; x < 40; x += 3) {
+            const eng::Color4B texel{static_cast<uint8_t>(x / 2 * 12), static_cast<uint8_t>((19 - y / 2) * 12), 90,
+                                     255};
+            EXPECT_TRUE(colourNear(at({10.5f + static_cast<float>(x), 10.5f + static_cast<float>(y)}), texel, 1))
+                << x << ", " << y;
+        }
+    }
+    // Half of black over the layer's red.
+    EXPECT_TRUE(colourNear(at({170, 120}), {100, 20, 20, 255}, 2));
+    EXPECT_TRUE(colourNear(at({140, 120}), {200, 40, 40, 255}, 0));
+}
 
 }  // namespace
 }  // namespace rendertest
