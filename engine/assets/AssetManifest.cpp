@@ -347,10 +347,11 @@ void AssetManifest::addText(std::string_view text, const std::string& source) {
         const std::string_view ground = field("ground");
         const std::string_view windows = field("windows");
         const std::string_view fixtures = field("fixtures");
-        if (row.kind != AssetKind::Png &&
-            (!thing.empty() || !ground.empty() || !windows.empty() || !fixtures.empty())) {
+        // A particle file's thing says what its particles show (a flame, smoke).
+        if (row.kind != AssetKind::Png && ((!thing.empty() && row.kind != AssetKind::Plist) || !ground.empty() ||
+                                           !windows.empty() || !fixtures.empty())) {
             m_errors.push_back(where + "\"" + row.file +
-                               "\": only pictures have a thing, a ground, windows and fixtures");
+                               "\": only pictures have a thing (and particle files), a ground, windows and fixtures");
             continue;
         }
         row.thing = std::string(thing);

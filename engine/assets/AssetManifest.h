@@ -11,13 +11,16 @@
 //   width       pixels (for a plist: its particle picture; for a skeleton: the
 //   height      skeleton's size); required for png and skeleton
 //   colour      #RRGGBB or #RRGGBBAA; empty = grey
-//   caption     a few words a person would say for the thing ("sofa"), drawn
-//               small on a picture; empty = no text; never the file name.
+//   caption     a few words a person would say for the thing ("sofa"): the
+//               row's description, drawn only on a plain card (a sign or a
+//               label); empty = no text; never the file name.
 //               Files written before it had its name read it as `label`.
 //   slots       skeleton only: comma-separated slot names, in drawing order
 //   animations  skeleton only: comma-separated name:seconds
-//   thing       png only: what the picture shows, as one emoji ("🛋") or the
-//               name of a drawn shape ("room", "bar", ...; see the generator)
+//   thing       png: what the picture shows, as one emoji ("🛋") or the
+//               name of a drawn shape ("room", "bar", ...; see the generator),
+//               maybe followed by words on how to draw it ("👕 tinted");
+//               plist: what its particles show ("flame", "smoke"); empty = a burst
 //   ground      png only: card (a rounded box in the colour, for backgrounds,
 //               panels and buttons), panel (a card without its caption, for
 //               pictures the game writes its own text on, as the coin panel) or

@@ -526,4 +526,37 @@ Rgba textColourOn(Rgba background) {
     return luminance > 140 ? Rgba{25, 25, 25, 255} : Rgba{255, 255, 255, 255};
 }
 
+Image recoloured(const Image& image, Rgba colour) {
+    Image out = image;
+    auto lightness = [&](size_t i) {
+        return 0.299f * image.pixels[i] + 0.587f * image.pixels[i + 1] + 0.114f * image.pixels[i + 2];
+    };
+    // The main tone: the median lightness of the picture's solid pixels, so a
+    // thin dark outline or a small highlight does not shift it.
+    std::vector<float> solid;
+    for (size_t i = 0; i + 3 < image.pixels.size(); i += 4) {
+        if (image.pixels[i + 3] >= 128) {
+            solid.push_back(lightness(i));
+        }
+    }
+    if (solid.empty()) {
+        return out;
+    }
+    std::nth_element(solid.begin(), solid.begin() + static_cast<std::ptrdiff_t>(solid.size() / 2), solid.end());
+    const float main = std::max(solid[solid.size() / 2], 1.0f);
+    for (size_t i = 0; i + 3 < out.pixels.size(); i += 4) {
+        const float t = lightness(i) / main;
+        const uint8_t target[3] = {colour.r, colour.g, colour.b};
+        for (size_t c = 0; c < 3; ++c) {
+            const auto base = static_cast<float>(target[c]);
+            // Below the main tone darken towards black; above it lighten
+            // towards white as far as the original lightens towards white.
+            const float value =
+                t <= 1 ? base * t : base + (255 - base) * std::min(1.0f, (t - 1) * main / std::max(255 - main, 1.0f));
+            out.pixels[i + c] = static_cast<uint8_t>(std::clamp(value, 0.0f, 255.0f) + 0.5f);
+        }
+    }
+    return out;
+}
+
 }  // namespace assetgen

@@ -129,6 +129,11 @@ uint32_t nameHash(const std::string& name);
 /// The code points of UTF-8 `text`; a broken byte counts as one '?'.
 std::vector<int> codepoints(const std::string& text);
 
+/// `image` recoloured in `colour`, keeping its shading: the picture's main
+/// tone becomes `colour`, darker parts (outlines, shadows) darker and lighter
+/// parts (highlights) lighter in the same proportion; alpha is kept.
+[[nodiscard]] Image recoloured(const Image& image, Rgba colour);
+
 /// `colour` with its red, green and blue scaled by `factor` (clamped).
 Rgba shade(Rgba colour, float factor);
 /// Near-black or white, whichever reads better on `background`.

@@ -57,6 +57,19 @@ std::string xmlEscaped(const std::string& text) {
     return out;
 }
 
+using PlistNumbers = std::vector<std::pair<const char*, double>>;
+
+// Replaces the values of `keys` in `numbers`.
+void setNumbers(PlistNumbers& numbers, const PlistNumbers& keys) {
+    for (const auto& [key, value] : keys) {
+        for (auto& entry : numbers) {
+            if (std::string_view(entry.first) == key) {
+                entry.second = value;
+            }
+        }
+    }
+}
+
 std::string particlePlist(const AssetRow& row) {
     const double red = row.red / 255.0;
     const double green = row.green / 255.0;
@@ -64,7 +77,7 @@ std::string particlePlist(const AssetRow& row) {
     const double size = std::max(row.width, row.height);
     // Values of a short, bright burst: particles fly out in every direction,
     // fall a little and fade to transparent.
-    const std::vector<std::pair<const char*, double>> numbers = {
+    PlistNumbers numbers = {
         {"angle", 90},
         {"angleVariance", 180},
         {"blendFuncDestination", 1},
@@ -116,6 +129,44 @@ std::string particlePlist(const AssetRow& row) {
         {"tangentialAccelVariance", 0},
         {"tangentialAcceleration", 0},
     };
+    if (row.thing == "flame") {
+        // A fire that burns until the game puts it out: tongues of the row's
+        // colour rising from a wide base, glowing bright where they overlap
+        // and going dark red as they fade.
+        setNumbers(numbers, {{"duration", -1},
+                             {"angleVariance", 12},
+                             {"gravityy", 40},
+                             {"maxParticles", 90},
+                             {"particleLifespan", 0.7},
+                             {"particleLifespanVariance", 0.25},
+                             {"sourcePositionVariancex", tidy(size * 0.35)},
+                             {"sourcePositionVariancey", tidy(size * 0.08)},
+                             {"speed", tidy(size * 1.4)},
+                             {"speedVariance", tidy(size * 0.4)},
+                             {"finishColorRed", tidy(red * 0.8)},
+                             {"finishColorGreen", tidy(green * 0.3)},
+                             {"finishColorBlue", tidy(blue * 0.2)},
+                             {"startParticleSize", size},
+                             {"startParticleSizeVariance", tidy(size / 5)},
+                             {"finishParticleSize", tidy(size / 3)}});
+    } else if (row.thing == "smoke") {
+        // Smoke that goes on rising: slow, growing puffs, drawn over what is
+        // behind them (not added to it) so grey shows on a light wall too.
+        setNumbers(numbers, {{"duration", -1},
+                             {"angleVariance", 15},
+                             {"blendFuncDestination", 771},
+                             {"gravityy", 10},
+                             {"maxParticles", 30},
+                             {"particleLifespan", 1.6},
+                             {"particleLifespanVariance", 0.4},
+                             {"sourcePositionVariancex", tidy(size * 0.3)},
+                             {"sourcePositionVariancey", 4},
+                             {"speed", tidy(size * 1.5)},
+                             {"speedVariance", tidy(size * 0.3)},
+                             {"startColorAlpha", 0.6},
+                             {"startParticleSize", tidy(size * 0.8)},
+                             {"finishParticleSize", tidy(size * 2)}});
+    }
     std::ostringstream out;
     out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
            "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" "
@@ -140,7 +191,9 @@ std::string particlePlist(const AssetRow& row) {
 
 std::string particlePicture(const AssetRow& row) {
     Canvas canvas(row.width, row.height);
-    canvas.softDot(rowColour(row));
+    // A flame's and smoke's colours come from the emitter, so their dot is white.
+    const bool colouredByEmitter = row.thing == "flame" || row.thing == "smoke";
+    canvas.softDot(colouredByEmitter ? Rgba{255, 255, 255, 255} : rowColour(row));
     return canvas.encodePng();
 }
 
@@ -336,6 +389,8 @@ std::unordered_map<std::string, std::string> readRowKeys(const fs::path& path) {
 
 }  // namespace
 
+bool isParticleLook(std::string_view thing) { return thing.empty() || thing == "flame" || thing == "smoke"; }
+
 std::vector<GeneratedFile> generateRow(const AssetRow& row, const Fonts& fonts, const SoundMaker& sounds) {
     switch (row.kind) {
         case AssetKind::Png:
@@ -458,6 +513,7 @@ Report generate(const Options& options) {
     }
     report.written = written;
     report.drawn = drawn;
+    report.soundsPruned = sounds.prune(rows);
     report.soundsMade = sounds.made();
     report.soundsFromCache = sounds.fromCache();
     if (const std::string note = sounds.failureNote(); !note.empty()) {

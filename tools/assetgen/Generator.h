@@ -14,6 +14,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/assets/AssetManifest.h"
@@ -74,8 +75,13 @@ struct Report {
     std::vector<std::string> notes;
     size_t soundsMade = 0;       // sounds synthesised, spoken or encoded in this run
     size_t soundsFromCache = 0;  // sounds taken from the cache instead
+    size_t soundsPruned = 0;     // cached sounds no row makes any more, taken away
     [[nodiscard]] bool ok() const { return errors.empty(); }
 };
+
+/// True when a particle file's `thing` is one the generator makes: empty (a
+/// short burst), "flame" or "smoke" (both go on until the game stops them).
+[[nodiscard]] bool isParticleLook(std::string_view thing);
 
 /// The files of one manifest row, in memory. `fonts.text` draws captions, and
 /// font rows are a copy of its file; `fonts.emoji` draws things; `sounds` makes sound rows.

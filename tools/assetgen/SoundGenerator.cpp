@@ -7,9 +7,11 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <sstream>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -94,6 +96,15 @@ std::string hexHash(const std::string& text) {
     char digits[17];
     std::snprintf(digits, sizeof digits, "%016llx", static_cast<unsigned long long>(hash));
     return digits;
+}
+
+// The part of a cache key that comes from the row and the generator: every
+// sound column, and the version of the code that makes sounds.
+std::string rowCacheKey(const AssetRow& row) {
+    char seconds[32];
+    std::snprintf(seconds, sizeof seconds, "%g", static_cast<double>(row.seconds));
+    return std::string(kSoundVersion) + "\t" + row.file + "\t" + engine::assets::soundKindName(row.sound) + "\t" +
+           seconds + "\t" + row.synth + "\t" + row.voice;
 }
 
 bool isMp3Name(const std::string& file) {
@@ -228,12 +239,45 @@ std::string SoundMaker::makeFile(const AssetRow& row, bool& fellBack) const {
 }
 
 std::string SoundMaker::cacheKey(const AssetRow& row) const {
-    char seconds[32];
-    std::snprintf(seconds, sizeof seconds, "%g", static_cast<double>(row.seconds));
     const bool speaks = row.sound == SoundKind::Voice && !m_tools.speaker.empty();
-    return std::string(kSoundVersion) + "\t" + row.file + "\t" + engine::assets::soundKindName(row.sound) + "\t" +
-           seconds + "\t" + row.synth + "\t" + row.voice + "\t" + (speaks ? "espeak-ng" : "-") + "\t" +
-           (encodes(row) ? "lame" : "-");
+    return rowCacheKey(row) + "\t" + (speaks ? "espeak-ng" : "-") + "\t" + (encodes(row) ? "lame" : "-");
+}
+
+size_t SoundMaker::prune(const std::vector<AssetRow>& rows) const {
+    if (m_cacheFolder.empty()) {
+        return 0;
+    }
+    std::set<std::string> wanted;
+    for (const AssetRow& row : rows) {
+        if (row.kind == engine::assets::AssetKind::Sound) {
+            wanted.insert(rowCacheKey(row));
+        }
+    }
+    size_t removed = 0;
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator(m_cacheFolder, error)) {
+        const std::string name = entry.path().filename().string();
+        bool stale = false;
+        if (name.ends_with(".sound")) {
+            // The key is the entry's first line; its last two fields name the
+            // programs, so an entry made with or without them is kept alike.
+            std::ifstream in(entry.path(), std::ios::binary);
+            std::string key;
+            std::getline(in, key);
+            const size_t last = key.rfind('\t');
+            const size_t programs =
+                last == std::string::npos || last == 0 ? std::string::npos : key.rfind('\t', last - 1);
+            stale = programs == std::string::npos || wanted.count(key.substr(0, programs)) == 0;
+        } else if (name.starts_with("assetgen-")) {
+            // A scratch file left by a run that stopped half-way: its process is gone.
+            const long pid = std::strtol(name.c_str() + 9, nullptr, 10);
+            stale = pid > 0 && pid != ::getpid() && ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
+        }
+        if (stale && fs::remove(entry.path(), error)) {
+            ++removed;
+        }
+    }
+    return removed;
 }
 
 std::string SoundMaker::fileFor(const AssetRow& row) const {

@@ -51,6 +51,12 @@ public:
     /// fallback); empty when none failed.
     [[nodiscard]] std::string failureNote() const;
 
+    /// Removes from the cache every sound that none of `rows` makes any more
+    /// (a row taken out or changed, an older generator's sound), and scratch
+    /// files that a stopped run left; returns how many files went. The cache
+    /// then holds at most one sound a row for each pair of programs at hand.
+    size_t prune(const std::vector<engine::assets::AssetRow>& rows) const;
+
     [[nodiscard]] const SoundTools& tools() const { return m_tools; }
     /// Sounds made by this maker so far, and sounds it took from the cache.
     [[nodiscard]] size_t made() const { return m_made; }

@@ -62,9 +62,9 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::printf(
-        "assetgen: %zu rows (%zu drawn), %zu files (%zu written, %zu removed; %zu sounds made, %zu from the cache) "
-        "in %.2f s\n",
+        "assetgen: %zu rows (%zu drawn), %zu files (%zu written, %zu removed; %zu sounds made, %zu from the cache, "
+        "%zu pruned from it) in %.2f s\n",
         report.rows, report.drawn, report.files, report.written, report.removed, report.soundsMade,
-        report.soundsFromCache, seconds);
+        report.soundsFromCache, report.soundsPruned, seconds);
     return 0;
 }

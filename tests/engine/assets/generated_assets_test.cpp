@@ -133,7 +133,9 @@ TEST(GeneratedAssets, EveryListedFileWasGeneratedAndLoadsAtItsListedSize) {
                 const eng::ParticleDefinition definition = eng::ParticleDefinition::parse(*bytes, &problem);
                 EXPECT_EQ(problem, "");
                 EXPECT_EQ(definition.textureFileName, engine::assets::particlePictureFor(row.file));
-                EXPECT_EQ(definition.blend, eng::BlendFunc::ADDITIVE);
+                // Smoke is drawn over what is behind it, so that grey shows on a light wall.
+                EXPECT_EQ(definition.blend,
+                          row.thing == "smoke" ? eng::BlendFunc::ALPHA_NON_PREMULTIPLIED : eng::BlendFunc::ADDITIVE);
                 EXPECT_GT(definition.maxParticles, 0);
                 // The plist keeps a few decimals of the colour, not every float bit.
                 EXPECT_NEAR(definition.startColor.r, row.red / 255.0f, 1e-4);

@@ -7,8 +7,10 @@
 // manifest prints how long generation takes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -346,6 +348,129 @@ TEST(AssetGeneratorRows, FixturesAreDrawnWhereTheRowPutsThem) {
         EXPECT_EQ(std::vector<uint8_t>(boxed.at(x, y), boxed.at(x, y) + 4),
                   std::vector<uint8_t>(bare.at(x, y), bare.at(x, y) + 4));
     }
+}
+
+// The mean hue (degrees) and saturation of a picture's solid pixels.
+std::pair<float, float> meanHue(const Decoded& picture) {
+    float sum[3] = {0, 0, 0};
+    int solid = 0;
+    for (int y = 0; y < picture.height; ++y) {
+        for (int x = 0; x < picture.width; ++x) {
+            const uint8_t* p = picture.at(x, y);
+            if (p[3] > 200) {
+                for (int c = 0; c < 3; ++c) {
+                    sum[c] += p[c];
+                }
+                ++solid;
+            }
+        }
+    }
+    if (solid == 0) {
+        return {0, 0};
+    }
+    const float r = sum[0] / solid, g = sum[1] / solid, b = sum[2] / solid;
+    const float high = std::max({r, g, b}), low = std::min({r, g, b});
+    if (high - low < 1) {
+        return {0, 0};
+    }
+    float h = high == r   ? std::fmod((g - b) / (high - low) + 6, 6.0f)
+              : high == g ? (b - r) / (high - low) + 2
+                          : (r - g) / (high - low) + 4;
+    return {h * 60, (high - low) / high};
+}
+
+// One of a set the child tells apart by colour takes its row's colour; an
+// emoji alone keeps its own.
+TEST(AssetGeneratorRows, ATintedEmojiTakesItsRowsColourAndAnUntintedOneKeepsItsOwn) {
+    const TestFonts fonts;
+    if (!fonts.emoji.isLoaded()) {
+        GTEST_SKIP() << HOTEL_EMOJI_FONT << " is missing (scripts/bootstrap installs fonts-noto-color-emoji)";
+    }
+    const auto red = meanHue(drawn(fonts, "r.png\tpng\t90\t70\t#EF5350\tshirt\t\t\t👕 tinted\tclear"));
+    const auto green = meanHue(drawn(fonts, "g.png\tpng\t90\t70\t#66BB6A\tshirt\t\t\t👕 tinted\tclear"));
+    const auto white = meanHue(drawn(fonts, "w.png\tpng\t90\t70\t#FAFAFA\tshirt\t\t\t👕 tinted\tclear"));
+    const auto own = meanHue(drawn(fonts, "o.png\tpng\t90\t70\t#EF5350\tshirt\t\t\t👕\tclear"));
+    EXPECT_LT(std::min(red.first, 360 - red.first), 20) << red.first;
+    EXPECT_NEAR(green.first, 123, 20);
+    EXPECT_LT(white.second, 0.1f);
+    EXPECT_GT(red.second, 0.3f);
+    // The font's shirt is blue, whatever the row's colour says.
+    EXPECT_NEAR(own.first, 200, 30);
+}
+
+// Captions are descriptions: only a plain card (a sign, a label) shows one.
+TEST(AssetGeneratorRows, OnlyAPlainCardShowsItsCaption) {
+    const TestFonts fonts;
+    struct Case {
+        const char* captioned;
+        const char* bare;
+        bool words;
+    };
+    const Case cases[] = {
+        {"a.png\tpng\t200\t150\t#D7CCC8\tRoom 1\t\t\t🛏\tcard", "a.png\tpng\t200\t150\t#D7CCC8\t\t\t\t🛏\tcard",
+         false},
+        {"a.png\tpng\t300\t120\t#8D6E63\tdesk\t\t\ttable\tclear", "a.png\tpng\t300\t120\t#8D6E63\t\t\t\ttable\tclear",
+         false},
+        {"a.png\tpng\t110\t100\t#8D6E63\ttool slot\t\t\tslot\tclear",
+         "a.png\tpng\t110\t100\t#8D6E63\t\t\t\tslot\tclear", false},
+        {"a.png\tpng\t160\t40\t#5D4037\tLevel 1\t\t\tplain\tcard", "a.png\tpng\t160\t40\t#5D4037\t\t\t\tplain\tcard",
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.captioned);
+        const Decoded captioned = drawn(fonts, c.captioned);
+        const Decoded bare = drawn(fonts, c.bare);
+        EXPECT_EQ(captioned.pixels != bare.pixels, c.words);
+        EXPECT_FALSE(bare.clearIn(0, 0, bare.width, bare.height)) << "the shape is drawn";
+    }
+}
+
+// Key N and slot N: a white tag along the bottom with N dots in the row's colour.
+TEST(AssetGeneratorRows, AMarkShowsItsNumberOfDotsInTheRowsColour) {
+    const TestFonts fonts;
+    for (int n = 1; n <= 4; ++n) {
+        SCOPED_TRACE(n);
+        const Decoded slot =
+            drawn(fonts, "s.png\tpng\t90\t150\t#1E88E5\tslot\t\t\toutline dots-" + std::to_string(n) + "\tclear");
+        // Along the tag's middle line, count the runs of the row's colour.
+        int best = 0;
+        for (int y = slot.height * 2 / 3; y < slot.height; ++y) {
+            int runs = 0;
+            bool inside = false;
+            for (int x = 0; x < slot.width; ++x) {
+                const uint8_t* p = slot.at(x, y);
+                const bool blue =
+                    p[3] == 255 && std::abs(p[0] - 0x1E) + std::abs(p[1] - 0x88) + std::abs(p[2] - 0xE5) < 30;
+                runs += blue && !inside ? 1 : 0;
+                inside = blue;
+            }
+            best = std::max(best, runs);
+        }
+        EXPECT_EQ(best, n);
+    }
+    EXPECT_TRUE(assetgen::isShapeName("outline dots-8"));
+    for (const char* bad : {"outline dots-0", "outline dots-9", "outline dots-x", "outline shiny"}) {
+        EXPECT_FALSE(assetgen::isShapeName(bad)) << bad;
+    }
+}
+
+// A fire or smoke goes on until the game stops it; any other particle file is a short burst.
+TEST(AssetGeneratorRows, FlamesAndSmokeGoOnAndBurstsEnd) {
+    const TestFonts fonts;
+    auto duration = [&](const std::string& thing) {
+        const engine::assets::AssetManifest manifest = engine::assets::AssetManifest::readText(
+            "file\tkind\twidth\theight\tcolour\tthing\nfx.plist\tplist\t64\t64\t#FF5722\t" + thing + "\n", "x.tsv");
+        EXPECT_TRUE(manifest.errors().empty());
+        const std::string plist = assetgen::generateRow(manifest.rows().at(0), fonts.fonts())[0].bytes;
+        const size_t key = plist.find("<key>duration</key>");
+        const size_t value = plist.find("<real>", key);
+        return std::stod(plist.substr(value + 6));
+    };
+    EXPECT_EQ(duration("flame"), -1);
+    EXPECT_EQ(duration("smoke"), -1);
+    EXPECT_GT(duration(""), 0);
+    EXPECT_TRUE(assetgen::isParticleLook("flame"));
+    EXPECT_FALSE(assetgen::isParticleLook("sparkles"));
 }
 
 // The dress-up's slot kinds, shuffled: their places follow their kinds.

@@ -5,6 +5,7 @@
 
 #include "engine/assets/AssetManifest.h"
 #include "engine/testing/AssetCheck.h"
+#include "tools/assetgen/Generator.h"
 #include "tools/assetgen/Picture.h"
 
 namespace {
@@ -127,6 +128,7 @@ TEST(AssetManifest, BadRowsAreReportedWithTheirLineAndTheRestIsKept) {
         {"a.png\tpng\t10\t10\t\t\t\t\tdisc\t\t\t1,2,0,4 disc", "fixtures"},
         {"a.png\tpng\t10\t10\t\t\t\t\tdisc\t\t\t1,2,3,4 disc;", "fixtures"},
         {"a.mp3\tsound\t\t\t\t\t\t\t\t\t\t1,2,3,4 disc", "only pictures"},
+        {"a.plist\tplist\t\t\t\t\t\t\tflame\tclear", "only pictures"},
     };
     for (const BadRow& c : cases) {
         SCOPED_TRACE(c.line);
@@ -190,6 +192,14 @@ TEST(AssetManifest, EveryPictureOfTheGameHasAThingItCanDrawAndAHumanCaption) {
         EXPECT_NE(row.caption, row.file) << row.caption;
     }
     EXPECT_GT(pictures, 300u);
+}
+
+TEST(AssetManifest, EveryParticleFileIsABurstAFlameOrSmoke) {
+    for (const engine::assets::AssetRow& row : engine::testing::projectManifest().rows()) {
+        if (row.kind == AssetKind::Plist) {
+            EXPECT_TRUE(assetgen::isParticleLook(row.thing)) << row.source << ":" << row.line << " " << row.thing;
+        }
+    }
 }
 
 }  // namespace

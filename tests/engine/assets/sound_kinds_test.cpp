@@ -240,6 +240,52 @@ TEST_F(SoundFiles, ARebuildTakesSoundsFromTheCacheAndRemakesOnlyChangedRows) {
     }
 }
 
+TEST_F(SoundFiles, TheCacheKeepsOnlySoundsTheManifestStillMakes) {
+    auto cached = [&]() {
+        size_t count = 0;
+        for (const fs::directory_entry& entry : fs::directory_iterator(root / "cache")) {
+            count += entry.path().extension() == ".sound" ? 1 : 0;
+        }
+        return count;
+    };
+    writeText(root / "manifest" / "a.tsv", std::string(kHeader) +
+                                               "great.mp3\tsound\tvoice\t\t\tGreat!\n"
+                                               "hum.mp3\tsound\tloop\t1\ttone\n"
+                                               "tap.wav\tsound\tbutton\n");
+    ASSERT_TRUE(run("out").ok());
+    // The same voice made without the programs is another entry of the same
+    // row: both are kept, so going back and forth makes neither again.
+    ASSERT_TRUE(run("bare", {}).ok());
+    const assetgen::SoundTools tools = assetgen::findSoundTools();
+    const size_t withBoth = tools.speaker.empty() && tools.encoder.empty() ? 3 : 4;
+    EXPECT_EQ(cached(), withBoth);
+    // A scratch file of a run that stopped (its process is gone) and one of a
+    // live process (this one's parent stands in for it).
+    const fs::path deadScratch = root / "cache" / "assetgen-999999999-0.wav";
+    const fs::path liveScratch = root / "cache" / ("assetgen-" + std::to_string(::getppid()) + "-0.wav");
+    writeText(deadScratch, "half");
+    writeText(liveScratch, "busy");
+
+    // The voice's words change and the button is taken out: their entries go,
+    // the loop's stays and is taken from the cache (into a fresh folder, where
+    // it is not current already).
+    writeText(root / "manifest" / "a.tsv", std::string(kHeader) +
+                                               "great.mp3\tsound\tvoice\t\t\tGreat job!\n"
+                                               "hum.mp3\tsound\tloop\t1\ttone\n");
+    const assetgen::Report report = run("again");
+    ASSERT_TRUE(report.ok());
+    EXPECT_EQ(report.soundsMade, 1u);
+    EXPECT_EQ(report.soundsFromCache, 1u);
+    EXPECT_EQ(report.soundsPruned, withBoth - 1 + 1);
+    EXPECT_EQ(cached(), 2u);
+    EXPECT_FALSE(fs::exists(deadScratch));
+    EXPECT_TRUE(fs::exists(liveScratch));
+
+    // Nothing changed: nothing goes.
+    EXPECT_EQ(run("again").soundsPruned, 0u);
+    EXPECT_EQ(cached(), 2u);
+}
+
 TEST_F(SoundFiles, WithoutTheProgramsVoicesAreBeepsInWavDataAndOneLineSaysHowToGetThem) {
     writeText(root / "manifest" / "a.tsv", std::string(kHeader) +
                                                "great.mp3\tsound\tvoice\t\t\tGreat!\n"

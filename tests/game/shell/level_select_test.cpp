@@ -1,6 +1,10 @@
 // The level select's lock table and its rewarded-video pop-up.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "engine/core/Director.h"
 #include "engine/media/AudioRecorder.h"
 #include "engine/nodes/Scene.h"
@@ -40,6 +44,28 @@ TEST(LevelSelect, ADroppedLevelSelectLeavesTheLocksOfTheOneOnShow) {
     host.frames(2);
     for (int level = 0; level < kLock1Size; ++level) {
         EXPECT_EQ(Lock1[level], nullptr) << level;
+    }
+}
+
+// The rooms' cards and the level labels stand where the game puts them; their
+// pictures are sized so that every one of them lies whole on the screen.
+TEST(LevelSelect, EveryRoomCardAndLevelLabelLiesOnTheScreen) {
+    gametest::GameHost host;
+    ASSERT_NE(host.showLayer<Level_Scene>(), nullptr);
+    for (int level = 1; level <= 9; ++level) {
+        for (const std::string& picture : {"Text_Room_text_" + std::to_string(level) + ".png",
+                                           "Text_Room_lebel_" + std::to_string(level) + ".png"}) {
+            SCOPED_TRACE(picture);
+            const std::vector<engine::Node*> found = host.findByPicture(picture);
+            ASSERT_EQ(found.size(), 1u);
+            const engine::Size size = found[0]->getContentSize();
+            const engine::Vec2 low = found[0]->convertToWorldSpace({0, 0});
+            const engine::Vec2 high = found[0]->convertToWorldSpace({size.width, size.height});
+            EXPECT_GE(std::min(low.x, high.x), 0);
+            EXPECT_GE(std::min(low.y, high.y), 0);
+            EXPECT_LE(std::max(low.x, high.x), 1024);
+            EXPECT_LE(std::max(low.y, high.y), 768);
+        }
     }
 }
 
