@@ -32,9 +32,11 @@
 // hands freed memory back to the system when a scene has gone).
 //
 // Run: build/default/memory_bench  (a child run: memory_bench --measure walk|first-frame|allocs|play [scene],
-// the scene by its place in the list; a walk without one visits them all; play takes levels only)
+// the scene by its place in the list; a walk without one visits them all; play takes levels only;
+// `--measure allocs N --where` prints a call stack for each allocation of the counted frames)
 #define SDL_MAIN_HANDLED
 #include <benchmark/benchmark.h>
+#include <execinfo.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -67,9 +69,25 @@
 
 namespace {
 std::atomic<uint64_t> g_allocations{0};
+// With --where, the allocations of the counted frames print where they were made.
+std::atomic<bool> g_traceAllocations{false};
+thread_local bool t_tracing = false;
+
+void traceAllocation(std::size_t size) {
+    if (!g_traceAllocations.load(std::memory_order_relaxed) || t_tracing) {
+        return;
+    }
+    t_tracing = true;
+    void* frames[24];
+    const int depth = backtrace(frames, 24);
+    std::fprintf(stderr, "allocation of %zu bytes:\n", size);
+    backtrace_symbols_fd(frames, depth, 2);
+    t_tracing = false;
+}
 
 void* countedAllocation(std::size_t size) {
     g_allocations.fetch_add(1, std::memory_order_relaxed);
+    traceAllocation(size);
     if (void* memory = std::malloc(size == 0 ? 1 : size)) {
         return memory;
     }
@@ -81,10 +99,12 @@ void* operator new(std::size_t size) { return countedAllocation(size); }
 void* operator new[](std::size_t size) { return countedAllocation(size); }
 void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
     g_allocations.fetch_add(1, std::memory_order_relaxed);
+    traceAllocation(size);
     return std::malloc(size == 0 ? 1 : size);
 }
 void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
     g_allocations.fetch_add(1, std::memory_order_relaxed);
+    traceAllocation(size);
     return std::malloc(size == 0 ? 1 : size);
 }
 void operator delete(void* memory) noexcept { std::free(memory); }
@@ -132,6 +152,8 @@ public:
         return m_renderer->isTextureReady(texture);
     }
     void releaseUnused() override { m_renderer->releaseUnused(); }
+    void reserveTexture(const eng::Texture* texture) override { m_renderer->reserveTexture(texture); }
+    void dropReserved() override { m_renderer->dropReserved(); }
     // Frame times from now on.
     void restart() {
         m_frames.clear();
@@ -324,7 +346,7 @@ int measureFirstFrame(const bench::GameScene& scene) {
     return 0;
 }
 
-int measureAllocations(const bench::GameScene& scene) {
+int measureAllocations(const bench::GameScene& scene, bool where) {
     Game game;
     if (!game.toLevelSelect() || !openScene(game, scene)) {
         return 1;
@@ -335,7 +357,9 @@ int measureAllocations(const bench::GameScene& scene) {
     int allocating = 0;
     for (int frame = 0; frame < kFrames; ++frame) {
         const uint64_t before = g_allocations.load();
+        g_traceAllocations = where;
         game.host().frames(1);
+        g_traceAllocations = false;
         const uint64_t made = g_allocations.load() - before;
         counted += made;
         allocating += made > 0 ? 1 : 0;
@@ -408,7 +432,7 @@ int measurePlay(const bench::GameScene& scene) {
     return 0;
 }
 
-int runChild(const std::string& what, int index) {
+int runChild(const std::string& what, int index, bool where) {
     if (what == "walk") {
         return measureWalk(index);
     }
@@ -421,7 +445,7 @@ int runChild(const std::string& what, int index) {
         return measureFirstFrame(scenes[static_cast<size_t>(index)]);
     }
     if (what == "allocs") {
-        return measureAllocations(scenes[static_cast<size_t>(index)]);
+        return measureAllocations(scenes[static_cast<size_t>(index)], where);
     }
     if (what == "play") {
         return measurePlay(scenes[static_cast<size_t>(index)]);
@@ -510,7 +534,8 @@ void registerBenchmarks() {
 
 int main(int argc, char** argv) {
     if (argc >= 3 && std::string(argv[1]) == "--measure") {
-        return runChild(argv[2], argc >= 4 ? std::atoi(argv[3]) : -1);
+        const bool where = argc >= 5 && std::string(argv[4]) == "--where";
+        return runChild(argv[2], argc >= 4 ? std::atoi(argv[3]) : -1, where);
     }
     registerBenchmarks();
     benchmark::Initialize(&argc, argv);

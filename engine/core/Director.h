@@ -55,6 +55,13 @@ public:
     /// Lets go of what the renderer keeps for drawing that the frame just
     /// drawn did not use; called when a scene has gone. Default: nothing.
     virtual void releaseUnused() {}
+    /// Makes room for a picture whose decode is under way, so the work a copy
+    /// needs before its pixels (a large texture's memory) is done while it
+    /// decodes; prepareTexture() then fills that room. The texture cache
+    /// drops what was not used with dropReserved() before the frame draws.
+    /// Default: nothing.
+    virtual void reserveTexture(const Texture* /*texture*/) {}
+    virtual void dropReserved() {}
 };
 
 class Director {

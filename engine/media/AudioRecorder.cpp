@@ -4,22 +4,23 @@
 #include "engine/core/Files.h"
 
 namespace engine {
-namespace {
+namespace {}  // namespace
 
 // A sound the file search cannot find goes to the list of missing assets (one
 // log line per name), so tests notice a name the asset manifest lacks. A name
-// with '*' is a pattern the game preloads with, not a file.
-void checkSoundExists(const std::string& file) {
-    if (file.empty() || file.find('*') != std::string::npos) {
+// with '*' is a pattern the game preloads with, not a file. Each name is
+// searched for once: a search builds paths, and a sound played again in a
+// steady frame should not.
+void AudioRecorder::checkSoundExists(const std::string& file) {
+    if (file.empty() || file.find('*') != std::string::npos || m_checked.contains(file)) {
         return;
     }
+    m_checked.insert(file);
     FileUtils* files = Director::getInstance()->getFileUtils();
     if (!files->isFileExist(file)) {
         files->reportMissing("sound", file);
     }
 }
-
-}  // namespace
 
 void AudioRecorder::record(const std::string& method, const std::string& file, unsigned id, float value, bool loop) {
     m_calls.push_back({m_time, method, file, id, value, loop});

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -80,11 +81,14 @@ private:
     };
     void record(const std::string& method, const std::string& file = {}, unsigned id = 0, float value = 0,
                 bool loop = false);
+    void checkSoundExists(const std::string& file);
 
     std::vector<Call> m_calls;
     std::map<unsigned, Effect> m_effects;
     std::vector<unsigned> m_timed;  // effects with a length that have not ended or stopped
     std::map<std::string, float> m_lengths;
+    // Sound names already searched for.
+    std::set<std::string, std::less<>> m_checked;
     unsigned m_nextId = 1;
     double m_time = 0;
     std::string m_music;

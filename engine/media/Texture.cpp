@@ -13,6 +13,7 @@
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
 #include "engine/core/WorkerPool.h"
+#include "engine/media/PictureDecoder.h"
 
 namespace engine {
 namespace {
@@ -58,7 +59,7 @@ int byteCount(const std::vector<unsigned char>& bytes) {
 // What telling a picture's size and wholeness takes: the file's start (its
 // header) and its last bytes, joined; the whole file when it is small or its
 // start does not tell the size.
-constexpr std::streamoff kHeadBytes = 64 * 1024;
+constexpr std::streamoff kHeadBytes = 4 * 1024;
 std::vector<unsigned char> readHeadAndEnd(const std::string& path) {
     std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in) {
@@ -110,31 +111,19 @@ struct Texture::Decoding {
     std::condition_variable finished;
     // Written by the worker under the mutex; read after `done`.
     bool done = false;
-    unsigned char* pixels = nullptr;
-    int width = 0;
-    int height = 0;
+    DecodedPicture picture;
 
-    ~Decoding() {
-        if (pixels != nullptr) {
-            stbi_image_free(pixels);
-        }
-    }
     void decode() {
-        int w = 0;
-        int h = 0;
-        int channels = 0;
-        unsigned char* data = nullptr;
+        DecodedPicture decoded;
         {
             const std::vector<unsigned char> bytes = readWholeFile(path);
             if (!bytes.empty()) {
-                data = stbi_load_from_memory(bytes.data(), byteCount(bytes), &w, &h, &channels, 4);
+                decoded = decodePicture(bytes);
             }
         }
         {
             std::lock_guard lock(mutex);
-            pixels = data;
-            width = w;
-            height = h;
+            picture = std::move(decoded);
             done = true;
         }
         finished.notify_all();
@@ -156,13 +145,8 @@ const char* Texture::fileProblem(const std::string& path, bool decode) {
     if (const char* problem = pictureProblem(bytes, width, height)) {
         return problem;
     }
-    if (decode) {
-        int channels = 0;
-        unsigned char* data = stbi_load_from_memory(bytes.data(), byteCount(bytes), &width, &height, &channels, 4);
-        if (data == nullptr) {
-            return "the picture data is damaged";
-        }
-        stbi_image_free(data);
+    if (decode && decodePicture(bytes).pixels == nullptr) {
+        return "the picture data is damaged";
     }
     return nullptr;
 }
@@ -235,8 +219,9 @@ void Texture::finishDecoding() {
     }
     std::unique_lock lock(decoding->mutex);
     decoding->finished.wait(lock, [&decoding] { return decoding->done; });
-    if (decoding->pixels != nullptr && decoding->width == getPixelsWide() && decoding->height == getPixelsHigh()) {
-        m_decodedPixels.reset(std::exchange(decoding->pixels, nullptr));
+    DecodedPicture& picture = decoding->picture;
+    if (picture.pixels != nullptr && picture.width == getPixelsWide() && picture.height == getPixelsHigh()) {
+        m_decodedPixels = std::move(picture.pixels);
         m_decoded = true;
         return;
     }
@@ -274,22 +259,14 @@ Texture* Texture::createFromPixels(const std::string& name, int width, int heigh
 }
 
 bool Texture::decodeFrom(const std::vector<unsigned char>& bytes) {
-    int width = 0;
-    int height = 0;
-    int channels = 0;
-    unsigned char* data = stbi_load_from_memory(bytes.data(), byteCount(bytes), &width, &height, &channels, 4);
-    if (data == nullptr || width != getPixelsWide() || height != getPixelsHigh()) {
-        if (data != nullptr) {
-            stbi_image_free(data);
-        }
+    DecodedPicture picture = decodePicture(bytes);
+    if (picture.pixels == nullptr || picture.width != getPixelsWide() || picture.height != getPixelsHigh()) {
         return false;
     }
-    m_decodedPixels.reset(data);
+    m_decodedPixels = std::move(picture.pixels);
     m_decoded = true;
     return true;
 }
-
-void Texture::FreeDecoded::operator()(unsigned char* pixels) const { stbi_image_free(pixels); }
 
 std::span<const uint8_t> Texture::pixelsInMemory() const {
     if (m_decodedPixels) {

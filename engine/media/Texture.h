@@ -22,6 +22,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/media/PictureDecoder.h"
 
 namespace engine {
 
@@ -128,12 +129,9 @@ private:
     bool m_placeholder = false;
     bool m_fromMemory = false;
     bool m_decoded = false;
-    // The decoder's own buffer (kept as it is, not copied), or pixels made in
-    // memory or drawn for a placeholder.
-    struct FreeDecoded {
-        void operator()(unsigned char* pixels) const;
-    };
-    std::unique_ptr<unsigned char[], FreeDecoded> m_decodedPixels;
+    // The decoder's buffer (kept as it is, not copied); pixels made in memory
+    // or drawn for a placeholder are in m_pixels.
+    PixelBuffer m_decodedPixels;
     std::vector<uint8_t> m_pixels;
     std::vector<Copy> m_copies;
     std::shared_ptr<Decoding> m_decoding;

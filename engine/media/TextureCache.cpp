@@ -26,6 +26,10 @@ constexpr size_t kBackgroundPixelsPerFrame = 512 * 1024;
 // pixels (at least one picture): 8 MB as RGBA.
 constexpr size_t kBackgroundPixelsUnderWay = 2 * 1024 * 1024;
 
+// Pictures at least this large get their renderer's room made while they
+// decode: a quarter of a 1024 x 768 screen and more.
+constexpr size_t kReservedPixels = 192 * 1024;
+
 size_t pixelCount(const Texture& texture) {
     return static_cast<size_t>(texture.getPixelsWide()) * static_cast<size_t>(texture.getPixelsHigh());
 }
@@ -145,7 +149,14 @@ void TextureCache::prepareFrame(Scene* scene) {
         for (Texture* texture : m_needed) {
             (void)texture->startDecoding(decoders(), /*urgent=*/true);
         }
+        // The renderer makes room for the large ones while they decode (the
+        // largest decodes longest, and its upload would follow it); the
+        // smaller ones are uploaded in the time that leaves.
+        for (auto it = m_needed.rbegin(); it != m_needed.rend() && pixelCount(**it) >= kReservedPixels; ++it) {
+            renderer->reserveTexture(*it);
+        }
         uploadNeeded(*renderer);
+        renderer->dropReserved();
         m_trimDue = true;
     }
     // The rest of the drawn tree: decoded behind the frames, a few at a time.

@@ -1,5 +1,7 @@
 #include "engine/platform/AdSdkStandIn.h"
 
+#include <algorithm>
+
 namespace engine::platform {
 
 AdSdkStandIn::AdSdkStandIn() {
@@ -10,7 +12,16 @@ AdSdkStandIn::AdSdkStandIn() {
 
 bool AdSdkStandIn::hasStaticMethod(const std::string& classPath, const std::string& method,
                                    const std::string& signature) {
-    m_lookups.push_back(classPath + "." + method + " " + signature);
+    // Each lookup is listed once: the game asks for the banner's height every
+    // second, and a steady frame should not grow the list.
+    const bool listed = std::any_of(m_lookups.begin(), m_lookups.end(), [&](const std::string& l) {
+        return l.size() == classPath.size() + method.size() + signature.size() + 2 && l.starts_with(classPath) &&
+               l[classPath.size()] == '.' && l.compare(classPath.size() + 1, method.size(), method) == 0 &&
+               l[classPath.size() + 1 + method.size()] == ' ' && l.ends_with(signature);
+    });
+    if (!listed) {
+        m_lookups.push_back(classPath + "." + method + " " + signature);
+    }
     return m_missing.count(method) == 0;
 }
 

@@ -42,7 +42,7 @@ public:
     /// The method names of every call (queries included), in order.
     [[nodiscard]] std::vector<std::string> methodsCalled() const;
     void clearCalls() { m_calls.clear(); }
-    /// Every lookup that was made, as "class.method signature".
+    /// Every lookup that was made, as "class.method signature", each once, in the order first made.
     [[nodiscard]] const std::vector<std::string>& lookups() const { return m_lookups; }
 
 private:

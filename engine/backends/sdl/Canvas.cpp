@@ -49,6 +49,26 @@ void Canvas::drawImage(const GpuTexture& picture, const SDL_FRect& source, const
     if (picture.texture == nullptr || tint.a == 0 || source.w <= 0 || source.h <= 0) {
         return;
     }
+    // A picture of one colour is a filled rectangle: opaque, a plain fill
+    // without blending each pixel; else a blended fill, which costs the
+    // software renderer a fraction of a blended copy (a third when unscaled,
+    // less when scaled or faded).
+    if (picture.oneColour && blend == SDL_BLENDMODE_BLEND && !m_forceTriangles) {
+        const Color4B c = picture.colour;
+        auto times = [](uint8_t a, uint8_t b) { return static_cast<uint8_t>((a * b + 127) / 255); };
+        const Color4B fill{times(c.r, tint.r), times(c.g, tint.g), times(c.b, tint.b), times(c.a, tint.a)};
+        fillQuad(corners, fill, fill.a == 255 ? SDL_BLENDMODE_NONE : blend);
+        return;
+    }
+    // An opaque picture at full opacity drawn upright replaces what is
+    // under it: copied without blending, several times faster on the
+    // software renderer (turned copies keep blending: the software renderer
+    // turns them into a picture with clear corners).
+    const bool upright = corners[0].y == corners[1].y && corners[3].y == corners[2].y && corners[0].x == corners[3].x &&
+                         corners[1].x == corners[2].x && corners[1].x > corners[0].x && corners[3].y > corners[0].y;
+    if (picture.opaque && blend == SDL_BLENDMODE_BLEND && tint.a == 255 && upright) {
+        blend = SDL_BLENDMODE_NONE;
+    }
     sampleFor(picture.texture, onWholePixels(source, corners));
     SDL_SetTextureColorMod(picture.texture, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(picture.texture, tint.a);
@@ -56,6 +76,15 @@ void Canvas::drawImage(const GpuTexture& picture, const SDL_FRect& source, const
     if (!tryCopy(picture, source, corners)) {
         imageThroughTriangles(picture, source, corners, tint, blend);
     }
+}
+
+SDL_FRect Canvas::uprightTarget(const Corners& corners) {
+    auto snapped = [](float value) { return whole(value) ? std::round(value) : value; };
+    const float left = snapped(corners[0].x);
+    const float top = snapped(corners[0].y);
+    const float right = snapped(corners[2].x);
+    const float bottom = snapped(corners[2].y);
+    return {left, top, right - left, bottom - top};
 }
 
 void Canvas::sampleFor(SDL_Texture* texture, bool onWholePixels) {
@@ -110,7 +139,8 @@ bool Canvas::tryCopy(const GpuTexture& picture, const SDL_FRect& source, const C
     }
     ++m_copies;
     if (std::fabs(degrees) < 1e-3f && flip == SDL_FLIP_NONE) {
-        SDL_RenderCopyF(m_renderer, picture.texture, &from, &target);
+        const SDL_FRect upright = uprightTarget(corners);
+        SDL_RenderCopyF(m_renderer, picture.texture, &from, &upright);
     } else {
         SDL_RenderCopyExF(m_renderer, picture.texture, &from, &target, static_cast<double>(degrees), nullptr,
                           static_cast<SDL_RendererFlip>(flip));
@@ -161,9 +191,13 @@ void Canvas::fillQuad(const Corners& corners, Color4B color, SDL_BlendMode blend
     const bool upright = near(corners[0].y, corners[1].y) && near(corners[3].y, corners[2].y) &&
                          near(corners[0].x, corners[3].x) && near(corners[1].x, corners[2].x);
     if (upright && !m_forceTriangles) {
-        const float left = std::fmin(corners[0].x, corners[1].x);
-        const float top = std::fmin(corners[0].y, corners[3].y);
-        const SDL_FRect rect{left, top, std::fabs(corners[1].x - corners[0].x), std::fabs(corners[3].y - corners[0].y)};
+        // On whole pixels when within a hair of them, as a copy is (see uprightTarget).
+        auto snapped = [](float value) { return whole(value) ? std::round(value) : value; };
+        const float left = snapped(std::fmin(corners[0].x, corners[1].x));
+        const float top = snapped(std::fmin(corners[0].y, corners[3].y));
+        const float right = snapped(std::fmax(corners[0].x, corners[1].x));
+        const float bottom = snapped(std::fmax(corners[0].y, corners[3].y));
+        const SDL_FRect rect{left, top, right - left, bottom - top};
         SDL_SetRenderDrawBlendMode(m_renderer, blend);
         SDL_SetRenderDrawColor(m_renderer, color.r, color.g, color.b, color.a);
         ++m_fills;

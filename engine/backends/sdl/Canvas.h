@@ -34,6 +34,13 @@ struct GpuTexture {
     SDL_Texture* texture = nullptr;
     int width = 0;
     int height = 0;
+    // Every pixel fully opaque: drawn over the whole output, it hides what is under it.
+    bool opaque = false;
+    // Every pixel the same colour (a fade's black screen): drawn as a filled
+    // rectangle, which the software renderer blends several times faster
+    // than a copy at part opacity.
+    bool oneColour = false;
+    Color4B colour{};
 };
 
 /// Corners of a drawn picture in output pixels, in the order top left, top
@@ -51,6 +58,13 @@ public:
     /// modulates, (dst colour, one minus src alpha) multiplies, (one, zero)
     /// copies. Other pairs blend.
     [[nodiscard]] static SDL_BlendMode blendModeOf(BlendFunc blend);
+
+    /// The output rectangle a picture over `corners` is copied to when the
+    /// corners stand upright and unflipped (top left first, then clockwise),
+    /// with sides within a thousandth of a pixel of whole pixels put on them
+    /// (the software renderer cuts a copy's corner and size to whole pixels:
+    /// a side a hair short of an edge would leave a row or column out).
+    [[nodiscard]] static SDL_FRect uprightTarget(const Corners& corners);
 
     /// Draws the `source` rectangle of `picture` (in picture pixels, origin
     /// top left) over `corners`, tinted by `tint` (colour times the picture,

@@ -131,6 +131,8 @@ void SdlRenderer::renderFrame(Scene* runningScene) {
             static_cast<int>(std::lround(content.origin.x)), static_cast<int>(std::lround(content.origin.y)),
             static_cast<int>(std::lround(content.size.width)), static_cast<int>(std::lround(content.size.height))};
         SDL_RenderSetClipRect(m_renderer, &clip);
+        m_area = {static_cast<float>(clip.x), static_cast<float>(clip.y), static_cast<float>(clip.w),
+                  static_cast<float>(clip.h)};
         drawScene(runningScene, m_letterbox.designToOutput(Director::getInstance()->getWinSize()));
         SDL_RenderSetClipRect(m_renderer, nullptr);
     }
@@ -190,10 +192,114 @@ void SdlRenderer::drawTree(std::span<Node* const> roots, const AffineTransform& 
             return a.globalZ != b.globalZ ? a.globalZ < b.globalZ : a.treeOrder < b.treeOrder;
         });
     }
-    for (const DrawItem& item : items) {
-        drawItem(item);
+    // Hiding is judged in the frame itself only: a grid's picture keeps the
+    // alpha of what is drawn into it, which a cover would not set alike.
+    const size_t first = m_culling && m_drawDepth == 1 ? firstUncovered(items) : 0;
+    m_culled += first;
+    for (size_t k = first; k < items.size(); ++k) {
+        if (m_culling && outsideArea(items[k])) {
+            ++m_culled;
+            continue;
+        }
+        drawItem(items[k]);
     }
     --m_drawDepth;
+}
+
+bool SdlRenderer::boxOf(const DrawItem& item, Corners& corners) const {
+    if (item.grid) {
+        return false;
+    }
+    Size size;
+    switch (item.node->kind()) {
+        case NodeKind::Sprite:
+            size = static_cast<Sprite*>(item.node)->getTextureRect().size;
+            break;
+        case NodeKind::Button:
+        case NodeKind::ProgressTimer:
+        case NodeKind::LayerColor:
+            size = item.node->getContentSize();
+            break;
+        default:
+            return false;
+    }
+    corners = cornersOf(item.world, Rect(0, 0, size.width, size.height));
+    return true;
+}
+
+bool SdlRenderer::outsideArea(const DrawItem& item) const {
+    Corners corners;
+    return boxOf(item, corners) && outsideArea(corners);
+}
+
+bool SdlRenderer::outsideArea(const Corners& corners) const {
+    float left = corners[0].x;
+    float right = left;
+    float top = corners[0].y;
+    float bottom = top;
+    for (const Vec2& corner : corners) {
+        left = std::min(left, corner.x);
+        right = std::max(right, corner.x);
+        top = std::min(top, corner.y);
+        bottom = std::max(bottom, corner.y);
+    }
+    // A pixel of margin: rounding in SDL never reaches past it.
+    constexpr float kMargin = 1;
+    return right < m_area.x - kMargin || left > m_area.x + m_area.w + kMargin || bottom < m_area.y - kMargin ||
+           top > m_area.y + m_area.h + kMargin;
+}
+
+bool SdlRenderer::coversArea(const Corners& corners) const {
+    // Upright and unflipped: top left, top right, bottom right, bottom left.
+    const bool upright = corners[0].y == corners[1].y && corners[3].y == corners[2].y && corners[0].x == corners[3].x &&
+                         corners[1].x == corners[2].x && corners[1].x > corners[0].x && corners[3].y > corners[0].y;
+    if (!upright) {
+        return false;
+    }
+    // The copy's pixels: on a GPU those whose centres its box holds; on the
+    // software renderer its corner and size cut to whole pixels. Both must
+    // reach every edge.
+    const SDL_FRect target = Canvas::uprightTarget(corners);
+    const float areaRight = m_area.x + m_area.w;
+    const float areaBottom = m_area.y + m_area.h;
+    const int x = static_cast<int>(target.x);
+    const int y = static_cast<int>(target.y);
+    const int w = static_cast<int>(target.w);
+    const int h = static_cast<int>(target.h);
+    const bool gpuCovers = target.x <= m_area.x + 0.25f && target.y <= m_area.y + 0.25f &&
+                           target.x + target.w >= areaRight - 0.25f && target.y + target.h >= areaBottom - 0.25f;
+    const bool softwareCovers = static_cast<float>(x) <= m_area.x && static_cast<float>(y) <= m_area.y &&
+                                static_cast<float>(x + w) >= areaRight && static_cast<float>(y + h) >= areaBottom;
+    return gpuCovers && softwareCovers;
+}
+
+size_t SdlRenderer::firstUncovered(const std::vector<DrawItem>& items) {
+    // Covering takes an upright, unflipped opaque picture at full opacity,
+    // blended normally (an opaque pixel then replaces what is under it),
+    // whose copy fills the whole frame.
+    for (size_t k = items.size(); k-- > 0;) {
+        const DrawItem& item = items[k];
+        if (item.grid || item.node->kind() != NodeKind::Sprite) {
+            continue;
+        }
+        auto& sprite = *static_cast<Sprite*>(item.node);
+        Texture* texture = sprite.getTexture();
+        const SDL_BlendMode blend = Canvas::blendModeOf(sprite.getBlendFunc());
+        if (texture == nullptr || sprite.getDisplayedOpacity() != 255 ||
+            (blend != SDL_BLENDMODE_BLEND && blend != SDL_BLENDMODE_NONE)) {
+            continue;
+        }
+        Corners corners;
+        (void)boxOf(item, corners);
+        if (sprite.isFlippedX() || sprite.isFlippedY() || !coversArea(corners)) {
+            continue;
+        }
+        // Uploaded now if it is not yet (drawing it would upload it): only its copy knows it is opaque.
+        if (m_textures.get(texture).opaque) {
+            return k;
+        }
+    }
+    return 0;
 }
 
 void SdlRenderer::collect(Node* node, const AffineTransform& parentWorld, std::vector<DrawItem>& out) {
@@ -480,6 +586,14 @@ void SdlRenderer::drawSkeleton(Skeleton& skeleton, const AffineTransform& world)
         if (picture.texture == nullptr) {
             continue;
         }
+        const Corners onScreen{world.apply(quad.corners[0]), world.apply(quad.corners[1]), world.apply(quad.corners[2]),
+                               world.apply(quad.corners[3])};
+        // A guest waiting beside the frame: a turned or flipped copy costs
+        // the software renderer its whole picture, shown or not.
+        if (m_culling && outsideArea(onScreen)) {
+            ++m_culled;
+            continue;
+        }
         const Color4B color{toByte(quad.color.r * tint.r / 255.0f), toByte(quad.color.g * tint.g / 255.0f),
                             toByte(quad.color.b * tint.b / 255.0f), toByte(quad.color.a * tint.a / 255.0f)};
         const SDL_BlendMode blend = blendOfSlot(quad.blend);
@@ -492,15 +606,13 @@ void SdlRenderer::drawSkeleton(Skeleton& skeleton, const AffineTransform& world)
         if (upright) {
             const SDL_FRect source{uv[3].x * texW, uv[3].y * texH, (uv[2].x - uv[3].x) * texW,
                                    (uv[0].y - uv[3].y) * texH};
-            const Corners corners{world.apply(quad.corners[3]), world.apply(quad.corners[2]),
-                                  world.apply(quad.corners[1]), world.apply(quad.corners[0])};
+            const Corners corners{onScreen[3], onScreen[2], onScreen[1], onScreen[0]};
             m_canvas.drawImage(picture, source, corners, color, blend);
             continue;
         }
         m_vertices.clear();
         for (size_t k = 0; k < 4; ++k) {
-            const Vec2 at = world.apply(quad.corners[k]);
-            m_vertices.push_back({{at.x, at.y}, sdlColor(color), {uv[k].x, uv[k].y}});
+            m_vertices.push_back({{onScreen[k].x, onScreen[k].y}, sdlColor(color), {uv[k].x, uv[k].y}});
         }
         m_indices.assign({0, 1, 2, 0, 2, 3});
         SDL_SetTextureColorMod(picture.texture, 255, 255, 255);
@@ -578,11 +690,14 @@ void SdlRenderer::drawGrid(NodeGrid& grid, Node* onlyChild, const AffineTransfor
     const float sx = static_cast<float>(width) / area.size.width;
     const float sy = static_cast<float>(height) / area.size.height;
     const AffineTransform intoPicture{sx, 0, 0, -sy, -area.origin.x * sx, area.getMaxY() * sy};
+    const SDL_FRect outerArea = m_area;
+    m_area = {0, 0, static_cast<float>(width), static_cast<float>(height)};
     if (onlyChild != nullptr) {
         drawTree({&onlyChild, 1}, intoPicture);
     } else {
         drawTree(grid.getSortedChildren(), intoPicture);
     }
+    m_area = outerArea;
     SDL_SetRenderTarget(m_renderer, previous);
     if (previous == nullptr) {
         const Rect& content = m_letterbox.getContentRect();

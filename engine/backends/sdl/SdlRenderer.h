@@ -60,6 +60,8 @@ public:
     /// Uploads the picture now (and frees its decoded pixels).
     void prepareTexture(Texture* texture) override { m_textures.upload(texture); }
     [[nodiscard]] bool isTextureReady(const Texture* texture) const override { return m_textures.has(texture); }
+    void reserveTexture(const Texture* texture) override { m_textures.reserve(texture); }
+    void dropReserved() override { m_textures.dropReserved(); }
     /// Destroys the grids' pictures that the last frame did not draw into.
     void releaseUnused() override;
 
@@ -82,6 +84,14 @@ public:
         m_canvas.setSmoothSampling(smooth);
     }
     [[nodiscard]] bool isSmoothScaling() const { return m_textures.isSmooth(); }
+
+    /// Sets whether the renderer leaves out what cannot show: pictures,
+    /// bars and coloured layers wholly outside the area drawn into, and
+    /// everything a later opaque picture covering the whole frame hides.
+    /// What is drawn looks the same either way. Default on.
+    void setCulling(bool culling) { m_culling = culling; }
+    /// Items left out since the renderer was made (for tests and benchmarks).
+    [[nodiscard]] uint64_t culledCount() const { return m_culled; }
 
     [[nodiscard]] Canvas& canvas() { return m_canvas; }
     [[nodiscard]] TextureStore& textures() { return m_textures; }
@@ -115,6 +125,16 @@ private:
     void drawTree(std::span<Node* const> roots, const AffineTransform& base);
     void collect(Node* node, const AffineTransform& parentWorld, std::vector<DrawItem>& out);
     void drawItem(const DrawItem& item);
+    // The corners of what the item draws, in output pixels, for the kinds
+    // that draw within their box (sprites, buttons, progress timers,
+    // coloured layers); false for the others.
+    [[nodiscard]] bool boxOf(const DrawItem& item, Corners& corners) const;
+    [[nodiscard]] bool outsideArea(const DrawItem& item) const;
+    [[nodiscard]] bool outsideArea(const Corners& corners) const;
+    // True when a copy over `corners` fills the whole area.
+    [[nodiscard]] bool coversArea(const Corners& corners) const;
+    // The last item that covers the whole frame with opaque pixels (0 when none).
+    [[nodiscard]] size_t firstUncovered(const std::vector<DrawItem>& items);
 
     void drawSprite(Sprite& sprite, const AffineTransform& world);
     void drawButton(Node& button, const AffineTransform& world);
@@ -141,6 +161,10 @@ private:
     std::vector<SDL_Vertex> m_vertices;
     std::vector<int> m_indices;
     uint64_t m_framesDrawn = 0;
+    // The area being drawn into, in output pixels: the letterboxed frame, or a grid's picture.
+    SDL_FRect m_area{};
+    bool m_culling = true;
+    uint64_t m_culled = 0;
 };
 
 }  // namespace engine::sdl

@@ -1,10 +1,27 @@
 #include "engine/backends/sdl/TextureStore.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
+#include "engine/core/PictureMemory.h"
 
 namespace engine::sdl {
 namespace {
+
+// SDL allocates the software renderer's textures (and its own smaller
+// blocks) through picture memory, so a large texture is mapped in large
+// pages as a decoder's buffer is: a scene's first frame makes some 15 MB of
+// them. Set before main, while SDL has allocated nothing (it must free every
+// block with the functions that made it).
+const bool g_pictureMemoryForSdl = [] {
+    if (SDL_GetNumAllocations() != 0) {
+        return false;
+    }
+    return SDL_SetMemoryFunctions(allocatePictureMemory, allocateZeroedPictureMemory, reallocatePictureMemory,
+                                  freePictureMemory) == 0;
+}();
 
 void destroyCopy(GpuTexture& gpu) {
     if (gpu.texture != nullptr) {
@@ -13,9 +30,79 @@ void destroyCopy(GpuTexture& gpu) {
     }
 }
 
+// Whether every pixel is opaque, and whether all are one colour (RGBA, four
+// bytes a pixel). Most pictures have a transparent pixel and several
+// colours in their first row, which ends the look.
+void lookAt(std::span<const uint8_t> pixels, GpuTexture& copy) {
+    if (pixels.size() < 4) {
+        return;
+    }
+    bool opaque = true;
+    bool oneColour = true;
+    for (size_t i = 0; i + 3 < pixels.size() && (opaque || oneColour); i += 4) {
+        opaque = opaque && pixels[i + 3] == 255;
+        oneColour = oneColour && pixels[i] == pixels[0] && pixels[i + 1] == pixels[1] && pixels[i + 2] == pixels[2] &&
+                    pixels[i + 3] == pixels[3];
+    }
+    copy.opaque = opaque;
+    copy.oneColour = oneColour;
+    copy.colour = {pixels[0], pixels[1], pixels[2], pixels[3]};
+}
+
 }  // namespace
 
-TextureStore::~TextureStore() { clear(); }
+TextureStore::TextureStore(SDL_Renderer* renderer) : m_renderer(renderer) {
+    SDL_RendererInfo info{};
+    m_software =
+        renderer != nullptr && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+SDL_Texture* TextureStore::makeTexture(int width, int height) const {
+    if (m_software) {
+        return SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height);
+    }
+    return SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
+}
+
+void TextureStore::fill(SDL_Texture* texture, std::span<const uint8_t> pixels, int width, int height) const {
+    if (m_software) {
+        // The software renderer's locked texture is its picture itself: the
+        // pixels are reordered straight into it, in one pass.
+        void* into = nullptr;
+        int pitch = 0;
+        if (SDL_LockTexture(texture, nullptr, &into, &pitch) == 0) {
+            SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_RGBA32, pixels.data(), width * 4, SDL_PIXELFORMAT_ARGB8888,
+                              into, pitch);
+            SDL_UnlockTexture(texture);
+        }
+        return;
+    }
+    SDL_UpdateTexture(texture, nullptr, pixels.data(), width * 4);
+}
+
+TextureStore::~TextureStore() {
+    dropReserved();
+    clear();
+}
+
+void TextureStore::reserve(const Texture* texture) {
+    const int width = texture->getPixelsWide();
+    const int height = texture->getPixelsHigh();
+    if (has(texture) || width <= 0 || height <= 0 ||
+        std::any_of(m_reserved.begin(), m_reserved.end(), [texture](const auto& r) { return r.first == texture; })) {
+        return;
+    }
+    if (SDL_Texture* made = makeTexture(width, height)) {
+        m_reserved.emplace_back(texture, made);
+    }
+}
+
+void TextureStore::dropReserved() {
+    for (const auto& [texture, made] : m_reserved) {
+        SDL_DestroyTexture(made);
+    }
+    m_reserved.clear();
+}
 
 const GpuTexture& TextureStore::get(Texture* texture) {
     if (texture == nullptr) {
@@ -42,14 +129,25 @@ GpuTexture& TextureStore::makeCopy(Texture* texture) {
     const std::span<const uint8_t> pixels = texture->getPixels();
     const int width = texture->getPixelsWide();
     const int height = texture->getPixelsHigh();
+    SDL_Texture* reserved = nullptr;
+    if (auto it =
+            std::find_if(m_reserved.begin(), m_reserved.end(), [texture](const auto& r) { return r.first == texture; });
+        it != m_reserved.end()) {
+        reserved = it->second;
+        m_reserved.erase(it);
+    }
     if (width > 0 && height > 0 && pixels.size() == static_cast<size_t>(width) * static_cast<size_t>(height) * 4) {
-        entry->texture = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
+        entry->texture = reserved != nullptr ? std::exchange(reserved, nullptr) : makeTexture(width, height);
         if (entry->texture != nullptr) {
-            SDL_UpdateTexture(entry->texture, nullptr, pixels.data(), width * 4);
+            fill(entry->texture, pixels, width, height);
             SDL_SetTextureScaleMode(entry->texture, m_smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
             entry->width = width;
             entry->height = height;
+            lookAt(pixels, *entry);
         }
+    }
+    if (reserved != nullptr) {
+        SDL_DestroyTexture(reserved);
     }
     if (entry->texture == nullptr) {
         log("renderer: picture \"%s\" (%d x %d) could not be uploaded: %s", texture->getName().c_str(), width, height,

@@ -16,6 +16,8 @@
 
 #include <memory>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "engine/backends/sdl/Canvas.h"
 #include "engine/media/Texture.h"
@@ -24,7 +26,7 @@ namespace engine::sdl {
 
 class TextureStore : public Texture::CopyHolder {
 public:
-    explicit TextureStore(SDL_Renderer* renderer) : m_renderer(renderer) {}
+    explicit TextureStore(SDL_Renderer* renderer);
     ~TextureStore();
     TextureStore(const TextureStore&) = delete;
     TextureStore& operator=(const TextureStore&) = delete;
@@ -35,6 +37,13 @@ public:
     [[nodiscard]] const GpuTexture& get(Texture* texture);
     /// Uploads `texture` now if it has no copy yet.
     void upload(Texture* texture);
+    /// Makes the renderer's texture for `texture` now, before its pixels are
+    /// decoded (making a large one takes its memory and clears it); the
+    /// upload then only copies the pixels in. Does nothing for a texture
+    /// with a copy or room already.
+    void reserve(const Texture* texture);
+    /// Destroys the room no upload has used.
+    void dropReserved();
     /// True when `texture` has a copy (which may be empty, if it could not be uploaded).
     [[nodiscard]] bool has(const Texture* texture) const { return texture->copyHandle(this) != nullptr; }
     /// Sets whether pictures are sampled smoothly (linear) or by nearest pixel
@@ -50,9 +59,19 @@ public:
 
 private:
     GpuTexture& makeCopy(Texture* texture);
+    [[nodiscard]] SDL_Texture* makeTexture(int width, int height) const;
+    // Puts RGBA pixels into a texture made by makeTexture.
+    void fill(SDL_Texture* texture, std::span<const uint8_t> pixels, int width, int height) const;
 
     SDL_Renderer* m_renderer = nullptr;
+    // SDL's software renderer blends and scales quickly only between pictures
+    // laid out as its output is (ARGB8888): a copy there has that layout,
+    // its pixels reordered as they go in. On a GPU a copy is RGBA.
+    bool m_software = false;
     std::unordered_map<Texture*, std::unique_ptr<GpuTexture>> m_entries;
+    // Textures made ahead of their uploads (only between reserve() and
+    // dropReserved(), while their Texture is held by the frame's list).
+    std::vector<std::pair<const Texture*, SDL_Texture*>> m_reserved;
     GpuTexture m_none;
     bool m_smooth = true;
 };

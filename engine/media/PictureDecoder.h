@@ -1,0 +1,39 @@
+// Turns a picture file's bytes into RGBA pixels (8 bits a channel, rows from
+// the top, no padding). PNG files are decoded by libspng straight into a
+// buffer of ours; a file libspng refuses, or another kind of picture, goes to
+// stb_image. Either way the pixels are in one buffer of picture memory
+// (engine/core/PictureMemory: a large picture's buffer is mapped on its own,
+// in large pages), freed with freePictureMemory.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+
+#include "engine/core/PictureMemory.h"
+
+namespace engine {
+
+struct FreePixels {
+    void operator()(unsigned char* pixels) const { freePictureMemory(pixels); }
+};
+using PixelBuffer = std::unique_ptr<unsigned char[], FreePixels>;
+
+struct DecodedPicture {
+    PixelBuffer pixels;  // null when the bytes are not a picture both decoders take
+    int width = 0;
+    int height = 0;
+};
+
+/// The largest picture decoded, in pixels a side: a header that claims more is
+/// refused rather than given gigabytes.
+constexpr uint32_t kMostPictureSide = 16384;
+
+/// Decodes `bytes` to RGBA. Thread-safe: workers decode side by side.
+[[nodiscard]] DecodedPicture decodePicture(std::span<const unsigned char> bytes);
+
+/// The same with libspng alone (null pixels when it refuses the bytes), for
+/// tests and the fuzz target that compare the two decoders.
+[[nodiscard]] DecodedPicture decodePng(std::span<const unsigned char> bytes);
+
+}  // namespace engine
