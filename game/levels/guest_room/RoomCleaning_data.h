@@ -240,6 +240,9 @@ inline constexpr const char* kSprayFrames[] = {"KZMU_spray_1.png", "KZMU_spray_2
 inline constexpr const char* kScrewFrames[] = {"KZMU_screw_anim_1.png", "KZMU_screw_anim_2.png",
                                                "KZMU_screw_anim_3.png"};
 inline constexpr float kToolFrameSeconds = 0.2f;
+/// The action tag of the dust cleaner's endless frame animation in the hand,
+/// so that a let-go can stop it before a re-pick starts another.
+inline constexpr int kToolFramesTag = 41;
 inline constexpr float kScrewFrameSeconds = 0.31f;
 inline constexpr Vec2 kGlassSprayAt{422, 484};
 

@@ -61,8 +61,10 @@ void RoomCleaning::takeUp(int i) {
     heldTool->setVisible(true);
     heldTool->setTexture(pick.held);
     if (i == 4) {
-        heldTool->runAction(engine::RepeatForever::create(
-            static_cast<engine::ActionInterval*>(frames(kDustCleanerFrames, kToolFrameSeconds))));
+        engine::Action* animation = engine::RepeatForever::create(
+            static_cast<engine::ActionInterval*>(frames(kDustCleanerFrames, kToolFrameSeconds)));
+        animation->setTag(kToolFramesTag);
+        heldTool->runAction(animation);
     } else if (i == 5) {
         sprayParticle->setRotation(0);
         sprayParticle->setPosition(layout::at(kGlassSprayAt));

@@ -130,6 +130,9 @@ void RoomCleaning::releaseTool() {
     sound::audio()->stopEffect(rubSoundId);
     sound::play("return_tool.mp3");
     slot->setTag(kInRoom);
+    // The dust cleaner's frame animation ends with the let-go: each re-pick
+    // starts its own, and two running at once make the picture flicker.
+    heldTool->stopActionByTag(kToolFramesTag);
     heldTool->runAction(engine::Sequence::create(
         engine::EaseBackIn::create(engine::MoveTo::create(kReturnSeconds, toolHome)), engine::Hide::create()));
     toolThumb[static_cast<size_t>(currentTool)]->runAction(
