@@ -83,43 +83,16 @@ void RotateBy::update(float t) {
     }
 }
 
-RotateTo3D* RotateTo3D::create(float duration, float degreesX, float degreesY) {
-    auto* action = new RotateTo3D();
-    action->initWithDuration(duration);
-    action->m_destination = {finiteOr(degreesX, 0, "rotation x"), finiteOr(degreesY, 0, "rotation y")};
-    action->autorelease();
-    return action;
-}
-
-RotateTo3D* RotateTo3D::clone() const { return RotateTo3D::create(m_duration, m_destination.x, m_destination.y); }
-
-RotateTo3D* RotateTo3D::reverse() const {
-    log("RotateTo3D: turning to an angle has no reverse; using a copy");
-    return clone();
-}
-
-void RotateTo3D::startWithTarget(Node* target) {
-    ActionInterval::startWithTarget(target);
-    const Vec2 current = target->getRotation3D();
-    m_start = {turnStart(current.x), turnStart(current.y)};
-    m_turn = {turnTowards(m_start.x, m_destination.x), turnTowards(m_start.y, m_destination.y)};
-    m_end = m_start + m_turn;
-}
-
-void RotateTo3D::update(float t) {
-    if (m_target == nullptr) {
-        return;
-    }
-    const Vec2 angles = isEnd(t) ? m_end : m_start + m_turn * t;
-    m_target->setRotation3D(angles.x, angles.y);
-}
-
 RotateBy3D* RotateBy3D::create(float duration, float degreesX, float degreesY) {
     auto* action = new RotateBy3D();
     action->initWithDuration(duration);
-    action->m_turn = {finiteOr(degreesX, 0, "rotation x"), finiteOr(degreesY, 0, "rotation y")};
+    action->m_turn = finiteAngles(degreesX, degreesY);
     action->autorelease();
     return action;
+}
+
+Vec2 RotateBy3D::finiteAngles(float degreesX, float degreesY) {
+    return {finiteOr(degreesX, 0, "rotation x"), finiteOr(degreesY, 0, "rotation y")};
 }
 
 RotateBy3D* RotateBy3D::clone() const { return RotateBy3D::create(m_duration, m_turn.x, m_turn.y); }
@@ -138,6 +111,29 @@ void RotateBy3D::update(float t) {
     }
     const Vec2 angles = isEnd(t) ? m_end : m_start + m_turn * t;
     m_target->setRotation3D(angles.x, angles.y);
+}
+
+RotateTo3D* RotateTo3D::create(float duration, float degreesX, float degreesY) {
+    auto* action = new RotateTo3D();
+    action->initWithDuration(duration);
+    action->m_destination = finiteAngles(degreesX, degreesY);
+    action->autorelease();
+    return action;
+}
+
+RotateTo3D* RotateTo3D::clone() const { return RotateTo3D::create(m_duration, m_destination.x, m_destination.y); }
+
+RotateTo3D* RotateTo3D::reverse() const {
+    log("RotateTo3D: turning to an angle has no reverse; using a copy");
+    return clone();
+}
+
+void RotateTo3D::startWithTarget(Node* target) {
+    ActionInterval::startWithTarget(target);
+    const Vec2 current = target->getRotation3D();
+    m_start = {turnStart(current.x), turnStart(current.y)};
+    m_turn = {turnTowards(m_start.x, m_destination.x), turnTowards(m_start.y, m_destination.y)};
+    m_end = m_start + m_turn;
 }
 
 }  // namespace engine

@@ -58,32 +58,6 @@ protected:
     float m_end = 0;
 };
 
-class RotateTo3D : public ActionInterval {
-public:
-    /// Turns the drawn picture to `degreesX` about the x axis and `degreesY`
-    /// about the y axis (Node::setRotation3D) over `duration` seconds, each axis
-    /// by RotateTo's rule: the short way within a turn, all the way for a
-    /// target a whole turn or more away, so a turn to 720 spins twice each time
-    /// it runs. The plain rotation, position, box and hit tests do not change.
-    /// Non-finite angles become 0 with a log line.
-    static RotateTo3D* create(float duration, float degreesX, float degreesY);
-
-    [[nodiscard]] RotateTo3D* clone() const override;
-    /// Turning to an angle has no reverse: a copy, with a log line.
-    [[nodiscard]] RotateTo3D* reverse() const override;
-    void startWithTarget(Node* target) override;
-    void update(float t) final;
-    float stepBy(float seconds) override { return stepAs(*this, seconds); }
-
-protected:
-    RotateTo3D() = default;
-
-    Vec2 m_destination;
-    Vec2 m_start;
-    Vec2 m_turn;
-    Vec2 m_end;
-};
-
 class RotateBy3D : public ActionInterval {
 public:
     /// Turns the drawn picture by `degreesX` about the x axis and `degreesY`
@@ -100,10 +74,34 @@ public:
 
 protected:
     RotateBy3D() = default;
+    /// The x and y angles of a 3D turn; a non-finite one becomes 0 with a log line.
+    static Vec2 finiteAngles(float degreesX, float degreesY);
 
     Vec2 m_turn;
     Vec2 m_start;
     Vec2 m_end;
+};
+
+/// A turn to 3D angles is a RotateBy3D whose turn is found when it starts.
+class RotateTo3D : public RotateBy3D {
+public:
+    /// Turns the drawn picture to `degreesX` about the x axis and `degreesY`
+    /// about the y axis (Node::setRotation3D) over `duration` seconds, each axis
+    /// by RotateTo's rule from its angle taken modulo 360: the short way within
+    /// a turn, all the way for a target a whole turn or more away, so a turn to
+    /// 720 spins twice each time it runs. The plain rotation, position, box and
+    /// hit tests do not change. Non-finite angles become 0 with a log line.
+    static RotateTo3D* create(float duration, float degreesX, float degreesY);
+
+    [[nodiscard]] RotateTo3D* clone() const override;
+    /// Turning to an angle has no reverse: a copy, with a log line.
+    [[nodiscard]] RotateTo3D* reverse() const override;
+    void startWithTarget(Node* target) override;
+
+protected:
+    RotateTo3D() = default;
+
+    Vec2 m_destination;
 };
 
 }  // namespace engine
