@@ -10,9 +10,11 @@
 #include "engine/nodes/ProgressTimer.h"
 #include "engine/nodes/Sprite.h"
 #include "game/app/Globals.h"
+#include "game/levels/guest_room/GuestRoomMoves.h"
 #include "game/levels/guest_room/RoomCleaning.h"
 #include "game/levels/guest_room/RoomCleaning_data.h"
 #include "game/widgets/Layout.h"
+#include "game/widgets/ShowAfter.h"
 #include "game/widgets/Sound.h"
 #include "game/widgets/vimor_Hand_Indication.h"
 
@@ -280,28 +282,13 @@ void RoomCleaning::markDone(int i, float backAfter, bool thumbBack) {
     toolSlot[n]->setTag(kToolDone);
     toolSlot[n]->setOpacity(kFinished);
     if (thumbBack) {
-        toolThumb[n]->runAction(showAfter(backAfter));
+        toolThumb[n]->runAction(show::after(backAfter));
     }
-    toolLock[n]->runAction(showAfter(backAfter));
+    toolLock[n]->runAction(show::after(backAfter));
 }
 
 void RoomCleaning::flyBigTick(float lead, const char* sound, bool starAtEnd) {
-    bigTick->setPosition(roomBg->getPosition());
-    std::vector<engine::FiniteTimeAction*> steps;
-    if (lead > 0) {
-        steps.push_back(engine::DelayTime::create(lead));
-    }
-    steps.push_back(engine::Show::create());
-    steps.push_back(engine::CallFunc::create([sound] { sound::play(sound); }));
-    steps.push_back(engine::ScaleTo::create(kTickGrowSeconds, 1));
-    steps.push_back(
-        engine::Spawn::create(engine::EaseBackIn::create(engine::MoveTo::create(kTickFlightSeconds, toolHome)),
-                              engine::ScaleTo::create(kTickFlightSeconds, kTickSmallScale)));
-    steps.push_back(engine::Hide::create());
-    if (starAtEnd) {
-        steps.push_back(engine::CallFunc::create([] { sound::play("character give star.mp3"); }));
-    }
-    bigTick->runAction(engine::Sequence::create(steps));
+    guest_room::flyBigTick(bigTick, roomBg->getPosition(), toolHome, lead, sound, starAtEnd);
 }
 
 void RoomCleaning::showSmallTick(int i, float after, bool star) {
@@ -311,7 +298,7 @@ void RoomCleaning::showSmallTick(int i, float after, bool star) {
             engine::Sequence::create(engine::DelayTime::create(after), engine::Show::create(),
                                      engine::CallFunc::create([] { sound::play("character give star.mp3"); })));
     } else {
-        tick->runAction(showAfter(after));
+        tick->runAction(show::after(after));
     }
 }
 
