@@ -1,5 +1,6 @@
 #include "engine/core/Files.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -9,9 +10,13 @@
 namespace engine {
 namespace fs = std::filesystem;
 
-void FileUtils::setSearchPaths(std::vector<std::string> folders) { m_searchPaths = std::move(folders); }
+void FileUtils::setSearchPaths(std::vector<std::string> folders) {
+    m_searchPaths = std::move(folders);
+    m_realFolders.clear();
+}
 
 void FileUtils::addSearchPath(const std::string& folder, bool front) {
+    m_realFolders.clear();
     if (front) {
         m_searchPaths.insert(m_searchPaths.begin(), folder);
     } else {
@@ -44,10 +49,11 @@ std::vector<std::string> FileUtils::findPaths(const std::string& name, bool firs
     if (relative.empty()) {
         return paths;
     }
+    const bool plainName = relative.find('/') == std::string::npos;
     std::error_code error;
     for (const std::string& folder : m_searchPaths) {
         const fs::path candidate = fs::path(folder) / relative;
-        if (fs::is_regular_file(candidate, error)) {
+        if (fs::is_regular_file(candidate, error) && isInsideFolders(candidate.string(), plainName)) {
             paths.push_back(candidate.string());
             if (firstOnly) {
                 break;
@@ -55,6 +61,52 @@ std::vector<std::string> FileUtils::findPaths(const std::string& name, bool firs
         }
     }
     return paths;
+}
+
+bool FileUtils::isInsideFolders(const std::string& path, bool plainName) const {
+    std::error_code error;
+    // A plain file name right in a folder can only lead out through a link:
+    // one look at the file itself tells.
+    if (plainName && !fs::is_symlink(fs::symlink_status(path, error))) {
+        return true;
+    }
+    const fs::path real = fs::canonical(path, error);
+    if (!error) {
+        if (m_realFolders.size() != m_searchPaths.size()) {
+            m_realFolders.clear();
+            for (const std::string& folder : m_searchPaths) {
+                std::error_code ignored;
+                m_realFolders.push_back(fs::canonical(folder, ignored));
+            }
+        }
+        for (const fs::path& root : m_realFolders) {
+            // Inside when the folder's path is a prefix of the file's, part by part.
+            const auto [rootEnd, realAt] = std::mismatch(root.begin(), root.end(), real.begin(), real.end());
+            if (!root.empty() && rootEnd == root.end() && realAt != real.end()) {
+                return true;
+            }
+        }
+    }
+    if (m_refusedLinks.insert(path).second) {
+        logWarning("asset \"%s\" refused: its real path (%s) lies outside the asset folders", path.c_str(),
+                   error ? error.message().c_str() : real.c_str());
+    }
+    return false;
+}
+
+std::string FileUtils::firstUsablePath(const std::string& kind, const std::string& name,
+                                       const ProblemOf& problemOf) const {
+    const std::vector<std::string> paths = findPaths(name, false);
+    for (size_t i = 0; i + 1 < paths.size(); ++i) {
+        const std::optional<std::string> problem = problemOf(paths[i]);
+        if (!problem) {
+            return paths[i];
+        }
+        logWarning("%s \"%s\" in %s cannot be used (%s); using the one in %s", kind.c_str(), name.c_str(),
+                   fs::path(paths[i]).parent_path().c_str(), problem->c_str(),
+                   fs::path(paths[i + 1]).parent_path().c_str());
+    }
+    return paths.empty() ? std::string() : paths.back();
 }
 
 std::vector<std::string> FileUtils::allPathsForFilename(const std::string& name) const {
@@ -71,6 +123,10 @@ std::optional<std::string> FileUtils::getContents(const std::string& name) const
     if (path.empty()) {
         return std::nullopt;
     }
+    return readFile(path);
+}
+
+std::optional<std::string> FileUtils::readFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         return std::nullopt;

@@ -6,8 +6,16 @@
 // page, a skeleton's sounds), so a name is only ever looked up inside the
 // search folders: a name that climbs out of them with ".." is refused, and an
 // absolute name is looked up under each folder, never at its place on disk.
+// A file whose real path leaves the folders (a symbolic link in the override
+// folder pointing elsewhere) is refused the same way.
+//
+// Real art in the override folder may be damaged: every kind of asset takes
+// the first file along the folders that it can use (firstUsablePath), so a
+// damaged override falls back to the generated file behind it.
 #pragma once
 
+#include <filesystem>
+#include <functional>
 #include <optional>
 #include <set>
 #include <string>
@@ -31,12 +39,25 @@ public:
     /// Every search folder's file of that name, in search order (the override
     /// first), for callers that fall back when the first cannot be used.
     [[nodiscard]] std::vector<std::string> allPathsForFilename(const std::string& name) const;
+    /// Says what is wrong with the file at `path` for its kind of asset, or
+    /// nothing when it can be used.
+    using ProblemOf = std::function<std::optional<std::string>(const std::string& path)>;
+    /// The first of `name`'s files, in search order, that `problemOf` accepts;
+    /// the last file is not checked (the caller's own reading of it gives its
+    /// placeholder and log line when it is damaged too). Each refused file
+    /// gets one log line naming it, its folder and the folder used instead.
+    /// Empty when `name` has no file at all.
+    [[nodiscard]] std::string firstUsablePath(const std::string& kind, const std::string& name,
+                                              const ProblemOf& problemOf) const;
     /// False for a name that would leave the search folders ("../x.png",
     /// "a/../../x.png") or holds a NUL byte; such a name is never opened.
     [[nodiscard]] static bool isNameInsideFolders(const std::string& name);
     [[nodiscard]] bool isFileExist(const std::string& name) const { return !fullPathForFilename(name).empty(); }
     /// The file's bytes, or nothing when it cannot be read.
     [[nodiscard]] std::optional<std::string> getContents(const std::string& name) const;
+    /// The bytes of the file at `path` (found by the search), or nothing when
+    /// it cannot be read.
+    [[nodiscard]] static std::optional<std::string> readFile(const std::string& path);
 
     /// Records that the game asked for `name` (of `kind`: "texture", "sound", ...)
     /// and it was missing, or refused for leaving the search folders (the log
@@ -60,8 +81,18 @@ private:
     [[nodiscard]] static std::string relativeName(const std::string& name);
     [[nodiscard]] std::vector<std::string> findPaths(const std::string& name, bool firstOnly) const;
 
+    /// True when the file's real path lies inside one of the search folders
+    /// (`plainName`: the file stands right in a folder, so only a link could
+    /// lead out); logs one line the first time a file is refused.
+    [[nodiscard]] bool isInsideFolders(const std::string& path, bool plainName) const;
+
     std::vector<std::string> m_searchPaths;
     std::set<std::string> m_missing;
+    /// Files found under a folder whose real path leads out of every folder,
+    /// each logged once.
+    mutable std::set<std::string> m_refusedLinks;
+    /// The search folders' real paths, worked out when first needed.
+    mutable std::vector<std::filesystem::path> m_realFolders;
     std::string m_writablePath = ".";
 };
 

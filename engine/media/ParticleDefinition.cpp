@@ -249,10 +249,16 @@ std::optional<BlendFunc::Factor> ParticleDefinition::blendFactorFromGL(int glEnu
     }
 }
 
-ParticleDefinition ParticleDefinition::parse(std::string_view bytes, std::string* problem) {
-    auto fail = [problem](const std::string& why) {
+ParticleDefinition ParticleDefinition::parse(std::string_view bytes, std::string* problem, bool* unusable) {
+    if (unusable != nullptr) {
+        *unusable = false;
+    }
+    auto fail = [problem, unusable](const std::string& why) {
         if (problem != nullptr) {
             *problem = why;
+        }
+        if (unusable != nullptr) {
+            *unusable = true;
         }
         return ParticleDefinition{};
     };
@@ -321,7 +327,21 @@ ParticleDefinition ParticleDefinition::load(const std::string& name) {
         files->reportMissing("particle", name);
         return ParticleDefinition{};
     }
-    const std::optional<std::string> bytes = files->getContents(name);
+    // A file that cannot be read or holds no settings at all gives way to the
+    // next one along the folders (a damaged override to the generated file).
+    // One with only some values wrong is used, with those at their defaults.
+    const std::string path =
+        files->firstUsablePath("particle", name, [](const std::string& candidate) -> std::optional<std::string> {
+            const std::optional<std::string> bytes = FileUtils::readFile(candidate);
+            if (!bytes) {
+                return "cannot be read";
+            }
+            std::string problem;
+            bool unusable = false;
+            (void)parse(*bytes, &problem, &unusable);
+            return unusable ? std::optional<std::string>(problem) : std::nullopt;
+        });
+    const std::optional<std::string> bytes = FileUtils::readFile(path);
     if (!bytes) {
         logWarning("particle file \"%s\" cannot be read; using defaults", name.c_str());
         return ParticleDefinition{};

@@ -93,11 +93,14 @@ struct ParticleDefinition {
     /// reason there. Never logs (the caller names the file in its log line).
     /// A file that parses but has values of the wrong type or out of range
     /// keeps its good values, uses the defaults for the rest and reports them.
-    static ParticleDefinition parse(std::string_view bytes, std::string* problem = nullptr);
+    /// `*unusable`, when given, says whether the file was broken as a whole
+    /// (no settings could be read from it at all).
+    static ParticleDefinition parse(std::string_view bytes, std::string* problem = nullptr, bool* unusable = nullptr);
 
     /// Reads the particle plist `name` through the director's file search. A
     /// missing file is reported once to FileUtils::reportMissing("particle", name);
     /// a broken one gets one log line. Either way the defaults are returned.
+    /// A broken file in front of another (a damaged override) gives way to it.
     static ParticleDefinition load(const std::string& name);
 
     /// Maps an OpenGL blend-factor number (GL_ONE = 1, GL_SRC_ALPHA = 0x302, ...)

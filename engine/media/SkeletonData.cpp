@@ -494,8 +494,23 @@ std::shared_ptr<const SkeletonData> SkeletonData::parse(std::string_view json, s
 std::shared_ptr<const SkeletonData> SkeletonData::loadFromFiles(const std::string& jsonName,
                                                                 const std::string& atlasName, float scale) {
     FileUtils* files = Director::getInstance()->getFileUtils();
-    std::optional<std::string> json = files->getContents(jsonName);
-    std::optional<std::string> atlas = json ? files->getContents(atlasName) : std::nullopt;
+    // A damaged file in front of another (real art in the override folder)
+    // gives way to the next one along the folders: a JSON text that is not an
+    // object, an atlas with no region.
+    const auto readUsable = [files](const std::string& name, auto problemOf) -> std::optional<std::string> {
+        const std::string path = files->firstUsablePath("skeleton", name, [&problemOf](const std::string& candidate) {
+            const std::optional<std::string> bytes = FileUtils::readFile(candidate);
+            return bytes ? problemOf(*bytes) : std::optional<std::string>("cannot be read");
+        });
+        return path.empty() ? std::nullopt : FileUtils::readFile(path);
+    };
+    std::optional<std::string> json = readUsable(jsonName, [](const std::string& text) {
+        const Json root = Json::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false);
+        return root.is_object() ? std::nullopt : std::optional<std::string>("not a skeleton JSON object");
+    });
+    std::optional<std::string> atlas = !json ? std::nullopt : readUsable(atlasName, [](const std::string& text) {
+        return Atlas::parse(text).empty() ? std::optional<std::string>("an atlas with no region") : std::nullopt;
+    });
     if (!json || !atlas) {
         // The missing-asset list logs the name the first time it is missed.
         files->reportMissing("skeleton", json ? atlasName : jsonName);

@@ -14,24 +14,6 @@
 namespace engine {
 namespace {
 
-// Real art in the override folder may be damaged while the generated picture
-// behind it is fine: the first file that can be used wins, and each one passed
-// over gets a line naming the file and its folder. The last one is loaded
-// whatever its state (a damaged last file gives the placeholder). Only the
-// size of the one loaded is read now.
-Texture* loadFirstUsable(const std::string& name, const std::vector<std::string>& paths) {
-    for (size_t i = 0; i + 1 < paths.size(); ++i) {
-        const char* problem = Texture::fileProblem(paths[i], /*decode=*/true);
-        if (problem == nullptr) {
-            return Texture::createFromFile(name, paths[i], /*decode=*/false);
-        }
-        logWarning("texture \"%s\" in %s cannot be used (%s); using the one in %s", name.c_str(),
-                   std::filesystem::path(paths[i]).parent_path().c_str(), problem,
-                   std::filesystem::path(paths[i + 1]).parent_path().c_str());
-    }
-    return Texture::createFromFile(name, paths.back(), /*decode=*/false);
-}
-
 // Decoded pictures that may wait for their upload at once, per worker: enough
 // to keep every worker busy, few enough that a scene's pictures are not all
 // held decoded at the same time.
@@ -64,13 +46,21 @@ Texture* TextureCache::addImage(const std::string& name) {
         return it->second.get();
     }
     FileUtils* files = Director::getInstance()->getFileUtils();
+    // Real art in the override folder may be damaged while the generated
+    // picture behind it is fine: the first file that can be used wins. Only
+    // when a file stands in front of another is its data decoded here, to
+    // check it; a damaged last file gives the placeholder when it is drawn.
     const std::vector<std::string> paths = files->allPathsForFilename(name);
     Texture* texture = nullptr;
     if (paths.empty()) {
         files->reportMissing("texture", name);
         texture = Texture::createPlaceholder(name);
     } else {
-        texture = loadFirstUsable(name, paths);
+        const std::string path = files->firstUsablePath("texture", name, [](const std::string& candidate) {
+            const char* problem = Texture::fileProblem(candidate, /*decode=*/true);
+            return problem == nullptr ? std::nullopt : std::optional<std::string>(problem);
+        });
+        texture = Texture::createFromFile(name, path, /*decode=*/false);
     }
     m_textures[name] = texture;
     return texture;

@@ -79,7 +79,17 @@ Label* Label::createWithTTF(const std::string& text, const std::string& fontFile
 
 void Label::resolveFont() {
     FileUtils* files = Director::getInstance()->getFileUtils();
-    m_fontPath = m_fontFile.empty() ? std::string() : files->fullPathForFilename(m_fontFile);
+    // A font file that is not a usable TrueType font (damaged real art in the
+    // override folder) gives way to the next one along the folders.
+    m_fontPath = m_fontFile.empty() ? std::string()
+                                    : files->firstUsablePath("font", m_fontFile, [](const std::string& candidate) {
+                                          std::optional<std::string> bytes = FileUtils::readFile(candidate);
+                                          std::string failure = "cannot be read";
+                                          if (bytes && Font::fromBytes(std::move(*bytes), &failure) != nullptr) {
+                                              return std::optional<std::string>();
+                                          }
+                                          return std::optional<std::string>(failure);
+                                      });
     m_font = nullptr;
     if (m_fontPath.empty()) {
         files->reportMissing("font", m_fontFile);

@@ -2,10 +2,17 @@
 // nothing at the real pace), with the generated sound files.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
 
 #include "engine/backends/sdl/SdlAudioPlayer.h"
 #include "engine/core/Director.h"
+#include "engine/core/Files.h"
 #include "engine/testing/HeadlessHost.h"
 
 namespace {
@@ -96,6 +103,38 @@ TEST_F(AudioPlayer, MissingFilesPlayNothingAfterOneLineAndPatternsAreIgnored) {
     m_player.playEffect("/assets/*.mp3");
     EXPECT_EQ(m_host.log().size(), before);
     eng::Director::getInstance()->getFileUtils()->clearMissing();
+}
+
+// A sound or music file in the override folder that the mixer cannot read
+// gives way to the generated one behind it: one log line naming the file and
+// both folders, however often it is played.
+TEST_F(AudioPlayer, ADamagedOverrideSoundGivesWayToTheGeneratedOne) {
+    eng::FileUtils* files = eng::Director::getInstance()->getFileUtils();
+    const std::filesystem::path override =
+        std::filesystem::temp_directory_path() / ("hotel-sound-override-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(override);
+    std::vector<std::string> folders = files->getSearchPaths();
+    folders.insert(folders.begin(), override.string());
+    files->setSearchPaths(folders);
+    const std::string generated = std::filesystem::path(files->fullPathForFilename(kSound)).parent_path().string();
+    for (const char* name : {kSound, kMusic}) {
+        std::ofstream(override / name, std::ios::binary) << "not a sound at all";
+    }
+
+    const unsigned id = m_player.playEffect(kSound);
+    EXPECT_TRUE(m_player.isEffectPlaying(id));
+    EXPECT_TRUE(m_player.isEffectPlaying(m_player.playEffect(kSound)));
+    m_player.playBackgroundMusic(kMusic, false);
+    EXPECT_TRUE(m_player.isBackgroundMusicPlaying());
+    for (const char* name : {kSound, kMusic}) {
+        EXPECT_EQ(m_host.logLinesWith(std::string("\"") + name + "\" in " + override.string() + " cannot be used"), 1u)
+            << name;
+        EXPECT_EQ(m_host.logLinesWith("using the one in " + generated), 2u);
+    }
+    EXPECT_TRUE(files->missingAssets().empty());
+    m_player.stopBackgroundMusic();
+    std::error_code ignored;
+    std::filesystem::remove_all(override, ignored);
 }
 
 // Without a device nothing is heard, but the game sees the same music state.

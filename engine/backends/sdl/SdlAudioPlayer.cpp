@@ -1,9 +1,12 @@
 #include "engine/backends/sdl/SdlAudioPlayer.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdarg>
+#include <cstdio>
 
 #include "engine/core/Director.h"
 #include "engine/core/Files.h"
@@ -24,12 +27,41 @@ int mixerVolume(float volume) {
 
 bool isPattern(const std::string& file) { return file.find('*') != std::string::npos; }
 
+// ALSA prints its own lines on stderr while SDL looks for a sound device (a
+// machine with no sound card gets eight of them before our one-line warning).
+// They go to the debug log instead, where --verbose shows them; SDL's reason
+// still reaches the warning.
+void alsaMessage(const char* file, int line, const char* function, int error, const char* format, ...) {
+    char text[512] = {};
+    va_list arguments;
+    va_start(arguments, format);
+    std::vsnprintf(text, sizeof text, format, arguments);
+    va_end(arguments);
+    log("audio: ALSA %s:%d (%s) %s (error %d)", file != nullptr ? file : "?", line,
+        function != nullptr ? function : "?", text, error);
+}
+
+void routeAlsaMessagesToTheLog() {
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    using SetHandler = int (*)(Handler);
+    // SDL opens the same library by name later and shares this handle; it is
+    // never closed, so the handler stays valid.
+    void* alsa = dlopen("libasound.so.2", RTLD_LAZY);
+    if (alsa == nullptr) {
+        return;
+    }
+    if (auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler"))) {
+        set(&alsaMessage);
+    }
+}
+
 }  // namespace
 
 SdlAudioPlayer::SdlAudioPlayer(bool openDevice) {
     if (!openDevice) {
         return;
     }
+    routeAlsaMessagesToTheLog();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         logWarning("audio: no sound (%s)", SDL_GetError());
         return;
@@ -59,12 +91,38 @@ SdlAudioPlayer::~SdlAudioPlayer() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-std::string SdlAudioPlayer::resolve(const std::string& file) {
+std::string SdlAudioPlayer::resolve(const std::string& file, bool music) {
+    if (auto it = m_fallbacks.find(file); it != m_fallbacks.end()) {
+        return it->second;
+    }
     FileUtils* files = Director::getInstance()->getFileUtils();
-    std::string path = files->fullPathForFilename(file);
+    // With a device open, a file the mixer cannot read (damaged real art in
+    // the override folder) gives way to the next one along the folders. The
+    // choice is kept, so the damaged file is tried and logged once.
+    bool passedOver = false;
+    std::string path = files->firstUsablePath(
+        "sound", file, [this, music, &passedOver](const std::string& candidate) -> std::optional<std::string> {
+            if (!m_open || m_chunks.count(candidate) != 0) {
+                return std::nullopt;
+            }
+            SDL_RWops* bytes = SDL_RWFromFile(candidate.c_str(), "rb");
+            if (music) {
+                if (Mix_Music* probe = Mix_LoadMUSType_RW(bytes, MUS_NONE, 1)) {
+                    Mix_FreeMusic(probe);
+                    return std::nullopt;
+                }
+            } else if (Mix_Chunk* chunk = Mix_LoadWAV_RW(bytes, 1)) {
+                m_chunks.emplace(candidate, chunk);
+                return std::nullopt;
+            }
+            passedOver = true;
+            return std::string(Mix_GetError());
+        });
     if (path.empty()) {
         // Logs one line the first time the name is missed.
         files->reportMissing("sound", file);
+    } else if (passedOver) {
+        m_fallbacks.emplace(file, path);
     }
     return path;
 }
@@ -106,7 +164,7 @@ void SdlAudioPlayer::playBackgroundMusic(const std::string& file, bool loop) {
     if (file.empty() || isPattern(file)) {
         return;
     }
-    const std::string path = resolve(file);
+    const std::string path = resolve(file, /*music=*/true);
     if (path.empty()) {
         return;
     }
@@ -210,7 +268,7 @@ unsigned SdlAudioPlayer::playEffect(const std::string& file, bool loop, float /*
     if (isPattern(file)) {
         return id;
     }
-    const std::string path = resolve(file);
+    const std::string path = resolve(file, /*music=*/false);
     if (path.empty() || !m_open) {
         return id;
     }
@@ -303,7 +361,7 @@ void SdlAudioPlayer::preloadEffect(const std::string& file) {
     if (file.empty() || isPattern(file) || !m_open) {
         return;
     }
-    const std::string path = resolve(file);
+    const std::string path = resolve(file, /*music=*/false);
     if (!path.empty() && chunkFor(path) != nullptr) {
         m_preloaded.insert(path);
     }
@@ -326,7 +384,10 @@ void SdlAudioPlayer::releaseUnusedSounds() {
 }
 
 void SdlAudioPlayer::unloadEffect(const std::string& file) {
-    const std::string path = Director::getInstance()->getFileUtils()->fullPathForFilename(file);
+    const auto fallback = m_fallbacks.find(file);
+    const std::string path = fallback != m_fallbacks.end()
+                                 ? fallback->second
+                                 : Director::getInstance()->getFileUtils()->fullPathForFilename(file);
     auto it = m_chunks.find(path);
     if (it == m_chunks.end()) {
         return;

@@ -77,8 +77,10 @@ private:
         int channel = -1;
         float gain = 1;
     };
-    /// The full path of a sound, or empty (reported once) when it is not found.
-    std::string resolve(const std::string& file);
+    /// The full path of a sound, or empty (reported once) when it is not found;
+    /// the first file along the folders the mixer can read as music or as an
+    /// effect.
+    std::string resolve(const std::string& file, bool music);
     Mix_Chunk* chunkFor(const std::string& path);
     void applyEffectVolume(int channel, float gain) const;
     void freeMusic();
@@ -99,6 +101,8 @@ private:
     // Sounds the game preloaded: kept until it unloads them.
     std::set<std::string> m_preloaded;
     std::set<std::string> m_unusable;
+    /// Sounds whose first file could not be read, and the file used instead.
+    std::map<std::string, std::string> m_fallbacks;
 };
 
 }  // namespace engine::sdl

@@ -1,6 +1,6 @@
 // The file search only ever opens files inside its folders, whatever names an
-// asset file hands it, and a damaged override picture falls back to the
-// generated one behind it.
+// asset file hands it or where a link in a folder points, and a damaged
+// override of any kind falls back to the generated file behind it.
 //
 //   <root>/
 //     secret.png                   beside the folders: never to be opened
@@ -14,12 +14,16 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/core/Director.h"
 #include "engine/media/AudioRecorder.h"
+#include "engine/media/ParticleDefinition.h"
+#include "engine/media/SkeletonData.h"
 #include "engine/media/TextureCache.h"
+#include "engine/nodes/Label.h"
 #include "engine/nodes/ParticleSystem.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/testing/HeadlessHost.h"
@@ -149,6 +153,89 @@ TEST_F(FileSearch, ADamagedOverridePictureFallsBackToTheGeneratedOne) {
     EXPECT_TRUE(host.director().getTextureCache()->addImage("box.png")->isPlaceholder());
     EXPECT_EQ(linesMentioning("(not a picture file, in " + (m_root / "assets").string() + ")", from), 1);
     EXPECT_EQ(files()->missingAssets().count("box.png"), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+// Real art in the override folder that cannot be used gives way to the
+// generated file behind it, whatever its kind, with one log line naming the
+// file and both folders. The generated engine fixtures stand behind a
+// temporary override folder.
+TEST(OverrideFallback, ADamagedOverrideOfEveryKindGivesWayToTheGeneratedFile) {
+    eng::testing::HeadlessHost host;
+    eng::FileUtils* files = host.director().getFileUtils();
+    const fs::path override = fs::temp_directory_path() / ("hotel-override-" + std::to_string(::getpid()));
+    fs::create_directories(override);
+    std::vector<std::string> folders = files->getSearchPaths();
+    folders.insert(folders.begin(), override.string());
+    files->setSearchPaths(folders);
+
+    const auto skeletonOf = [] {
+        return eng::SkeletonData::loadFromFiles("engine_dancer.json", "engine_dancer.atlas", 1);
+    };
+    struct Case {
+        std::string name;
+        std::string damaged;
+        std::function<std::string()> read;  // what the game reads, to compare with the generated file's
+    };
+    const std::vector<Case> cases = {
+        {"engine_box.png", "not a picture",
+         [&host] {
+             host.director().getTextureCache()->removeAllTextures();
+             const eng::Texture* texture = host.director().getTextureCache()->addImage("engine_box.png");
+             return texture->isPlaceholder() ? std::string("placeholder") : texture->getPath();
+         }},
+        {"engine_sparkle.plist", "<?xml version=\"1.0\"?><plist",
+         [] { return std::to_string(eng::ParticleDefinition::load("engine_sparkle.plist").maxParticles); }},
+        {"engine_dancer.json", "{\"skeleton\": ",
+         [&skeletonOf] {
+             const auto data = skeletonOf();
+             return std::to_string(data->isLoaded()) + "/" + std::to_string(data->slots().size());
+         }},
+        {"engine_dancer.atlas", "",
+         [&skeletonOf] {
+             const auto data = skeletonOf();
+             return std::to_string(data->isLoaded()) + "/" + std::to_string(data->slots().size());
+         }},
+        {"arial.ttf", "not a font", [] { return eng::Label::createWithTTF("Hotel", "arial.ttf", 20)->getFontPath(); }},
+    };
+    for (const Case& c : cases) {
+        const std::string generated = files->fullPathForFilename(c.name);
+        ASSERT_FALSE(generated.empty()) << c.name;
+        const std::string expected = c.read();
+        std::ofstream(override / c.name, std::ios::binary) << c.damaged;
+        const size_t from = host.log().size();
+        EXPECT_EQ(c.read(), expected) << c.name;
+        const std::string line = "\"" + c.name + "\" in " + override.string();
+        const std::string instead = "using the one in " + fs::path(generated).parent_path().string();
+        int lines = 0;
+        for (size_t i = from; i < host.log().size(); ++i) {
+            lines += host.log()[i].find(line) != std::string::npos && host.log()[i].find(instead) != std::string::npos;
+        }
+        EXPECT_GE(lines, 1) << c.name;
+        fs::remove(override / c.name);
+    }
+    EXPECT_TRUE(files->missingAssets().empty());
+    std::error_code ignored;
+    fs::remove_all(override, ignored);
+}
+
+// A symbolic link in a folder that leads out of every folder is refused as a
+// name with ".." is, with one log line; a link to a file inside them is used.
+TEST_F(FileSearch, ALinkOutOfTheFoldersIsRefusedOnce) {
+    fs::create_symlink(m_root / "secret.png", m_root / "override" / "box.png");
+    fs::create_symlink(m_root / "assets" / "box.png", m_root / "override" / "inside.png");
+    fs::create_directory_symlink(m_root, m_root / "override" / "up");
+    const std::string assets = (m_root / "assets").string();
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(files()->fullPathForFilename("box.png"), assets + "/box.png");
+        EXPECT_EQ(files()->fullPathForFilename("up/secret.png"), "");
+        EXPECT_EQ(files()->fullPathForFilename("inside.png"), (m_root / "override" / "inside.png").string());
+    }
+    EXPECT_EQ(linesMentioning("lies outside the asset folders"), 2);
+    EXPECT_EQ(eng::Sprite::create("box.png")->getContentSize(), eng::Size(10, 20));
 }
 
 }  // namespace
