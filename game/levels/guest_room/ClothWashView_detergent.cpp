@@ -13,7 +13,7 @@
 #include "game/levels/guest_room/ClothWashView_data.h"
 #include "game/levels/guest_room/GuestRoomMoves.h"
 #include "game/widgets/Layout.h"
-#include "game/widgets/ShowAfter.h"
+#include "game/widgets/ShowLater.h"
 #include "game/widgets/Slide.h"
 #include "game/widgets/Sound.h"
 #include "game/widgets/vimor_Hand_Indication.h"
@@ -133,10 +133,10 @@ void ClothWashView::PowderBottleAnimation(float /*seconds*/) {
                                  engine::Show::create(), engine::RotateTo::create(kTiltSeconds, 0),
                                  backIn(engine::MoveTo::create(kReturnSeconds, toolHome)), engine::Hide::create()));
     Hand_CWV_View->Particle(drawer->getPosition(), 1, kPourBurstAfter, "clean.plist");
-    toolThumb[kBottle]->runAction(show::after(kGreyTileAfter));
-    toolLock[kBottle]->runAction(show::after(kGreyTileAfter));
+    show_later::show(toolThumb[kBottle], kGreyTileAfter);
+    show_later::show(toolLock[kBottle], kGreyTileAfter);
     guest_room::flyBigTick(bigTick, machineBg->getPosition(), toolHome, kPourBurstAfter, kTickSound, false);
-    toolTick[kBottle]->runAction(show::after(kBottleTickAfter));
+    show_later::show(toolTick[kBottle], kBottleTickAfter);
     scheduleOnce(&ClothWashView::UnLock, kUnlockAfterPour);
     unlockAfter(kOpenAfterPour);
 }
@@ -227,12 +227,11 @@ void ClothWashView::pourPowder() {
                                               backIn(engine::MoveTo::create(kReturnSeconds, toolHome)),
                                               engine::DelayTime::create(kSpoonRests),
                                               backIn(engine::MoveBy::create(kReturnSeconds, {kParkOffset, 0}))));
-    powderBag->runAction(engine::Sequence::create(engine::DelayTime::create(kBagLeavesAfter),
-                                                  backIn(engine::MoveBy::create(kReturnSeconds, {kParkOffset, 0}))));
+    slide::leave(powderBag, kBagLeavesAfter, kReturnSeconds, {kParkOffset, 0});
     Hand_CWV_View->Particle(drawer->getPosition(), 1, kPowderBurstAfter, "clean.plist");
     guest_room::flyBigTick(bigTick, machineBg->getPosition(), toolSlot[kPowder]->getPosition(), kPowderTickFlies,
                            kTickSound, true);
-    toolTick[kPowder]->runAction(show::after(kPowderTickAfter));
+    show_later::show(toolTick[kPowder], kPowderTickAfter);
     toolCounter = 0;
     schedule(&ClothWashView::ToolOut, kPanelInterval, 1, kToolOutAfter);
 }
@@ -259,7 +258,7 @@ void ClothWashView::releaseSpoon() {
     spoon->runAction(engine::Sequence::create(backIn(engine::MoveTo::create(kReturnSeconds, layout::at(kSpoonHome))),
                                               engine::Hide::create(),
                                               engine::CallFunc::create([this] { OneWayHand(6); })));
-    bagSpoon->runAction(show::after(kReturnSeconds));
+    show_later::show(bagSpoon, kReturnSeconds);
     hideAllArrows();
     unlockAfter(kReturnSeconds);
 }

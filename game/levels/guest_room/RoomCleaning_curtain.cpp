@@ -9,7 +9,7 @@
 #include "game/levels/guest_room/RoomCleaning.h"
 #include "game/levels/guest_room/RoomCleaning_data.h"
 #include "game/widgets/Layout.h"
-#include "game/widgets/ShowAfter.h"
+#include "game/widgets/ShowLater.h"
 #include "game/widgets/Slide.h"
 #include "game/widgets/Sound.h"
 #include "game/widgets/vimor_Hand_Indication.h"
@@ -253,7 +253,7 @@ void RoomCleaning::screwWork(int i) {
         toolSlot[n]->setTag(kToolDone);
         heldTool->runAction(engine::Sequence::create(
             engine::JumpTo::create(kPlaceSeconds, s->getPosition(), kScrewJumpHeight, 1), engine::Hide::create()));
-        s->runAction(show::after(kPlaceSeconds));
+        show_later::show(s, kPlaceSeconds);
         burst(s->getPosition(), 0.6f, 0);
         if (doneCount == 1) {
             // The second screw waits in the panel.

@@ -14,7 +14,7 @@
 #include "game/levels/guest_room/RoomCleaning.h"
 #include "game/levels/guest_room/RoomCleaning_data.h"
 #include "game/widgets/Layout.h"
-#include "game/widgets/ShowAfter.h"
+#include "game/widgets/ShowLater.h"
 #include "game/widgets/Sound.h"
 #include "game/widgets/vimor_Hand_Indication.h"
 
@@ -282,9 +282,9 @@ void RoomCleaning::markDone(int i, float backAfter, bool thumbBack) {
     toolSlot[n]->setTag(kToolDone);
     toolSlot[n]->setOpacity(kFinished);
     if (thumbBack) {
-        toolThumb[n]->runAction(show::after(backAfter));
+        show_later::show(toolThumb[n], backAfter);
     }
-    toolLock[n]->runAction(show::after(backAfter));
+    show_later::show(toolLock[n], backAfter);
 }
 
 void RoomCleaning::flyBigTick(float lead, const char* sound, bool starAtEnd) {
@@ -298,7 +298,7 @@ void RoomCleaning::showSmallTick(int i, float after, bool star) {
             engine::Sequence::create(engine::DelayTime::create(after), engine::Show::create(),
                                      engine::CallFunc::create([] { sound::play("character give star.mp3"); })));
     } else {
-        tick->runAction(show::after(after));
+        show_later::show(tick, after);
     }
 }
 
