@@ -249,6 +249,9 @@ private:
     void flyBigTick(float lead, const char* sound, bool starAtEnd = false);
     void showSmallTick(int tool, float after, bool star = false);
     void unlockNext(float after, float happyAfter);
+    /// A placed tool's end: the big tick flies after `lead`, the small tick
+    /// shows and the next tool unlocks after `after`, the guest cheers after `happyAfter`.
+    void tickAndUnlock(int i, float lead, float after, float happyAfter);
     void groupOut(int tool, float after);
     void parkCompanion(int tool);
     void burst(engine::Vec2 at, float scale, float delay, const char* plist = "clean.plist");

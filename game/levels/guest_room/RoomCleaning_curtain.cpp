@@ -208,9 +208,7 @@ void RoomCleaning::drillWork(int i) {
         } else if (doneCount == 2) {
             doneCount = 0;
             markDone(i, kDrillAgainAfter, true);
-            flyBigTick(kDrillSeconds, "magic_wand_success.mp3");
-            showSmallTick(i, kDrillUnlockAfter);
-            unlockNext(kDrillUnlockAfter, kDrillHappyAfter);
+            tickAndUnlock(i, kDrillSeconds, kDrillUnlockAfter, kDrillHappyAfter);
         }
     }
 }
@@ -232,9 +230,7 @@ void RoomCleaning::hookWork(int i) {
                                      topHook->setVisible(true);
                                  })));
     burst(topHook->getPosition(), 0.6f, 0);
-    flyBigTick(kPlaceSeconds, "magic_wand_success.mp3");
-    showSmallTick(i, kPlacedUnlockAfter);
-    unlockNext(kPlacedUnlockAfter, kPlacedHappyAfter);
+    tickAndUnlock(i, kPlaceSeconds, kPlacedUnlockAfter, kPlacedHappyAfter);
 }
 
 void RoomCleaning::screwWork(int i) {
@@ -265,9 +261,7 @@ void RoomCleaning::screwWork(int i) {
         } else {
             doneCount = 0;
             markDone(i, kPlaceSeconds, false);
-            flyBigTick(kPlaceSeconds, "magic_wand_success.mp3");
-            showSmallTick(i, kPlacedUnlockAfter);
-            unlockNext(kPlacedUnlockAfter, kPlacedHappyAfter);
+            tickAndUnlock(i, kPlaceSeconds, kPlacedUnlockAfter, kPlacedHappyAfter);
         }
     }
 }

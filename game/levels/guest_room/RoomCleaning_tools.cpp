@@ -231,9 +231,7 @@ void RoomCleaning::placeWork(int i) {
         engine::JumpTo::create(kPlaceSeconds, placed->getPosition(), kJumpHeight, 1), engine::Hide::create(),
         engine::CallFunc::create([placed] { placed->setVisible(true); })));
     burst(placed->getPosition(), 1, kPlaceSeconds);
-    flyBigTick(kPlaceSeconds, "magic_wand_success.mp3");
-    showSmallTick(i, kPlacedUnlockAfter);
-    unlockNext(kPlacedUnlockAfter, kPlacedHappyAfter);
+    tickAndUnlock(i, kPlaceSeconds, kPlacedUnlockAfter, kPlacedHappyAfter);
 }
 
 // --- The freshener -------------------------------------------------------------------------------
@@ -300,6 +298,12 @@ void RoomCleaning::showSmallTick(int i, float after, bool star) {
     } else {
         show_later::show(tick, after);
     }
+}
+
+void RoomCleaning::tickAndUnlock(int i, float lead, float after, float happyAfter) {
+    flyBigTick(lead, "magic_wand_success.mp3");
+    showSmallTick(i, after);
+    unlockNext(after, happyAfter);
 }
 
 void RoomCleaning::unlockNext(float after, float happyAfter) {
