@@ -13,7 +13,7 @@
 #include "engine/nodes/Node.h"
 #include "engine/nodes/Scene.h"
 #include "game/app/Globals.h"
-#include "game/app/LevelTable.h"
+#include "game/level_table/LevelTable.h"
 #include "game/levels/guest_room/ClothWashView.h"
 #include "game/levels/parking/Parking_View.h"
 #include "game/levels/reception/KeymatchingView.h"

@@ -19,7 +19,7 @@
 #include "engine/testing/AssetCheck.h"
 #include "engine/ui/Button.h"
 #include "game/app/Globals.h"
-#include "game/app/LevelTable.h"
+#include "game/level_table/LevelTable.h"
 #include "game/levels/reception/KeymatchingView.h"
 #include "game/levels/reception/LiftcleaningView.h"
 #include "game/levels/restaurant/Restaurant_View.h"

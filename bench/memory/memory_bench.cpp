@@ -61,7 +61,7 @@
 #include "engine/nodes/Scene.h"
 #include "engine/testing/HeadlessHost.h"
 #include "game/app/GameApp.h"
-#include "game/app/LevelTable.h"
+#include "game/level_table/LevelTable.h"
 
 // --- every operator new of the process is counted -------------------------------------------
 

@@ -44,7 +44,7 @@
 #include "engine/platform/Application.h"
 #include "engine/testing/HeadlessHost.h"
 #include "game/app/GameApp.h"
-#include "game/app/LevelTable.h"
+#include "game/level_table/LevelTable.h"
 #include "game/shell/Level_Scene.h"
 #include "game/shell/main_screen.h"
 

@@ -11,6 +11,8 @@
 #include "engine/nodes/Node.h"
 #include "game/ads/Vantiro.h"
 #include "game/app/Globals.h"
+#include "game/level_table/LevelTable.h"
+#include "game/shell/LevelOpener.h"
 #include "game/shell/loading_screen.h"
 #include "game/widgets/viewScale.h"
 
@@ -18,12 +20,6 @@ namespace {
 std::unique_ptr<GameApp>& ownerSlot() {
     static std::unique_ptr<GameApp> slot;
     return slot;
-}
-
-void startStartupMusic(engine::AudioPlayer* audio) {
-    audio->playBackgroundMusic(GameApp::kStartupMusic, true);
-    audio->setBackgroundMusicVolume(GameApp::kMusicVolume);
-    audio->setEffectsVolume(GameApp::kEffectsVolume);
 }
 }  // namespace
 
@@ -54,6 +50,9 @@ void GameApp::initGLContextAttrs() {
 }
 
 bool GameApp::applicationDidFinishLaunching() {
+    // The shell and the levels open levels by number through the table, which
+    // stands above them all.
+    level_opener::setFactory(&createLevelScene);
     engine::Director* director = engine::Director::getInstance();
     if (director->getView() == nullptr) {
         director->setView(engine::View::create(kViewName));
@@ -93,19 +92,4 @@ void GameApp::applicationDidEnterBackground() {
 
 void GameApp::applicationWillEnterForeground() { engine::Director::getInstance()->startAnimation(); }
 
-void GameApp::GetBannerHeight(engine::Node* node) {
-    engine::AudioPlayer* audio = engine::Director::getInstance()->getAudioPlayer();
-    if (!audio->isBackgroundMusicPlaying()) {
-        startStartupMusic(audio);
-    }
-    if (node == nullptr || node->getScaleY() != 1.0f) {
-        return;
-    }
-    node->setAnchorPoint({0.5f, 0.0f});
-    // A height the device cannot have counts as no banner: the check repeats
-    // and squeezes once a usable height arrives.
-    const int bannerHeight = usableBannerHeight(Vantiro::getBannerHeight());
-    if (bannerHeight > 0) {
-        node->setScaleY(1.0f - static_cast<float>(bannerHeight) / Device_Resosultion_Height);
-    }
-}
+void GameApp::GetBannerHeight(engine::Node* node) { checkBanner(node); }

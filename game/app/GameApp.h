@@ -1,10 +1,12 @@
-// The application object: the launch hook configures the view, resets the
-// coin total, starts the top banner, draws the run's guest character, runs the
-// loading screen and starts the background music. The background and
-// foreground hooks only stop and restart the frame loop.
+// The application object, the top of the game: the launch hook hands the
+// level table to the shell, configures the view, resets the coin total,
+// starts the top banner, draws the run's guest character, runs the loading
+// screen and starts the background music. The background and foreground
+// hooks only stop and restart the frame loop.
 #pragma once
 
 #include "engine/platform/Application.h"
+#include "game/app/Globals.h"
 
 namespace engine {
 class Node;
@@ -20,19 +22,14 @@ public:
     void applicationDidEnterBackground() override;
     void applicationWillEnterForeground() override;
 
-    /// The banner check that viewScale repeats every second: restarts the
-    /// start-up music when none plays, and squeezes `node` under the top banner
-    /// while its vertical scale is still exactly 1.
+    /// The banner check that viewScale repeats every second (checkBanner in
+    /// game/widgets/viewScale.h, which owns the banner's height).
     static void GetBannerHeight(engine::Node* node);
 
     /// The view's name at start-up.
     static constexpr const char* kViewName = "quarbelinto";
-    /// The start-up music and its volumes.
-    static constexpr const char* kStartupMusic = "BG_ZJ_Fountain_View_Finish.mp3";
-    static constexpr float kMusicVolume = 0.2f;
-    static constexpr float kEffectsVolume = 1.2f;
-    /// The one stored key.
-    static constexpr const char* kCoinKey = "TotalGameCoin";
+    /// The one stored key (kCoinStoreKey in game/app/Globals.h).
+    static constexpr const char* kCoinKey = kCoinStoreKey;
 };
 
 /// The entry function the host calls once when it starts the native side: one

@@ -20,7 +20,8 @@ class coin_panal;
 extern engine::Size ResolutionSize;
 extern float Device_Resosultion_Height;
 
-// Coins.
+// Coins, and the one key the store keeps them under.
+inline constexpr const char* kCoinStoreKey = "TotalGameCoin";
 extern int32_t Total_Coin;
 extern int32_t How_Many_Coin_Give;
 

@@ -11,7 +11,7 @@
 #include "engine/nodes/Sprite.h"
 #include "game/ads/Vantiro.h"
 #include "game/app/Globals.h"
-#include "game/app/LevelTable.h"
+#include "game/shell/LevelOpener.h"
 #include "game/shell/main_screen.h"
 #include "game/widgets/DesignSpace.h"
 #include "game/widgets/Hand_Indication.h"
@@ -158,7 +158,7 @@ bool Level_Scene::onTouchBegan(engine::Vec2 point) {
         }
         fulladmanage[level] += 1;
         button->setOpacity(253);
-        if (engine::Scene* scene = createLevelScene(LEVELNO)) {
+        if (engine::Scene* scene = level_opener::open(LEVELNO)) {
             engine::Director::getInstance()->replaceScene(scene);
         }
     }

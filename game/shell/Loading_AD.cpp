@@ -13,7 +13,7 @@
 #include "engine/nodes/Transition.h"
 #include "game/ads/Vantiro.h"
 #include "game/app/Globals.h"
-#include "game/app/LevelTable.h"
+#include "game/shell/LevelOpener.h"
 #include "game/widgets/DesignSpace.h"
 #include "game/widgets/Layout.h"
 #include "game/widgets/SceneSupport.h"
@@ -121,7 +121,7 @@ void Loading_AD::Open_Level(float /*seconds*/) {
     Vantiro::showInterstitialAds();
     Vantiro::showBannerAdsTop();
     LockerManageVar[LEVELNO] += 1;
-    engine::Scene* level = createLevelScene(LEVELNO);
+    engine::Scene* level = level_opener::open(LEVELNO);
     if (level != nullptr) {
         engine::Director::getInstance()->replaceScene(engine::TransitionFade::create(0, level));
     }

@@ -6,6 +6,9 @@
 // Each coin that is still flying holds one step of the total. When the panel
 // goes before its coins land (the scene is left mid-flight), the steps still
 // due are applied and stored, so no coins are lost.
+//
+// Its buttons open the exit pop-up and the ad break, which stand above the
+// widgets, so the panel is built in the shell (game/shell/coin_panal.cpp).
 #pragma once
 
 #include "engine/core/Math.h"

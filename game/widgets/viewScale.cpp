@@ -1,9 +1,10 @@
 #include "game/widgets/viewScale.h"
 
 #include "engine/actions/Actions.h"
+#include "engine/core/Director.h"
+#include "engine/media/AudioPlayer.h"
 #include "engine/nodes/Sprite.h"
 #include "game/ads/Vantiro.h"
-#include "game/app/GameApp.h"
 #include "game/app/Globals.h"
 #include "game/widgets/DesignSpace.h"
 #include "game/widgets/Layout.h"
@@ -13,14 +14,37 @@ namespace {
 constexpr int kMinimumBannerForIconAd = 21;
 }  // namespace
 
+void startStartupMusic(engine::AudioPlayer* audio) {
+    audio->playBackgroundMusic(kStartupMusic, true);
+    audio->setBackgroundMusicVolume(kStartupMusicVolume);
+    audio->setEffectsVolume(kStartupEffectsVolume);
+}
+
 void viewScale(engine::Node* node) {
     if (node == nullptr) {
         return;
     }
-    GameApp::GetBannerHeight(node);
+    checkBanner(node);
     node->runAction(engine::RepeatForever::create(engine::Sequence::create(
-        engine::DelayTime::create(1.0f), engine::CallFunc::create([node] { GameApp::GetBannerHeight(node); }))));
+        engine::DelayTime::create(1.0f), engine::CallFunc::create([node] { checkBanner(node); }))));
     Vantiro::hideIconAd();
+}
+
+void checkBanner(engine::Node* node) {
+    engine::AudioPlayer* audio = engine::Director::getInstance()->getAudioPlayer();
+    if (!audio->isBackgroundMusicPlaying()) {
+        startStartupMusic(audio);
+    }
+    if (node == nullptr || node->getScaleY() != 1.0f) {
+        return;
+    }
+    node->setAnchorPoint({0.5f, 0.0f});
+    // A height the device cannot have counts as no banner: the check repeats
+    // and squeezes once a usable height arrives.
+    const int bannerHeight = usableBannerHeight(Vantiro::getBannerHeight());
+    if (bannerHeight > 0) {
+        node->setScaleY(1.0f - static_cast<float>(bannerHeight) / Device_Resosultion_Height);
+    }
 }
 
 int usableBannerHeight(int bannerHeight) {

@@ -1,5 +1,8 @@
 // The banner squeeze and music watch every scene's set-up runs on its layer,
-// and the icon-ad placement most scenes follow after it.
+// and the icon-ad placement most scenes follow after it. This file owns the
+// banner's height: the squeeze, the icon-ad corrections and the exit pop-up
+// all read it through `usableBannerHeight`, and the application object's
+// banner check is the one here.
 #pragma once
 
 #include <string>
@@ -7,13 +10,28 @@
 #include "engine/core/Math.h"
 
 namespace engine {
+class AudioPlayer;
 class Node;
 class Sprite;
 }  // namespace engine
 
+/// The start-up music and its volumes, which the banner check restarts when
+/// nothing plays.
+inline constexpr const char* kStartupMusic = "BG_ZJ_Fountain_View_Finish.mp3";
+inline constexpr float kStartupMusicVolume = 0.2f;
+inline constexpr float kStartupEffectsVolume = 1.2f;
+
+/// Plays the start-up music looping and sets the music and effect volumes.
+void startStartupMusic(engine::AudioPlayer* audio);
+
 /// Runs the banner check on `node` at once and then every second (a repeating
 /// delay-and-call action on the node), then hides the icon ad.
 void viewScale(engine::Node* node);
+
+/// The banner check that viewScale repeats every second: restarts the start-up
+/// music when none plays, and squeezes `node` under the top banner while its
+/// vertical scale is still exactly 1.
+void checkBanner(engine::Node* node);
 
 /// The banner height the squeeze and the icon-ad corrections may use: the SDK's
 /// answer when it lies in 0 .. device height (exclusive) and the device height

@@ -15,7 +15,7 @@
 #include "engine/nodes/Layer.h"
 #include "engine/nodes/Sprite.h"
 #include "game/app/Globals.h"
-#include "game/app/LevelTable.h"
+#include "game/level_table/LevelTable.h"
 #include "game/levels/dressup/GirlDressupView.h"
 #include "game/levels/pool/Pool_Cleaning_View.h"
 #include "game/levels/reception/Reception_View.h"

@@ -6,7 +6,7 @@
 
 #include "bots/DressupBot.h"
 #include "game/app/Globals.h"
-#include "game/app/LevelTable.h"
+#include "game/level_table/LevelTable.h"
 #include "game/levels/dressup/GirlDressupView.h"
 #include "playthrough/PlaythroughTiming.h"
 #include "support/GameHost.h"

@@ -7,7 +7,7 @@
 #include "bots/GuestRoomBot.h"
 #include "bots/GuestRoomLevelBot.h"
 #include "game/app/Globals.h"
-#include "game/app/LevelTable.h"
+#include "game/level_table/LevelTable.h"
 #include "game/levels/guest_room/ClothWashView.h"
 #include "game/levels/guest_room/RoomCleaning.h"
 #include "playthrough/PlaythroughTiming.h"

@@ -7,7 +7,7 @@
 
 #include "bots/ParkingBot.h"
 #include "game/app/Globals.h"
-#include "game/app/LevelTable.h"
+#include "game/level_table/LevelTable.h"
 #include "playthrough/PlaythroughTiming.h"
 #include "support/GameHost.h"
 

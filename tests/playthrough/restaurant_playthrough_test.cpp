@@ -21,7 +21,7 @@
 #include "engine/nodes/Sprite.h"
 #include "game/app/GameApp.h"
 #include "game/app/Globals.h"
-#include "game/app/LevelTable.h"
+#include "game/level_table/LevelTable.h"
 #include "game/levels/restaurant/Restaurant_View.h"
 #include "game/levels/restaurant/Restaurant_View_data.h"
 #include "game/widgets/coin_panal.h"

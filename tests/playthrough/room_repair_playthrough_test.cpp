@@ -6,7 +6,7 @@
 #include "bots/RoomRepairBot.h"
 #include "engine/nodes/Scene.h"
 #include "game/app/Globals.h"
-#include "game/app/LevelTable.h"
+#include "game/level_table/LevelTable.h"
 #include "game/levels/reception/Reception_View.h"
 #include "game/levels/room_repair/RoomCleaningFixing.h"
 #include "game/shell/Loading_AD.h"

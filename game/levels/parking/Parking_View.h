@@ -24,12 +24,14 @@
 
 #include "engine/core/Math.h"
 #include "engine/nodes/Layer.h"
+#include "game/widgets/FlyHome.h"
 
 namespace parking {
 struct NodeRow;
 }
 namespace engine {
 class Event;
+class FiniteTimeAction;
 class Node;
 class ParticleSystem;
 class ProgressTimer;
@@ -272,6 +274,13 @@ private:
     /// The end of a thrown item's fall; `thrown` is how many were in the bin at its drop.
     void litterFallen(int thrown);
     void pulse(engine::Sprite* item);
+    /// Arms `node` (tag -1) and shows the single arrow over it.
+    void armWithArrow(engine::Sprite* node);
+    /// Runs on `toolUse[tool]`: `before`, then the flight to `toolPos[tool]`
+    /// in 0.5 s that `fly` describes; at home its thumbnail shows before
+    /// `fly.landed` runs. `after` follows `fly.next`.
+    void sendHome(int tool, std::vector<engine::FiniteTimeAction*> before, steps::FlyHome fly,
+                  std::vector<engine::FiniteTimeAction*> after = {});
     void turnWheelCap();
     void addToBar(float percent);
     void rubSound(const char* file, float wait);

@@ -17,17 +17,10 @@
 #include "game/levels/parking/Parking_View_data.h"
 #include "game/widgets/Hand_Indication.h"
 #include "game/widgets/Layout.h"
-#include "game/widgets/Sound.h"
 
 using namespace parking;
 
 namespace {
-using layout::at;
-using sound::audio;
-using sound::play;
-
-engine::FiniteTimeAction* call(std::function<void()> f) { return engine::CallFunc::create(std::move(f)); }
-
 /// The first target (numbered from 1) under the contact point that `ready` accepts, or 0.
 template <typename Ready>
 int firstHit(const std::vector<engine::Sprite*>& targets, const engine::Sprite* contact, Ready ready) {
@@ -59,14 +52,11 @@ void Parking_View::washStepDone(int tool, int thumbTag) {
     audio()->stopEffect(toolSoundId);
     bar->setPercentage(100);
     isDragging = false;
-    toolUse[tool]->runAction(
-        engine::Sequence::create({engine::MoveTo::create(kHomeSeconds, toolPos[tool]), engine::Hide::create(),
-                                  call([this, tool] { toolThumb[tool]->setVisible(true); }),
-                                  engine::DelayTime::create(kNextToolWait), call([this, tool] {
-                                      Exit_Progress_Bar();
-                                      Exit_Tool(tool, 1);
-                                      Enter_Tool(tool + 1, 2);
-                                  })}));
+    sendHome(tool, {}, {.wait = kNextToolWait, .next = [this, tool] {
+                            Exit_Progress_Bar();
+                            Exit_Tool(tool, 1);
+                            Enter_Tool(tool + 1, 2);
+                        }});
 }
 
 void Parking_View::parkHotSpot() {
@@ -227,15 +217,12 @@ void Parking_View::Tool12_Action() {
     burnSpot[1]->setOpacity(0);
     toolThumb[12]->setTag(kUsed);
     isDragging = false;
-    toolUse[12]->runAction(engine::Sequence::create(
-        {engine::MoveTo::create(kHomeSeconds, toolPos[12]), engine::Hide::create(),
-         call([this] { toolThumb[12]->setVisible(true); }), engine::DelayTime::create(kNextToolWait), call([this] {
-             Exit_Progress_Bar();
-             Exit_Tool(12, 1);
-         }),
-         engine::DelayTime::create(2), call([this] {
-             lightSwitch->setTag(kArmed);
-             Hand_Parking_View->Arrow1Indi(lightSwitch->getPosition(), 0, 1, -1);
-             hotSpot->setScale(1);
-         })}));
+    sendHome(12, {},
+             {.wait = kNextToolWait,
+              .next =
+                  [this] {
+                      Exit_Progress_Bar();
+                      Exit_Tool(12, 1);
+                  }},
+             {engine::DelayTime::create(2), steps::call([this] { show_light_hint(); })});
 }

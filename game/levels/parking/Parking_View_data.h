@@ -6,11 +6,21 @@
 
 #include "engine/core/Math.h"
 #include "game/levels/parking/Parking_View.h"
+#include "game/widgets/CallStep.h"
+#include "game/widgets/Layout.h"
+#include "game/widgets/Sound.h"
 
 namespace parking {
 
 using engine::Vec2;
 using PV = Parking_View;
+
+// The helpers every part of the level builds its actions with.
+using layout::at;
+using sound::audio;
+using sound::play;
+using steps::call;
+using steps::playing;
 
 // --- Tools ----------------------------------------------------------------------------------
 /// Where a thumbnail is at the end of the set-up.
@@ -206,6 +216,8 @@ inline constexpr float kDrillStepSeconds = 0.5f;
 inline constexpr float kPartFall = -700;
 inline constexpr float kPartFallSeconds = 0.5f;
 inline constexpr Vec2 kPipePartBurst{336.23f, 460.8f};
+/// The drill's dust burst starts and ends in this grey blue, fully opaque.
+inline constexpr engine::Color4F kDrillDust{105 / 255.0f, 115 / 255.0f, 133 / 255.0f, 1};
 inline constexpr Vec2 kPartFitted{352.45f, 450};
 inline constexpr float kFitSeconds = 0.3f;
 /// Seam one runs from point 0 to 1, seam two from 2 to 3.

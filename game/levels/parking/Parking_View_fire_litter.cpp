@@ -10,17 +10,8 @@
 #include "game/levels/parking/Parking_View_data.h"
 #include "game/widgets/Hand_Indication.h"
 #include "game/widgets/Layout.h"
-#include "game/widgets/Sound.h"
 
 using namespace parking;
-
-namespace {
-using layout::at;
-using sound::audio;
-using sound::play;
-
-engine::FiniteTimeAction* call(std::function<void()> f) { return engine::CallFunc::create(std::move(f)); }
-}  // namespace
 
 void Parking_View::starBurst(Vec2 point, float delay) {
     Hand_Parking_View->Particle(point, 1, delay, "QM_attrection_star.plist");
@@ -61,18 +52,16 @@ void Parking_View::fireSprayed(int fire) {
     const Vec2 up = at({0, kSweep});
     engine::FiniteTimeAction* sweep =
         engine::Sequence::create(engine::MoveBy::create(kSweepSeconds, up), engine::MoveBy::create(kSweepSeconds, -up));
-    use->runAction(
-        engine::Sequence::create({engine::Place::create(at(kExtinguisherPos[fire]) - Vec2(0, kExtinguisherDrop)),
-                                  engine::Repeat::create(sweep, 2), call([this, fire] {
-                                      audio()->stopEffect(toolSoundId);
-                                      fireSmoke[fire]->setVisible(true);
-                                      extinguisherSpray->setVisible(false);
-                                      extinguisherSpray->stopSystem();
-                                      play("general_tools_back_to_place.mp3");
-                                  }),
-                                  engine::MoveTo::create(kHomeSeconds, toolPos[tool]), engine::Hide::create(),
-                                  call([this, tool] { toolThumb[tool]->setVisible(true); }),
-                                  engine::DelayTime::create(kNextFireWait), call([this] { nextFire(); })}));
+    sendHome(tool,
+             {engine::Place::create(at(kExtinguisherPos[fire]) - Vec2(0, kExtinguisherDrop)),
+              engine::Repeat::create(sweep, 2), call([this, fire] {
+                  audio()->stopEffect(toolSoundId);
+                  fireSmoke[fire]->setVisible(true);
+                  extinguisherSpray->setVisible(false);
+                  extinguisherSpray->stopSystem();
+                  play("general_tools_back_to_place.mp3");
+              })},
+             {.wait = kNextFireWait, .next = [this] { nextFire(); }});
 }
 
 void Parking_View::nextFire() {
@@ -135,7 +124,6 @@ void Parking_View::litterFallen(int thrown) {
     toolUse[currentTool]->setScale(0);
     toolThumb[currentTool]->setTag(kWaiting);
     Exit_Tool(currentTool, 0.5f);
-    wallPipe->setTag(kArmed);
-    Hand_Parking_View->Arrow1Indi(wallPipe->getPosition(), 0, 1, -1);
+    Show_Hint_Open_Pipe_Layer();
     stepCounter = 0;
 }

@@ -12,14 +12,11 @@
 #include "game/levels/parking/Parking_View_data.h"
 #include "game/widgets/Hand_Indication.h"
 #include "game/widgets/Layout.h"
-#include "game/widgets/Sound.h"
+#include "game/widgets/Pulse.h"
 
 using namespace parking;
 
 namespace {
-using layout::at;
-using sound::play;
-
 /// The first member of `family` (numbered from 1) that `armed` accepts.
 template <typename Family, typename Test>
 std::optional<int> firstOf(const Family& family, Test armed) {
@@ -34,9 +31,7 @@ bool tagArmed(const engine::Node* node) { return node->getTag() == kArmed; }
 bool notClear(const engine::Node* node) { return node->getOpacity() != 0; }
 bool tagUsed(const engine::Node* node) { return node->getTag() == kUsed; }
 
-engine::FiniteTimeAction* entrySound() {
-    return engine::CallFunc::create([] { play("Entry_SFX.mp3"); });
-}
+engine::FiniteTimeAction* entrySound() { return steps::playing("Entry_SFX.mp3"); }
 }  // namespace
 
 // --- Cars -----------------------------------------------------------------------------------
@@ -62,8 +57,7 @@ void Parking_View::click_car() {
 // after the fifth, the extinguisher.
 void Parking_View::carArrived() {
     if (carIndex <= kDrivenCars) {
-        car[carIndex]->setTag(kArmed);
-        Hand_Parking_View->Arrow1Indi(at(kCarRows[carIndex].pos), 0, 1, -1);
+        armWithArrow(car[carIndex]);
         return;
     }
     toolThumb[2]->setTag(kArmed);
@@ -72,8 +66,7 @@ void Parking_View::carArrived() {
 
 void Parking_View::Enter_Character() {
     character->runAction(engine::Spawn::create(
-        engine::CallFunc::create([] { play("Entry_SFX.mp3"); }),
-        engine::EaseBackOut::create(engine::MoveTo::create(kCharacterEntrySeconds, characterPos))));
+        entrySound(), engine::EaseBackOut::create(engine::MoveTo::create(kCharacterEntrySeconds, characterPos))));
 }
 
 // --- The progress bar -----------------------------------------------------------------------
@@ -177,9 +170,26 @@ void Parking_View::Enable_Tool(int tool, int delay) {
                                                         })));
 }
 
-void Parking_View::pulse(engine::Sprite* item) {
-    item->runAction(engine::RepeatForever::create(engine::Sequence::create(
-        engine::ScaleTo::create(kPulseSeconds, kPulseScale), engine::ScaleTo::create(kPulseSeconds, 1))));
+void Parking_View::pulse(engine::Sprite* item) { item->runAction(steps::pulse(kPulseScale, kPulseSeconds)); }
+
+void Parking_View::armWithArrow(engine::Sprite* node) {
+    node->setTag(kArmed);
+    Hand_Parking_View->Arrow1Indi(node->getPosition(), 0, 1, -1);
+}
+
+void Parking_View::sendHome(int tool, std::vector<engine::FiniteTimeAction*> before, steps::FlyHome fly,
+                            std::vector<engine::FiniteTimeAction*> after) {
+    fly.home = toolPos[tool];
+    fly.seconds = kHomeSeconds;
+    fly.landed = [this, tool, landed = std::move(fly.landed)] {
+        toolThumb[tool]->setVisible(true);
+        if (landed) {
+            landed();
+        }
+    };
+    before = {steps::flyHome(std::move(before), std::move(fly))};
+    before.insert(before.end(), after.begin(), after.end());
+    toolUse[tool]->runAction(engine::Sequence::create(before));
 }
 
 // --- Hints ----------------------------------------------------------------------------------

@@ -18,17 +18,10 @@
 #include "game/levels/parking/Parking_View_data.h"
 #include "game/widgets/Hand_Indication.h"
 #include "game/widgets/Layout.h"
-#include "game/widgets/Sound.h"
 
 using namespace parking;
 
 namespace {
-using layout::at;
-using sound::audio;
-using sound::play;
-
-engine::FiniteTimeAction* call(std::function<void()> f) { return engine::CallFunc::create(std::move(f)); }
-
 /// The slots the towel hides, by injury spot.
 constexpr const char* kInjurySlot[4] = {nullptr, "Face_injari", "left_hand_Dust", "Right_hand_Dust"};
 
@@ -51,7 +44,7 @@ void Parking_View::Enter_Injury_Panal() {
     toolPanel->runAction(engine::Sequence::create(
         engine::DelayTime::create(0.3f),
         engine::Spawn::create(engine::EaseBackOut::create(engine::MoveTo::create(0.5f, at({76, 384}))),
-                              call([] { play("pop_up_open.mp3"); }))));
+                              playing("pop_up_open.mp3"))));
     toolThumb[13]->setColor(engine::Color3B::WHITE);
     toolThumb[13]->setTag(kArmed);
     for (int t = 13; t <= 15; ++t) {
@@ -77,21 +70,18 @@ void Parking_View::placeTool(int tool, Vec2 target) {
     }
     toolSoundId = audio()->playEffect(tool == 13 ? "YG_heart_beat.mp3" : "UJ_Girl_Drink.mp3", true);
     toolUse[tool]->stopAllActions();
-    toolUse[tool]->runAction(engine::Sequence::create(
-        {engine::Place::create(target), engine::DelayTime::create(2), call([this, tool] {
-             if (tool == 13) {
-                 heartBeat->stopSystem();
-                 heartBeat->setVisible(false);
-             } else {
-                 toolUse[14]->setTexture("PV_Use_Tool_14_1.png");
-             }
-             audio()->stopEffect(toolSoundId);
-         }),
-         engine::MoveTo::create(kHomeSeconds, toolPos[tool]), engine::Hide::create(), call([this, tool, target] {
-             toolThumb[tool]->setVisible(true);
-             starBurst(target, 0);
-         }),
-         engine::DelayTime::create(kNextToolWait), call([this, tool] { Enable_Tool(tool + 1, 0); })}));
+    sendHome(tool, {engine::Place::create(target), engine::DelayTime::create(2), call([this, tool] {
+                        if (tool == 13) {
+                            heartBeat->stopSystem();
+                            heartBeat->setVisible(false);
+                        } else {
+                            toolUse[14]->setTexture("PV_Use_Tool_14_1.png");
+                        }
+                        audio()->stopEffect(toolSoundId);
+                    })},
+             {.landed = [this, target] { starBurst(target, 0); },
+              .wait = kNextToolWait,
+              .next = [this, tool] { Enable_Tool(tool + 1, 0); }});
 }
 
 void Parking_View::Tool13_Action() {
@@ -139,17 +129,15 @@ void Parking_View::Tool15_Action() {
     audio()->stopEffect(toolSoundId);
     bar->setPercentage(100);
     isDragging = false;
-    toolUse[15]->runAction(engine::Sequence::create(
-        {engine::MoveTo::create(kHomeSeconds, toolPos[15]), engine::Hide::create(),
-         call([this] { toolThumb[15]->setVisible(true); }), engine::DelayTime::create(kNextToolWait), call([this] {
-             Exit_Progress_Bar();
-             Exit_Tool(13, 0.5f);
-             Exit_Tool(14, 1);
-             Exit_Tool(15, 1.5f);
-             for (int t = 16; t <= 18; ++t) {
-                 Enter_Tool_1(t, 2);
-             }
-         })}));
+    sendHome(15, {}, {.wait = kNextToolWait, .next = [this] {
+                          Exit_Progress_Bar();
+                          Exit_Tool(13, 0.5f);
+                          Exit_Tool(14, 1);
+                          Exit_Tool(15, 1.5f);
+                          for (int t = 16; t <= 18; ++t) {
+                              Enter_Tool_1(t, 2);
+                          }
+                      }});
 }
 
 // Tools 16 to 18 act on the first move over the face, at their fixed place.
@@ -167,20 +155,17 @@ void Parking_View::faceTool(int tool) {
                          engine::MoveBy::create(0.5f, {0, 10}), engine::MoveBy::create(0.5f, {0, -10})))
                    : engine::RotateBy::create(0.5f, 360);
     toolUse[tool]->stopAllActions();
-    toolUse[tool]->runAction(
-        engine::Sequence::create({engine::Place::create(at(row.place)), work, call([this, row] {
-                                      showSlot(row.slot, 1);
-                                      starBurst(at(kInjurySpotPos[1]), 0);
-                                  }),
-                                  engine::MoveTo::create(kHomeSeconds, toolPos[tool]), engine::Hide::create(),
-                                  call([this, tool] { toolThumb[tool]->setVisible(true); }),
-                                  engine::DelayTime::create(kNextToolWait), call([this, tool] {
-                                      if (tool < 18) {
-                                          Enable_Tool(tool + 1, 0);
-                                      } else {
-                                          ending();
-                                      }
-                                  })}));
+    sendHome(tool, {engine::Place::create(at(row.place)), work, call([this, row] {
+                        showSlot(row.slot, 1);
+                        starBurst(at(kInjurySpotPos[1]), 0);
+                    })},
+             {.wait = kNextToolWait, .next = [this, tool] {
+                  if (tool < 18) {
+                      Enable_Tool(tool + 1, 0);
+                  } else {
+                      ending();
+                  }
+              }});
     isDragging = false;
 }
 
@@ -196,7 +181,7 @@ void Parking_View::ending() {
     toolPanel->runAction(engine::Sequence::create(
         engine::DelayTime::create(2),
         engine::Spawn::create(engine::EaseBackOut::create(engine::MoveTo::create(0.5f, at({-300, 384}))),
-                              call([] { play("pop_up_open.mp3"); }))));
+                              playing("pop_up_open.mp3"))));
     character->addAnimation(0, "happy", true, 0);
     Final_Move_Character();
     Hand_Parking_View->Full_Screen_Particle(at({512, 384}), 1, 1, "fullscreen_star.plist");

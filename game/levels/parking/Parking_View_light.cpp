@@ -11,21 +11,15 @@
 #include "game/levels/parking/Parking_View_data.h"
 #include "game/widgets/Hand_Indication.h"
 #include "game/widgets/Layout.h"
-#include "game/widgets/Sound.h"
 
 using namespace parking;
-
-namespace {
-using sound::audio;
-using sound::play;
-}  // namespace
 
 void Parking_View::Open_Light_Popup() {
     currentTool = kCableTool;
     lightPopup->runAction(engine::Sequence::create(
         engine::Place::create({0, 0}),
         engine::Spawn::create(engine::EaseBackOut::create(engine::ScaleTo::create(kPopupSeconds, 1)),
-                              engine::CallFunc::create([] { play("pop_up_open.mp3"); })),
+                              playing("pop_up_open.mp3")),
         engine::CallFunc::create([this] { show_hand_hint(currentTool); })));
     for (int k = 1; k <= 3; ++k) {
         cableEnd[k]->setTag(kArmed);
@@ -34,8 +28,7 @@ void Parking_View::Open_Light_Popup() {
 }
 
 void Parking_View::show_light_hint() {
-    lightSwitch->setTag(kArmed);
-    Hand_Parking_View->Arrow1Indi(lightSwitch->getPosition(), 0, 1, -1);
+    armWithArrow(lightSwitch);
     hotSpot->setScale(1);
 }
 
@@ -66,7 +59,7 @@ void Parking_View::Wire_Joint() {
 void Parking_View::Close_Light_Popup() {
     lightPopup->runAction(engine::Sequence::create(
         engine::Spawn::create(engine::EaseBackOut::create(engine::ScaleTo::create(kPopupSeconds, 0)),
-                              engine::CallFunc::create([] { play("pop_up_open.mp3"); })),
+                              playing("pop_up_open.mp3")),
         engine::Place::create(design::kParked), engine::CallFunc::create([this] {
             lightBlink->stopAllActions();
             lightBlink->runAction(engine::FadeIn::create(1));

@@ -15,20 +15,11 @@
 #include "game/levels/parking/Parking_View_data.h"
 #include "game/widgets/Hand_Indication.h"
 #include "game/widgets/Layout.h"
-#include "game/widgets/Sound.h"
 #include "game/widgets/SoundAction.h"
 
 using namespace parking;
 
 namespace {
-using layout::at;
-using sound::audio;
-using sound::play;
-
-engine::FiniteTimeAction* call(std::function<void()> f) { return engine::CallFunc::create(std::move(f)); }
-engine::FiniteTimeAction* playing(const char* file) {
-    return call([file] { play(file); });
-}
 
 /// The drill's rectangle over the old part, which the drill and the new part must meet.
 engine::Rect drillRect() {
@@ -55,10 +46,7 @@ void Parking_View::open_pipe_layer() {
     }
 }
 
-void Parking_View::Show_Hint_Open_Pipe_Layer() {
-    wallPipe->setTag(kArmed);
-    Hand_Parking_View->Arrow1Indi(wallPipe->getPosition(), 0, 1, -1);
-}
+void Parking_View::Show_Hint_Open_Pipe_Layer() { armWithArrow(wallPipe); }
 
 // The cloth: every move over the dirt's hidden copy wears it down by one.
 void Parking_View::Tool3_Action() {
@@ -87,13 +75,10 @@ void Parking_View::Tool3_Action() {
     audio()->stopEffect(toolSoundId);
     bar->setPercentage(100);
     const int tool = currentTool;
-    toolUse[tool]->runAction(
-        engine::Sequence::create({engine::MoveTo::create(kHomeSeconds, toolPos[tool]), engine::Hide::create(),
-                                  call([this, tool] { toolThumb[tool]->setVisible(true); }),
-                                  engine::DelayTime::create(kNextToolWait), call([this, tool] {
-                                      Exit_Progress_Bar();
-                                      Enable_Tool(tool + 1, 0);
-                                  })}));
+    sendHome(tool, {}, {.wait = kNextToolWait, .next = [this, tool] {
+                            Exit_Progress_Bar();
+                            Enable_Tool(tool + 1, 0);
+                        }});
     isDragging = false;
 }
 
@@ -109,11 +94,11 @@ void Parking_View::Tool4_Action() {
     Hand_Parking_View->HideArrow1();
     toolThumb[4]->setTag(kUsed);
     const int tool = currentTool;
-    std::vector<engine::FiniteTimeAction*> steps;
+    std::vector<engine::FiniteTimeAction*> drilling;
     for (Vec2 point : kDrillPath) {
-        steps.push_back(engine::MoveTo::create(kDrillStepSeconds, at(point)));
+        drilling.push_back(engine::MoveTo::create(kDrillStepSeconds, at(point)));
     }
-    steps.push_back(call([this] {
+    drilling.push_back(call([this] {
         audio()->stopEffect(toolSoundId);
         pipePopupPart->runAction(engine::Spawn::create(engine::MoveBy::create(kPartFallSeconds, at({0, kPartFall})),
                                                        engine::RotateBy::create(kPartFallSeconds, 360),
@@ -121,15 +106,11 @@ void Parking_View::Tool4_Action() {
         drillBody->stopAllActions();
         dustBurst->setVisible(false);
     }));
-    steps.push_back(engine::MoveTo::create(kHomeSeconds, toolPos[tool]));
-    steps.push_back(engine::Hide::create());
-    steps.push_back(call([this, tool] {
-        toolThumb[tool]->setVisible(true);
-        Enable_Tool(tool + 1, 0);
-        starBurst(at(kPipePartBurst), 1);
-    }));
     toolUse[4]->stopAllActions();
-    toolUse[4]->runAction(engine::Sequence::create(steps));
+    sendHome(tool, std::move(drilling), {.landed = [this, tool] {
+                 Enable_Tool(tool + 1, 0);
+                 starBurst(at(kPipePartBurst), 1);
+             }});
 }
 
 // The new part: fitted with a turn where the old one was; it stays there.
@@ -146,6 +127,9 @@ void Parking_View::Tool5_Action() {
     toolUse[5]->runAction(engine::Spawn::create(engine::RotateBy::create(kFitSeconds, 360),
                                                 engine::MoveTo::create(kFitSeconds, at(kPartFitted))));
     Enable_Tool(currentTool + 1, 1);
+    // Fitting the part is praised as the drill and the glue are: a star
+    // burst with its sound and a praise voice a second later.
+    starBurst(at(kPipePartBurst), 1);
 }
 
 // The glue runs twice along each seam, then the pipe job winds down: the
@@ -168,16 +152,17 @@ void Parking_View::Tool6_Action() {
     };
     const int tool = currentTool;
     toolUse[6]->stopAllActions();
-    toolUse[6]->runAction(engine::Sequence::create(
-        {seam(kGluePath[0], kGluePath[1]), engine::DelayTime::create(kGlueGap), seam(kGluePath[2], kGluePath[3]),
-         engine::MoveTo::create(kHomeSeconds, toolPos[tool]), engine::Hide::create(), call([this, tool] {
-             toolThumb[tool]->setVisible(true);
-             toolThumb[6]->setColor(kGrey);
-             dripTimer->stopAllActions();
-         }),
-         engine::DelayTime::create(kNextToolWait), call([this] { Panal_And_Tool_Exit(); }),
-         engine::DelayTime::create(kPipeCloseWait), call([this] { close_pipe_layer(); }),
-         engine::DelayTime::create(kPipeCloseWait), call([this] { Show_Hint_Wheel(); })}));
+    sendHome(tool,
+             {seam(kGluePath[0], kGluePath[1]), engine::DelayTime::create(kGlueGap), seam(kGluePath[2], kGluePath[3])},
+             {.landed =
+                  [this] {
+                      toolThumb[6]->setColor(kGrey);
+                      dripTimer->stopAllActions();
+                  },
+              .wait = kNextToolWait,
+              .next = [this] { Panal_And_Tool_Exit(); }},
+             {engine::DelayTime::create(kPipeCloseWait), call([this] { close_pipe_layer(); }),
+              engine::DelayTime::create(kPipeCloseWait), call([this] { Show_Hint_Wheel(); })});
 }
 
 void Parking_View::Panal_And_Tool_Exit() {
@@ -204,10 +189,7 @@ void Parking_View::close_pipe_layer() {
 
 // --- The wheel pop-up -----------------------------------------------------------------------
 
-void Parking_View::Show_Hint_Wheel() {
-    wheelSpot->setTag(kArmed);
-    Hand_Parking_View->Arrow1Indi(wheelSpot->getPosition(), 0, 1, -1);
-}
+void Parking_View::Show_Hint_Wheel() { armWithArrow(wheelSpot); }
 
 void Parking_View::open_pipe_wheel_popup() {
     wheelPopup->setPosition(Vec2(0, 0));

@@ -25,7 +25,6 @@
 #include "game/widgets/Layout.h"
 #include "game/widgets/NodeTable.h"
 #include "game/widgets/SceneSupport.h"
-#include "game/widgets/Sound.h"
 #include "game/widgets/coin_panal.h"
 #include "game/widgets/viewScale.h"
 
@@ -163,6 +162,8 @@ void Parking_View::buildNodes() {
                 break;
         }
     }
+    dustBurst->setStartColor(kDrillDust);
+    dustBurst->setEndColor(kDrillDust);
     // The second burn mark lies over the car's door.
     burnSpot[2]->setLocalZOrder(4);
     // The light blinks with one lit phase, 1 s or 2 s, for the whole visit.

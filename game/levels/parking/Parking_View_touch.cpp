@@ -11,15 +11,10 @@
 #include "game/levels/parking/Parking_View_data.h"
 #include "game/widgets/Hand_Indication.h"
 #include "game/widgets/Layout.h"
-#include "game/widgets/Sound.h"
 
 using namespace parking;
 
 namespace {
-using layout::at;
-using sound::audio;
-using sound::play;
-
 bool holds(const engine::Node* node, Vec2 point) {
     return node->getTag() == kArmed && node->getBoundingBox().containsPoint(point);
 }
@@ -319,12 +314,11 @@ void Parking_View::releaseTool() {
     const int tool = currentTool;
     engine::Sprite* use = toolUse[tool];
     use->stopAllActions();
-    use->runAction(
-        engine::Sequence::create(engine::MoveTo::create(kHomeSeconds, isHose(tool) ? hoseGrabPos : toolPos[tool]),
-                                 engine::Hide::create(), engine::CallFunc::create([this] {
-                                     toolThumb[currentTool]->setVisible(true);
-                                     show_hand_hint(currentTool);
-                                 })));
+    use->runAction(steps::flyHome(
+        {}, {.home = isHose(tool) ? hoseGrabPos : toolPos[tool], .seconds = kHomeSeconds, .landed = [this] {
+                 toolThumb[currentTool]->setVisible(true);
+                 show_hand_hint(currentTool);
+             }}));
     for (const ReleaseRule& rule : kReleaseRules) {
         if (rule.tool != tool) {
             continue;

@@ -47,8 +47,7 @@ bool KeymatchingView::init() {
         keySprite.push_back(layout::addSprite(this, layout::numbered("key_%dpwz.png", k), kKeyPoints[k]));
     }
 
-    barTimer = reception::addProgressBar(this, kBarFrameSpot, kBarTimerSpot, &barFrame);
-    barFrame->setPosition(barFrame->getPosition() - engine::Vec2(kBarSlide, 0));
+    barTimer = reception::addDeskBar(this, &barFrame);
 
     viewScale(this);
     StoreiconadX = 2000;
@@ -74,9 +73,9 @@ void KeymatchingView::onKeyReleased(engine::KeyCode /*code*/, engine::Event* /*e
 
 void KeymatchingView::touchmanage(float /*seconds*/) { dragState = 0; }
 
-void KeymatchingView::progressbar_Come(float /*seconds*/) { reception::slideBarIn(barFrame, kBarSlide); }
+void KeymatchingView::progressbar_Come(float /*seconds*/) { reception::slideDeskBarIn(barFrame); }
 
-void KeymatchingView::progressbar_go(float /*seconds*/) { reception::slideBarOut(barFrame, barTimer, kBarSlide); }
+void KeymatchingView::progressbar_go(float /*seconds*/) { reception::slideDeskBarOut(barFrame, barTimer); }
 
 void KeymatchingView::ToolCome(int /*type*/) {}
 

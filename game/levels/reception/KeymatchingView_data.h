@@ -29,9 +29,6 @@ inline constexpr Vec2 kKeyPoints[9] = {{},
                                        {462.422546f, 127.200233f}};
 
 inline constexpr Vec2 kButtonsParked{2000, 2000};
-inline constexpr Vec2 kBarFrameSpot{50, 378.000305f};
-inline constexpr Vec2 kBarTimerSpot{15.323761f, 18.000174f};
-inline constexpr float kBarSlide = 300;
 
 /// The hint hand goes from key 3 to slot 3; the first hint is turned, the
 /// ones after a miss are not.

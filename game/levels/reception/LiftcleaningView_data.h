@@ -26,6 +26,9 @@ inline constexpr uint8_t kTaken = 254;
 inline constexpr uint8_t kBinned = 253;
 /// A target's opacity counts its dirt; at this value or below it takes no more.
 inline constexpr uint8_t kCleanEnough = 10;
+/// A garbage piece waiting to be picked breathes to this scale and back, each way in this time.
+inline constexpr float kTrashPulse = 0.9f;
+inline constexpr float kTrashPulseSeconds = 0.5f;
 /// The bar above this percentage finishes the tool.
 inline constexpr double kFinishedAbove = 98;
 

@@ -12,6 +12,7 @@
 #include "game/levels/reception/Reception_View.h"
 #include "game/widgets/Hand_Indication.h"
 #include "game/widgets/Layout.h"
+#include "game/widgets/Pulse.h"
 #include "game/widgets/Sound.h"
 
 using namespace lift;
@@ -27,10 +28,6 @@ engine::FiniteTimeAction* movingWith(engine::ActionInterval* move, const char* s
     return engine::Spawn::create(move, engine::CallFunc::create([sound] { sound::play(sound); }));
 }
 
-engine::Action* pulse() {
-    return engine::RepeatForever::create(
-        engine::Sequence::create(engine::ScaleTo::create(0.5f, 0.9f), engine::ScaleTo::create(0.5f, 1)));
-}
 }  // namespace
 
 void LiftcleaningView::ToolCome(int type) {
@@ -45,7 +42,7 @@ void LiftcleaningView::ToolCome(int type) {
                 engine::EaseElasticOut::create(engine::MoveTo::create(0.5f, at(kBinsIn)), kElasticPeriod));
             later(this, 1, [this] {
                 for (size_t k = 1; k <= kTrashPieces; ++k) {
-                    trash[k]->runAction(pulse());
+                    trash[k]->runAction(steps::pulse(kTrashPulse, kTrashPulseSeconds));
                 }
             });
             scheduleOnce(&LiftcleaningView::touchmanage, 1);

@@ -11,6 +11,7 @@
 #include "game/levels/reception/LiftcleaningView_data.h"
 #include "game/widgets/Hand_Indication.h"
 #include "game/widgets/Layout.h"
+#include "game/widgets/Pulse.h"
 #include "game/widgets/Sound.h"
 
 using namespace lift;
@@ -310,8 +311,7 @@ void LiftcleaningView::releaseHeld() {
         piece->stopAllActions();
         piece->setScale(1);
         piece->runAction(flight());
-        piece->runAction(engine::RepeatForever::create(
-            engine::Sequence::create(engine::ScaleTo::create(0.5f, 0.9f), engine::ScaleTo::create(0.5f, 1))));
+        piece->runAction(steps::pulse(kTrashPulse, kTrashPulseSeconds));
         return;
     }
     const int t = toolPickedAt(rule->stepAfter);

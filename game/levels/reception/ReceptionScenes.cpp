@@ -8,6 +8,12 @@
 
 namespace reception {
 
+namespace {
+constexpr engine::Vec2 kDeskBarFrameSpot{50, 378.000305f};
+constexpr engine::Vec2 kDeskBarTimerSpot{15.323761f, 18.000174f};
+constexpr float kDeskBarSlide = 300;
+}  // namespace
+
 engine::ProgressTimer* addProgressBar(engine::Node* layer, engine::Vec2 frameSpot, engine::Vec2 timerSpot,
                                       engine::Sprite** frame) {
     layout::RisingBar look;
@@ -28,5 +34,15 @@ void slideBarOut(engine::Sprite* frame, engine::ProgressTimer* bar, float distan
                                            SoundAction::create("tool_back_to_place.mp3", 0.5f)));
     layout::later(frame, 0.5f, [bar] { bar->setPercentage(0); });
 }
+
+engine::ProgressTimer* addDeskBar(engine::Node* layer, engine::Sprite** frame) {
+    engine::ProgressTimer* bar = addProgressBar(layer, kDeskBarFrameSpot, kDeskBarTimerSpot, frame);
+    (*frame)->setPosition((*frame)->getPosition() - engine::Vec2(kDeskBarSlide, 0));
+    return bar;
+}
+
+void slideDeskBarIn(engine::Sprite* frame) { slideBarIn(frame, kDeskBarSlide); }
+
+void slideDeskBarOut(engine::Sprite* frame, engine::ProgressTimer* bar) { slideBarOut(frame, bar, kDeskBarSlide); }
 
 }  // namespace reception

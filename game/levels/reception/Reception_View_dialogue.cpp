@@ -12,10 +12,10 @@
 #include "engine/nodes/Skeleton.h"
 #include "engine/nodes/Sprite.h"
 #include "game/app/Globals.h"
-#include "game/app/LevelTable.h"
 #include "game/levels/reception/Reception_View.h"
 #include "game/levels/reception/Reception_View_data.h"
 #include "game/levels/reception/Reception_View_dialogue_data.h"
+#include "game/shell/LevelOpener.h"
 #include "game/widgets/Hand_Indication.h"
 #include "game/widgets/Layout.h"
 #include "game/widgets/Sound.h"
@@ -326,7 +326,7 @@ void Reception_View::viewOpen(float /*seconds*/) {
     if (problem.washroomProblem != 0) {
         Problem_Var = problem.washroomProblem;
     }
-    engine::Director::getInstance()->replaceScene(createLevelScene(problem.level));
+    engine::Director::getInstance()->replaceScene(level_opener::open(problem.level));
 }
 
 bool Reception_View::skipTapped(Vec2 location) {

@@ -24,6 +24,7 @@
 #include "game/widgets/DesignSpace.h"
 #include "game/widgets/Hand_Indication.h"
 #include "game/widgets/Layout.h"
+#include "game/widgets/Pulse.h"
 #include "game/widgets/SceneSupport.h"
 #include "game/widgets/Sound.h"
 #include "game/widgets/SoundAction.h"
@@ -42,15 +43,8 @@ constexpr Vec2 kReceptionistSpot{335, 102};
 constexpr float kHintDelay = 1;
 constexpr int kOutfitItems = 10;
 
-constexpr Vec2 kBarFrameSpot{50, 378.000305f};
-constexpr Vec2 kBarTimerSpot{15.323761f, 18.000174f};
-constexpr float kBarSlide = 300;
-
 // A button's endless breathing: to 0.9 and back in a second.
-engine::Action* breathing() {
-    return engine::RepeatForever::create(engine::Sequence::create(engine::ScaleTo::create(kPulseSeconds, 0.9f),
-                                                                  engine::ScaleTo::create(kPulseSeconds, 1)));
-}
+engine::Action* breathing() { return steps::pulse(0.9f, kPulseSeconds); }
 
 void applyStart(engine::Node* node, const NodeRow& row) {
     const float s = design::spriteScale();
@@ -236,10 +230,7 @@ void Reception_View::buildReceptionist() {
     addChild(receptionist);
 }
 
-void Reception_View::buildBar() {
-    barTimer = addProgressBar(this, kBarFrameSpot, kBarTimerSpot, &barFrame);
-    barFrame->setPosition(barFrame->getPosition() - Vec2(kBarSlide, 0));
-}
+void Reception_View::buildBar() { barTimer = addDeskBar(this, &barFrame); }
 
 void Reception_View::Hide_All_Slot() {
     // Slot 1 of each family keeps its set-up alpha, so item 1 is worn when
@@ -274,9 +265,9 @@ void Reception_View::onKeyReleased(engine::KeyCode /*code*/, engine::Event* /*ev
     engine::Director::getInstance()->replaceScene(engine::TransitionFade::create(0, main_screen::createScene()));
 }
 
-void Reception_View::progressbar_Come(float /*seconds*/) { slideBarIn(barFrame, kBarSlide); }
+void Reception_View::progressbar_Come(float /*seconds*/) { slideDeskBarIn(barFrame); }
 
-void Reception_View::progressbar_go(float /*seconds*/) { slideBarOut(barFrame, barTimer, kBarSlide); }
+void Reception_View::progressbar_go(float /*seconds*/) { slideDeskBarOut(barFrame, barTimer); }
 
 void Reception_View::touchmanage(float /*seconds*/) { decorState = 0; }
 

@@ -11,7 +11,6 @@
 #include "engine/nodes/Scene.h"
 #include "engine/nodes/Sprite.h"
 #include "game/ads/Vantiro.h"
-#include "game/app/GameApp.h"
 #include "game/app/Globals.h"
 #include "game/levels/restaurant/Shop_item_purchase_View.h"
 #include "game/shell/Exit_PopUp_Ad_View.h"
@@ -139,7 +138,7 @@ void Shop_item_purchase_View::tapItems() {
 void Shop_item_purchase_View::buy(int item) {
     busy = 1;
     play("starTouch.mp3");
-    const int total = engine::Director::getInstance()->getKeyValueStore()->getIntegerForKey(GameApp::kCoinKey, 0);
+    const int total = engine::Director::getInstance()->getKeyValueStore()->getIntegerForKey(kCoinStoreKey, 0);
     if (total < kItemPrice) {
         openCoinPopup();
         return;

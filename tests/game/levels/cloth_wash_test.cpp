@@ -15,7 +15,7 @@
 #include "engine/nodes/Sprite.h"
 #include "engine/platform/AdSdkStandIn.h"
 #include "game/app/Globals.h"
-#include "game/app/LevelTable.h"
+#include "game/level_table/LevelTable.h"
 #include "game/levels/guest_room/ClothWashView.h"
 #include "game/levels/guest_room/RoomCleaning.h"
 #include "game/shell/Exit_PopUp_Ad_View.h"

@@ -1,6 +1,6 @@
 // The parking area's pipe close-up and valve wheel: the cloth's dirt counts
 // only over its hidden copy and ends at 20, the rub sound does not restart on
-// every move, and the cap turns a whole turn per tap, refuses taps while it
+// every move, the fitted part is praised, the drill's dust has its colour, and the cap turns a whole turn per tap, refuses taps while it
 // turns and cannot be reached while its pop-up is parked at scale 0.
 #include <algorithm>
 #include <cmath>
@@ -12,6 +12,7 @@
 #include "engine/nodes/ProgressTimer.h"
 #include "game/app/Globals.h"
 #include "game/widgets/Hand_Indication.h"
+#include "game/widgets/Layout.h"
 #include "parking_fixture.h"
 
 namespace {
@@ -74,6 +75,43 @@ TEST_F(ParkingPipeTest, TheClothCountsOnlyOverTheDirtAndEndsAtTwenty) {
     host->advance(1.05f);
     EXPECT_EQ(view->toolThumb[4]->getTag(), -1);
     EXPECT_TRUE(view->toolThumb[3]->isVisible());
+}
+
+// The new part is fitted on the first move that brings it over the old one's
+// place, and it is praised a second later as the other pipe tools are: a star
+// burst where the part sits, "tool_complete.mp3" and a praise voice.
+TEST_F(ParkingPipeTest, FittingTheNewPartIsPraisedASecondLater) {
+    openPipe();
+    ASSERT_FALSE(HasFatalFailure());
+    view->Enable_Tool(5, 0);
+    waitArmed(view->toolThumb[5]);
+    ASSERT_FALSE(HasFatalFailure());
+    pressOn(view->toolThumb[5]);
+    ASSERT_EQ(view->currentTool, 5);
+    // The part is carried 120 above the finger; its contact point is the part itself.
+    const eng::Vec2 oldPart = layout::at({331, 440});
+    host->audio().clearCalls();
+    host->move(oldPart - eng::Vec2(0, 120));
+    host->frames(1);
+    ASSERT_EQ(view->toolThumb[5]->getTag(), 100);
+    EXPECT_FALSE(view->isDragging);
+    host->advance(0.9f);
+    EXPECT_EQ(plays(*host, "tool_complete.mp3"), 0);
+    host->advance(0.15f);
+    EXPECT_EQ(plays(*host, "tool_complete.mp3"), 1);
+    EXPECT_TRUE(near(Hand_Parking_View->burstParticle->getPosition(), layout::at({336.23f, 460.8f})));
+    EXPECT_TRUE(Hand_Parking_View->burstParticle->isActive());
+    long praised = 0;
+    for (const char* voice : Hand_Parking_View->kPraiseVoices) {
+        praised += plays(*host, voice);
+    }
+    EXPECT_EQ(praised, 1);
+}
+
+TEST_F(ParkingTest, TheDrillsDustIsGreyBlueFromStartToEnd) {
+    const eng::Color4F dust{105 / 255.0f, 115 / 255.0f, 133 / 255.0f, 1};
+    EXPECT_EQ(view->dustBurst->getStartColor(), dust);
+    EXPECT_EQ(view->dustBurst->getEndColor(), dust);
 }
 
 struct ParkingWheelTest : ParkingPipeTest {

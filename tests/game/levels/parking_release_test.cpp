@@ -1,11 +1,13 @@
 // The parking area's pick-up and early release, one table of cases over every
 // tool: what shows while it is held, where it flies back, which effect stops,
 // and the lock after it. Then the cables, held by their end or their socket,
-// and a second finger while something is held.
+// a second finger while something is held, and a hold the exit pop-up cuts off.
 #include <string>
 #include <vector>
 
+#include "bots/Finger.h"
 #include "engine/actions/DelayTime.h"
+#include "engine/input/KeyCode.h"
 #include "engine/media/AudioRecorder.h"
 #include "engine/nodes/ParticleSystem.h"
 #include "game/app/Globals.h"
@@ -180,6 +182,108 @@ TEST_F(ParkingTest, ASecondFingerWhileAToolIsHeldPicksNothingUpAndReturnsIt) {
     host->advance(0.55f);
     EXPECT_EQ(view->toolUse[13]->getPosition(), view->toolPos[13]);
     EXPECT_TRUE(view->toolThumb[13]->isVisible());
+}
+
+// The exit pop-up cuts off the finger: whatever it held is let go as on a
+// lift. A tool flies home with its loop stopped for good (the pop-up's no
+// resumes only what was paused), a litter item flies back to its place, a
+// cable's spark goes silent where it was, and a new finger elsewhere moves
+// nothing.
+TEST_F(ParkingTest, WhatTheExitPopUpCutsOffGoesHomeSilentAndStaysThere) {
+    enum class Held { Tool, Litter, Cable };
+    struct Case {
+        Held held;
+        int tool;          // for a tool
+        const char* loop;  // the loop sound the hold starts; or null
+    };
+    const Case cases[] = {
+        {Held::Tool, 2, "QW_fire_tool.mp3"},
+        {Held::Tool, 4, "QM_ZJ_Drill_Machine.mp3"},
+        {Held::Tool, 7, "QM_pipe_water.mp3"},
+        {Held::Tool, 11, "cleaningSpray.mp3"},
+        {Held::Tool, 15, nullptr},
+        {Held::Litter, 1, nullptr},
+        {Held::Cable, 0, "electric.mp3"},
+    };
+    const eng::Vec2 spot{500, 600};
+    const eng::Vec2 away{520, 560};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("case tool " + std::to_string(c.tool) + " held " + std::to_string(static_cast<int>(c.held)));
+        start();
+        host->advance(1.6f);
+        // The first car, armed at the start, stands over the hose's corner.
+        view->car[1]->setTag(100);
+        eng::Node* held = nullptr;
+        eng::Vec2 home;
+        eng::Vec2 grip = spot;
+        if (c.held == Held::Tool) {
+            // The hose's picture is larger than the screen: it waits at its own
+            // home, in the bottom left corner, and is taken by its visible corner.
+            const bool hose = c.tool == 7;
+            const eng::Vec2 thumbAt = hose ? view->toolPos[7] : spot;
+            grip = hose ? thumbAt + eng::Vec2(500, 400) : spot;
+            armThumbnail(view, c.tool, thumbAt);
+            held = view->toolUse[static_cast<size_t>(c.tool)];
+            home = hose ? grip + eng::Vec2(-500, -300) : view->toolPos[static_cast<size_t>(c.tool)];
+        } else if (c.held == Held::Litter) {
+            held = view->litter[1];
+            held->setTag(-1);
+            home = held->getPosition();
+        } else {
+            view->currentTool = Parking_View::kCableTool;
+            view->cableEnd[1]->setTag(-1);
+            view->cableEnd[1]->setPosition(spot);
+            held = view->electricSpark;
+        }
+        host->press(c.held == Held::Litter ? centre(held) : grip);
+        ASSERT_TRUE(view->isDragging);
+        const unsigned loop = view->toolSoundId;
+        if (c.loop != nullptr) {
+            ASSERT_EQ(host->audio().effectFile(loop), c.loop);
+        }
+        host->frames(1);
+        host->move(away);
+        host->frames(1);
+        host->keyRelease(eng::KeyCode::Back);
+        ASSERT_EQ(open_check, 1);
+        EXPECT_FALSE(view->isDragging);
+        host->frames(2);
+        const eng::Node* no = bots::topmostOnScreen(*host, "Exit_PopUp_NO.png");
+        ASSERT_NE(no, nullptr);
+        host->tap(host->centreOnScreen(no));
+        host->release(away);
+        ASSERT_EQ(open_check, 0);
+        host->advance(0.6f);
+        if (c.loop != nullptr) {
+            EXPECT_EQ(host->audio().effectState(loop), Effect::Stopped);
+        }
+        if (c.held == Held::Cable) {
+            // A loose cable's spark stays where the finger left it.
+            EXPECT_TRUE(near(view->electricSpark->getPosition(), away));
+            home = away;
+        } else {
+            EXPECT_TRUE(near(held->getPosition(), home));
+        }
+        if (c.held == Held::Tool) {
+            EXPECT_FALSE(held->isVisible());
+            EXPECT_TRUE(view->toolThumb[static_cast<size_t>(c.tool)]->isVisible());
+        }
+        // A new finger 200 units away (and off the thumbnail, which a finger
+        // may take afresh) finds nothing held.
+        eng::Vec2 fresh = away + eng::Vec2(0, -200);
+        if (c.held == Held::Tool) {
+            const eng::Rect thumb = view->toolThumb[static_cast<size_t>(c.tool)]->getBoundingBox();
+            const float right = thumb.getMaxX() + 200;
+            fresh = {right < 1000 ? right : thumb.getMinX() - 200, away.y};
+        }
+        host->press(fresh);
+        EXPECT_FALSE(view->isDragging);
+        host->frames(1);
+        host->move(fresh + eng::Vec2(60, -60));
+        host->frames(1);
+        EXPECT_TRUE(near(held->getPosition(), home));
+        host->release(fresh + eng::Vec2(60, -60));
+    }
 }
 
 }  // namespace

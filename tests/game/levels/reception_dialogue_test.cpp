@@ -15,7 +15,7 @@
 #include "engine/nodes/Scene.h"
 #include "engine/nodes/Sprite.h"
 #include "game/app/Globals.h"
-#include "game/app/LevelTable.h"
+#include "game/level_table/LevelTable.h"
 #include "game/levels/guest_room/RoomCleaning.h"
 #include "game/levels/laundry/Cloth_Washing.h"
 #include "game/levels/parking/Parking_View.h"

@@ -12,7 +12,7 @@
 #include "engine/nodes/Sprite.h"
 #include "engine/platform/AdSdkStandIn.h"
 #include "game/app/Globals.h"
-#include "game/app/LevelTable.h"
+#include "game/level_table/LevelTable.h"
 #include "game/levels/reception/KeymatchingView.h"
 #include "game/levels/reception/LiftcleaningView.h"
 #include "game/levels/reception/Reception_View.h"

@@ -1,4 +1,4 @@
-#include "game/app/LevelTable.h"
+#include "game/level_table/LevelTable.h"
 
 #include "game/app/Globals.h"
 #include "game/levels/dressup/GirlDressupView.h"

@@ -1,3 +1,6 @@
+// The coin panel is declared with the widgets, where every level finds it,
+// and built here in the shell: its buttons open the exit pop-up and the ad
+// break, which stand above the widgets.
 #include "game/widgets/coin_panal.h"
 
 #include <algorithm>
@@ -13,7 +16,6 @@
 #include "engine/nodes/Scene.h"
 #include "engine/nodes/Sprite.h"
 #include "game/ads/Vantiro.h"
-#include "game/app/GameApp.h"
 #include "game/app/Globals.h"
 #include "game/shell/Exit_PopUp_Ad_View.h"
 #include "game/shell/Loading_AD.h"
@@ -69,7 +71,7 @@ bool coin_panal::init() {
     // Not swallowing: the scene's own listener gets the same touches.
     listenToTouches(this, false, &touchPoint, [this](engine::Vec2 point) { return onTouchBegan(point); });
 
-    Total_Coin = engine::Director::getInstance()->getKeyValueStore()->getIntegerForKey(GameApp::kCoinKey, 0);
+    Total_Coin = engine::Director::getInstance()->getKeyValueStore()->getIntegerForKey(kCoinStoreKey, 0);
     showTotal();
     return true;
 }
@@ -172,7 +174,7 @@ void coin_panal::applyStep(int delta) {
     Total_Coin += delta;
     showTotal();
     engine::KeyValueStore* store = engine::Director::getInstance()->getKeyValueStore();
-    store->setIntegerForKey(GameApp::kCoinKey, Total_Coin);
+    store->setIntegerForKey(kCoinStoreKey, Total_Coin);
     store->flush();
     engine::log("Total_Coin---%d", Total_Coin);
 }
@@ -186,7 +188,7 @@ void coin_panal::settleFlyingCoins() {
     Total_Coin += pending;
     if (engine::Director::hasInstance()) {
         engine::KeyValueStore* store = engine::Director::getInstance()->getKeyValueStore();
-        store->setIntegerForKey(GameApp::kCoinKey, Total_Coin);
+        store->setIntegerForKey(kCoinStoreKey, Total_Coin);
         store->flush();
     }
     engine::log("Total_Coin---%d", Total_Coin);
