@@ -1,7 +1,10 @@
-// A tool's way back when its job is done: whatever it still does on the spot,
-// then a flight to its home, where it hides (its thumbnail shows again), and
-// after a short wait the step that comes next. Levels whose tools fly home
-// the same way build that sequence here rather than each by hand.
+// A tool's way back to its home. When its job is done: whatever it still does
+// on the spot, then a flight to its home, where it hides (its thumbnail shows
+// again), and after a short wait the step that comes next; levels whose tools
+// fly home the same way build that sequence here rather than each by hand.
+// When it is let go before its job is done: an eased flight back; and one
+// taken again while it still flies there stops on its home, so that the place
+// a pick-up saves is its home and not the point where it was caught.
 #pragma once
 
 #include <functional>
@@ -10,7 +13,9 @@
 #include "engine/core/Math.h"
 
 namespace engine {
+class ActionInterval;
 class FiniteTimeAction;
+class Node;
 }  // namespace engine
 
 namespace steps {
@@ -30,3 +35,16 @@ struct FlyHome {
 engine::FiniteTimeAction* flyHome(std::vector<engine::FiniteTimeAction*> before, FlyHome fly);
 
 }  // namespace steps
+
+namespace fly_home {
+
+/// The flight home of a let-go: to `home` in `seconds`, eased back in and out
+/// (it draws back, goes and settles there). Run it alone or inside a sequence.
+engine::ActionInterval* easedTo(engine::Vec2 home, float seconds);
+
+/// A node taken again while it still flies home: its actions stop and it
+/// stands at `home`, where the flight was taking it. Nothing for a node with
+/// no running action, or null.
+void cutShort(engine::Node* node, engine::Vec2 home);
+
+}  // namespace fly_home

@@ -344,23 +344,39 @@ public:
     [[nodiscard]] bool touches(const engine::Node* node) const;
     /// Stops the hint hand and hides it, as every accepted tap does.
     void stopHint();
-    /// A tool taken from its thumbnail: `step` takes the held value, the hint
-    /// stops, the thumbnail hides and its place becomes `toolHome`. Whatever
-    /// the tool and its companion still run (a flight home from an early
-    /// release) stops, and so does the thumbnail's pending show.
-    void pickUpTool(int held, Sprite* thumbnail, std::span<engine::Node* const> tools);
+    /// A tool taken up, from its thumbnail (or basket cloth) or, with a null
+    /// thumbnail, where it stands: `step` takes the held value and the hint
+    /// stops. A tool or companion still flying home from an early release
+    /// stops on its home; the thumbnail's pending show is cancelled and it
+    /// hides. `toolHome` becomes the thumbnail's place (or the tool's), and
+    /// `particleHome` the companion's, when there is one.
+    void pickUpTool(int held, Sprite* thumbnail, engine::Node* tool, engine::Node* companion = nullptr);
+    /// The pick-up of one object of a flag-driven job: when its flag is 0 and
+    /// the finger is on it, the flag becomes 1, its actions stop (one flying
+    /// home from a let-go stops on its home), the press sound plays, the hint
+    /// stops and its place becomes `toolHome`.
+    bool takeUp(int& flag, Sprite* object);
+    /// Draws member `k` of `family` at local z `held` and the others at `others`.
+    static void raise(const Sprites& family, size_t k, int held, int others);
+    /// One move of an object of a flag-driven job: when its flag is 1 (held) it
+    /// goes to the finger; returns whether it then meets `target`.
+    bool carried(int flag, Sprite* object, const engine::Node* target);
+    /// The early release of one object of a flag-driven job: when its flag is 1
+    /// it becomes 0, the return sound plays and `sprites` fly eased to
+    /// `toolHome`. Returns whether it was held.
+    bool letGo(int& flag, std::span<Sprite* const> sprites);
     /// The early release of a held-value rule, when `step` holds its held value.
     bool releaseTool(const laundry::ReleaseRule& rule);
-    /// Shows `sprite` after `seconds` through an action a pick-up can cancel.
-    void showLater(Sprite* sprite, float seconds);
-    /// Cancels the pending shows of `showLater` on `sprite`.
-    static void cancelShowLater(Sprite* sprite);
+    /// The hint of an early release, 0.5 s later, through a delayed call the
+    /// next pick-up cancels: two let-goes within half a second start one hint.
+    void hintAfterRelease();
+    /// The hint hand slides from `from` to `to` after `seconds`; both points
+    /// are kept now, for the hints of early releases in between.
+    void slideHintLater(float seconds, engine::Vec2 from, engine::Vec2 to);
     /// Whether a carried object's box meets its target's.
     static bool dropsOn(const engine::Node* held, const engine::Node* target);
     /// One move of a scrubbing tool over its dirt; returns the number of hits.
     int scrub(const laundry::ScrubJob& job);
-    /// Moves `node` by `by` in `seconds` after `delay`, eased back-out when `eased`.
-    static void slideBy(engine::Node* node, float delay, float seconds, engine::Vec2 by, bool eased);
     /// The black curtain: fades in over 0.5 s after `delay`, then out over 0.5 s.
     void curtain(float delay);
     /// After `seconds`: "success.plist" at `at`'s place (z 50) and the unlock chime.
@@ -372,6 +388,9 @@ public:
     size_t tapPair(Flags<2>& flags, std::span<Sprite* const> places, size_t perSide = 1);
     /// Whether both flags of a pair are 1; they then become 2, so it answers once.
     static bool pairDone(Flags<2>& flags);
+    /// A pair done: `step` takes `busy`, the next pair's two arrows show 1 s
+    /// later and `step` becomes `next` at 1.1 s.
+    void pairToNext(int busy, const Sprites& arrows, int next);
     /// A bottle of three pictures pours at `at`: "open_the_popup.mp3", the held
     /// bottle jumps there and hides, the two pouring pictures take turns, the
     /// water sound plays at 1 s, and the bottle flies back to `toolHome` at 3.5 s.
@@ -381,8 +400,6 @@ public:
     static void flyTick(Sprite* tick, float delay, const Sprite* onto);
     /// Puts a done tick back at the centre, at scale 0, after `delay`.
     static void resetTick(Sprite* tick, float delay);
-    /// Shows or hides `node` after `seconds`.
-    static void showAfter(engine::Node* node, float seconds, bool shown = true);
     /// Plays `file` once after `seconds`, as a delayed call on the layer.
     void playLater(float seconds, const char* file);
     /// Sets `step` to `value` after `seconds`.
@@ -395,9 +412,18 @@ public:
     void sparkle(const laundry::BurstRow& row);
     /// A burst at a sprite's current place.
     void sparkleAt(const char* plist, const Sprite* sprite, float scale, int z, bool praised);
+    /// How the basket answers what lands in it: a shake left and right, or a wobble.
+    enum class BasketMove { Shake, Wobble };
+    /// Throws `cloth` into the basket: its actions stop and in 1 s it jumps
+    /// onto `landing`, turning once and taking `scale`; it hides there when `hides`.
+    static void throwIntoBasket(Sprite* cloth, engine::Vec2 landing, float scale, bool hides);
     /// What lands in the basket: the throw and drop sounds, the basket's shake
-    /// 1 s later and `burst` (a success burst method) at 1 s.
-    void landInBasket(void (Cloth_Washing::*burst)(float));
+    /// or wobble 1 s later and `burst` (a success burst method) at 1 s.
+    void landInBasket(void (Cloth_Washing::*burst)(float), BasketMove move);
+    /// A patch used up (a wet patch dried, a wrinkle ironed out): a small
+    /// "Gen_Par.plist" burst at `at`, the sparkle sound and praise, and the
+    /// patch marked rewarded (opacity 11) and parked at `parked`, out of reach.
+    void rewardPatch(Sprite* patch, engine::Vec2 at, float scale, engine::Vec2 parked);
     /// Floor cloth k's endless pulse.
     void pulseFloorCloth(int k);
 
@@ -427,7 +453,8 @@ public:
     void doorsOpened();
     void takeGarment();
     void carryGarment();
-    void returnGarment();
+    /// The garment the current loading step works on.
+    [[nodiscard]] Sprite* loadingGarment() const;
     void tickOffGarment();
     void closeDoor();
     void doorsClosed();
@@ -464,7 +491,10 @@ public:
     [[nodiscard]] Sprite* basketCloth(int k) const;
     void takeHangCloth();
     void carryHangCloth();
-    void returnHangCloth();
+    /// The cloth, its basket cloth and the outline of its place that the current hanging step works on.
+    [[nodiscard]] Sprite* lineCloth() const;
+    [[nodiscard]] Sprite* lineBasketCloth() const;
+    [[nodiscard]] Sprite* lineShadow() const;
 
     // --- 8. Drying (Cloth_Washing_drying.cpp) --------------------------------------------------
     void takeDryer();
@@ -489,7 +519,6 @@ public:
     void foldHalf();
     void foldChecks();
     void toTheCounter();
-    void returnIron();
 
     // --- 11. Hand-over to the customers and the level's end (Cloth_Washing_customers.cpp) -----
     void takePackage();

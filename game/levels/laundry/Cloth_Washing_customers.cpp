@@ -10,6 +10,7 @@
 #include "game/levels/laundry/Cloth_Washing_data.h"
 #include "game/levels/laundry/Cloth_Washing_nodes.h"
 #include "game/widgets/Layout.h"
+#include "game/widgets/Slide.h"
 #include "game/widgets/Sound.h"
 
 using namespace laundry;
@@ -28,17 +29,10 @@ engine::FiniteTimeAction* growIn(float wait) {
 // The first free package under the finger, in number order.
 void Cloth_Washing::takePackage() {
     for (size_t k = 1; k <= static_cast<size_t>(kPackages); ++k) {
-        Sprite* package = packages[k];
-        if (packageState[k] != 0 || !touches(package)) {
+        if (!takeUp(packageState[k], packages[k])) {
             continue;
         }
-        packageState[k] = 1;
-        package->stopAllActions();
-        for (size_t m = 1; m <= static_cast<size_t>(kPackages); ++m) {
-            packages[m]->setLocalZOrder(m == k ? kHeldPackageZ : kPackageZ);
-        }
-        play(kPress);
-        stopHint();
+        raise(packages, k, kHeldPackageZ, kPackageZ);
         // Let go, it goes to its spot on the panel: one caught by its edge while
         // sliding in would otherwise rest with most of it off screen.
         toolHome = layout::at(kPackagePoints[k - 1]) + engine::Vec2{kPanelSlide, 0};
@@ -48,14 +42,10 @@ void Cloth_Washing::takePackage() {
 
 void Cloth_Washing::carryPackages() {
     for (size_t k = 1; k <= static_cast<size_t>(kPackages); ++k) {
-        if (packageState[k] != 1) {
-            continue;
-        }
         Sprite* package = packages[k];
         Sprite* wanted = wantedCloths[k];
-        package->setPosition(finger);
         // A picture still growing in is not asked for yet.
-        if (wanted->getScaleX() != 1 || !dropsOn(package, wanted)) {
+        if (!carried(packageState[k], package, wanted) || wanted->getScaleX() != 1) {
             continue;
         }
         const PackageRow& row = kPackageRows[k - 1];
@@ -82,12 +72,7 @@ void Cloth_Washing::carryPackages() {
 
 void Cloth_Washing::returnPackages() {
     for (size_t k = 1; k <= static_cast<size_t>(kPackages); ++k) {
-        if (packageState[k] != 1) {
-            continue;
-        }
-        packageState[k] = 0;
-        play(kReturn);
-        packages[k]->runAction(engine::EaseBackInOut::create(engine::MoveTo::create(kHomeSeconds, toolHome)));
+        letGo(packageState[k], {&packages[k], 1});
     }
 }
 
@@ -100,15 +85,15 @@ void changeCustomer(CW& view, CW::Sprite* bubble, engine::Skeleton* leaving, eng
     bubble->runAction(engine::Sequence::create(engine::DelayTime::create(2), engine::Hide::create(),
                                                engine::DelayTime::create(2), engine::Show::create()));
     next->runAction(growIn(4));
-    leaving->runAction(afterWait(2, engine::EaseBackIn::create(engine::MoveBy::create(1, out))));
-    coming->runAction(afterWait(3, engine::EaseBackOut::create(engine::MoveBy::create(1, out * -1.0f))));
+    slide::leave(leaving, 2, 1, out);
+    slide::comeIn(coming, 3, 1, out * -1.0f);
     view.scheduleOnce(&CW::ToolBack_Sound, 2);
     view.scheduleOnce(&CW::ToolCome_Sound, 3);
 }
 // A queue's last customer leaves and its bubble hides.
 void lastCustomerLeaves(CW& view, CW::Sprite* bubble, engine::Skeleton* leaving, engine::Vec2 out) {
     bubble->runAction(afterWait(2, engine::Hide::create()));
-    leaving->runAction(afterWait(2, engine::EaseBackIn::create(engine::MoveBy::create(1, out))));
+    slide::leave(leaving, 2, 1, out);
     view.scheduleOnce(&CW::ToolBack_Sound, 2);
 }
 }  // namespace
@@ -144,7 +129,7 @@ void Cloth_Washing::Final_Method(float /*seconds*/) {
     if (leftDelivered != kPerQueue || rightDelivered != kPerQueue) {
         return;
     }
-    packagePanel->runAction(afterWait(2, engine::MoveBy::create(1, kBarSlide)));
-    nextButton->runAction(afterWait(2, engine::MoveBy::create(1, kBarSlide)));
+    slide::plain(packagePanel, 2, 1, kBarSlide);
+    slide::plain(nextButton, 2, 1, kBarSlide);
     scheduleOnce(&CW::View_End_Method, 2);
 }

@@ -16,7 +16,6 @@ using engine::Vec2;
 using CW = Cloth_Washing;
 
 // --- Step values ---------------------------------------------------------------------------
-inline constexpr int kIntro = 0;
 inline constexpr int kGathering = 1;      // any free floor cloth may be picked up
 inline constexpr int kGatheringDone = 2;  // busy: the basket leaves, the stains come in
 inline constexpr int kStainLiquid1 = 3;   // the stain phase's first ready value
@@ -137,7 +136,6 @@ inline constexpr Vec2 kStainHintTo{423.7f, 330.0f};
 inline constexpr int kStainSteps = 6;
 inline constexpr int kStainGarments = 3;
 inline constexpr int kLiquidHeld = 1;  // offsets from a garment's first step
-inline constexpr int kPoured = 2;
 inline constexpr int kBrushReady = 3;
 inline constexpr int kBrushHeld = 4;
 inline constexpr int kStainDone = 5;
@@ -333,7 +331,6 @@ inline constexpr int kIronHeld = 1;  // offsets from a round's first step
 inline constexpr int kIroned = 2;
 inline constexpr int kFoldReady = 3;
 inline constexpr int kFolded = 4;
-inline constexpr int kLastFolded = 158;
 inline constexpr int kHandOver = 184;  // the hand-over's one ready value
 inline constexpr double kIronDecrement = 1.96;
 inline constexpr Vec2 kWrinkleBursts[] = {{679.662048f, 384.000336f}, {329.014038f, 380.40033f}};
@@ -425,34 +422,42 @@ inline constexpr int kHungBurstZ = 50;
 
 // --- The rules every phase shares ----------------------------------------------------------
 
-/// A node a rule names: a sprite member, or member `member` of a sprite family.
+/// A node a rule names: a sprite or particle member, member `member` of a
+/// sprite family, or the one the current step works on (`now`).
 struct NodeRef {
     CW::Sprite* CW::*sprite = nullptr;
     CW::Sprites CW::*family = nullptr;
     int member = 0;
     CW::Particle* CW::*particle = nullptr;
+    CW::Sprite* (CW::*now)() const = nullptr;
 };
 /// How a tool's companion goes home on an early release.
 enum class CompanionWay {
     None,
     EasedThenHidden,   // the brush's bubbles: eased to particleHome, hidden on arrival
     Eased,             // the spoon's powder: eased to particleHome
-    HiddenToParticle,  // the dryer's air: hidden at once, straight to particleHome
-    HiddenToTool,      // the iron's steam: hidden at once, straight to toolHome
+    HiddenToParticle,  // the dryer's air, the iron's steam: hidden at once, straight to particleHome
+    HiddenInPlace,     // the outline of a line place: hidden where it is
 };
 /// What letting go of a tool at its held value does: `step` goes back to the
 /// ready value, the return sound plays, the tool flies to `toolHome` (hidden on
-/// arrival when it came from a thumbnail, which shows again 0.5 s later), its
-/// companion goes home, its loop stops, and the hint restarts 0.5 s later
-/// where the row says so.
+/// arrival when it came from a thumbnail or basket cloth, which shows again
+/// 0.5 s later), its companion goes home, its loop stops, and the hint
+/// restarts 0.5 s later where the row says so. A row with a stride stands for
+/// the held values `held`, `held + stride`, ... up to `last`.
 struct ReleaseRule {
     int held = 0;
+    int stride = 0;
+    int last = 0;
     NodeRef tool{};
-    CW::Sprite* CW::*thumbnail = nullptr;  // null for a tool picked up in place
+    NodeRef comesBack{};  // none for a tool picked up in place
     NodeRef companion{};
     CompanionWay way = CompanionWay::None;
     unsigned& (*loop)(CW&) = nullptr;  // the tool's loop id, stopped; none when null
     bool hint = false;
+    [[nodiscard]] constexpr bool matches(int step) const {
+        return step == held || (stride > 0 && step > held && step <= last && (step - held) % stride == 0);
+    }
 };
 
 /// One move of a scrubbing tool: each dirt sprite under the probe at opacity

@@ -8,6 +8,8 @@
 #include "game/levels/laundry/Cloth_Washing.h"
 #include "game/levels/laundry/Cloth_Washing_data.h"
 #include "game/widgets/Layout.h"
+#include "game/widgets/ShowLater.h"
+#include "game/widgets/Slide.h"
 #include "game/widgets/Sound.h"
 
 using namespace laundry;
@@ -27,8 +29,6 @@ const BottleRow* bottleAt(int step) {
     return nullptr;
 }
 
-engine::ActionInterval* backOut(engine::Vec2 by) { return engine::EaseBackOut::create(engine::MoveBy::create(1, by)); }
-engine::ActionInterval* backIn(engine::Vec2 by) { return engine::EaseBackIn::create(engine::MoveBy::create(1, by)); }
 }  // namespace
 
 // One drawer per tap, drawer 1 first; the hidden drawer's box is its tap zone.
@@ -51,15 +51,13 @@ void Cloth_Washing::drawersOpened() {
                                 {powderSlot, powderThumb, powderThumbGrey}};
     for (size_t r = 0; r < 3; ++r) {
         for (Sprite* part : rows[r]) {
-            slideBy(part, delays[r], 1, {kPanelSlide, 0}, true);
+            slide::comeIn(part, delays[r], 1, {kPanelSlide, 0});
         }
     }
     schedule(&CW::ToolBack_Sound, 0.2f, 2, 1);
     unlockBurst(colourBottleThumbGrey, 2.4f);
-    showAfter(colourPourArrow, 2.5f);
-    hintFrom = layout::at(kColourPourHintFrom);
-    hintTo = layout::at(kColourPourHintTo);
-    later(this, 2.5f, [this] { GenRightPointer_Method(1); });
+    show_later::show(colourPourArrow, 2.5f);
+    slideHintLater(2.5f, layout::at(kColourPourHintFrom), layout::at(kColourPourHintTo));
     stepLater(2.6f, kColourBottle);
 }
 
@@ -70,8 +68,7 @@ void Cloth_Washing::takeBottle() {
         return;
     }
     Sprite* bottle = (this->*row->bottles)[1];
-    engine::Node* const tools[] = {bottle};
-    pickUpTool(step + 1, thumb, tools);
+    pickUpTool(step + 1, thumb, bottle);
     play(kPress);
     bottle->setVisible(true);
 }
@@ -89,13 +86,13 @@ void Cloth_Washing::pourDetergent() {
     arrow->setPosition(layout::at(kGone));
     startPour(bottles, layout::at(row->pourPoint));
     scheduleOnce(row->bucket, 3.5f);
-    showAfter(this->*row->thumb, 4.5f);
+    show_later::show(this->*row->thumb, 4.5f);
     flyTick(this->*row->tick, 4.5f, this->*row->grey);
     playLater(5, kStar);
-    showAfter(this->*row->grey, 6);
-    showAfter(this->*row->nextGrey, 6, false);
+    show_later::show(this->*row->grey, 6);
+    show_later::hide(this->*row->nextGrey, 6);
     if (row->nextArrow != nullptr) {
-        showAfter(this->*row->nextArrow, 6);
+        show_later::show(this->*row->nextArrow, 6);
     }
     unlockBurst(this->*row->nextGrey, 6);
     const int mode = row->hintMode;
@@ -117,14 +114,12 @@ void Cloth_Washing::bringPowder() {
     stopHint();
     play("button_touch_Wood.mp3");
     for (Sprite* part : {powderBox, spoon, spoonPowder}) {
-        part->runAction(backOut({kPanelSlide, 0}));
+        part->runAction(engine::EaseBackOut::create(engine::MoveBy::create(1, {kPanelSlide, 0})));
     }
-    showAfter(powderRings[1], 1);
-    showAfter(powderRings[2], 1);
+    show_later::show(powderRings[1], 1);
+    show_later::show(powderRings[2], 1);
     scheduleOnce(&CW::ToolBack_Sound, 0.01f);
-    hintFrom = layout::at(kSpoonHintFrom);
-    hintTo = layout::at(kSpoonHintTo);
-    later(this, 1, [this] { GenRightPointer_Method(1); });
+    slideHintLater(1, layout::at(kSpoonHintFrom), layout::at(kSpoonHintTo));
     stepLater(1.1f, kSpoon);
 }
 
@@ -132,20 +127,8 @@ void Cloth_Washing::takeSpoon() {
     if (!touches(spoon)) {
         return;
     }
-    // A spoon taken again while it still flies home from an early release
-    // would take the point where it stopped for its home and drift away from
-    // the box: it is put at its home first.
-    if (spoon->getNumberOfRunningActions() > 0) {
-        spoon->stopAllActions();
-        spoonPowder->stopAllActions();
-        spoon->setPosition(toolHome);
-        spoonPowder->setPosition(particleHome);
-    }
-    step = kSpoonHeld;
-    stopHint();
+    pickUpTool(kSpoonHeld, nullptr, spoon, spoonPowder);
     play(kPress);
-    toolHome = spoon->getPosition();
-    particleHome = spoonPowder->getPosition();
 }
 
 void Cloth_Washing::deliverPowder() {
@@ -182,12 +165,12 @@ void Cloth_Washing::powderDone() {
     powderState[1] = powderState[2] = 2;
     step = kPowderDone;
     for (Sprite* part : {powderBox, spoon}) {
-        part->runAction(engine::Sequence::create(engine::DelayTime::create(3.2f), backIn({-kPanelSlide, 0})));
+        slide::leave(part, 3.2f, 1, {-kPanelSlide, 0});
     }
     spoonPowder->runAction(
         engine::Sequence::create(engine::DelayTime::create(3.02f), engine::Hide::create(),
                                  engine::EaseBackIn::create(engine::MoveTo::create(1, layout::at(kGone)))));
-    showAfter(powderThumbGrey, 4.7f);
+    show_later::show(powderThumbGrey, 4.7f);
     flyTick(powderTick, 3.2f, powderThumbGrey);
     playLater(3.7f, kStar);
     const float delays[] = {4.7f, 4.9f, 5.1f};
@@ -196,12 +179,12 @@ void Cloth_Washing::powderDone() {
                                 {powderSlot, powderThumb, powderThumbGrey, powderTick}};
     for (size_t r = 0; r < 3; ++r) {
         for (Sprite* part : rows[r]) {
-            part->runAction(engine::Sequence::create(engine::DelayTime::create(delays[r]), backIn({-kPanelSlide, 0})));
+            slide::leave(part, delays[r], 1, {-kPanelSlide, 0});
         }
     }
     schedule(&CW::ToolBack_Sound, 0.2f, 2, 4.7f);
-    showAfter(drawerArrows[1], 6.1f);
-    showAfter(drawerArrows[2], 6.1f);
+    show_later::show(drawerArrows[1], 6.1f);
+    show_later::show(drawerArrows[2], 6.1f);
     // The second spoonful's own callback still writes 85 at 3.1 s; this one puts 88 back.
     stepLater(3.15f, kPowderDone);
     stepLater(6.2f, kDrawersToShut);
@@ -219,8 +202,5 @@ void Cloth_Washing::drawersShut() {
     if (!pairDone(drawerCloseState)) {
         return;
     }
-    step = kDrawersShut;
-    showAfter(dialArrows[1], 1);
-    showAfter(dialArrows[2], 1);
-    stepLater(1.1f, kDials);
+    pairToNext(kDrawersShut, dialArrows, kDials);
 }

@@ -12,7 +12,10 @@
 #include "game/levels/laundry/Cloth_Washing.h"
 #include "game/levels/laundry/Cloth_Washing_data.h"
 #include "game/levels/laundry/Cloth_Washing_nodes.h"
+#include "game/widgets/FlyHome.h"
 #include "game/widgets/Layout.h"
+#include "game/widgets/ShowLater.h"
+#include "game/widgets/Slide.h"
 #include "game/widgets/Sound.h"
 
 using namespace laundry;
@@ -26,39 +29,58 @@ void Cloth_Washing::takeDryer() {
     if (!touches(dryerThumb)) {
         return;
     }
-    engine::Node* const tools[] = {dryer, dryerParticle};
-    // Taken again while its air still goes home from a release: the air's
-    // home is where it was going.
-    if (dryerParticle->getNumberOfRunningActions() > 0) {
-        dryerParticle->setPosition(particleHome);
-    }
-    pickUpTool(kDryer + 1, dryerThumb, tools);
+    pickUpTool(kDryer + 1, dryerThumb, dryer, dryerParticle);
     play(kPress);
     dryer->setVisible(true);
     dryerParticle->setVisible(true);
     dryerSoundId = sound::audio()->playEffect("dryer.mp3", true);
     play("machine_button.mp3");
-    particleHome = dryerParticle->getPosition();
 }
+
+namespace {
+// The tag of a hung cloth's shake, which a new hit restarts.
+constexpr int kShakeTag = 5101;
+constexpr engine::Vec2 kShake{-5, 0};
+
+engine::Vec2 lineSpot(size_t k) { return layout::at(kHangSpots[k - 1]); }
+
+// A hit cloth shakes 5 units left and back from its place on the line. Moves
+// add up, so a shake started while another runs, or a cloth put back while one
+// runs, would leave it off its place: a new hit stops the last shake and starts
+// from the place, and the shake ends on the place itself.
+void shakeOnLine(engine::Sprite* cloth, engine::Vec2 spot) {
+    cloth->stopAllActionsByTag(kShakeTag);
+    cloth->setPosition(spot);
+    engine::Action* shake = engine::Sequence::create(engine::MoveTo::create(kShakeSeconds, spot + kShake),
+                                                     engine::MoveTo::create(kShakeSeconds, spot));
+    shake->setTag(kShakeTag);
+    cloth->runAction(shake);
+}
+}  // namespace
 
 void Cloth_Washing::dryClothes() {
     dryer->setPosition(finger);
     dryerParticle->setPosition(finger + kDryerAirOffset);
     dryerHotSpot->setPosition(finger + kDryerHotSpotOffset);
+    bool missed = false;
     for (size_t k = 1; k <= static_cast<size_t>(kHangCloths); ++k) {
         Sprite* patch = wetOverlays[k];
         if (!dropsOn(dryerHotSpot, patch)) {
-            // Every move that misses a patch puts the clothes back home first,
-            // so a shake shows as a short jitter around the cloth's place.
-            for (size_t m = 1; m <= static_cast<size_t>(kHangCloths); ++m) {
-                hangCloths[m]->setPosition(layout::at(kHangSpots[m - 1]));
-            }
+            missed = true;
             continue;
         }
         Sprite* const dirts[] = {patch};
         if (scrub({.probe = dryerHotSpot, .dirts = dirts, .decrement = kDryerDecrement, .bar = dryerBar}) > 0) {
-            hangCloths[k]->runAction(engine::Sequence::create(engine::MoveBy::create(kShakeSeconds, {-5, 0}),
-                                                              engine::MoveBy::create(kShakeSeconds, {5, 0})));
+            shakeOnLine(hangCloths[k], lineSpot(k));
+        }
+    }
+    // A move that misses a patch puts every cloth that is not shaking back on
+    // its place; a shaking one gets there at the end of its shake.
+    if (missed) {
+        for (size_t k = 1; k <= static_cast<size_t>(kHangCloths); ++k) {
+            if (hangCloths[k]->getActionByTag(kShakeTag) == nullptr) {
+                hangCloths[k]->setPosition(lineSpot(k));
+            }
         }
     }
 }
@@ -69,11 +91,7 @@ void Cloth_Washing::rewardDryClothes() {
         if (patch->getOpacity() > kDryFloor) {
             continue;
         }
-        burst(kGenPar, hangShadows[k]->getPosition(), 0.25f, kBurstZ);
-        play("particles_sound.mp3");
-        scheduleOnce(&CW::rendomsound, 0.01f);
-        patch->setOpacity(kScrubFloor);
-        patch->setPosition(layout::at(kGone));
+        rewardPatch(patch, hangShadows[k]->getPosition(), 0.25f, layout::at(kGone));
         hangArrows[k]->setVisible(false);
         hangArrows[k]->stopAllActions();
         hangArrows[k]->setPosition(layout::at(kGone));
@@ -96,30 +114,26 @@ void Cloth_Washing::dryingDone() {
     dryerHotSpot->setPosition(layout::at(kGone));
     dryerParticle->setVisible(false);
     dryerParticle->runAction(engine::MoveTo::create(1, particleHome));
-    dryer->runAction(engine::Sequence::create(engine::EaseBackInOut::create(engine::MoveTo::create(1, toolHome)),
-                                              engine::Hide::create()));
+    dryer->runAction(engine::Sequence::create(fly_home::easedTo(toolHome, 1), engine::Hide::create()));
     sound::audio()->stopEffect(dryerSoundId);
 
-    showAfter(dryerThumb, 1);
-    slideBy(barFrame, 1, 1, kBarSlide * -1.0f, false);
-    slideBy(dryerBar, 1, 1, kBarSlide * -1.0f, false);
+    show_later::show(dryerThumb, 1);
+    slide::plain(barFrame, 1, 1, kBarSlide * -1.0f);
+    slide::plain(dryerBar, 1, 1, kBarSlide * -1.0f);
     flyTick(dryerTick, 1, dryerThumbGrey);
     playLater(1.5f, "character give star.mp3");
-    showAfter(dryerThumbGrey, 2.5f);
+    show_later::show(dryerThumbGrey, 2.5f);
     for (Sprite* part : {dryerSlot, dryerThumb, dryerThumbGrey, dryerTick}) {
-        part->runAction(engine::Sequence::create(engine::DelayTime::create(2.5f),
-                                                 engine::EaseBackIn::create(engine::MoveBy::create(1, kBarSlide))));
+        slide::leave(part, 2.5f, 1, kBarSlide);
     }
     scheduleOnce(&CW::ToolBack_Sound, 2.5f);
     for (Sprite* part : {basket, basketOverlay, topBasket}) {
-        slideBy(part, 3.5f, 1, {-800, 0}, true);
+        slide::comeIn(part, 3.5f, 1, {-800, 0});
     }
     scheduleOnce(&CW::ToolCome_Sound, 3.5f);
     for (auto method : kHangClothParticles) {
         schedule(method, kHungHintEvery, kHungHintRepeats, 4.5f);
     }
-    hintFrom = layout::at(kTakeDownHintFrom);
-    hintTo = layout::at(kTakeDownHintTo);
-    later(this, 4.5f, [this] { GenRightPointer_Method(1); });
+    slideHintLater(4.5f, layout::at(kTakeDownHintFrom), layout::at(kTakeDownHintTo));
     stepLater(4.6f, kTakingDown);
 }

@@ -128,17 +128,39 @@ void Cloth_Washing::WhiteScale_2(float) {
     }
 }
 
-void Cloth_Washing::landInBasket(void (CW::*burstMethod)(float)) {
+void Cloth_Washing::throwIntoBasket(Sprite* cloth, engine::Vec2 landing, float scale, bool hides) {
+    cloth->stopAllActions();
+    engine::FiniteTimeAction* fall = engine::Spawn::create(
+        engine::JumpTo::create(kThrowSeconds, landing, kThrowHeight, 1), engine::RotateBy::create(kThrowSeconds, 360),
+        engine::ScaleTo::create(kThrowSeconds, scale));
+    cloth->runAction(hides ? engine::Sequence::create(fall, engine::Hide::create()) : fall);
+}
+
+void Cloth_Washing::landInBasket(void (CW::*burstMethod)(float), BasketMove move) {
     scheduleOnce(&CW::ThrowTrash_Sound, 0.5f);
     scheduleOnce(&CW::Dustbin_Sound, 1);
     for (Sprite* part : {basket, topBasket, basketOverlay}) {
-        part->runAction(engine::Sequence::create(engine::DelayTime::create(1),
-                                                 engine::MoveBy::create(kBasketShakeMove, {kShakeStep, 0}),
-                                                 engine::MoveBy::create(kBasketShakeMove, {-kShakeStep, 0}),
-                                                 engine::MoveBy::create(kBasketShakeMove, {kShakeStep, 0}),
-                                                 engine::MoveBy::create(kBasketShakeMove, {-kShakeStep, 0})));
+        if (move == BasketMove::Shake) {
+            part->runAction(engine::Sequence::create(engine::DelayTime::create(1),
+                                                     engine::MoveBy::create(kBasketShakeMove, {kShakeStep, 0}),
+                                                     engine::MoveBy::create(kBasketShakeMove, {-kShakeStep, 0}),
+                                                     engine::MoveBy::create(kBasketShakeMove, {kShakeStep, 0}),
+                                                     engine::MoveBy::create(kBasketShakeMove, {-kShakeStep, 0})));
+        } else {
+            part->runAction(engine::Sequence::create(
+                engine::DelayTime::create(1), engine::RotateTo::create(kBasketShakeMove, -kWobble),
+                engine::RotateTo::create(kBasketShakeMove, kWobble), engine::RotateTo::create(kBasketShakeMove, 0)));
+        }
     }
     scheduleOnce(burstMethod, 1);
+}
+
+void Cloth_Washing::rewardPatch(Sprite* patch, engine::Vec2 at, float scale, engine::Vec2 parked) {
+    burst(kGenPar, at, scale, kBurstZ);
+    sound::play("particles_sound.mp3");
+    scheduleOnce(&CW::rendomsound, 0.01f);
+    patch->setOpacity(kScrubFloor);
+    patch->setPosition(parked);
 }
 
 void Cloth_Washing::pulseFloorCloth(int k) {

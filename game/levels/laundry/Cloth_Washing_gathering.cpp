@@ -11,6 +11,7 @@
 #include "game/levels/laundry/Cloth_Washing_data.h"
 #include "game/widgets/DesignSpace.h"
 #include "game/widgets/Layout.h"
+#include "game/widgets/Slide.h"
 #include "game/widgets/Sound.h"
 
 using namespace laundry;
@@ -21,39 +22,22 @@ using layout::later;
 
 // Every free cloth under the finger is picked up: two that overlap come together.
 void Cloth_Washing::pickUpFloorCloths() {
-    for (int k = 1; k <= kFloorClothCount; ++k) {
-        Sprite* cloth = floorCloths[static_cast<size_t>(k)];
-        if (floorClothState[static_cast<size_t>(k)] != 0 || !touches(cloth)) {
-            continue;
+    for (size_t k = 1; k <= static_cast<size_t>(kFloorClothCount); ++k) {
+        if (takeUp(floorClothState[k], floorCloths[k])) {
+            raise(floorCloths, k, kHeldClothZ, 0);
         }
-        floorClothState[static_cast<size_t>(k)] = 1;
-        cloth->stopAllActions();
-        for (int other = 1; other <= kFloorClothCount; ++other) {
-            floorCloths[static_cast<size_t>(other)]->setLocalZOrder(other == k ? kHeldClothZ : 0);
-        }
-        sound::play(kPress);
-        stopHint();
-        toolHome = cloth->getPosition();
     }
 }
 
 void Cloth_Washing::carryFloorCloths() {
     for (int k = 1; k <= kFloorClothCount; ++k) {
-        if (floorClothState[static_cast<size_t>(k)] != 1) {
-            continue;
-        }
         Sprite* cloth = floorCloths[static_cast<size_t>(k)];
-        cloth->setPosition(finger);
-        if (!dropsOn(cloth, topBasket)) {
+        if (!carried(floorClothState[static_cast<size_t>(k)], cloth, topBasket)) {
             continue;
         }
         floorClothState[static_cast<size_t>(k)] = 2;
-        cloth->stopAllActions();
-        cloth->runAction(
-            engine::Spawn::create(engine::JumpTo::create(kThrowSeconds, layout::at(kBasketLanding), kThrowHeight, 1),
-                                  engine::RotateBy::create(kThrowSeconds, 360),
-                                  engine::ScaleTo::create(kThrowSeconds, design::spriteScale())));
-        landInBasket(&CW::Dustbin_Particle);
+        throwIntoBasket(cloth, layout::at(kBasketLanding), design::spriteScale(), false);
+        landInBasket(&CW::Dustbin_Particle, BasketMove::Shake);
         unschedule(kTrashParticles[k - 1]);
     }
 }
@@ -76,8 +60,7 @@ void Cloth_Washing::gatheringDone() {
     std::vector<Sprite*> leaving{basket, topBasket, basketOverlay};
     leaving.insert(leaving.end(), floorCloths.begin() + 1, floorCloths.end());
     for (Sprite* part : leaving) {
-        part->runAction(engine::Sequence::create(engine::DelayTime::create(kBasketLeaves),
-                                                 engine::EaseBackIn::create(engine::MoveBy::create(1, kBasketExit))));
+        slide::leave(part, kBasketLeaves, 1, kBasketExit);
     }
     scheduleOnce(&CW::ToolBack_Sound, kBasketLeaves);
     curtain(kGatherCurtain);
@@ -86,14 +69,14 @@ void Cloth_Washing::gatheringDone() {
         stainBackground->setVisible(true);
     });
     for (Sprite* part : {stainCloths[1], stainDirts[1]}) {
-        slideBy(part, kStainClothIn, 1, kStainClothSlide, true);
+        slide::comeIn(part, kStainClothIn, 1, kStainClothSlide);
     }
     scheduleOnce(&CW::ToolCome_Sound, kStainClothIn);
     for (Sprite* part : {liquidSlot, liquidThumb, liquidThumbGrey}) {
-        slideBy(part, kLiquidPanelIn, 1, {kPanelSlide, 0}, true);
+        slide::comeIn(part, kLiquidPanelIn, 1, {kPanelSlide, 0});
     }
     for (Sprite* part : {brushSlot, brushThumb, brushThumbGrey}) {
-        slideBy(part, kBrushPanelIn, 1, {kPanelSlide, 0}, true);
+        slide::comeIn(part, kBrushPanelIn, 1, {kPanelSlide, 0});
     }
     schedule(&CW::ToolBack_Sound2, kBrushPanelIn - kLiquidPanelIn, 1, kLiquidPanelIn);
     later(this, kStainHintAt, [this] { stainRings[1]->setVisible(true); });
@@ -103,15 +86,10 @@ void Cloth_Washing::gatheringDone() {
 }
 
 void Cloth_Washing::returnFloorCloths() {
-    for (int k = 1; k <= kFloorClothCount; ++k) {
-        if (floorClothState[static_cast<size_t>(k)] != 1) {
-            continue;
+    for (size_t k = 1; k <= static_cast<size_t>(kFloorClothCount); ++k) {
+        if (letGo(floorClothState[k], {&floorCloths[k], 1})) {
+            scheduleOnce(kTrashScales[k - 1], kHomeSeconds);
+            scheduleOnce(&CW::TrashZorder_Decrease, kHomeSeconds);
         }
-        floorClothState[static_cast<size_t>(k)] = 0;
-        sound::play(kReturn);
-        floorCloths[static_cast<size_t>(k)]->runAction(
-            engine::EaseBackInOut::create(engine::MoveTo::create(kHomeSeconds, toolHome)));
-        scheduleOnce(kTrashScales[k - 1], kHomeSeconds);
-        scheduleOnce(&CW::TrashZorder_Decrease, kHomeSeconds);
     }
 }

@@ -8,6 +8,8 @@
 #include "game/levels/laundry/Cloth_Washing.h"
 #include "game/levels/laundry/Cloth_Washing_data.h"
 #include "game/widgets/Layout.h"
+#include "game/widgets/ShowLater.h"
+#include "game/widgets/Slide.h"
 #include "game/widgets/Sound.h"
 
 using namespace laundry;
@@ -27,22 +29,17 @@ void Cloth_Washing::takeHangCloth() {
     if (!touches(basket)) {
         return;
     }
-    const int k = hangingCloth();
-    Sprite* cloth = hangCloths[static_cast<size_t>(k)];
-    Sprite* inBasket = basketCloth(k);
-    step += 1;
-    stopHint();
+    // Taken again within half a second of a release, the cloth still flying
+    // back stops in the basket and its basket cloth does not show again.
+    pickUpTool(step + 1, lineBasketCloth(), lineCloth());
     play(kPress);
-    // Taken again within half a second of a release, the cloth would still be
-    // flying back (and hide when it lands) and its basket cloth would show
-    // again beside it: both are cancelled.
-    cloth->stopAllActions();
-    cancelShowLater(inBasket);
-    hangShadows[static_cast<size_t>(k)]->setVisible(true);
-    cloth->setVisible(true);
-    inBasket->setVisible(false);
-    toolHome = inBasket->getPosition();
+    lineShadow()->setVisible(true);
+    lineCloth()->setVisible(true);
 }
+
+CW::Sprite* Cloth_Washing::lineCloth() const { return hangCloths[static_cast<size_t>(hangingCloth())]; }
+CW::Sprite* Cloth_Washing::lineBasketCloth() const { return basketCloth(hangingCloth()); }
+CW::Sprite* Cloth_Washing::lineShadow() const { return hangShadows[static_cast<size_t>(hangingCloth())]; }
 
 void Cloth_Washing::carryHangCloth() {
     const auto k = static_cast<size_t>(hangingCloth());
@@ -59,7 +56,7 @@ void Cloth_Washing::carryHangCloth() {
     play("open_the_popup.mp3");
     scheduleOnce(&CW::Touchwood_Sound, 1);
     cloth->runAction(engine::JumpTo::create(1, hangShadows[k]->getPosition(), 100, 1));
-    showAfter(hangShadows[k], 1, false);
+    show_later::hide(hangShadows[k], 1);
     scheduleOnce(&CW::Etc_Method, 1);
     if (k < kHangCloths) {
         stepLater(1.1f, step + 1);
@@ -74,30 +71,14 @@ void Cloth_Washing::carryHangCloth() {
         part->runAction(engine::EaseBackIn::create(engine::MoveBy::create(1, {800, 0})));
     }
     for (Sprite* part : {dryerSlot, dryerThumb, dryerThumbGrey}) {
-        slideBy(part, 1, 1, {kPanelSlide, 0}, true);
+        slide::comeIn(part, 1, 1, {kPanelSlide, 0});
     }
-    slideBy(barFrame, 1, 1, kBarSlide, false);
+    slide::plain(barFrame, 1, 1, kBarSlide);
     unlockBurst(dryerThumbGrey, 2);
     for (size_t m = 1; m < hangArrows.size(); ++m) {
-        showAfter(hangArrows[m], 2);
+        show_later::show(hangArrows[m], 2);
     }
     scheduleOnce(&CW::ToolBack_Sound, 1);
-    hintFrom = layout::at(kDryerHintFrom);
-    hintTo = layout::at(kDryerHintTo);
-    later(this, 2, [this] { GenRightPointer_Method(1); });
+    slideHintLater(2, layout::at(kDryerHintFrom), layout::at(kDryerHintTo));
     stepLater(2.1f, kDryer);
-}
-
-// A cloth let go before its place flies back into the basket; no hint.
-void Cloth_Washing::returnHangCloth() {
-    if (step <= kHanging || step > kLastHangCloth + 1 || (step - kHanging - 1) % kHangSteps != 0) {
-        return;
-    }
-    step -= 1;
-    const int k = hangingCloth();
-    play(kReturn);
-    hangCloths[static_cast<size_t>(k)]->runAction(engine::Sequence::create(
-        engine::EaseBackInOut::create(engine::MoveTo::create(kHomeSeconds, toolHome)), engine::Hide::create()));
-    showLater(basketCloth(k), kThumbBackSeconds);
-    hangShadows[static_cast<size_t>(k)]->setVisible(false);
 }

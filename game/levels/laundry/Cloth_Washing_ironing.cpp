@@ -12,7 +12,10 @@
 #include "engine/nodes/Sprite.h"
 #include "game/levels/laundry/Cloth_Washing.h"
 #include "game/levels/laundry/Cloth_Washing_data.h"
+#include "game/widgets/FlyHome.h"
 #include "game/widgets/Layout.h"
+#include "game/widgets/ShowLater.h"
+#include "game/widgets/Slide.h"
 #include "game/widgets/Sound.h"
 
 using namespace laundry;
@@ -35,21 +38,14 @@ void Cloth_Washing::takeIron() {
     if (!touches(iron)) {
         return;
     }
-    // Taken again while it still flies back from a release, the iron would
-    // take the point where it stopped for its home and drift off its stand.
-    if (iron->getNumberOfRunningActions() > 0) {
-        iron->stopAllActions();
-        iron->setPosition(toolHome);
-    }
-    ironSteam->stopAllActions();
     const auto r = static_cast<size_t>(ironingRound());
-    step += kIronHeld;
-    stopHint();
+    pickUpTool(step + kIronHeld, nullptr, iron, ironSteam);
+    // The steam goes home with the iron, onto its stand.
+    particleHome = toolHome;
     play(kPress);
     ironSoundId[r] = sound::audio()->playEffect("Iron.mp3", true);
     sound::audio()->pauseEffect(ironSoundId[r]);
     play("machine_button.mp3");
-    toolHome = iron->getPosition();
 }
 
 void Cloth_Washing::ironCloth() {
@@ -77,11 +73,7 @@ void Cloth_Washing::ironingChecks() {
             if (wrinkle->getOpacity() > kDryFloor) {
                 continue;
             }
-            burst(kGenPar, layout::at(kWrinkleBursts[half]), 0.5f, kBurstZ);
-            play("particles_sound.mp3");
-            scheduleOnce(&CW::rendomsound, 0.01f);
-            wrinkle->setOpacity(kScrubFloor);
-            wrinkle->setPosition(layout::at(kWrinkleGone));
+            rewardPatch(wrinkle, layout::at(kWrinkleBursts[half]), 0.5f, layout::at(kWrinkleGone));
             foldArrows[2 * r - 1 + half]->setVisible(false);
         }
         Bar* bar = ironBars[r];
@@ -95,14 +87,14 @@ void Cloth_Washing::ironingChecks() {
             foldArrows[2 * r - 1 + half]->setVisible(false);
         }
         ironHotSpot->setPosition(layout::at(kGone));
-        iron->runAction(engine::EaseBackInOut::create(engine::MoveTo::create(1, toolHome)));
+        iron->runAction(fly_home::easedTo(toolHome, 1));
         ironSteam->setVisible(false);
         ironSteam->runAction(engine::MoveTo::create(1, toolHome));
         sound::audio()->stopEffect(ironSoundId[r]);
-        slideBy(barFrame, 1, 1, kBarSlide * -1.0f, false);
-        slideBy(bar, 1, 1, kBarSlide * -1.0f, false);
-        showAfter(foldArrows[2 * r - 1], 2);
-        showAfter(foldArrows[2 * r], 2);
+        slide::plain(barFrame, 1, 1, kBarSlide * -1.0f);
+        slide::plain(bar, 1, 1, kBarSlide * -1.0f);
+        show_later::show(foldArrows[2 * r - 1], 2);
+        show_later::show(foldArrows[2 * r], 2);
         stepLater(2.1f, firstStepOf(round) + kFoldReady);
     }
 }
@@ -149,16 +141,14 @@ void Cloth_Washing::foldChecks() {
         if (round < kIronRounds) {
             const Sprites& next = ironHalves(round + 1);
             for (Sprite* part : {next[1], wrinkles[2 * r + 1], next[2], wrinkles[2 * r + 2]}) {
-                slideBy(part, 2, 1, kIronPieceSlide, true);
+                slide::comeIn(part, 2, 1, kIronPieceSlide);
             }
-            slideBy(barFrame, 2, 1, kBarSlide, false);
-            showAfter(foldArrows[2 * r + 1], 3);
-            showAfter(foldArrows[2 * r + 2], 3);
+            slide::plain(barFrame, 2, 1, kBarSlide);
+            show_later::show(foldArrows[2 * r + 1], 3);
+            show_later::show(foldArrows[2 * r + 2], 3);
             scheduleOnce(&CW::ToolBack_Sound, 1);
             scheduleOnce(&CW::ToolCome_Sound, 2);
-            hintFrom = layout::at(kIronHintFrom);
-            hintTo = layout::at(kNextIronHintTo);
-            later(this, 3, [this] { GenRightPointer_Method(1); });
+            slideHintLater(3, layout::at(kIronHintFrom), layout::at(kNextIronHintTo));
             stepLater(3.1f, firstStepOf(round + 1));
             continue;
         }
@@ -170,12 +160,11 @@ void Cloth_Washing::foldChecks() {
 void Cloth_Washing::toTheCounter() {
     table->setLocalZOrder(15);
     scheduleOnce(&CW::Wrap_Particle, 0.1f);
-    iron->runAction(engine::Sequence::create(engine::DelayTime::create(1),
-                                             engine::EaseBackIn::create(engine::MoveBy::create(1, kBarSlide))));
+    slide::leave(iron, 1, 1, kBarSlide);
     scheduleOnce(&CW::ToolBack_Sound, 1);
     curtain(2);
-    showAfter(ironBackground, 2.5f, false);
-    showAfter(handoverBackground, 2.5f);
+    show_later::hide(ironBackground, 2.5f);
+    show_later::show(handoverBackground, 2.5f);
     table->runAction(
         engine::Sequence::create(engine::DelayTime::create(2.5f), engine::MoveBy::create(0.01f, {0, 500})));
     std::vector<engine::Node*> panel{packagePanel};
@@ -184,32 +173,14 @@ void Cloth_Washing::toTheCounter() {
         part->runAction(
             engine::Sequence::create(engine::DelayTime::create(2.5f), engine::MoveBy::create(0.01f, {kPanelSlide, 0})));
     }
-    customers[1]->runAction(engine::Sequence::create(engine::DelayTime::create(3),
-                                                     engine::EaseBackOut::create(engine::MoveBy::create(1, {600, 0}))));
-    customers[4]->runAction(engine::Sequence::create(
-        engine::DelayTime::create(4), engine::EaseBackOut::create(engine::MoveBy::create(1, {-600, 0}))));
-    showAfter(leftBubble, 4);
+    slide::comeIn(customers[1], 3, 1, {600, 0});
+    slide::comeIn(customers[4], 4, 1, {-600, 0});
+    show_later::show(leftBubble, 4);
     wantedCloths[1]->runAction(engine::Sequence::create(engine::DelayTime::create(4),
                                                         engine::EaseBackOut::create(engine::ScaleTo::create(1, 1))));
-    showAfter(rightBubble, 5);
+    show_later::show(rightBubble, 5);
     wantedCloths[2]->runAction(engine::Sequence::create(engine::DelayTime::create(5),
                                                         engine::EaseBackOut::create(engine::ScaleTo::create(1, 1))));
-    hintFrom = layout::at(kHandOverHintFrom);
-    hintTo = layout::at(kHandOverHintTo);
-    later(this, 6, [this] { GenRightPointer_Method(1); });
+    slideHintLater(6, layout::at(kHandOverHintFrom), layout::at(kHandOverHintTo));
     stepLater(6.1f, kHandOver);
-}
-
-// The iron goes back to its stand and stays in view; its steam hides; no hint.
-void Cloth_Washing::returnIron() {
-    const int round = ironingRound();
-    if (step != firstStepOf(round) + kIronHeld) {
-        return;
-    }
-    step -= kIronHeld;
-    play(kReturn);
-    ironSteam->setVisible(false);
-    ironSteam->runAction(engine::MoveTo::create(kHomeSeconds, toolHome));
-    iron->runAction(engine::EaseBackInOut::create(engine::MoveTo::create(kHomeSeconds, toolHome)));
-    sound::audio()->stopEffect(ironSoundId[static_cast<size_t>(round)]);
 }

@@ -7,7 +7,10 @@
 #include "engine/nodes/Sprite.h"
 #include "game/levels/laundry/Cloth_Washing.h"
 #include "game/levels/laundry/Cloth_Washing_data.h"
+#include "game/widgets/FlyHome.h"
 #include "game/widgets/Layout.h"
+#include "game/widgets/ShowLater.h"
+#include "game/widgets/Slide.h"
 #include "game/widgets/Sound.h"
 
 using namespace laundry;
@@ -42,15 +45,13 @@ void Cloth_Washing::doorsOpened() {
         return;
     }
     step = kDoorsOpen;
-    slideBy(clothPanel, 0, 1, {kPanelSlide, 0}, true);
+    slide::comeIn(clothPanel, 0, 1, {kPanelSlide, 0});
     for (size_t n = 1; n <= 5; ++n) {
-        slideBy(panelCloths[n], 0, 1, {kPanelSlide, 0}, true);
+        slide::comeIn(panelCloths[n], 0, 1, {kPanelSlide, 0});
     }
     scheduleOnce(&CW::ToolCome_Sound, 0.01f);
     scheduleOnce(&CW::Etc_Method, 0.5f);
-    hintFrom = layout::at(kToMachine2From);
-    hintTo = layout::at(kToMachine2To);
-    later(this, 1, [this] { GenRightPointer_Method(1); });
+    slideHintLater(1, layout::at(kToMachine2From), layout::at(kToMachine2To));
     stepLater(1.1f, kGarmentReady);
 }
 
@@ -60,8 +61,7 @@ void Cloth_Washing::takeGarment() {
     if (!touches(drumCloths[c])) {
         return;
     }
-    step += 1;
-    stopHint();
+    pickUpTool(step + 1, nullptr, drumCloths[c]);
     play(kPress);
     if (turn >= 1) {
         drumCloths[c]->setLocalZOrder(kDrumZ);
@@ -69,8 +69,9 @@ void Cloth_Washing::takeGarment() {
     if (turn >= 2) {
         drumCloths[c + 1]->setLocalZOrder(10);
     }
-    toolHome = drumCloths[c]->getPosition();
 }
+
+CW::Sprite* Cloth_Washing::loadingGarment() const { return drumCloths[static_cast<size_t>(garmentOf(loadingTurn()))]; }
 
 void Cloth_Washing::carryGarment() {
     const int turn = loadingTurn();
@@ -90,7 +91,7 @@ void Cloth_Washing::carryGarment() {
         cloth->runAction(
             engine::Spawn::create(engine::JumpTo::create(1, layout::at(kLoadTurnRows[turn].landing), 100, 1),
                                   engine::ScaleTo::create(1, kGarmentScale)));
-        showAfter(loadRings[c], 1);
+        show_later::show(loadRings[c], 1);
         scheduleOnce(right == 2 ? &CW::Door_Particle2 : &CW::Door_Particle1, 1);
         stepLater(1.1f, step + 1);
     }
@@ -101,23 +102,11 @@ void Cloth_Washing::carryGarment() {
         hotSpot->setPosition(layout::at(kGone));
         hotSpot->setVisible(false);
         play("no.mp3");
-        cloth->runAction(engine::EaseBackInOut::create(engine::MoveTo::create(1, toolHome)));
-        hintFrom = layout::at(right == 2 ? kToMachine2From : kToMachine1From);
-        hintTo = layout::at(right == 2 ? kToMachine2To : kToMachine1To);
-        later(this, 1, [this] { GenRightPointer_Method(1); });
+        cloth->runAction(fly_home::easedTo(toolHome, 1));
+        slideHintLater(1, layout::at(right == 2 ? kToMachine2From : kToMachine1From),
+                       layout::at(right == 2 ? kToMachine2To : kToMachine1To));
         stepLater(1.1f, ready);
     }
-}
-
-void Cloth_Washing::returnGarment() {
-    if (step < kGarmentReady + 1 || step > kLastGarment + 1 || (step - kGarmentReady - 1) % kLoadSteps != 0) {
-        return;
-    }
-    step -= 1;
-    play(kReturn);
-    const auto c = static_cast<size_t>(garmentOf(loadingTurn()));
-    drumCloths[c]->runAction(engine::EaseBackInOut::create(engine::MoveTo::create(kHomeSeconds, toolHome)));
-    later(this, kHintAfterRelease, [this] { GenRightPointer_Method(1); });
 }
 
 void Cloth_Washing::tickOffGarment() {
@@ -137,41 +126,30 @@ void Cloth_Washing::tickOffGarment() {
     slot->runAction(engine::Sequence::create(engine::DelayTime::create(1), engine::FadeTo::create(0.01f, kTickedSlot)));
     scheduleOnce(&CW::Etc_Method, 1);
 
-    const auto slide = [](Sprite* node, float delay, engine::Vec2 by, bool in) {
-        engine::ActionInterval* move = engine::MoveBy::create(1, by);
-        node->runAction(
-            engine::Sequence::create(engine::DelayTime::create(delay),
-                                     in ? static_cast<engine::ActionInterval*>(engine::EaseBackOut::create(move))
-                                        : engine::EaseBackIn::create(move)));
-    };
     if (turn == 4) {
         // The first five slots leave and the last five come in at their places.
         for (size_t n = 1; n <= 5; ++n) {
-            slide(panelCloths[n], 1.5f, {-kPanelSlide, 0}, false);
-            slide(panelCloths[n + 5], 2.5f, {kPanelSlide, 0}, true);
+            slide::leave(panelCloths[n], 1.5f, 1, {-kPanelSlide, 0});
+            slide::comeIn(panelCloths[n + 5], 2.5f, 1, {kPanelSlide, 0});
         }
         scheduleOnce(&CW::ToolBack_Sound, 1.5f);
         scheduleOnce(&CW::ToolCome_Sound, 2.5f);
-        hintFrom = layout::at(kToMachine1From);
-        hintTo = layout::at(kLoadTurnRows[turn].nextHintTo);
-        later(this, 2.5f, [this] { GenRightPointer_Method(1); });
+        slideHintLater(2.5f, layout::at(kToMachine1From), layout::at(kLoadTurnRows[turn].nextHintTo));
         stepLater(2.6f, step + 1);
         return;
     }
     if (turn == kLoadTurns - 1) {
         for (size_t n = 6; n <= 10; ++n) {
-            slide(panelCloths[n], 1.5f, {-kPanelSlide, 0}, false);
+            slide::leave(panelCloths[n], 1.5f, 1, {-kPanelSlide, 0});
         }
-        slide(clothPanel, 1.5f, {-kPanelSlide, 0}, false);
+        slide::leave(clothPanel, 1.5f, 1, {-kPanelSlide, 0});
         scheduleOnce(&CW::ToolBack_Sound, 1.5f);
-        showAfter(openDoorArrows[1], 2.5f);
-        showAfter(openDoorArrows[2], 2.5f);
+        show_later::show(openDoorArrows[1], 2.5f);
+        show_later::show(openDoorArrows[2], 2.5f);
         stepLater(2.6f, kDoorsToClose);
         return;
     }
-    hintFrom = layout::at(kToMachine1From);
-    hintTo = layout::at(kLoadTurnRows[turn].nextHintTo);
-    later(this, 1, [this] { GenRightPointer_Method(1); });
+    slideHintLater(1, layout::at(kToMachine1From), layout::at(kLoadTurnRows[turn].nextHintTo));
     stepLater(1.1f, step + 1);
 }
 
@@ -191,9 +169,6 @@ void Cloth_Washing::doorsClosed() {
     if (!pairDone(doorCloseState)) {
         return;
     }
-    step = kDoorsClosed;
-    showAfter(drawerArrows[1], 1);
-    showAfter(drawerArrows[2], 1);
+    pairToNext(kDoorsClosed, drawerArrows, kDetergent);
     scheduleOnce(&CW::Etc_Method, 0.5f);
-    stepLater(1.1f, kDetergent);
 }

@@ -144,9 +144,7 @@ bool Cloth_Washing::init() {
     }
 
     startIntro();
-    hintFrom = layout::at(kFirstHintFrom);
-    hintTo = layout::at(kFirstHintTo);
-    later(this, kFirstHintDelay, [this] { GenRightPointer_Method(1); });
+    slideHintLater(kFirstHintDelay, layout::at(kFirstHintFrom), layout::at(kFirstHintTo));
     later(this, kGatheringStarts, [this] { step = kGathering; });
 
     listenWithOwnHandlers(this);

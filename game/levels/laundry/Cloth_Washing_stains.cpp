@@ -8,7 +8,10 @@
 #include "engine/nodes/Sprite.h"
 #include "game/levels/laundry/Cloth_Washing.h"
 #include "game/levels/laundry/Cloth_Washing_data.h"
+#include "game/widgets/FlyHome.h"
 #include "game/widgets/Layout.h"
+#include "game/widgets/ShowLater.h"
+#include "game/widgets/Slide.h"
 #include "game/widgets/Sound.h"
 
 using namespace laundry;
@@ -28,8 +31,7 @@ void Cloth_Washing::takeLiquid() {
         return;
     }
     Sprite* bottle = liquidBottles[1];
-    engine::Node* const tools[] = {bottle};
-    pickUpTool(step + 1, liquidThumb, tools);
+    pickUpTool(step + 1, liquidThumb, bottle);
     play(kPress);
     bottle->setVisible(true);
 }
@@ -49,15 +51,13 @@ void Cloth_Washing::pourLiquid() {
     startPour(liquidBottles, layout::at(garment.pourPoint));
     liquidSpots[static_cast<size_t>(k)]->runAction(
         engine::Sequence::create(engine::DelayTime::create(1), engine::ScaleTo::create(2.5f, 1)));
-    showAfter(liquidThumb, 4.5f);
-    showAfter(liquidThumbGrey, 6);
+    show_later::show(liquidThumb, 4.5f);
+    show_later::show(liquidThumbGrey, 6);
     flyTick(liquidTick, 4.5f, liquidThumbGrey);
-    slideBy(barFrame, 5.5f, 1, kBarSlide, false);
-    showAfter(brushThumbGrey, 6, false);
+    slide::plain(barFrame, 5.5f, 1, kBarSlide);
+    show_later::hide(brushThumbGrey, 6);
     scheduleOnce(&CW::Etc_Method, 3.5f);
-    hintFrom = layout::at(kBrushHintFrom);
-    hintTo = layout::at(garment.hintEnd);
-    later(this, 6, [this] { GenRightPointer_Method(1); });
+    slideHintLater(6, layout::at(kBrushHintFrom), layout::at(garment.hintEnd));
 
     playLater(5, kStar);
     unlockBurst(brushThumbGrey, 6);
@@ -68,14 +68,7 @@ void Cloth_Washing::takeBrush() {
     if (!touches(brushThumb)) {
         return;
     }
-    engine::Node* const tools[] = {brush, brushBubbles};
-    // A brush taken again while its bubbles still fly home from an early
-    // release: the flight is cut short, so the bubbles' home is where they
-    // were going, not where they stopped.
-    if (brushBubbles->getNumberOfRunningActions() > 0) {
-        brushBubbles->setPosition(particleHome);
-    }
-    pickUpTool(step + 1, brushThumb, tools);
+    pickUpTool(step + 1, brushThumb, brush, brushBubbles);
     play(kPress);
     const int k = stainGarment();
     unsigned& loop = scrubSoundId[static_cast<size_t>(k)];
@@ -83,7 +76,6 @@ void Cloth_Washing::takeBrush() {
     sound::audio()->pauseEffect(loop);
     brushBubbles->setVisible(true);
     brush->setVisible(true);
-    particleHome = brushBubbles->getPosition();
 }
 
 void Cloth_Washing::scrubStain() {
@@ -121,59 +113,46 @@ void Cloth_Washing::stainClean(int k) {
     stainHotSpots[g]->setPosition(layout::at(kGone));
     sound::audio()->stopEffect(scrubSoundId[g]);
 
-    brush->runAction(engine::Sequence::create(engine::EaseBackInOut::create(engine::MoveTo::create(1, toolHome)),
-                                              engine::Hide::create()));
-    brushBubbles->runAction(engine::Sequence::create(
-        engine::EaseBackInOut::create(engine::MoveTo::create(1, particleHome)), engine::Hide::create()));
-    showAfter(brushThumb, 1);
-    showAfter(brushThumbGrey, 2.5f);
-    brushTick->runAction(engine::Sequence::create(
-        engine::DelayTime::create(1), engine::EaseBackOut::create(engine::ScaleTo::create(1, 1)),
-        engine::Spawn::create(engine::EaseBackIn::create(engine::MoveTo::create(0.5f, brushThumbGrey->getPosition())),
-                              engine::ScaleTo::create(0.5f, 0.1f)),
-        engine::DelayTime::create(1.5f),
-        engine::Spawn::create(engine::ScaleTo::create(0.01f, 0),
-                              engine::MoveTo::create(0.01f, layout::at(kTickHome)))));
+    brush->runAction(engine::Sequence::create(fly_home::easedTo(toolHome, 1), engine::Hide::create()));
+    brushBubbles->runAction(engine::Sequence::create(fly_home::easedTo(particleHome, 1), engine::Hide::create()));
+    show_later::show(brushThumb, 1);
+    show_later::show(brushThumbGrey, 2.5f);
+    flyTick(brushTick, 1, brushThumbGrey);
+    resetTick(brushTick, 4);
     for (engine::Node* node : {static_cast<engine::Node*>(barFrame), static_cast<engine::Node*>(stainBars[g])}) {
-        slideBy(node, 1, 1, kBarSlide * -1.0f, false);
+        slide::plain(node, 1, 1, kBarSlide * -1.0f);
     }
     scheduleOnce(&CW::Etc_Method, 1);
     playLater(1.5f, kStar);
 
-    const auto leave = [](engine::Node* node, float delay, engine::Vec2 by) {
-        node->runAction(engine::Sequence::create(engine::DelayTime::create(delay),
-                                                 engine::EaseBackIn::create(engine::MoveBy::create(1, by))));
-    };
     if (k < kStainGarments) {
-        leave(stainCloths[g], 2, kStainClothSlideOut);
-        leave(stainDirts[g], 2, kStainClothSlideOut);
-        slideBy(stainCloths[g + 1], 3, 1, kStainClothSlide, true);
-        slideBy(stainDirts[g + 1], 3, 1, kStainClothSlide, true);
-        showAfter(liquidThumbGrey, 4, false);
+        slide::leave(stainCloths[g], 2, 1, kStainClothSlideOut);
+        slide::leave(stainDirts[g], 2, 1, kStainClothSlideOut);
+        slide::comeIn(stainCloths[g + 1], 3, 1, kStainClothSlide);
+        slide::comeIn(stainDirts[g + 1], 3, 1, kStainClothSlide);
+        show_later::hide(liquidThumbGrey, 4);
         resetTick(liquidTick, 4);
-        showAfter(stainRings[g + 1], 4);
+        show_later::show(stainRings[g + 1], 4);
         if (k == 2) {
             scheduleOnce(&CW::ToolBack_Sound, 2.5f);
         }
-        hintFrom = layout::at(kLiquidHintFrom);
-        hintTo = layout::at(kLiquidHintTo);
-        later(this, 4, [this] { GenRightPointer_Method(1); });
+        slideHintLater(4, layout::at(kLiquidHintFrom), layout::at(kLiquidHintTo));
         unlockBurst(liquidThumbGrey, 4);
         stepLater(4.1f, step + kStainSteps - kStainDone);
         return;
     }
 
     // The last stain: the close-up and its panels leave and the machine room comes in.
-    leave(stainCloths[g], 2.5f, kStainClothSlideOut);
-    leave(stainDirts[g], 2.5f, kStainClothSlideOut);
+    slide::leave(stainCloths[g], 2.5f, 1, kStainClothSlideOut);
+    slide::leave(stainDirts[g], 2.5f, 1, kStainClothSlideOut);
     for (Sprite* part : {liquidSlot, liquidThumb, liquidThumbGrey, liquidTick}) {
-        leave(part, 2.5f, kBarSlide);
+        slide::leave(part, 2.5f, 1, kBarSlide);
     }
     for (Sprite* part : {brushSlot, brushThumb, brushThumbGrey, brushTick}) {
-        leave(part, 2.7f, kBarSlide);
+        slide::leave(part, 2.7f, 1, kBarSlide);
     }
     curtain(3.7f);
-    showAfter(stainBackground, 4.2f, false);
+    show_later::hide(stainBackground, 4.2f);
     later(this, 4.2f, [this] {
         for (Sprite* part : {machineBackground, dial1a, dial1b, dial2a, dial2b}) {
             part->setVisible(true);
@@ -184,8 +163,8 @@ void Cloth_Washing::stainClean(int k) {
             }
         }
     });
-    showAfter(unloadArrows[1], 4.7f);
-    showAfter(unloadArrows[2], 4.7f);
+    show_later::show(unloadArrows[1], 4.7f);
+    show_later::show(unloadArrows[2], 4.7f);
     scheduleOnce(&CW::ToolBack_Sound, 2.5f);
     stepLater(4.8f, kMachineDoors);
 }

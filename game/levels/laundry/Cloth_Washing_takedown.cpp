@@ -9,6 +9,8 @@
 #include "game/levels/laundry/Cloth_Washing.h"
 #include "game/levels/laundry/Cloth_Washing_data.h"
 #include "game/widgets/Layout.h"
+#include "game/widgets/ShowLater.h"
+#include "game/widgets/Slide.h"
 #include "game/widgets/Sound.h"
 
 using namespace laundry;
@@ -21,48 +23,23 @@ using sound::play;
 // Only the first free cloth under the finger is taken.
 void Cloth_Washing::takeDownCloth() {
     for (size_t k = 1; k <= static_cast<size_t>(kHangCloths); ++k) {
-        Sprite* cloth = hangCloths[k];
-        if (takeDownState[k] != 0 || !touches(cloth)) {
-            continue;
+        if (takeUp(takeDownState[k], hangCloths[k])) {
+            raise(hangCloths, k, kHeldDownZ, kHungZ);
+            return;
         }
-        takeDownState[k] = 1;
-        cloth->stopAllActions();
-        for (size_t m = 1; m <= static_cast<size_t>(kHangCloths); ++m) {
-            hangCloths[m]->setLocalZOrder(m == k ? kHeldDownZ : kHungZ);
-        }
-        play(kPress);
-        stopHint();
-        toolHome = cloth->getPosition();
-        return;
     }
 }
 
 void Cloth_Washing::carryDownCloths() {
     for (size_t k = 1; k <= static_cast<size_t>(kHangCloths); ++k) {
-        if (takeDownState[k] != 1) {
-            continue;
-        }
         Sprite* cloth = hangCloths[k];
-        cloth->setPosition(finger);
-        if (!dropsOn(cloth, topBasket)) {
+        if (!carried(takeDownState[k], cloth, topBasket)) {
             continue;
         }
         takeDownState[k] = 2;
-        cloth->stopAllActions();
-        cloth->runAction(engine::Sequence::create(
-            engine::Spawn::create(engine::JumpTo::create(kThrowSeconds, layout::at(kDownLanding), kThrowHeight, 1),
-                                  engine::RotateBy::create(kThrowSeconds, 360),
-                                  engine::ScaleTo::create(kThrowSeconds, kDownScale)),
-            engine::Hide::create()));
-        showAfter(basketCloth(static_cast<int>(k)), 1);
-        scheduleOnce(&CW::Dustbin_Sound, 1);
-        scheduleOnce(&CW::ThrowTrash_Sound, 0.5f);
-        for (Sprite* part : {basket, topBasket, basketOverlay}) {
-            part->runAction(
-                engine::Sequence::create(engine::DelayTime::create(1), engine::RotateTo::create(0.1f, -kWobble),
-                                         engine::RotateTo::create(0.1f, kWobble), engine::RotateTo::create(0.1f, 0)));
-        }
-        scheduleOnce(&CW::Basket_Particle, 1);
+        throwIntoBasket(cloth, layout::at(kDownLanding), kDownScale, true);
+        show_later::show(basketCloth(static_cast<int>(k)), 1);
+        landInBasket(&CW::Basket_Particle, BasketMove::Wobble);
         unschedule(kHangClothParticles[k - 1]);
     }
 }
@@ -80,36 +57,28 @@ void Cloth_Washing::takingDownDone() {
     leaving.insert(leaving.end(), whitePiles.begin() + 1, whitePiles.end());
     leaving.insert(leaving.end(), colourPiles.begin() + 1, colourPiles.end());
     for (Sprite* part : leaving) {
-        part->runAction(engine::Sequence::create(engine::DelayTime::create(1),
-                                                 engine::EaseBackIn::create(engine::MoveBy::create(1, {800, 0}))));
+        slide::leave(part, 1, 1, {800, 0});
     }
     scheduleOnce(&CW::ToolBack_Sound, 1);
     curtain(2);
-    showAfter(hangBackground, 2.5f, false);
-    showAfter(ironBackground, 2.5f);
+    show_later::hide(hangBackground, 2.5f);
+    show_later::show(ironBackground, 2.5f);
     for (Sprite* part : {ironCloth1[1], wrinkles[1], ironCloth1[2], wrinkles[2]}) {
-        slideBy(part, 3, 1, kIronPieceSlide, true);
+        slide::comeIn(part, 3, 1, kIronPieceSlide);
     }
-    slideBy(iron, 3, 1, {kPanelSlide, 0}, true);
-    slideBy(barFrame, 3, 1, kBarSlide, false);
+    slide::comeIn(iron, 3, 1, {kPanelSlide, 0});
+    slide::plain(barFrame, 3, 1, kBarSlide);
     scheduleOnce(&CW::ToolCome_Sound, 3);
-    showAfter(foldArrows[1], 4);
-    showAfter(foldArrows[2], 4);
+    show_later::show(foldArrows[1], 4);
+    show_later::show(foldArrows[2], 4);
     schedule(&CW::ToolBack_Sound2, 0.2f, 1, 4);
-    hintFrom = layout::at(kIronHintFrom);
-    hintTo = layout::at(kFirstIronHintTo);
-    later(this, 4, [this] { GenRightPointer_Method(1); });
+    slideHintLater(4, layout::at(kIronHintFrom), layout::at(kFirstIronHintTo));
     stepLater(4.1f, kIroning);
 }
 
 // Every held cloth flies to the one saved home; no hint.
 void Cloth_Washing::returnDownCloths() {
     for (size_t k = 1; k <= static_cast<size_t>(kHangCloths); ++k) {
-        if (takeDownState[k] != 1) {
-            continue;
-        }
-        takeDownState[k] = 0;
-        play(kReturn);
-        hangCloths[k]->runAction(engine::EaseBackInOut::create(engine::MoveTo::create(kHomeSeconds, toolHome)));
+        letGo(takeDownState[k], {&hangCloths[k], 1});
     }
 }

@@ -17,7 +17,9 @@
 #include "game/levels/laundry/Cloth_Washing.h"
 #include "game/levels/laundry/Cloth_Washing_data.h"
 #include "game/shell/Loading_AD.h"
+#include "game/widgets/FlyHome.h"
 #include "game/widgets/Layout.h"
+#include "game/widgets/ShowLater.h"
 #include "game/widgets/Sound.h"
 
 using namespace laundry;
@@ -27,10 +29,10 @@ using layout::later;
 using sound::audio;
 using sound::play;
 
-// The tags of a thumbnail's delayed show and of the hint an early release
-// restarts, both of which a pick-up cancels.
-constexpr int kShowTag = 5001;
+// The tag of the hint an early release restarts, which a pick-up cancels.
 constexpr int kHintTag = 5002;
+// The tag of a flag-driven job's flight home, which a pick-up cuts short.
+constexpr int kFlightTag = 5003;
 
 constexpr int kStain2 = kStainLiquid1 + kStainSteps;
 constexpr int kStain3 = kStain2 + kStainSteps;
@@ -86,15 +88,17 @@ constexpr CW::StepBlock kMoved[] = {
 
 // The stain liquid flies home and hides, its thumbnail comes back and the hint restarts.
 constexpr ReleaseRule liquidRule(int held) {
-    return {
-        .held = held, .tool = {.family = &CW::liquidBottles, .member = 1}, .thumbnail = &CW::liquidThumb, .hint = true};
+    return {.held = held,
+            .tool = {.family = &CW::liquidBottles, .member = 1},
+            .comesBack = {.sprite = &CW::liquidThumb},
+            .hint = true};
 }
 // The brush too, with its bubbles and its rubbing loop.
 template <int Garment>
 constexpr ReleaseRule brushRule() {
     return {.held = kStainLiquid1 + kStainSteps * (Garment - 1) + kBrushHeld,
             .tool = {.sprite = &CW::brush},
-            .thumbnail = &CW::brushThumb,
+            .comesBack = {.sprite = &CW::brushThumb},
             .companion = {.particle = &CW::brushBubbles},
             .way = CompanionWay::EasedThenHidden,
             .loop = [](CW& view) -> unsigned& { return view.scrubSoundId[Garment]; },
@@ -102,7 +106,10 @@ constexpr ReleaseRule brushRule() {
 }
 // A detergent bottle, as the liquid.
 constexpr ReleaseRule bottleRule(const BottleRow& row) {
-    return {.held = row.ready + 1, .tool = {.family = row.bottles, .member = 1}, .thumbnail = row.thumb, .hint = true};
+    return {.held = row.ready + 1,
+            .tool = {.family = row.bottles, .member = 1},
+            .comesBack = {.sprite = row.thumb},
+            .hint = true};
 }
 constexpr ReleaseRule kReleaseRules[] = {
     liquidRule(kStainLiquid1 + kLiquidHeld),
@@ -111,6 +118,12 @@ constexpr ReleaseRule kReleaseRules[] = {
     brushRule<1>(),
     brushRule<2>(),
     brushRule<3>(),
+    // A garment let go before its machine goes back onto the pile and stays in view.
+    {.held = kGarmentReady + 1,
+     .stride = kLoadSteps,
+     .last = kLastGarment + 1,
+     .tool = {.now = &CW::loadingGarment},
+     .hint = true},
     bottleRule(kBottleRows[0]),
     bottleRule(kBottleRows[1]),
     // The spoon and its powder fly back and stay in view; no hint.
@@ -118,13 +131,31 @@ constexpr ReleaseRule kReleaseRules[] = {
      .tool = {.sprite = &CW::spoon},
      .companion = {.sprite = &CW::spoonPowder},
      .way = CompanionWay::Eased},
+    // A cloth let go before its place on the line flies back into the basket,
+    // its basket cloth shows again and the outline of its place hides; no hint.
+    {.held = kHanging + 1,
+     .stride = kHangSteps,
+     .last = kLastHangCloth + 1,
+     .tool = {.now = &CW::lineCloth},
+     .comesBack = {.now = &CW::lineBasketCloth},
+     .companion = {.now = &CW::lineShadow},
+     .way = CompanionWay::HiddenInPlace},
     // The dryer: its air hides at once and goes straight home; its loop stops; no hint.
     {.held = kDryer + 1,
      .tool = {.sprite = &CW::dryer},
-     .thumbnail = &CW::dryerThumb,
+     .comesBack = {.sprite = &CW::dryerThumb},
      .companion = {.particle = &CW::dryerParticle},
      .way = CompanionWay::HiddenToParticle,
      .loop = [](CW& view) -> unsigned& { return view.dryerSoundId; }},
+    // The iron goes back to its stand and stays in view; its steam hides at
+    // once and goes straight there too; its loop stops; no hint.
+    {.held = kIroning + kIronHeld,
+     .stride = kIronSteps,
+     .last = kLastIronRound + kIronHeld,
+     .tool = {.sprite = &CW::iron},
+     .companion = {.particle = &CW::ironSteam},
+     .way = CompanionWay::HiddenToParticle,
+     .loop = [](CW& view) -> unsigned& { return view.ironSoundId[static_cast<size_t>(view.ironingRound())]; }},
 };
 
 // The release handler's stages, phase by phase, in the order they are tested.
@@ -138,21 +169,21 @@ constexpr CW::ReleaseStage kRelease[] = {
     {&kReleaseRules[4], nullptr},
     {&kReleaseRules[5], nullptr},
     {nullptr, &CW::doorsOpened},
-    {nullptr, &CW::returnGarment},
+    {&kReleaseRules[6], nullptr},
     {nullptr, &CW::doorsClosed},
     {nullptr, &CW::drawersOpened},
-    {&kReleaseRules[6], nullptr},
     {&kReleaseRules[7], nullptr},
     {&kReleaseRules[8], nullptr},
+    {&kReleaseRules[9], nullptr},
     {nullptr, &CW::drawersShut},
     {nullptr, &CW::washStarts},
     {nullptr, &CW::machinesOff},
     {nullptr, &CW::basketComes},
     {nullptr, &CW::returnPile},
-    {nullptr, &CW::returnHangCloth},
-    {&kReleaseRules[9], nullptr},
+    {&kReleaseRules[10], nullptr},
+    {&kReleaseRules[11], nullptr},
     {nullptr, &CW::returnDownCloths},
-    {nullptr, &CW::returnIron},
+    {&kReleaseRules[12], nullptr},
     {nullptr, &CW::foldChecks},
     {nullptr, &CW::returnPackages},
 };
@@ -235,21 +266,69 @@ void Cloth_Washing::stopHint() {
     stopAllActionsByTag(kHintTag);
 }
 
-void Cloth_Washing::pickUpTool(int held, Sprite* thumbnail, std::span<engine::Node* const> tools) {
+void Cloth_Washing::pickUpTool(int held, Sprite* thumbnail, engine::Node* tool, engine::Node* companion) {
     step = held;
     stopHint();
     // A tool picked up again soon after an early release would otherwise still
-    // be flying home (and hide when it lands) while in the hand, and its
-    // thumbnail would show again beside it: the flight home and the
-    // thumbnail's pending show are both cancelled here.
-    for (engine::Node* tool : tools) {
-        if (tool != nullptr) {
-            tool->stopAllActions();
-        }
+    // be flying home (and hide when it lands) while in the hand, take the point
+    // where it was caught for its home, and see its thumbnail show again beside
+    // it: the flights stop on the homes and the pending show is cancelled.
+    fly_home::cutShort(tool, toolHome);
+    fly_home::cutShort(companion, particleHome);
+    if (thumbnail != nullptr) {
+        show_later::cancel(thumbnail);
+        thumbnail->setVisible(false);
+        toolHome = thumbnail->getPosition();
+    } else {
+        toolHome = tool->getPosition();
     }
-    cancelShowLater(thumbnail);
-    thumbnail->setVisible(false);
-    toolHome = thumbnail->getPosition();
+    if (companion != nullptr) {
+        particleHome = companion->getPosition();
+    }
+}
+
+bool Cloth_Washing::takeUp(int& flag, Sprite* object) {
+    if (flag != 0 || !touches(object)) {
+        return false;
+    }
+    flag = 1;
+    // Taken again while it flies home from a let-go (`toolHome` still holds
+    // that home), it stands at its home first, so the home saved below is its
+    // place and not the point on the way where the finger caught it.
+    if (object->getActionByTag(kFlightTag) != nullptr) {
+        object->setPosition(toolHome);
+    }
+    object->stopAllActions();
+    play(kPress);
+    stopHint();
+    toolHome = object->getPosition();
+    return true;
+}
+
+void Cloth_Washing::raise(const Sprites& family, size_t k, int held, int others) {
+    for (size_t m = 1; m < family.size(); ++m) {
+        family[m]->setLocalZOrder(m == k ? held : others);
+    }
+}
+
+bool Cloth_Washing::carried(int flag, Sprite* object, const engine::Node* target) {
+    if (flag != 1) {
+        return false;
+    }
+    object->setPosition(finger);
+    return dropsOn(object, target);
+}
+
+bool Cloth_Washing::letGo(int& flag, std::span<Sprite* const> sprites) {
+    if (flag != 1) {
+        return false;
+    }
+    flag = 0;
+    play(kReturn);
+    for (Sprite* sprite : sprites) {
+        sprite->runAction(fly_home::easedTo(toolHome, kHomeSeconds))->setTag(kFlightTag);
+    }
+    return true;
 }
 
 namespace {
@@ -260,6 +339,9 @@ engine::Node* nodeOf(CW& view, const NodeRef& ref) {
     if (ref.particle != nullptr) {
         return view.*ref.particle;
     }
+    if (ref.now != nullptr) {
+        return (view.*ref.now)();
+    }
     if (ref.family != nullptr) {
         const CW::Sprites& family = view.*ref.family;
         return ref.member > 0 && static_cast<size_t>(ref.member) < family.size()
@@ -269,26 +351,29 @@ engine::Node* nodeOf(CW& view, const NodeRef& ref) {
     return nullptr;
 }
 
-engine::ActionInterval* easedHome(engine::Vec2 to) {
-    return engine::EaseBackInOut::create(engine::MoveTo::create(kHomeSeconds, to));
-}
+engine::ActionInterval* easedHome(engine::Vec2 to) { return fly_home::easedTo(to, kHomeSeconds); }
 }  // namespace
 
 bool Cloth_Washing::releaseTool(const ReleaseRule& rule) {
-    if (step != rule.held) {
+    if (!rule.matches(step)) {
         return false;
     }
-    step = rule.held - 1;
+    // The object and its companion are read before the step goes back; the
+    // step's round, turn or cloth is the same at both values.
+    engine::Node* tool = nodeOf(*this, rule.tool);
+    engine::Node* comesBack = nodeOf(*this, rule.comesBack);
+    engine::Node* companion = nodeOf(*this, rule.companion);
+    step -= 1;
     play(kReturn);
-    if (engine::Node* tool = nodeOf(*this, rule.tool); tool != nullptr) {
-        if (rule.thumbnail != nullptr) {
+    if (tool != nullptr) {
+        if (comesBack != nullptr) {
             tool->runAction(engine::Sequence::create(easedHome(toolHome), engine::Hide::create()));
-            showLater(this->*rule.thumbnail, kThumbBackSeconds);
+            show_later::show(comesBack, kThumbBackSeconds);
         } else {
             tool->runAction(easedHome(toolHome));
         }
     }
-    if (engine::Node* companion = nodeOf(*this, rule.companion); companion != nullptr) {
+    if (companion != nullptr) {
         switch (rule.way) {
             case CompanionWay::None:
                 break;
@@ -302,9 +387,8 @@ bool Cloth_Washing::releaseTool(const ReleaseRule& rule) {
                 companion->setVisible(false);
                 companion->runAction(engine::MoveTo::create(kHomeSeconds, particleHome));
                 break;
-            case CompanionWay::HiddenToTool:
+            case CompanionWay::HiddenInPlace:
                 companion->setVisible(false);
-                companion->runAction(engine::MoveTo::create(kHomeSeconds, toolHome));
                 break;
         }
     }
@@ -312,9 +396,19 @@ bool Cloth_Washing::releaseTool(const ReleaseRule& rule) {
         audio()->stopEffect(rule.loop(*this));
     }
     if (rule.hint) {
-        later(this, kHintAfterRelease, [this] { GenRightPointer_Method(1); })->setTag(kHintTag);
+        hintAfterRelease();
     }
     return true;
+}
+
+void Cloth_Washing::hintAfterRelease() {
+    later(this, kHintAfterRelease, [this] { GenRightPointer_Method(1); })->setTag(kHintTag);
+}
+
+void Cloth_Washing::slideHintLater(float seconds, engine::Vec2 from, engine::Vec2 to) {
+    hintFrom = from;
+    hintTo = to;
+    later(this, seconds, [this] { GenRightPointer_Method(1); });
 }
 
 size_t Cloth_Washing::tapPair(Flags<2>& flags, std::span<Sprite* const> places, size_t perSide) {
@@ -334,6 +428,13 @@ size_t Cloth_Washing::tapPair(Flags<2>& flags, std::span<Sprite* const> places, 
     return 0;
 }
 
+void Cloth_Washing::pairToNext(int busy, const Sprites& arrows, int next) {
+    step = busy;
+    show_later::show(arrows[1], 1);
+    show_later::show(arrows[2], 1);
+    stepLater(1.1f, next);
+}
+
 bool Cloth_Washing::pairDone(Flags<2>& flags) {
     if (flags[1] != 1 || flags[2] != 1) {
         return false;
@@ -341,14 +442,6 @@ bool Cloth_Washing::pairDone(Flags<2>& flags) {
     flags[1] = flags[2] = 2;
     return true;
 }
-
-void Cloth_Washing::showLater(Sprite* sprite, float seconds) {
-    engine::Action* show = engine::Sequence::create(engine::DelayTime::create(seconds), engine::Show::create());
-    show->setTag(kShowTag);
-    sprite->runAction(show);
-}
-
-void Cloth_Washing::cancelShowLater(Sprite* sprite) { sprite->stopAllActionsByTag(kShowTag); }
 
 bool Cloth_Washing::dropsOn(const engine::Node* held, const engine::Node* target) {
     return held != nullptr && target != nullptr && held->getBoundingBox().intersectsRect(target->getBoundingBox());
@@ -377,12 +470,6 @@ int Cloth_Washing::scrub(const ScrubJob& job) {
         ++hits;
     }
     return hits;
-}
-
-void Cloth_Washing::slideBy(engine::Node* node, float delay, float seconds, engine::Vec2 by, bool eased) {
-    engine::ActionInterval* move = engine::MoveBy::create(seconds, by);
-    node->runAction(
-        engine::Sequence::create(engine::DelayTime::create(delay), eased ? engine::EaseBackOut::create(move) : move));
 }
 
 void Cloth_Washing::curtain(float delay) {
@@ -415,8 +502,7 @@ void Cloth_Washing::startPour(const Sprites& bottles, engine::Vec2 at) {
     bottles[3]->setPosition(at);
     bottles[1]->runAction(engine::Sequence::create(
         engine::JumpTo::create(1, at, kPourJumpHeight, 1), engine::Hide::create(), engine::DelayTime::create(2.5f),
-        engine::Show::create(), engine::EaseBackInOut::create(engine::MoveTo::create(1, toolHome)),
-        engine::Hide::create()));
+        engine::Show::create(), fly_home::easedTo(toolHome, 1), engine::Hide::create()));
     bottles[2]->runAction(pouringFrame(true));
     bottles[3]->runAction(pouringFrame(false));
     playLater(1, "Effect_water.mp3");
@@ -433,12 +519,6 @@ void Cloth_Washing::resetTick(Sprite* tick, float delay) {
     tick->runAction(engine::Sequence::create(
         engine::DelayTime::create(delay), engine::Spawn::create(engine::ScaleTo::create(0.01f, 0),
                                                                 engine::MoveTo::create(0.01f, layout::at(kTickHome)))));
-}
-
-void Cloth_Washing::showAfter(engine::Node* node, float seconds, bool shown) {
-    node->runAction(engine::Sequence::create(
-        engine::DelayTime::create(seconds),
-        shown ? static_cast<engine::FiniteTimeAction*>(engine::Show::create()) : engine::Hide::create()));
 }
 
 void Cloth_Washing::playLater(float seconds, const char* file) {

@@ -8,6 +8,7 @@
 #include "game/levels/laundry/Cloth_Washing.h"
 #include "game/levels/laundry/Cloth_Washing_data.h"
 #include "game/widgets/Layout.h"
+#include "game/widgets/ShowLater.h"
 #include "game/widgets/Sound.h"
 
 using namespace laundry;
@@ -56,7 +57,7 @@ void Cloth_Washing::washStarts() {
     }
     step = kWashing;
     for (size_t c = 1; c < drumCloths.size(); ++c) {
-        showAfter(drumCloths[c], 1, false);
+        show_later::hide(drumCloths[c], 1);
     }
     for (Sprites* pile : {&colourPiles, &whitePiles}) {
         for (size_t k = 1; k < pile->size(); ++k) {
@@ -77,8 +78,8 @@ void Cloth_Washing::washStarts() {
                                     engine::Hide::create())));
     schedule(&CW::Oven_Timer_Sound, 1, kTimerTicks - 1, 1);
     scheduleOnce(&CW::Oven_Done_Sound, 1 + kWashSeconds);
-    showAfter(dialArrows[1], 1 + kWashSeconds);
-    showAfter(dialArrows[2], 1 + kWashSeconds);
+    show_later::show(dialArrows[1], 1 + kWashSeconds);
+    show_later::show(dialArrows[2], 1 + kWashSeconds);
     stepLater(1.1f + kWashSeconds, kDialsOff);
 }
 
@@ -88,10 +89,7 @@ void Cloth_Washing::machinesOff() {
     if (!pairDone(dialStopState)) {
         return;
     }
-    step = kMachinesOff;
-    showAfter(unloadArrows[1], 1);
-    showAfter(unloadArrows[2], 1);
-    stepLater(1.1f, kUnloadDoors);
+    pairToNext(kMachinesOff, unloadArrows, kUnloadDoors);
 }
 
 void Cloth_Washing::openForUnloading() { openMachineDoor(tapPair(unloadDoorState, {doors.begin() + 1, doors.end()})); }
@@ -112,9 +110,7 @@ void Cloth_Washing::basketComes() {
     schedule(&CW::Color_Particle1, kPileHintEvery, kPileHintRepeats, 1);
     schedule(&CW::White_Particle2, kPileHintEvery, kPileHintRepeats, 1);
     scheduleOnce(&CW::ToolBack_Sound, 0.01f);
-    hintFrom = layout::at(kUnloadHintFrom);
-    hintTo = layout::at(kUnloadHintTo);
-    later(this, 1, [this] { GenRightPointer_Method(1); });
+    slideHintLater(1, layout::at(kUnloadHintFrom), layout::at(kUnloadHintTo));
     stepLater(1.1f, kPiles);
 }
 
@@ -122,19 +118,15 @@ void Cloth_Washing::basketComes() {
 void Cloth_Washing::pickPile() {
     for (const PileRow& pile : kPileRows) {
         Sprites& own = this->*pile.own;
-        if (this->*pile.state != 0 || !touches(own[1])) {
+        if (!takeUp(this->*pile.state, own[1])) {
             continue;
         }
-        this->*pile.state = 1;
         for (size_t k = 1; k < own.size(); ++k) {
             own[k]->stopAllActions();
             own[k]->setLocalZOrder(13);
             (this->*pile.other)[k]->setLocalZOrder(12);
         }
         topBasket->setLocalZOrder(14);
-        play(kPress);
-        stopHint();
-        toolHome = own[1]->getPosition();
     }
 }
 
@@ -152,12 +144,9 @@ void Cloth_Washing::carryPiles() {
         }
         this->*pile.state = 2;
         for (size_t k = 1; k < own.size(); ++k) {
-            own[k]->stopAllActions();
-            own[k]->runAction(engine::Spawn::create(
-                engine::JumpTo::create(kThrowSeconds, layout::at(kPileLanding), kThrowHeight, 1),
-                engine::RotateBy::create(kThrowSeconds, 360), engine::ScaleTo::create(kThrowSeconds, 1)));
+            throwIntoBasket(own[k], layout::at(kPileLanding), 1, false);
         }
-        landInBasket(&CW::Dustbin_Particle);
+        landInBasket(&CW::Dustbin_Particle, BasketMove::Shake);
         unschedule(pile.hint);
     }
 }
@@ -197,23 +186,15 @@ void Cloth_Washing::pilesDone() {
     topBasket->setLocalZOrder(14);
     scheduleOnce(&CW::ToolBack_Sound, 1);
     scheduleOnce(&CW::ToolCome_Sound, 3);
-    hintFrom = layout::at(kLineHintFrom);
-    hintTo = layout::at(kLineHintTo);
-    later(this, 4, [this] { GenRightPointer_Method(1); });
+    slideHintLater(4, layout::at(kLineHintFrom), layout::at(kLineHintTo));
     stepLater(4.1f, kHanging);
 }
 
 void Cloth_Washing::returnPile() {
     for (const PileRow& pile : kPileRows) {
-        Sprites& own = this->*pile.own;
-        if (this->*pile.state != 1) {
-            continue;
+        const Sprites& own = this->*pile.own;
+        if (letGo(this->*pile.state, {own.begin() + 1, own.end()})) {
+            scheduleOnce(pile.pulse, kHomeSeconds);
         }
-        this->*pile.state = 0;
-        play(kReturn);
-        for (size_t k = 1; k < own.size(); ++k) {
-            own[k]->runAction(engine::EaseBackInOut::create(engine::MoveTo::create(kHomeSeconds, toolHome)));
-        }
-        scheduleOnce(pile.pulse, kHomeSeconds);
     }
 }

@@ -12,16 +12,20 @@
 // The class is split by concern over several files: the set-up, problem choice
 // and key handler (_setup), the step effects and end sequence (_effects), the
 // target markers (_markers), the touch dispatch, top buttons, tool-step
-// helpers and release frame (_touch), and one file per problem (_toilet, _leak,
-// _fire, _hidden; the fire room's electric box in _fire_box) with its nodes'
-// extra set-up, its timed flow and its tap, drag and release blocks. The
-// tables are in Door_View_data.h (step timings, the sparkle table, the scrub
-// family, the markers) and Door_View_nodes.h (every node the set-up builds,
-// one block per problem); the small moves the problems share are in
-// Door_View_moves.h.
+// helpers (the one pick-up path every tool and carried item is taken by, the
+// scrub, badges, hints, delayed steps) and release frame (_touch), and the
+// problems: the toilet's set-up, start and tables (_toilet), its floor tools
+// (_toilet_floor) and its bowl, pipe and duck steps (_toilet_bowl), the leak
+// (_leak), the fire room (_fire) with its electric box (_fire_box), and the
+// hidden-object hunt (_hidden). The tables are in Door_View_data.h (step
+// timings, sounds, the sparkle table, the scrub family, the markers) and
+// Door_View_nodes.h (every node the set-up builds, one block per problem); the
+// small moves and makers the problems share are in Door_View_moves.h.
 #pragma once
 
 #include <array>
+#include <functional>
+#include <initializer_list>
 #include <span>
 #include <vector>
 
@@ -33,6 +37,7 @@ struct NodeRow;
 struct MarkerRow;
 struct ScrubFamily;
 struct SparkleRow;
+struct PatchSparkle;
 }  // namespace washroom
 namespace engine {
 class Event;
@@ -147,6 +152,7 @@ public:
     /// take their fixed z, so the front covers the duck again.
     void cleanDuck1Behind();
     void cleanDuck2Behind();
+    void cleanDuckBehind(size_t duck);
     /// The hint hand: 1 slides from hint point A to B, 2 jumps at C, 100 stops
     /// and hides it; any other mode does nothing.
     void GenRightPointer_Method(int mode);
@@ -583,11 +589,29 @@ public:
 
     // --- Tool-step helpers (Door_View_touch.cpp), shared by the four problems -----------------
 
-    /// The pick-up: the counter takes the in-use value, the hint hand stops and
-    /// hides, the press sound plays, the icon hides and its place becomes
-    /// `toolHome`. Whatever still runs on the tools (a return flight from an
-    /// early release) stops, and so does the icon's pending show.
-    void pickUpTool(int problem, int inUse, Sprite* icon, std::span<Sprite* const> tools);
+    /// The one way a washroom tool or carried item is taken in hand. It is
+    /// refused, taking nothing, when the finger is not on `touched`, or when
+    /// every part of `job` (item states from index 1) is done (2): in the short
+    /// moment a finished job's ready value is current again, a tool taken would
+    /// have no part left to work and no release to send it home. Otherwise the
+    /// hint hand stops and hides, the press sound plays, and `home` becomes
+    /// `toolHome`. A tool taken again soon after an early let-go would still be
+    /// flying home (and hide at the end of it), its mist would stay stopped and
+    /// its thumbnail or twin would show again beside it, so: every `held` node
+    /// (the tool's sprites, its mist or bubbles, its hit box) stops what it
+    /// runs, and a stopped particle system starts again; every `standIns`
+    /// sprite (the thumbnail, or the twin the carried item stands in for)
+    /// hides and its pending show or hide is cancelled; and what the release
+    /// left waiting (the hint's restart, a duck's z) is cancelled.
+    bool takeUp(const Sprite* touched, std::initializer_list<engine::Node*> held,
+                std::initializer_list<Sprite*> standIns, engine::Vec2 home, std::span<const int> job = {});
+    /// A tap that does its step: the hint hand stops and hides and `sound` plays
+    /// (the press sound when null).
+    void acceptTap(const char* sound = nullptr);
+    /// A panel tool's pick-up through `takeUp`: the finger is on the icon, the
+    /// icon hides, its place becomes `toolHome` and the counter takes `inUse`.
+    bool pickUpTool(int problem, int inUse, Sprite* icon, std::initializer_list<engine::Node*> held,
+                    std::span<const int> job = {});
     /// Two in-use sprites taking turns every 0.25 s; `blinking` blinks with the second.
     void startInUseBlink(Sprite* first, Sprite* second, engine::Node* blinking = nullptr);
     /// Starts the scrub tool's loop (playing or paused as the family row says).
@@ -597,19 +621,41 @@ public:
     /// A target at opacity 10 or less is finished: burst, sound and praise,
     /// opacity 11, target and marker parked. Returns whether it was.
     bool finishTarget(Sprite* target, engine::Vec2 sparkle, float scale, Sprite* marker);
+    /// Finishes each target of a family (from 1) that is scrubbed away, as
+    /// finishTarget, with sparkle k and marker k; `finished` hears of each.
+    void finishTargets(const Sprites& targets, std::span<const washroom::PatchSparkle> sparkles, const Sprites& markers,
+                       const std::function<void(size_t)>& finished = {});
+    /// A scrub job's end: every target (from 1) at opacity 0, their markers
+    /// stopped, hidden and parked, and the hit box parked.
+    void clearTargets(const Sprites& targets, const Sprites& markers, Sprite* hitBox);
+    /// A close-up opened by a tap on `place`: the counter takes `opening`, the
+    /// tap is taken, the tool-comes sound plays and the close-up grows in.
+    bool openCloseUp(int problem, int opening, const Sprite* place, engine::Layer* closeUp);
+    /// Every carried item of a family let go off its target (state 1) is free
+    /// again (0): the return sound plays and `sendHome` sends item k home.
+    void returnCarried(std::span<int> states, const std::function<void(size_t)>& sendHome);
+    /// Carried item k of a family (state 1) follows the finger; null when it is not carried.
+    Sprite* carriedToFinger(std::span<const int> states, const Sprites& items, size_t k);
+    /// A scrub step's completion (completionReached); the counter takes `inUse` + 1.
+    bool scrubCompleted(int problem, int inUse);
     /// The completion window: true once, the first time the bar reaches the
     /// window's lower bound; the bar is then set to 100.
     bool completionReached(const washroom::ScrubFamily& family);
-    /// Sends the in-use sprites home (the first shows, flies and hides; the
-    /// second hides and flies), and the tool's particle to its rest point.
-    void sendToolHome(Sprite* first, Sprite* second, Particle* particle = nullptr, engine::Vec2 rest = {});
-    /// Shows `sprite` after `seconds` through an action that a pick-up can cancel.
-    void showLater(Sprite* sprite, float seconds);
     /// Whether a carried item's box meets its drop target's.
     static bool dropsOn(const Sprite* item, const Sprite* target);
-    /// The done badge: waits at the centre at scale 0, grows to 1 and flies
-    /// onto the lock, where it stays at scale 0.1.
-    void flyBadge(Sprite* badge, const Sprite* lock, float delay, float growSeconds, float flySeconds);
+    /// The done badge or tick: after `delay` at the centre at scale 0, it grows
+    /// to 1 in 1 s with a back-out ease, then flies onto the lock in 0.5 s with
+    /// a back-in ease while shrinking to 0.1, where it stays. The star voice
+    /// plays `stars` times 0.5 s into the growth.
+    void flyBadge(Sprite* badge, const Sprite* lock, float delay, int stars = 1);
+    /// Sets problem `problem`'s counter to `value` after `seconds`.
+    void stepLater(int problem, float seconds, int value);
+    /// Starts the hint hand in `mode` (GenRightPointer_Method) after `seconds`.
+    void hintLater(float seconds, int mode);
+    /// Sets hint points A and B now and starts the hint's slide from A to B after `seconds`.
+    void slideHintLater(float seconds, engine::Vec2 from, engine::Vec2 to);
+    /// Sets hint point C now and starts the hint's jump there after `seconds`.
+    void jumpHintLater(float seconds, engine::Vec2 at);
     /// After `seconds`: "success.plist" at the lock (z 50, kept in
     /// `burstParticle`) and the unlock chime.
     void unlockBurst(const Sprite* lock, float seconds);
@@ -651,8 +697,6 @@ public:
     bool placeTapCore();
     bool pickLeakDriver();
     bool tightenTapCore();
-    /// Sets the water leak's counter to `value` after `seconds`.
-    void leakStepLater(float seconds, int value);
 
     // --- The fire room (Door_View_fire.cpp) and its electric box (Door_View_fire_box.cpp) --------
     /// The room's dust, wall patch, stains, fires and smoke, in set-up order.
@@ -709,8 +753,6 @@ public:
     void returnPlugs();
     void switchesOnDone();
     void stopDustPuffs();
-    /// Sets the fire room's counter to `value` after `seconds`.
-    void fireStepLater(float seconds, int value);
     /// The latest dust puff; earlier ones stay in the scene.
     Particle* dustParticle = nullptr;
 
@@ -728,12 +770,9 @@ private:
     // Touch frame.
     bool topButtonsTouched();
     static bool runBlocks(Door_View& view, std::span<const StepBlock> blocks);
-    void flyHome(const FlyBack& flight);
+    void flyBack(const FlyBack& flight);
     engine::Node* nodeOf(const NodeRef& ref);
 
-    // Problem stubs (until each problem's own steps are built): show the room
-    // and bring the next button in.
-    void stubProblem(int problem, Sprite* room);
     /// The garbage pulse of TrashScale_k.
     void pulseGarbage(int k);
     /// The sparkle of GreenSpray_Particle1 and 2, at spray mark `spot`.
@@ -747,8 +786,11 @@ private:
     /// The toilet tools' particles, and the starts the node table cannot say
     /// (anchors, opacities, mirrors, uneven scales).
     void prepareToiletTools();
-    /// Moves the net (both sprites, its hit box and, with `withCatch`, the catch) to the finger.
-    void carryNet(bool withCatch);
+    /// Moves the net (both sprites, its hit box and, with `withCatch`, the catch)
+    /// to the finger. When its hit box meets `target` the net drops there: the
+    /// counter takes `value`, `parked` is parked and the drop and shake sounds
+    /// play. Returns whether it dropped.
+    bool netDrops(bool withCatch, const Sprite* target, int value, Sprite* parked);
     /// The duck job's common drop: the sound, the sparkle and the basket's or place's effects.
     void duckLanded(int duck, bool clean);
     /// Fly k falls dead: its flight and blink stop, frame 1 flips, drops and fades.

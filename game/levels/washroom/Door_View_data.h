@@ -21,6 +21,8 @@ inline constexpr float kFadeSeconds = 0.8f;
 inline constexpr float kHomeSeconds = 0.5f;
 inline constexpr float kIconBackSeconds = 0.5f;
 inline constexpr float kHintAfterRelease = 0.5f;
+/// Where the air spray's and the foam's mists rest once their tool is home.
+inline constexpr Vec2 kMistRest{638.399048f, 197.408615f};
 inline constexpr float kSlideSeconds = 1;
 inline constexpr float kSlide = 500;
 inline constexpr int kIdle = 1000;
@@ -51,6 +53,18 @@ struct EtcRow {
     SparkleRow sparkle;
 };
 
+/// Where a scrubbed-away target sparkles, and how big.
+struct PatchSparkle {
+    Vec2 point;
+    float scale;
+};
+
+// The sounds most steps share: a tap taken, a tool or item dropped on its
+// target, a tool let go early going home, and a wooden tap.
+inline constexpr const char* kPressSound = "button_touch123.mp3";
+inline constexpr const char* kDropSound = "open_the_popup.mp3";
+inline constexpr const char* kReturnSound = "general_tools_back_to_place.mp3";
+inline constexpr const char* kWoodSound = "button_touch_Wood.mp3";
 inline constexpr const char* kGenPar = "Gen_Par.plist";
 inline constexpr const char* kViewEnd = "View_End.plist";
 inline constexpr const char* kIndication = "indication_particle.plist";

@@ -134,8 +134,8 @@ void Door_View::Dustbin_Sound(float) { sound::play("metaldrop.mp3"); }
 void Door_View::BoltRotate_Sound(float) { sound::play("P043_screw_rotate.mp3"); }
 void Door_View::BoltPut_Sound(float) { sound::play("P043_screw_putdown.mp3"); }
 void Door_View::Spray_Sound(float) { sound::play("cleaningSprayk.mp3"); }
-void Door_View::PopupOpen_Sound(float) { sound::play("open_the_popup.mp3"); }
-void Door_View::Touchwood_Sound(float) { sound::play("button_touch_Wood.mp3"); }
+void Door_View::PopupOpen_Sound(float) { sound::play(kDropSound); }
+void Door_View::Touchwood_Sound(float) { sound::play(kWoodSound); }
 void Door_View::ToolCome_Sound(float) { sound::play("tool_aayu.mp3"); }
 void Door_View::ToolBack_Sound(float) { sound::play("Pachhu_gayu.mp3"); }
 void Door_View::ToolBack_Sound2(float) { sound::play("Pachhu_gayu.mp3"); }

@@ -45,10 +45,6 @@ constexpr float kStartReady = 2.9f;
 constexpr float kFirstUnlock = 2.8f;
 
 // Where each finished stain and dust heap sparkles, and how big.
-struct PatchSparkle {
-    Vec2 point;
-    float scale;
-};
 constexpr PatchSparkle kStainSparkles[] = {
     {{482.25351f, 255.60025f}, 0.5f}, {{798.64801f, 121.200226f}, 0.4f}, {{227.1548f, 168.000214f}, 0.25f}};
 constexpr PatchSparkle kDustSparkles[] = {
@@ -88,36 +84,6 @@ const FireToolEnd& toolEnd(int inUse) {
     return kFireToolEnds[0];
 }
 
-engine::ParticleSystem* addFireParticle(engine::Node* parent, const char* plist, Vec2 point, int z) {
-    engine::ParticleSystem* particle = engine::ParticleSystem::create(plist);
-    particle->setPosition(at(point));
-    particle->setScale(design::spriteScale());
-    particle->setVisible(false);
-    parent->addChild(particle, z);
-    return particle;
-}
-
-engine::Sprite* addFireSprite(engine::Node* parent, const std::string& picture, Vec2 point, int z, bool shown) {
-    engine::Sprite* sprite = layout::addSprite(parent, picture.c_str(), point, z, design::spriteScale());
-    sprite->setVisible(shown);
-    return sprite;
-}
-
-// A tool flies home in `seconds`, shown on the way, and hides on arrival.
-void flyHomeAndHide(engine::Node* tool, Vec2 home, float seconds, bool eased) {
-    engine::ActionInterval* move = engine::MoveTo::create(seconds, home);
-    tool->runAction(engine::Sequence::create(engine::Show::create(), eased ? engine::EaseBackInOut::create(move) : move,
-                                             engine::Hide::create()));
-}
-
-// The family of markers pointing at a step's targets hides, stops and is parked.
-void clearMarkers(const DV::Sprites& markers) {
-    for (size_t k = 1; k < markers.size(); ++k) {
-        markers[k]->setVisible(false);
-        markers[k]->stopAllActions();
-        park(markers[k]);
-    }
-}
 }  // namespace
 
 // --- Set-up -------------------------------------------------------------------------------
@@ -126,25 +92,24 @@ void Door_View::buildFireRoom() {
     broomDusts.assign(1, nullptr);
     for (int k = 1; k <= 3; ++k) {
         broomDusts.push_back(
-            addFireSprite(this, layout::numbered("Broom_Dust%dqxvj.png", k), kBroomDustPoints[k - 1], 0, false));
+            addSprite(this, layout::numbered("Broom_Dust%dqxvj.png", k), kBroomDustPoints[k - 1], 0, false));
     }
-    paperDirt = addFireSprite(this, "Paper_Dirtqxvj.png", kPaperDirtPoint, 0, false);
+    paperDirt = addSprite(this, "Paper_Dirtqxvj.png", kPaperDirtPoint, 0, false);
     stains.assign(1, nullptr);
     for (int k = 1; k <= 3; ++k) {
-        stains.push_back(
-            addFireSprite(this, layout::numbered("Dirt_Cleaner%dqxvj.png", k), kStainPoints[k - 1], 0, false));
+        stains.push_back(addSprite(this, layout::numbered("Dirt_Cleaner%dqxvj.png", k), kStainPoints[k - 1], 0, false));
     }
     fireParticles.assign(1, nullptr);
     putOutParticles.assign(1, nullptr);
     for (const Vec2 point : kFirePoints) {
-        fireParticles.push_back(addFireParticle(this, "Vimor_fire.plist", point, 0));
+        fireParticles.push_back(addParticle(this, "Vimor_fire.plist", point, 0, false));
     }
     for (const Vec2 point : kFirePoints) {
-        putOutParticles.push_back(addFireParticle(this, "Olvayeluk.plist", point, 0));
+        putOutParticles.push_back(addParticle(this, "Olvayeluk.plist", point, 0, false));
     }
     smokeParticles.assign(1, nullptr);
     for (const Vec2 point : kSmokePoints) {
-        smokeParticles.push_back(addFireParticle(this, "Smoke3.plist", point, 0));
+        smokeParticles.push_back(addParticle(this, "Smoke3.plist", point, 0, false));
     }
 }
 
@@ -162,34 +127,33 @@ void Door_View::buildFireCloseUp() {
     switchesOn.assign(1, nullptr);
     switchesOff.assign(1, nullptr);
     for (const Vec2 point : kSwitchPoints) {
-        switchesOn.push_back(addFireSprite(box, "Switch_onqxvj.png", point, 0, true));
+        switchesOn.push_back(addSprite(box, "Switch_onqxvj.png", point, 0, true));
     }
     for (const Vec2 point : kSwitchPoints) {
-        switchesOff.push_back(addFireSprite(box, "Switch_offqxvj.png", point, 0, false));
+        switchesOff.push_back(addSprite(box, "Switch_offqxvj.png", point, 0, false));
     }
-    dirtyBoard = addFireSprite(box, "Green_Board_Dirtyqxvj.png", {544.450684f, 290.400299f}, 0, true);
-    cleanBoard = addFireSprite(box, "Green_Boardqxvj.png", {549.859131f, -407.599854f}, 0, false);
-    coverBoard = addFireSprite(box, "Boardqxvj.png", {545.352112f, 290.400299f}, 0, true);
+    dirtyBoard = addSprite(box, "Green_Board_Dirtyqxvj.png", {544.450684f, 290.400299f}, 0, true);
+    cleanBoard = addSprite(box, "Green_Boardqxvj.png", {549.859131f, -407.599854f}, 0, false);
+    coverBoard = addSprite(box, "Boardqxvj.png", {545.352112f, 290.400299f}, 0, true);
     screws.assign(1, {});
     for (const Vec2 point : kScrewPoints) {
         Sprites frames(1, nullptr);
         for (int frame = 1; frame <= 3; ++frame) {
-            frames.push_back(addFireSprite(box, layout::numbered("Screw_Ani%dqxvj.png", frame), point, 20, frame == 1));
+            frames.push_back(addSprite(box, layout::numbered("Screw_Ani%dqxvj.png", frame), point, 20, frame == 1));
         }
         screws.push_back(frames);
     }
     plugsIn.assign(1, nullptr);
     for (int k = 1; k <= 3; ++k) {
-        plugsIn.push_back(
-            addFireSprite(box, layout::numbered("Green_Half%dqxvj.png", k), kPlugInPoints[k - 1], 0, true));
+        plugsIn.push_back(addSprite(box, layout::numbered("Green_Half%dqxvj.png", k), kPlugInPoints[k - 1], 0, true));
     }
     sparkParticles.assign(1, nullptr);
     for (const Vec2 point : kSparkPoints) {
-        sparkParticles.push_back(addFireParticle(box, "Electric_Particle.plist", point, 0));
+        sparkParticles.push_back(addParticle(box, "Electric_Particle.plist", point, 0, false));
     }
     plugsOut.assign(1, nullptr);
     for (int k = 1; k <= 3; ++k) {
-        Sprite* plug = addFireSprite(box, layout::numbered("Green_Full%dqxvj.png", k), kPlugOutPoints[k - 1], 0, false);
+        Sprite* plug = addSprite(box, layout::numbered("Green_Full%dqxvj.png", k), kPlugOutPoints[k - 1], 0, false);
         plug->setAnchorPoint({0.5f, 0.83f});
         plugsOut.push_back(plug);
     }
@@ -199,7 +163,7 @@ void Door_View::buildFireCloseUp() {
 // layer, so they are built here with the rest, once every node exists.
 void Door_View::finishFireNodes() {
     buildFireCloseUp();
-    co2Spray = addFireParticle(this, "Fire_Extinguisherk.plist", kCo2SprayPoint, 12);
+    co2Spray = addParticle(this, "Fire_Extinguisherk.plist", kCo2SprayPoint, 12, false);
     // The fan's blades spin about their hub.
     fanParts[2]->setAnchorPoint({0.44f, 0.52f});
     boxDriverIcon->setFlippedX(true);
@@ -237,14 +201,8 @@ void Door_View::Problem3(float /*seconds*/) {
     later(this, 1, [this] { fireLoopId = audio()->playEffect("p6_firek.mp3", true); });
     // One "tool comes back" sound per slot as it starts to slide.
     schedule(&Door_View::ToolBack_Sound, 0.2f, 4, 1);
-    hintPointA = {71.211113f, 556.800415f};
-    hintPointB = {475.943634f, 398.400299f};
-    later(this, kFirstUnlock, [this] { GenRightPointer_Method(1); });
-    fireStepLater(kStartReady, 6);
-}
-
-void Door_View::fireStepLater(float seconds, int value) {
-    later(this, seconds, [this, value] { problemStep[kFire] = value; });
+    slideHintLater(kFirstUnlock, {71.211113f, 556.800415f}, {475.943634f, 398.400299f});
+    stepLater(kFire, kStartReady, 6);
 }
 
 void Door_View::DustParticle_Method(float /*seconds*/) {
@@ -260,63 +218,43 @@ void Door_View::stopDustPuffs() { unschedule(&Door_View::DustParticle_Method); }
 // --- What every fire-room tool does at its end --------------------------------------------
 
 namespace {
-// Done tick: waits 1 s at the centre, grows in 1 s and flies onto its lock in
-// 0.5 s while shrinking to a tenth, where it stays.
-void tickTo(engine::Sprite* tick, const engine::Sprite* lock) {
-    tick->setPosition(at({512, 384}));
-    tick->setScale(0);
-    tick->setVisible(true);
-    tick->runAction(engine::Sequence::create(
-        wait(1), engine::EaseBackOut::create(engine::ScaleTo::create(1, 1)),
-        engine::Spawn::create(engine::EaseBackIn::create(engine::MoveTo::create(0.5f, lock->getPosition())),
-                              engine::ScaleTo::create(0.5f, 0.1f))));
-}
-
 // What a fire-room completion does beyond the tool's own targets, hit box and
 // flight home, which each done block does before calling this.
 void fireToolFinished(Door_View& view, const FireToolEnd& end, Door_View::Bar* bar, unsigned loopId) {
-    view.problemStep[kFire] = end.inUse + 1;
-    view.showLater(view.*end.icon, kUsedToolHomeSeconds);
+    showLater(view.*end.icon, kUsedToolHomeSeconds);
     audio()->stopEffect(loopId);
-    showAfter(view.*end.lock, 2.5f);
-    tickTo(view.*end.tick, view.*end.lock);
+    showLater(view.*end.lock, 2.5f);
+    view.flyBadge(view.*end.tick, view.*end.lock, 1);
     const bool last = end.nextLock == nullptr;
     view.fireBarFrame->runAction(engine::Sequence::create(
         wait(0.5f), engine::MoveBy::create(1, {kSlide, 0}),
         last ? static_cast<engine::FiniteTimeAction*>(wait(0)) : engine::MoveBy::create(1, {-kSlide, 0})));
     bar->runAction(engine::Sequence::create(wait(0.5f), engine::MoveBy::create(1, {kSlide, 0})));
-    later(&view, 1.5f, [] { play("character give star.mp3"); });
     if (!last) {
         Door_View::Sprite* nextLock = view.*end.nextLock;
-        hideAfter(nextLock, 2.5f);
+        hideLater(nextLock, 2.5f);
         view.unlockBurst(nextLock, 2.5f);
         if (end.nextMarkers != nullptr) {
             const Door_View::Sprites& markers = view.*end.nextMarkers;
-            for (size_t k = 1; k < markers.size(); ++k) {
-                showAfter(markers[k], 2.5f);
-            }
+            showLater(markers, 2.5f);
         }
     }
     view.scheduleOnce(&Door_View::Etc_Method, end.etcDelay);
     if (end.hintMode == 1) {
-        view.hintPointA = end.hintFrom;
-        view.hintPointB = end.hintTo;
+        view.slideHintLater(end.hintDelay, end.hintFrom, end.hintTo);
     } else {
-        view.hintPointC = end.hintFrom;
+        view.jumpHintLater(end.hintDelay, end.hintFrom);
     }
-    const int mode = end.hintMode;
-    later(&view, end.hintDelay, [&view, mode] { view.GenRightPointer_Method(mode); });
-    view.fireStepLater(end.readyDelay, end.inUse + 2);
+    view.stepLater(kFire, end.readyDelay, end.inUse + 2);
 }
 }  // namespace
 
 // --- The fan ------------------------------------------------------------------------------
 
 bool Door_View::fanPickUp() {
-    if (!fanIcon->getBoundingBox().containsPoint(finger)) {
+    if (!pickUpTool(kFire, 7, fanIcon, {fanParts[1], fanParts[2], fanParts[3], fanHitBox})) {
         return false;
     }
-    pickUpTool(kFire, 7, fanIcon, std::span(fanParts).subspan(1));
     for (size_t k = 1; k <= 3; ++k) {
         fanParts[k]->setVisible(true);
     }
@@ -342,7 +280,7 @@ bool Door_View::fanScrub() {
 }
 
 bool Door_View::fanDone() {
-    if (!completionReached(scrubStep(kFire, 7))) {
+    if (!scrubCompleted(kFire, 7)) {
         return false;
     }
     smokeTarget->setOpacity(0);
@@ -352,7 +290,7 @@ bool Door_View::fanDone() {
     fanParts[2]->stopAllActions();
     const Vec2 homes[] = {toolHome, toolHome2, toolHome3};
     for (size_t k = 1; k <= 3; ++k) {
-        flyHomeAndHide(fanParts[k], homes[k - 1], kUsedToolHomeSeconds, true);
+        flyHome(fanParts[k], DV::Flight::ShowFlyHide, homes[k - 1], kUsedToolHomeSeconds, true);
     }
     fireToolFinished(*this, toolEnd(7), smokeBar, fanLoopId);
     return true;
@@ -361,11 +299,9 @@ bool Door_View::fanDone() {
 // --- The extinguisher ---------------------------------------------------------------------
 
 bool Door_View::co2PickUp() {
-    if (!co2Icon->getBoundingBox().containsPoint(finger)) {
+    if (!pickUpTool(kFire, 10, co2Icon, {co2Tool, co2Spray, co2HitBox})) {
         return false;
     }
-    pickUpTool(kFire, 10, co2Icon, std::array{co2Tool});
-    co2Spray->stopAllActions();
     startScrubLoop(scrubStep(kFire, 10));
     co2Spray->setVisible(true);
     co2Tool->setVisible(true);
@@ -401,7 +337,7 @@ bool Door_View::co2Scrub() {
 }
 
 bool Door_View::co2Done() {
-    if (!completionReached(scrubStep(kFire, 10))) {
+    if (!scrubCompleted(kFire, 10)) {
         return false;
     }
     for (size_t k = 1; k <= 4; ++k) {
@@ -409,15 +345,14 @@ bool Door_View::co2Done() {
         park(fireBoxes[k]);
         fireParticles[k]->setVisible(false);
         fireMarkers[k]->setVisible(false);
-        hideAfter(putOutParticles[k], 1.5f);
+        hideLater(putOutParticles[k], 1.5f);
     }
     co2HitBox->setVisible(false);
     co2HitBox->runAction(engine::Sequence::create(engine::MoveTo::create(1, at({173.070312f, 198.000244f})),
                                                   engine::MoveBy::create(1, {-kSlide, 0})));
     co2Spray->setVisible(false);
-    co2Spray->runAction(engine::MoveTo::create(kUsedToolHomeSeconds, toolHome2));
-    co2Tool->runAction(
-        engine::Sequence::create(engine::MoveTo::create(kUsedToolHomeSeconds, toolHome), engine::Hide::create()));
+    flyHome(co2Spray, DV::Flight::Fly, toolHome2, kUsedToolHomeSeconds, false);
+    flyHome(co2Tool, DV::Flight::FlyHide, toolHome, kUsedToolHomeSeconds, false);
     // The fire's crackle ends with the fires.
     audio()->stopEffect(fireLoopId);
     fireToolFinished(*this, toolEnd(10), co2Bar, extinguisherLoopId);
@@ -427,10 +362,9 @@ bool Door_View::co2Done() {
 // --- The cleaning machine -----------------------------------------------------------------
 
 bool Door_View::cleanerPickUp() {
-    if (!cleanerIcon->getBoundingBox().containsPoint(finger)) {
+    if (!pickUpTool(kFire, 13, cleanerIcon, {cleanerTool[1], cleanerTool[2], cleanerHitBox})) {
         return false;
     }
-    pickUpTool(kFire, 13, cleanerIcon, std::span(cleanerTool).subspan(1));
     startInUseBlink(cleanerTool[1], cleanerTool[2]);
     startScrubLoop(scrubStep(kFire, 13));
     return true;
@@ -445,26 +379,19 @@ bool Door_View::cleanerScrub() {
 }
 
 bool Door_View::stainsFinished() {
-    for (size_t k = 1; k < stains.size(); ++k) {
-        finishTarget(stains[k], kStainSparkles[k - 1].point, kStainSparkles[k - 1].scale, stainMarkers[k]);
-    }
+    finishTargets(stains, kStainSparkles, stainMarkers);
     return true;
 }
 
 bool Door_View::cleanerDone() {
-    if (!completionReached(scrubStep(kFire, 13))) {
+    if (!scrubCompleted(kFire, 13)) {
         return false;
     }
-    for (size_t k = 1; k < stains.size(); ++k) {
-        stains[k]->setOpacity(0);
-    }
-    clearMarkers(stainMarkers);
-    park(cleanerHitBox);
+    clearTargets(stains, stainMarkers, cleanerHitBox);
     cleanerTool[1]->stopAllActions();
     cleanerTool[2]->stopAllActions();
-    flyHomeAndHide(cleanerTool[1], toolHome, kUsedToolHomeSeconds, false);
-    cleanerTool[2]->runAction(
-        engine::Sequence::create(engine::Hide::create(), engine::MoveTo::create(kUsedToolHomeSeconds, toolHome)));
+    flyHome(cleanerTool[1], DV::Flight::ShowFlyHide, toolHome, kUsedToolHomeSeconds, false);
+    flyHome(cleanerTool[2], DV::Flight::HideFly, toolHome, kUsedToolHomeSeconds, false);
     fireToolFinished(*this, toolEnd(13), stainBar, cleanerLoopId);
     return true;
 }
@@ -472,10 +399,9 @@ bool Door_View::cleanerDone() {
 // --- The paper ----------------------------------------------------------------------------
 
 bool Door_View::paperPickUp() {
-    if (!paperIcon->getBoundingBox().containsPoint(finger)) {
+    if (!pickUpTool(kFire, 16, paperIcon, {paperTool, paperHitBox})) {
         return false;
     }
-    pickUpTool(kFire, 16, paperIcon, std::array{paperTool});
     paperTool->setVisible(true);
     // A dust puff every second for as long as the paper is held.
     schedule(&Door_View::DustParticle_Method, 1);
@@ -492,12 +418,12 @@ bool Door_View::paperScrub() {
 }
 
 bool Door_View::paperDone() {
-    if (!completionReached(scrubStep(kFire, 16))) {
+    if (!scrubCompleted(kFire, 16)) {
         return false;
     }
     paperDirt->setOpacity(0);
     park(paperHitBox);
-    flyHomeAndHide(paperTool, toolHome, kUsedToolHomeSeconds, false);
+    flyHome(paperTool, DV::Flight::ShowFlyHide, toolHome, kUsedToolHomeSeconds, false);
     stopDustPuffs();
     fireToolFinished(*this, toolEnd(16), paperBar, paperLoopId);
     return true;
@@ -506,10 +432,9 @@ bool Door_View::paperDone() {
 // --- The broom ----------------------------------------------------------------------------
 
 bool Door_View::fireBroomPickUp() {
-    if (!fireBroomIcon->getBoundingBox().containsPoint(finger)) {
+    if (!pickUpTool(kFire, 19, fireBroomIcon, {fireBroomTool, fireBroomHitBox})) {
         return false;
     }
-    pickUpTool(kFire, 19, fireBroomIcon, std::array{fireBroomTool});
     fireBroomTool->setVisible(true);
     startScrubLoop(scrubStep(kFire, 19));
     return true;
@@ -524,22 +449,16 @@ bool Door_View::fireBroomScrub() {
 }
 
 bool Door_View::dustsFinished() {
-    for (size_t k = 1; k < broomDusts.size(); ++k) {
-        finishTarget(broomDusts[k], kDustSparkles[k - 1].point, kDustSparkles[k - 1].scale, broomDustMarkers[k]);
-    }
+    finishTargets(broomDusts, kDustSparkles, broomDustMarkers);
     return true;
 }
 
 bool Door_View::fireBroomDone() {
-    if (!completionReached(scrubStep(kFire, 19))) {
+    if (!scrubCompleted(kFire, 19)) {
         return false;
     }
-    for (size_t k = 1; k < broomDusts.size(); ++k) {
-        broomDusts[k]->setOpacity(0);
-    }
-    clearMarkers(broomDustMarkers);
-    park(fireBroomHitBox);
-    flyHomeAndHide(fireBroomTool, toolHome, kUsedToolHomeSeconds, false);
+    clearTargets(broomDusts, broomDustMarkers, fireBroomHitBox);
+    flyHome(fireBroomTool, DV::Flight::ShowFlyHide, toolHome, kUsedToolHomeSeconds, false);
     fireToolFinished(*this, toolEnd(19), broomBar, fireBroomLoopId);
     // The panel leaves, slot k 0.2 s after slot k - 1, each with its tick.
     Sprite* const slots[][3] = {{fanIcon, fanLock, fanTick},

@@ -26,10 +26,6 @@ using layout::later;
 using sound::play;
 
 constexpr int kFire = 3;
-constexpr const char* kPress = "button_touch123.mp3";
-constexpr const char* kWood = "button_touch_Wood.mp3";
-constexpr const char* kDrop = "open_the_popup.mp3";
-constexpr const char* kReturn = "general_tools_back_to_place.mp3";
 constexpr int kShock = 666;
 // Where the loose plugs wait to be put back: plug 3 on the left, plug 1 in the
 // middle, plug 2 on the right, not in the order of their sockets.
@@ -71,19 +67,6 @@ void slideFromLeft(engine::Node* node, float delay) {
         wait(delay), engine::EaseBackOut::create(engine::MoveBy::create(kSlideSeconds, {kSlide, 0}))));
 }
 
-bool allAre(std::span<const int> states, int value) {
-    for (size_t k = 1; k < states.size(); ++k) {
-        if (states[k] != value) return false;
-    }
-    return true;
-}
-
-void setAll(std::span<int> states, int value) {
-    for (size_t k = 1; k < states.size(); ++k) {
-        states[k] = value;
-    }
-}
-
 // One switch tap: the first switch of the three under the finger whose state is 0.
 bool tapSwitch(Door_View& view, std::array<int, 4>& states, DV::Sprites& from, DV::Sprites& to) {
     using Method = void (Door_View::*)(float);
@@ -93,8 +76,7 @@ bool tapSwitch(Door_View& view, std::array<int, 4>& states, DV::Sprites& from, D
             continue;
         }
         states[k] = 1;
-        play(kWood);
-        hintOff(view.hintHand);
+        view.acceptTap(kWoodSound);
         view.switchMarkers[k]->setVisible(false);
         from[k]->setVisible(false);
         to[k]->setVisible(true);
@@ -131,13 +113,13 @@ bool driveScrew(Door_View& view, const ScrewPass& pass) {
         }
         const DV::Sprites& frames = view.screws[k];
         if (out) {
-            hideAfter(frames[1], 0.75f);
+            hideLater(frames[1], 0.75f);
             frames[3]->runAction(engine::Sequence::create(wait(1), engine::Show::create(), wait(0.5f),
                                                           engine::MoveBy::create(1, {0, -800}), engine::Hide::create(),
                                                           engine::MoveTo::create(0.01f, frames[1]->getPosition())));
         } else {
-            hideAfter(frames[3], 0.75f);
-            showAfter(frames[1], 1);
+            hideLater(frames[3], 0.75f);
+            showLater(frames[1], 1);
         }
         frames[2]->runAction(
             engine::Sequence::create(wait(0.75f), engine::Show::create(), wait(0.25f), engine::Hide::create()));
@@ -145,9 +127,9 @@ bool driveScrew(Door_View& view, const ScrewPass& pass) {
         view.scheduleOnce(&Door_View::BoltRotate_Sound, 0.5f);
         view.scheduleOnce(&Door_View::ToolBack_Sound, 1.5f);
         view.scheduleOnce(kBolts[k - 1], 2);
-        view.showLater(view.boxDriverIcon, 2.5f);
+        showLater(view.boxDriverIcon, 2.5f);
         hintOff(view.hintHand);
-        view.fireStepLater(2.6f, pass.inUse - 1);
+        view.stepLater(kFire, 2.6f, pass.inUse - 1);
         return true;
     }
     return false;
@@ -158,19 +140,15 @@ bool driveScrew(Door_View& view, const ScrewPass& pass) {
 // plugs come back to be put in.
 bool screwsDone(Door_View& view, const ScrewPass& pass) {
     std::array<int, 5>& states = view.*pass.state;
-    if (!allAre(states, 1)) {
+    if (!closeJob(states, 1, 2)) {
         return false;
     }
-    setAll(states, 2);
     const bool first = pass.inUse == kScrewOut.inUse;
     const int done = pass.inUse + 2;
     view.problemStep[kFire] = done;
-    showAfter(view.boxDriverLock, 4.2f);
+    showLater(view.boxDriverLock, 4.2f);
     DV::Sprite* tick = view.boxDriverTick;
-    tick->runAction(engine::Sequence::create(wait(2.7f), engine::EaseBackOut::create(engine::ScaleTo::create(1, 1)),
-                                             engine::Spawn::create(engine::EaseBackIn::create(engine::MoveTo::create(
-                                                                       0.5f, view.boxDriverLock->getPosition())),
-                                                                   engine::ScaleTo::create(0.5f, 0.1f))));
+    view.flyBadge(tick, view.boxDriverLock, 2.7f);
     for (DV::Sprite* node : {view.boxDriverIcon, view.boxDriverPanelButton, view.boxDriverLock}) {
         slideOut(node, 4.2f);
     }
@@ -182,11 +160,9 @@ bool screwsDone(Door_View& view, const ScrewPass& pass) {
     } else {
         slideOut(tick, 4.2f);
     }
-    later(&view, 3.2f, [] { play("character give star.mp3"); });
     view.scheduleOnce(&Door_View::ToolBack_Sound, 4.2f);
     if (first) {
-        view.hintPointC = {543.549316f, 391.200287f};
-        later(&view, 5.2f, [&view] { view.GenRightPointer_Method(2); });
+        view.jumpHintLater(5.2f, {543.549316f, 391.200287f});
     } else {
         for (size_t k = 1; k <= 3; ++k) {
             DV::Sprite* plug = view.plugsOut[k];
@@ -195,12 +171,10 @@ bool screwsDone(Door_View& view, const ScrewPass& pass) {
                 wait(5.2f), engine::EaseBackOut::create(engine::MoveTo::create(1, at(kPlugRests[k - 1])))));
         }
         view.scheduleOnce(&Door_View::ToolCome_Sound, 5.2f);
-        view.hintPointA = {514.704224f, 18.000174f};
-        view.hintPointB = {402.929535f, 248.400223f};
-        later(&view, 5.2f, [&view] { view.GenRightPointer_Method(1); });
+        view.slideHintLater(5.2f, {514.704224f, 18.000174f}, {402.929535f, 248.400223f});
     }
-    view.fireStepLater(2.65f, done);
-    view.fireStepLater(5.3f, done + 1);
+    view.stepLater(kFire, 2.65f, done);
+    view.stepLater(kFire, 5.3f, done + 1);
     return true;
 }
 
@@ -211,15 +185,10 @@ bool boardMeetsSlot(Door_View& view, DV::Sprite* board) {
 }
 
 bool pickBoard(Door_View& view, DV::Sprite* board, int inUse) {
-    if (!board->getBoundingBox().containsPoint(view.finger)) {
+    if (!view.takeUp(board, {board}, {}, board->getPosition())) {
         return false;
     }
     view.problemStep[kFire] = inUse;
-    play(kPress);
-    hintOff(view.hintHand);
-    // A board picked up again right after a release would still be flying home.
-    board->stopAllActions();
-    view.toolHome = board->getPosition();
     return true;
 }
 }  // namespace
@@ -227,19 +196,12 @@ bool pickBoard(Door_View& view, DV::Sprite* board, int inUse) {
 // --- Opening the box, switches off, plugs out ---------------------------------------------
 
 bool Door_View::openElectricBox() {
-    if (!boxTapTarget->getBoundingBox().containsPoint(finger)) {
+    if (!openCloseUp(kFire, 22, boxTapTarget, electricBoxCloseUp)) {
         return false;
     }
-    problemStep[kFire] = 22;
-    hintOff(hintHand);
-    play(kPress);
-    play("tool_aayu.mp3");
     boxDimmer->setVisible(true);
-    electricBoxCloseUp->runAction(closeUpTo(1));
-    for (size_t k = 1; k <= 3; ++k) {
-        showAfter(switchMarkers[k], 0.5f);
-    }
-    fireStepLater(0.6f, 23);
+    showLater(switchMarkers, 0.5f);
+    stepLater(kFire, 0.6f, 23);
     return true;
 }
 
@@ -252,8 +214,7 @@ bool Door_View::pullPlug() {
             continue;
         }
         plugOutState[k] = 1;
-        play(kPress);
-        hintOff(hintHand);
+        acceptTap();
         plugMarkers[k]->setVisible(false);
         plugsIn[k]->setVisible(false);
         plugsOut[k]->setVisible(true);
@@ -264,22 +225,18 @@ bool Door_View::pullPlug() {
 }
 
 void Door_View::switchesOffDone() {
-    if (!allAre(switchOffState, 1)) {
+    if (!closeJob(switchOffState, 1, 2)) {
         return;
     }
-    setAll(switchOffState, 2);
     problemStep[kFire] = 24;
-    for (size_t k = 1; k <= 3; ++k) {
-        showAfter(plugMarkers[k], 1);
-    }
-    fireStepLater(1, 25);
+    showLater(plugMarkers, 1);
+    stepLater(kFire, 1, 25);
 }
 
 void Door_View::plugsOutDone() {
-    if (!allAre(plugOutState, 1)) {
+    if (!closeJob(plugOutState, 1, 2)) {
         return;
     }
-    setAll(plugOutState, 2);
     problemStep[kFire] = 26;
     for (size_t k = 1; k <= 3; ++k) {
         plugsOut[k]->runAction(
@@ -289,16 +246,12 @@ void Door_View::plugsOutDone() {
     for (Sprite* node : {boxDriverPanelButton, boxDriverIcon, boxDriverLock}) {
         slideFromLeft(node, 2);
     }
-    for (size_t k = 1; k <= 4; ++k) {
-        showAfter(screwMarkers[k], 3);
-    }
+    showLater(screwMarkers, 3);
     scheduleOnce(&Door_View::ToolBack_Sound, 1);
     scheduleOnce(&Door_View::ToolCome_Sound, 2);
     unlockBurst(boxDriverLock, 3);
-    hintPointA = {62.197014f, 315.600281f};
-    hintPointB = {332.619629f, 303.600281f};
-    later(this, 3, [this] { GenRightPointer_Method(1); });
-    fireStepLater(3.1f, 27);
+    slideHintLater(3, {62.197014f, 315.600281f}, {332.619629f, 303.600281f});
+    stepLater(kFire, 3.1f, 27);
 }
 
 // --- The screwdriver ----------------------------------------------------------------------
@@ -307,13 +260,13 @@ void Door_View::plugsOutDone() {
 // a moment (2.6 s to 2.65 s) before the panel leaves. A screwdriver taken in
 // that moment would stay in the hand with no screw to work and no release to
 // send it home, and its icon would be gone when the panel comes back: with no
-// screw left it is not taken.
+// screw left it is not taken (the pick-up's job guard).
 bool Door_View::pickBoxDriver() {
     const std::array<int, 5>& states = problemStep[kFire] == 27 ? screwOutState : screwInState;
-    if (allAre(states, 2) || !boxDriverIcon->getBoundingBox().containsPoint(finger)) {
+    if (!pickUpTool(kFire, problemStep[kFire] + 1, boxDriverIcon, {boxDriverTool[1], boxDriverTool[2], boxDriverHitBox},
+                    states)) {
         return false;
     }
-    pickUpTool(kFire, problemStep[kFire] + 1, boxDriverIcon, std::span(boxDriverTool).subspan(1));
     boxDriverTool[1]->setVisible(true);
     return true;
 }
@@ -347,8 +300,7 @@ bool Door_View::coverOff() {
         return false;
     }
     problemStep[kFire] = 32;
-    play(kPress);
-    hintOff(hintHand);
+    acceptTap();
     coverBoard->runAction(engine::Sequence::create(std::vector<engine::FiniteTimeAction*>{
         engine::MoveBy::create(0.25f, {10, 0}), engine::MoveBy::create(0.25f, {-10, 0}),
         engine::MoveBy::create(0.25f, {10, 0}), engine::MoveBy::create(0.25f, {-10, 0}),
@@ -356,9 +308,8 @@ bool Door_View::coverOff() {
     scheduleOnce(&Door_View::Touchwood_Sound, 1);
     scheduleOnce(&Door_View::ToolBack_Sound, 1.75f);
     scheduleOnce(&Door_View::Etc_Method, 2.5f);
-    hintPointC = {544.450684f, 368.40033f};
-    later(this, 2.75f, [this] { GenRightPointer_Method(2); });
-    fireStepLater(2.85f, 33);
+    jumpHintLater(2.75f, {544.450684f, 368.40033f});
+    stepLater(kFire, 2.85f, 33);
     return true;
 }
 
@@ -367,8 +318,7 @@ bool Door_View::swapBoard() {
         return false;
     }
     problemStep[kFire] = 34;
-    play(kWood);
-    hintOff(hintHand);
+    acceptTap(kWoodSound);
     dirtyBoard->runAction(engine::Sequence::create(
         engine::Spawn::create(engine::RotateBy::create(1, 360), engine::JumpBy::create(1, {150, -700}, 200, 1)),
         engine::Hide::create()));
@@ -376,10 +326,8 @@ bool Door_View::swapBoard() {
                                                    engine::EaseBackOut::create(engine::MoveBy::create(1, {0, 500}))));
     scheduleOnce(&Door_View::ToolCome_Sound, 1);
     scheduleOnce(&Door_View::ToolBack_Sound, 0.01f);
-    hintPointA = kBoardHintFrom;
-    hintPointB = kBoardHintTo;
-    later(this, 2, [this] { GenRightPointer_Method(1); });
-    fireStepLater(2.1f, 35);
+    slideHintLater(2, kBoardHintFrom, kBoardHintTo);
+    stepLater(kFire, 2.1f, 35);
     return true;
 }
 
@@ -391,17 +339,15 @@ bool Door_View::carryCleanBoard() {
         return true;
     }
     problemStep[kFire] = 37;
-    play(kDrop);
+    play(kDropSound);
     cleanBoard->runAction(engine::JumpTo::create(1, at(kBoardInPlace), 100, 1));
     coverBoard->runAction(
         engine::Sequence::create(wait(1), engine::EaseBackOut::create(engine::MoveTo::create(1, at(kBoardWaiting)))));
     scheduleOnce(&Door_View::ToolCome_Sound, 1);
     scheduleOnce(&Door_View::Etc_Method, 1);
-    later(this, 1, [] { play(kWood); });
-    hintPointA = kBoardHintFrom;
-    hintPointB = kBoardHintTo;
-    later(this, 2, [this] { GenRightPointer_Method(1); });
-    fireStepLater(2.1f, 38);
+    later(this, 1, [] { play(kWoodSound); });
+    slideHintLater(2, kBoardHintFrom, kBoardHintTo);
+    stepLater(kFire, 2.1f, 38);
     return true;
 }
 
@@ -411,11 +357,11 @@ bool Door_View::carryCoverBoard() {
     }
     problemStep[kFire] = 40;
     park(boardSlotTarget);
-    play(kDrop);
+    play(kDropSound);
     coverBoard->runAction(engine::JumpTo::create(1, at(kCoverInPlace), 100, 1));
     for (size_t k = 1; k <= 4; ++k) {
-        showAfter(screws[k][3], 1);
-        showAfter(screwMarkers2[k], 2);
+        showLater(screws[k][3], 1);
+        showLater(screwMarkers2[k], 2);
     }
     // The screwdriver's panel comes back for the second pass.
     boxDriverLock->setVisible(false);
@@ -423,12 +369,10 @@ bool Door_View::carryCoverBoard() {
         slideFromLeft(node, 1);
     }
     scheduleOnce(&Door_View::ToolCome_Sound, 1);
-    later(this, 1, [] { play(kWood); });
+    later(this, 1, [] { play(kWoodSound); });
     unlockBurst(boxDriverLock, 2);
-    hintPointA = {54.985741f, 316.800262f};
-    hintPointB = {338.028137f, 308.400299f};
-    later(this, 2, [this] { GenRightPointer_Method(1); });
-    fireStepLater(2.1f, 41);
+    slideHintLater(2, {54.985741f, 316.800262f}, {338.028137f, 308.400299f});
+    stepLater(kFire, 2.1f, 41);
     return true;
 }
 
@@ -437,18 +381,14 @@ bool Door_View::carryCoverBoard() {
 bool Door_View::pickPlug() {
     for (size_t k = 1; k <= 3; ++k) {
         Sprite* plug = plugsOut[k];
-        if (plugInState[k] != 0 || !plug->getBoundingBox().containsPoint(finger)) {
+        if (plugInState[k] != 0 || !takeUp(plug, {plug, plugHitBoxes[k]}, {}, plug->getPosition())) {
             continue;
         }
         plugInState[k] = 1;
-        play(kPress);
-        hintOff(hintHand);
         plugMarkers[k]->setVisible(true);
         for (size_t j = 1; j <= 3; ++j) {
             plugsOut[j]->setGlobalZOrder(j == k ? 2 : 1);
         }
-        plug->stopAllActions();
-        toolHome = plug->getPosition();
         return true;
     }
     return false;
@@ -461,11 +401,10 @@ bool Door_View::carryPlug3() { return carryPlug(3); }
 // Its own socket is tested first, then the other two in order; the first met decides.
 bool Door_View::carryPlug(int k) {
     const auto i = static_cast<size_t>(k);
-    if (plugInState[i] != 1) {
+    Sprite* plug = carriedToFinger(plugInState, plugsOut, i);
+    if (plug == nullptr) {
         return false;
     }
-    Sprite* plug = plugsOut[i];
-    plug->setPosition(finger);
     plugHitBoxes[i]->setPosition(finger + kPlugReach);
     const size_t order[] = {i, i == 1 ? 2u : 1u, i == 3 ? 2u : 3u};
     for (size_t socket : order) {
@@ -476,10 +415,10 @@ bool Door_View::carryPlug(int k) {
         if (socket == i) {
             plugInState[i] = 2;
             park(socketTargets[i]);
-            play(kDrop);
+            play(kDropSound);
             plug->runAction(engine::Sequence::create(engine::JumpTo::create(1, at(kSocketLandings[i - 1]), 100, 1),
                                                      engine::Hide::create()));
-            showAfter(plugsIn[i], 1);
+            showLater(plugsIn[i], 1);
             constexpr void (Door_View::*kSparkles[])(float) = {&DV::Plug_Particle1, &DV::Plug_Particle2,
                                                                &DV::Plug_Particle3};
             scheduleOnce(kSparkles[i - 1], 1);
@@ -492,7 +431,7 @@ bool Door_View::carryPlug(int k) {
         plug->runAction(engine::EaseBackInOut::create(engine::MoveTo::create(kHomeSeconds, toolHome)));
         sparkParticles[socket]->runAction(
             engine::Sequence::create(engine::Show::create(), wait(0.5f), engine::Hide::create()));
-        fireStepLater(0.6f, 45);
+        stepLater(kFire, 0.6f, 45);
         later(this, 0.6f, [this, i] { plugInState[i] = 0; });
         return true;
     }
@@ -500,43 +439,33 @@ bool Door_View::carryPlug(int k) {
 }
 
 bool Door_View::plugsInDone() {
-    if (!allAre(plugInState, 2)) {
+    if (!closeJob(plugInState, 2, 3)) {
         return false;
     }
-    setAll(plugInState, 3);
     problemStep[kFire] = 47;
-    for (size_t k = 1; k <= 3; ++k) {
-        showAfter(switchMarkers[k], 1);
-    }
-    fireStepLater(0.65f, 47);
-    fireStepLater(1.1f, 48);
+    showLater(switchMarkers, 1);
+    stepLater(kFire, 0.65f, 47);
+    stepLater(kFire, 1.1f, 48);
     return true;
 }
 
 void Door_View::returnPlugs() {
-    for (size_t k = 1; k <= 3; ++k) {
-        if (plugInState[k] != 1) {
-            continue;
-        }
-        plugInState[k] = 0;
-        play(kReturn);
-        plugsOut[k]->runAction(
-            engine::EaseBackInOut::create(engine::MoveTo::create(kHomeSeconds, at(kPlugRests[k - 1]))));
+    returnCarried(plugInState, [this](size_t k) {
+        flyHome(plugsOut[k], DV::Flight::Fly, at(kPlugRests[k - 1]));
         plugMarkers[k]->setVisible(false);
-    }
+    });
 }
 
 bool Door_View::switchOn() { return tapSwitch(*this, switchOnState, switchesOff, switchesOn); }
 
 void Door_View::switchesOnDone() {
-    if (!allAre(switchOnState, 1)) {
+    if (!closeJob(switchOnState, 1, 2)) {
         return;
     }
-    setAll(switchOnState, 2);
     problemStep[kFire] = 49;
-    hideAfter(boxDimmer, 2);
+    hideLater(boxDimmer, 2);
     electricBoxCloseUp->runAction(engine::Sequence::create(wait(1.5f), closeUpTo(0)));
     slideBy(nextButton, 2, kSlide, false);
     scheduleOnce(&Door_View::View_End_Method, 2);
-    fireStepLater(1, 50);
+    stepLater(kFire, 1, 50);
 }

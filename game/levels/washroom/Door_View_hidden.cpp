@@ -75,14 +75,6 @@ constexpr int kCarriedZ = 20;
 constexpr int kHunting = 6;
 constexpr float kHuntStarts = 6;
 
-engine::Sprite* roomSprite(Door_View* view, const char* picture, Vec2 at, int z = 0) {
-    engine::Sprite* sprite = engine::Sprite::create(picture);
-    sprite->setPosition(layout::at(at));
-    sprite->setScale(design::spriteScale());
-    view->addChild(sprite, z);
-    return sprite;
-}
-
 engine::ActionInterval* growIn() { return engine::EaseBackOut::create(engine::ScaleTo::create(1, 1)); }
 
 // clang-format off
@@ -123,13 +115,10 @@ void Door_View::buildGuests() {
 void Door_View::buildHiddenRoom() {
     hiddenOverlays.assign(1, nullptr);
     for (const Overlay& overlay : kOverlays) {
-        engine::Sprite* sprite = roomSprite(this, overlay.picture, overlay.position);
-        sprite->setVisible(false);
-        hiddenOverlays.push_back(sprite);
+        hiddenOverlays.push_back(addSprite(this, overlay.picture, overlay.position, 0, false));
     }
-    thoughtBubble = roomSprite(this, "Think_popqxvj.png", kBubblePoint);
-    thoughtBubble->setVisible(false);
-    helpBubble = roomSprite(this, "Helpqxvj.png", kHelpPoint);
+    thoughtBubble = addSprite(this, "Think_popqxvj.png", kBubblePoint, 0, false);
+    helpBubble = addSprite(this, "Helpqxvj.png", kHelpPoint, 0, true);
     helpBubble->setScale(0);
     // Every item of every set waits in the bubble at scale 0 until it is asked.
     thinkItems.assign(1, {});
@@ -137,7 +126,7 @@ void Door_View::buildHiddenRoom() {
         Sprites items(1, nullptr);
         for (int k = 1; k <= kObjects; ++k) {
             engine::Sprite* item =
-                roomSprite(this, layout::numbered("think_ob%dqxvj.png", k).c_str(), kBubblePoint, kItemZ);
+                addSprite(this, layout::numbered("think_ob%dqxvj.png", k), kBubblePoint, kItemZ, true);
             item->setScale(0);
             items.push_back(item);
         }
@@ -145,9 +134,7 @@ void Door_View::buildHiddenRoom() {
     }
     hiddenObjects.assign(1, nullptr);
     for (int k = 1; k <= kObjects; ++k) {
-        engine::Sprite* object = roomSprite(this, layout::numbered("Ob%dqxvj.png", k).c_str(), kObjectPlaces[k - 1]);
-        object->setVisible(false);
-        hiddenObjects.push_back(object);
+        hiddenObjects.push_back(addSprite(this, layout::numbered("Ob%dqxvj.png", k), kObjectPlaces[k - 1], 0, false));
     }
 }
 
@@ -162,7 +149,7 @@ void Door_View::Problem4(float /*seconds*/) {
             (*family)[k]->setVisible(true);
         }
     }
-    showAfter(thoughtBubble, 2);
+    showLater(thoughtBubble, 2);
     helpBubble->runAction(engine::Sequence::create(wait(2), growIn(), wait(1), engine::Hide::create()));
     later(this, 2, [] { sound::play("Help.mp3"); });
     scheduleOnce(&DV::FindCome, 4);
@@ -172,26 +159,20 @@ void Door_View::Problem4(float /*seconds*/) {
 void Door_View::FindCome(float /*seconds*/) {
     const size_t set = (engine::random::arc4random() & 3u) + 1;
     thinkItems[set][static_cast<size_t>(kSets[set - 1].order[0])]->runAction(growIn());
-    hintPointA = kSets[set - 1].hintStart;
-    hintPointB = kHintEnd;
-    later(this, 1, [this] { GenRightPointer_Method(1); });
+    slideHintLater(1, kSets[set - 1].hintStart, kHintEnd);
 }
 
 bool Door_View::pickObject() {
     for (size_t k = 1; k < hiddenObjects.size(); ++k) {
         Sprite* object = hiddenObjects[k];
-        if (objectState[k] != 0 || !object->getBoundingBox().containsPoint(finger)) {
+        // A flight home still running ends where it is, and that point becomes its home.
+        if (objectState[k] != 0 || !takeUp(object, {object}, {}, object->getPosition())) {
             continue;
         }
         objectState[k] = 1;
-        // A flight home still running ends where it is, and that point becomes its home.
-        object->stopAllActions();
         for (size_t other = 1; other < hiddenObjects.size(); ++other) {
             hiddenObjects[other]->setLocalZOrder(other == k ? kCarriedZ : kItemZ);
         }
-        sound::play("button_touch123.mp3");
-        hintOff(hintHand);
-        toolHome = object->getPosition();
         return true;
     }
     return false;
@@ -215,7 +196,7 @@ bool Door_View::carryObjects() {
             }
             objectState[k] = 2;
             ++foundCount;
-            sound::play("open_the_popup.mp3");
+            sound::play(kDropSound);
             object->runAction(engine::Sequence::create(engine::JumpTo::create(1, item->getPosition(), 100, 1),
                                                        engine::Hide::create()));
             item->runAction(engine::Sequence::create(wait(1.5f), engine::Hide::create(), wait(0.1f),
@@ -232,14 +213,7 @@ bool Door_View::carryObjects() {
 }
 
 void Door_View::returnObjects() {
-    for (size_t k = 1; k < hiddenObjects.size(); ++k) {
-        if (objectState[k] != 1) {
-            continue;
-        }
-        objectState[k] = 0;
-        sound::play("general_tools_back_to_place.mp3");
-        hiddenObjects[k]->runAction(flyTo(toolHome, kHomeSeconds));
-    }
+    returnCarried(objectState, [this](size_t k) { flyHome(hiddenObjects[k], DV::Flight::Fly, toolHome); });
 }
 
 void Door_View::Final_Method(float /*seconds*/) {
@@ -252,7 +226,7 @@ void Door_View::Final_Method(float /*seconds*/) {
         guestSkeletons[k]->runAction(
             engine::Sequence::create(wait(2.5f), engine::EaseBackIn::create(engine::MoveBy::create(1, {1000, 0}))));
     }
-    hideAfter(thoughtBubble, 2);
+    hideLater(thoughtBubble, 2);
     slideBy(nextButton, 3.5f, kSlide, false);
     scheduleOnce(&DV::View_End_Method, 3.5f);
 }

@@ -28,29 +28,14 @@ using layout::later;
 using sound::play;
 
 constexpr int kLeak = 2;
-constexpr const char* kPress = "button_touch123.mp3";
-constexpr const char* kDrop = "open_the_popup.mp3";
-constexpr const char* kReturn = "general_tools_back_to_place.mp3";
 constexpr Vec2 kOffScreen{1200, 2000};
 constexpr Vec2 kSoakedTowelPlaces[] = {{770.704346f, 139.200241f}, {390.309814f, 140.400177f}};
 constexpr Vec2 kRackPlaces[] = {{994.253723f, 614.400452f}, {954.591675f, 614.400452f}};
 // The screwdriver's tip is left of and below the finger.
 constexpr Vec2 kDriverTipOffset{-85, -30};
 constexpr float kUsedToolHomeSeconds = 1;
-
-engine::Sprite* addLeakSprite(engine::Node* parent, const char* picture, Vec2 point, bool shown) {
-    engine::Sprite* sprite = layout::addSprite(parent, picture, point, 0, design::spriteScale());
-    sprite->setVisible(shown);
-    return sprite;
-}
-
-engine::ParticleSystem* addLeakParticle(engine::Node* parent, const char* plist, Vec2 point, bool shown) {
-    engine::ParticleSystem* particle = engine::ParticleSystem::create(plist);
-    particle->setPosition(at(point));
-    particle->setVisible(shown);
-    parent->addChild(particle);
-    return particle;
-}
+// The new core's place in the tap close-up, where it bobs and where it goes back to.
+constexpr Vec2 kTapCorePlace{633.690186f, 222.000259f};
 
 // A grid node holding `child`, rippling in 10 s cycles with an instant lens
 // between them, whether the child shows or not. The grid covers the child's
@@ -112,37 +97,36 @@ engine::Action* flowLoop(int frame) {
 void Door_View::buildLeakRoom() {
     basinTap.assign(1, nullptr);
     for (int k = 1; k <= 2; ++k) {
-        basinTap.push_back(
-            addLeakSprite(this, layout::numbered("Basiing_tap%dqxvj.png", k).c_str(), kOffScreen, false));
+        basinTap.push_back(addSprite(this, layout::numbered("Basiing_tap%dqxvj.png", k), kOffScreen, 0, false));
     }
     basinTap[1]->setPosition(at({311.887268f, 525.600403f}));
     basinTap[2]->setPosition(at({319.098541f, 529.200378f}));
-    basinWater = addLeakSprite(this, "Basing_waterqxvj.png", {313.690094f, 458.40033f}, false);
-    bathTapLeak = addLeakParticle(this, "Water_Leak.plist", {950.986023f, 418.800354f}, false);
-    bathTapSplash = addLeakParticle(this, "Water_Pop.plist", {634.591614f, 334.800262f}, false);
-    bathTap = addLeakSprite(this, "tub_tapqxvj.png", {934.760742f, 426.000305f}, false);
-    bathTapCore = addLeakSprite(this, "Tub_inner_tapqxvj.png", {818.479065f, 373.200287f}, false);
+    basinWater = addSprite(this, "Basing_waterqxvj.png", {313.690094f, 458.40033f}, 0, false);
+    bathTapLeak = addParticle(this, "Water_Leak.plist", {950.986023f, 418.800354f}, 0, false);
+    bathTapSplash = addParticle(this, "Water_Pop.plist", {634.591614f, 334.800262f}, 0, false);
+    bathTap = addSprite(this, "tub_tapqxvj.png", {934.760742f, 426.000305f}, 0, false);
+    bathTapCore = addSprite(this, "Tub_inner_tapqxvj.png", {818.479065f, 373.200287f}, 0, false);
     bathTapCore->runAction(bob(-10));
     // The pipe hangs above the top edge; its anchor puts its lower end on its position.
-    drainPipe = addLeakSprite(this, "pipeqxvj.png", {522.816895f, 926.400452f}, true);
+    drainPipe = addSprite(this, "pipeqxvj.png", {522.816895f, 926.400452f}, 0, true);
     drainPipe->setAnchorPoint({0.5f, 0.05f});
     upperWater = engine::Sprite::create("up_Waterqxvj.png");
     upperWater->setPosition(at({517.408447f, 245.200287f}));
     upperWater->setScale(design::spriteScale());
     upperWater->setVisible(false);
     addRipple(this, upperWater, {10, 5}, 7, 2);
-    pipeLeak = addLeakParticle(this, "Water_Leak2.plist", {283.042175f, 382.800323f}, false);
-    pipeLeakSplash = addLeakParticle(this, "Water_Pop.plist", {187.73262f, 208.356125f}, false);
-    risingWater = addLeakSprite(this, "upqxvj.png", {518.309875f, 319.200287f}, false);
+    pipeLeak = addParticle(this, "Water_Leak2.plist", {283.042175f, 382.800323f}, 0, false);
+    pipeLeakSplash = addParticle(this, "Water_Pop.plist", {187.73262f, 208.356125f}, 0, false);
+    risingWater = addSprite(this, "upqxvj.png", {518.309875f, 319.200287f}, 0, false);
     lowerWater = engine::Sprite::create("Dawn_Waterqxvj.png");
     lowerWater->setPosition(at({520.112671f, 86.400169f}));
     lowerWater->setScale(design::spriteScale());
     lowerWater->setVisible(false);
     addRipple(this, lowerWater, {10, 5}, 7, 2);
-    suctionSplash = addLeakParticle(this, "Water_Pop.plist", {519.211243f, 276.800217f}, false);
+    suctionSplash = addParticle(this, "Water_Pop.plist", {519.211243f, 276.800217f}, 0, false);
     flowFrames.assign(1, nullptr);
     for (int k = 1; k <= 6; ++k) {
-        Sprite* frame = addLeakSprite(this, layout::numbered("Flow_Ani%dqxvj.png", k).c_str(), kOffScreen, false);
+        Sprite* frame = addSprite(this, layout::numbered("Flow_Ani%dqxvj.png", k), kOffScreen, 0, false);
         frame->setPosition(at({297.464722f, 344.400299f}));
         flowFrames.push_back(frame);
     }
@@ -157,37 +141,35 @@ void Door_View::buildLeakRoom() {
         soakedTowels.push_back(towel);
     }
     for (int k = 1; k <= 2; ++k) {
-        Sprite* towel = addLeakSprite(this, layout::numbered("Side_towel%dqxvj.png", k).c_str(), kOffScreen, false);
+        Sprite* towel = addSprite(this, layout::numbered("Side_towel%dqxvj.png", k), kOffScreen, 0, false);
         towel->setPosition(at(kSoakedTowelPlaces[k - 1]));
         carriedTowels.push_back(towel);
     }
 }
 
 void Door_View::buildLeakCloseUps() {
-    valve = addLeakSprite(pipeRepairCloseUp, "Cockqxvj.png", {638.197266f, 668.400452f}, true);
+    valve = addSprite(pipeRepairCloseUp, "Cockqxvj.png", {638.197266f, 668.400452f}, 0, true);
     cracks.assign(1, nullptr);
     constexpr Vec2 kCrackPoints[] = {{427.267548f, 384.000336f}, {428.168976f, 135.60022f}};
     for (int k = 1; k <= 2; ++k) {
-        Sprite* crack =
-            addLeakSprite(pipeRepairCloseUp, layout::numbered("Crack0%dqxvj.png", k).c_str(), kOffScreen, true);
+        Sprite* crack = addSprite(pipeRepairCloseUp, layout::numbered("Crack0%dqxvj.png", k), kOffScreen, 0, true);
         crack->setPosition(at(kCrackPoints[k - 1]));
         cracks.push_back(crack);
     }
-    crackJet = addLeakParticle(pipeRepairCloseUp, "Water_Leak3.plist", {419.154907f, 379.200287f}, true);
+    crackJet = addParticle(pipeRepairCloseUp, "Water_Leak3.plist", {419.154907f, 379.200287f}, 0, true);
     // Patch 2 lies on crack 1 and patch 1 on crack 2.
     patches.assign(1, nullptr);
     constexpr Vec2 kPatchPoints[] = {{428.168976f, 122.400177f}, {432.676056f, 386.400299f}};
     for (int k = 1; k <= 2; ++k) {
-        Sprite* patch =
-            addLeakSprite(pipeRepairCloseUp, layout::numbered("fix0%dqxvj.png", k).c_str(), kOffScreen, true);
+        Sprite* patch = addSprite(pipeRepairCloseUp, layout::numbered("fix0%dqxvj.png", k), kOffScreen, 0, true);
         patch->setOpacity(0);
         patch->setPosition(at(kPatchPoints[k - 1]));
         patches.push_back(patch);
     }
-    tapJet = addLeakParticle(tapCloseUp, "Water_Leak5.plist", {269.521027f, 534.400391f}, true);
-    tapCore = addLeakSprite(tapCloseUp, "Cock_innerqxvj.png", {633.690186f, 222.000259f}, true);
+    tapJet = addParticle(tapCloseUp, "Water_Leak5.plist", {269.521027f, 534.400391f}, 0, true);
+    tapCore = addSprite(tapCloseUp, "Cock_innerqxvj.png", kTapCorePlace, 0, true);
     tapCore->runAction(bob(10));
-    tapCoreTool = addLeakSprite(tapCloseUp, "Cock_useqxvj.png", {633.690186f, 222.000259f}, false);
+    tapCoreTool = addSprite(tapCloseUp, "Cock_useqxvj.png", kTapCorePlace, 0, false);
 }
 
 // --- The timed start ----------------------------------------------------------------------
@@ -204,13 +186,8 @@ void Door_View::Problem2(float /*seconds*/) {
         flowFrames[static_cast<size_t>(k)]->runAction(flowLoop(k));
     }
     scheduleOnce(&Door_View::ToolBack_Sound, 1);
-    hintPointC = {303.60556f, 591.200378f};
-    later(this, 1, [this] { GenRightPointer_Method(2); });
-    leakStepLater(1.1f, 6);
-}
-
-void Door_View::leakStepLater(float seconds, int value) {
-    later(this, seconds, [this, value] { problemStep[kLeak] = value; });
+    jumpHintLater(1, {303.60556f, 591.200378f});
+    stepLater(kLeak, 1.1f, 6);
 }
 
 // --- Job 1, the basin tap -----------------------------------------------------------------
@@ -220,8 +197,7 @@ bool Door_View::closeBasinTap() {
         return false;
     }
     problemStep[kLeak] = 7;
-    hintOff(hintHand);
-    play("put_on_tray_metal.mp3");
+    acceptTap("put_on_tray_metal.mp3");
     basinTap[1]->setVisible(false);
     basinTap[2]->setVisible(true);
     for (size_t k = 1; k < flowFrames.size(); ++k) {
@@ -232,10 +208,8 @@ bool Door_View::closeBasinTap() {
     schedule(&Door_View::TowelIndicator_Method1, 10, 19, 5);
     schedule(&Door_View::TowelIndicator_Method2, 10, 19, 5);
     scheduleOnce(&Door_View::rendomsound, 0.5f);
-    hintPointA = {359.661896f, 111.600197f};
-    hintPointB = {927.5495f, 688.800476f};
-    later(this, 1, [this] { GenRightPointer_Method(1); });
-    leakStepLater(1.1f, 8);
+    slideHintLater(1, {359.661896f, 111.600197f}, {927.5495f, 688.800476f});
+    stepLater(kLeak, 1.1f, 8);
     return true;
 }
 
@@ -246,18 +220,15 @@ bool Door_View::pickTowel2() { return pickTowel(2); }
 
 bool Door_View::pickTowel(int k) {
     const auto i = static_cast<size_t>(k);
-    if (towelState[i] != 0 || !soakedTowels[i]->getBoundingBox().containsPoint(finger)) {
+    if (towelState[i] != 0 ||
+        !takeUp(soakedTowels[i], {carriedTowels[i]}, {soakedTowels[i]}, soakedTowels[i]->getPosition())) {
         return false;
     }
     towelState[i] = 1;
-    soakedTowels[i]->setVisible(false);
     carriedTowels[i]->setVisible(true);
     carriedTowels[3 - i]->setLocalZOrder(1);
     carriedTowels[i]->setLocalZOrder(2);
     towelMarkers[i]->setVisible(true);
-    play(kPress);
-    hintOff(hintHand);
-    toolHome = soakedTowels[i]->getPosition();
     return true;
 }
 
@@ -266,18 +237,17 @@ bool Door_View::carryTowel2() { return carryTowel(2); }
 
 bool Door_View::carryTowel(int k) {
     const auto i = static_cast<size_t>(k);
-    if (towelState[i] != 1) {
+    Sprite* towel = carriedToFinger(towelState, carriedTowels, i);
+    if (towel == nullptr) {
         return false;
     }
-    Sprite* towel = carriedTowels[i];
-    towel->setPosition(finger);
     Sprite* marker = towelMarkers[i];
     if (!dropsOn(towel, marker)) {
         return true;
     }
     towelState[i] = 2;
     marker->setVisible(false);
-    play(kDrop);
+    play(kDropSound);
     towel->stopAllActions();
     towel->runAction(engine::JumpTo::create(1, at(kRackPlaces[i - 1]), 100, 1));
     scheduleOnce(k == 1 ? &Door_View::Towel_Particle1 : &Door_View::Towel_Particle2, 1);
@@ -287,46 +257,35 @@ bool Door_View::carryTowel(int k) {
 }
 
 bool Door_View::towelsDone() {
-    if (towelState[1] != 2 || towelState[2] != 2) {
+    if (!closeJob(towelState, 2, 3)) {
         return false;
     }
-    towelState[1] = towelState[2] = 3;
     problemStep[kLeak] = 9;
     drainPipe->runAction(engine::Sequence::create(wait(2), engine::MoveBy::create(1, {0, -300})));
     later(this, 2, [] { play("mechanical.mp3"); });
-    showAfter(pipeDropRing, 3);
+    showLater(pipeDropRing, 3);
     scheduleOnce(&Door_View::ToolBack_Sound, 1);
     scheduleOnce(&Door_View::Etc_Method, 1.5f);
-    hintPointA = {483.154907f, 614.400452f};
-    hintPointB = {494.87323f, 148.800201f};
-    later(this, 3, [this] { GenRightPointer_Method(1); });
-    leakStepLater(3.1f, 10);
+    slideHintLater(3, {483.154907f, 614.400452f}, {494.87323f, 148.800201f});
+    stepLater(kLeak, 3.1f, 10);
     return true;
 }
 
 void Door_View::returnTowels() {
-    for (size_t i = 1; i <= 2; ++i) {
-        if (towelState[i] != 1) {
-            continue;
-        }
-        towelState[i] = 0;
-        play(kReturn);
-        towelMarkers[i]->setVisible(false);
-        carriedTowels[i]->runAction(engine::Sequence::create(flyTo(toolHome, kHomeSeconds), engine::Hide::create()));
-        showAfter(soakedTowels[i], kHomeSeconds);
-    }
+    returnCarried(towelState, [this](size_t k) {
+        towelMarkers[k]->setVisible(false);
+        flyHome(carriedTowels[k], DV::Flight::FlyHide, toolHome);
+        showLater(soakedTowels[k], kHomeSeconds);
+    });
 }
 
 // --- Job 3, the drain pipe ----------------------------------------------------------------
 
 bool Door_View::pickDrainPipe() {
-    if (!drainPipe->getBoundingBox().containsPoint(finger)) {
+    if (!takeUp(drainPipe, {drainPipe, pipeHitBox}, {}, drainPipe->getPosition())) {
         return false;
     }
     problemStep[kLeak] = 11;
-    hintOff(hintHand);
-    play(kPress);
-    toolHome = drainPipe->getPosition();
     return true;
 }
 
@@ -338,11 +297,11 @@ bool Door_View::dragDrainPipe() {
     }
     problemStep[kLeak] = 12;
     park(pipeDropRing);
-    play(kDrop);
+    play(kDropSound);
     later(this, 0.5f, [] { play("splash_on_water.mp3"); });
     later(this, 1, [] { play("water_suck.mp3"); });
     later(this, 4, [] { play("mechanical.mp3"); });
-    leakStepLater(5.1f, 13);
+    stepLater(kLeak, 5.1f, 13);
     scheduleOnce(&Door_View::Splash_Particle, 0.5f);
     suctionSplash->runAction(
         engine::Sequence::create(wait(1), engine::Show::create(), wait(2), engine::Hide::create()));
@@ -357,25 +316,19 @@ bool Door_View::dragDrainPipe() {
         water->runAction(engine::Sequence::create(wait(1), engine::FadeOut::create(2)));
     }
     scheduleOnce(&Door_View::Etc_Method, 3);
-    hintPointC = {276.7323f, 451.200348f};
-    later(this, 5, [this] { GenRightPointer_Method(2); });
+    jumpHintLater(5, {276.7323f, 451.200348f});
     return true;
 }
 
 // --- Job 4, the pipe repair ---------------------------------------------------------------
 
 bool Door_View::openLeakCloseUp(Sprite* place, engine::Layer* closeUp, Sprite* marker, int opening) {
-    if (!place->getBoundingBox().containsPoint(finger)) {
+    if (!openCloseUp(kLeak, opening, place, closeUp)) {
         return false;
     }
-    problemStep[kLeak] = opening;
-    hintOff(hintHand);
     park(place);
-    play(kPress);
-    play("tool_aayu.mp3");
-    closeUp->runAction(closeUpTo(1));
-    showAfter(marker, 1);
-    leakStepLater(1.1f, opening + 1);
+    showLater(marker, 1);
+    stepLater(kLeak, 1.1f, opening + 1);
     return true;
 }
 
@@ -386,32 +339,28 @@ bool Door_View::closeValve() {
         return false;
     }
     problemStep[kLeak] = 16;
-    hintOff(hintHand);
     valveMarker->setVisible(false);
-    play(kPress);
+    acceptTap();
     play("Valve.mp3");
     valve->runAction(engine::RotateTo::create(1, 100));
-    hideAfter(crackJet, 1);
+    hideLater(crackJet, 1);
     for (Sprite* node : {tubeFrame, tubeIcon, tubeLock}) {
         slideBy(node, kSlideSeconds, kSlide, true);
     }
     unlockBurst(tubeLock, 2);
-    showAfter(crackMarkers[1], 2);
-    showAfter(crackMarkers[2], 2);
+    showLater(crackMarkers[1], 2);
+    showLater(crackMarkers[2], 2);
     scheduleOnce(&Door_View::ToolBack_Sound, 1);
     scheduleOnce(&Door_View::Etc_Method, 1);
-    hintPointA = {68.506874f, 313.200256f};
-    hintPointB = {400.225311f, 345.600311f};
-    later(this, 2, [this] { GenRightPointer_Method(1); });
-    leakStepLater(2.1f, 17);
+    slideHintLater(2, {68.506874f, 313.200256f}, {400.225311f, 345.600311f});
+    stepLater(kLeak, 2.1f, 17);
     return true;
 }
 
 bool Door_View::pickTube() {
-    if (!tubeIcon->getBoundingBox().containsPoint(finger)) {
+    if (!pickUpTool(kLeak, 18, tubeIcon, {tubeTool}, crackState)) {
         return false;
     }
-    pickUpTool(kLeak, 18, tubeIcon, std::array{tubeTool});
     tubeTool->setPosition(tubeIcon->getPosition());
     tubeTool->setVisible(true);
     return true;
@@ -430,18 +379,18 @@ bool Door_View::sealCrack() {
         problemStep[kLeak] = 19;
         crackState[k] = 1;
         park(marker);
-        play(kDrop);
+        play(kDropSound);
         later(this, 1, [] { play("Rubbing_Short.mp3"); });
         tubeTool->stopAllActions();
         tubeTool->runAction(engine::Sequence::create(engine::JumpTo::create(1, at(kLand[k - 1]), 100, 1),
                                                      engine::MoveTo::create(1, at(kRub[k - 1])),
                                                      engine::MoveTo::create(1, at(kLand[k - 1])),
                                                      flyTo(toolHome, kUsedToolHomeSeconds), engine::Hide::create()));
-        showAfter(tubeIcon, 4);
+        showLater(tubeIcon, 4);
         patches[3 - k]->runAction(engine::Sequence::create(wait(1), engine::FadeIn::create(2)));
         cracks[k]->runAction(engine::Sequence::create(wait(3), engine::FadeOut::create(1)));
         scheduleOnce(k == 1 ? &Door_View::Crack_Particle1 : &Door_View::Crack_Particle2, 3);
-        leakStepLater(4.1f, 17);
+        stepLater(kLeak, 4.1f, 17);
         return true;
     }
     return false;
@@ -452,20 +401,20 @@ bool Door_View::sealCrack() {
 // the tube back in its panel and no crack left to seal, with nothing to move
 // the problem on until some later drag happened to pass this way.
 bool Door_View::cracksDone() {
-    if (crackState[1] != 1 || crackState[2] != 1) {
+    if (!closeJob(crackState, 1, 2)) {
         return false;
     }
-    crackState[1] = crackState[2] = 2;
     problemStep[kLeak] = 19;
-    flyBadge(tubeBadge, tubeLock, 4.2f, 1, 0.5f);
-    showAfter(tubeLock, 5.7f);
+    // The tube job closes without the star voice.
+    flyBadge(tubeBadge, tubeLock, 4.2f, 0);
+    showLater(tubeLock, 5.7f);
     for (Sprite* node : {tubeFrame, tubeIcon, tubeLock, tubeBadge}) {
         slideOut(node, 5.7f);
     }
-    showAfter(valveMarker, 6.7f);
+    showLater(valveMarker, 6.7f);
     scheduleOnce(&Door_View::ToolBack_Sound, 5.7f);
-    leakStepLater(4.15f, 19);
-    leakStepLater(6.8f, 20);
+    stepLater(kLeak, 4.15f, 19);
+    stepLater(kLeak, 6.8f, 20);
     return true;
 }
 
@@ -474,18 +423,16 @@ bool Door_View::openValve() {
         return false;
     }
     problemStep[kLeak] = 21;
-    hintOff(hintHand);
     park(valveMarker);
-    play(kPress);
+    acceptTap();
     play("Valve.mp3");
     valve->runAction(engine::RotateTo::create(1, -100));
     pipeLeak->setVisible(false);
     pipeLeakSplash->setVisible(false);
     pipeRepairCloseUp->runAction(engine::Sequence::create(wait(1), closeUpTo(0)));
     scheduleOnce(&Door_View::Etc_Method, 1.5f);
-    hintPointC = {950.986023f, 468.800354f};
-    later(this, 2, [this] { GenRightPointer_Method(2); });
-    leakStepLater(2.1f, 22);
+    jumpHintLater(2, {950.986023f, 468.800354f});
+    stepLater(kLeak, 2.1f, 22);
     return true;
 }
 
@@ -495,23 +442,16 @@ bool Door_View::openTapRepair() {
     if (!openLeakCloseUp(tapRepairRing, tapCloseUp, tapDropRing, 23)) {
         return false;
     }
-    hintPointA = {621.070496f, 178.800201f};
-    hintPointB = {238.873138f, 493.200348f};
-    later(this, 1, [this] { GenRightPointer_Method(1); });
+    slideHintLater(1, {621.070496f, 178.800201f}, {238.873138f, 493.200348f});
     return true;
 }
 
 bool Door_View::pickTapCore() {
-    if (!tapCore->getBoundingBox().containsPoint(finger)) {
+    if (!takeUp(tapCore, {tapCoreTool}, {tapCore}, at(kTapCorePlace))) {
         return false;
     }
     problemStep[kLeak] = 25;
-    hintOff(hintHand);
-    play(kPress);
-    tapCore->setVisible(false);
-    tapCoreTool->stopAllActions();
     tapCoreTool->setVisible(true);
-    toolHome = at({633.690186f, 222.000259f});
     return true;
 }
 
@@ -523,28 +463,25 @@ bool Door_View::placeTapCore() {
     problemStep[kLeak] = 26;
     // Not parked: the ring's box stays the screwdriver's target.
     tapDropRing->setVisible(false);
-    play(kDrop);
+    play(kDropSound);
     later(this, 1, [] { play("put_on_tray_metal.mp3"); });
     sound::audio()->stopEffect(waterLoopId);
-    hideAfter(tapJet, 1);
+    hideLater(tapJet, 1);
     tapCoreTool->runAction(engine::JumpTo::create(1, at({269.521027f, 523.200378f}), 100, 1));
     for (Sprite* node : {leakDriverFrame, leakDriverIcon, leakDriverLock}) {
         slideBy(node, kSlideSeconds, kSlide, true);
     }
     unlockBurst(leakDriverLock, 2);
     scheduleOnce(&Door_View::Etc_Method, 1);
-    hintPointA = {27.943478f, 351.600311f};
-    hintPointB = {241.577362f, 498.000366f};
-    later(this, 2, [this] { GenRightPointer_Method(1); });
-    leakStepLater(2.1f, 27);
+    slideHintLater(2, {27.943478f, 351.600311f}, {241.577362f, 498.000366f});
+    stepLater(kLeak, 2.1f, 27);
     return true;
 }
 
 bool Door_View::pickLeakDriver() {
-    if (!leakDriverIcon->getBoundingBox().containsPoint(finger)) {
+    if (!pickUpTool(kLeak, 28, leakDriverIcon, {leakDriverTool[1], leakDriverTool[2], leakDriverHitBox})) {
         return false;
     }
-    pickUpTool(kLeak, 28, leakDriverIcon, std::array{leakDriverTool[1], leakDriverTool[2]});
     leakDriverTool[1]->setVisible(true);
     return true;
 }
@@ -558,7 +495,7 @@ bool Door_View::tightenTapCore() {
     }
     problemStep[kLeak] = 29;
     park(tapDropRing);
-    play(kDrop);
+    play(kDropSound);
     for (engine::Node* node : std::initializer_list<engine::Node*>{bathTapLeak, bathTapSplash, bathTapCore}) {
         node->setVisible(false);
     }
@@ -574,9 +511,9 @@ bool Door_View::tightenTapCore() {
             flyTo(toolHome, kUsedToolHomeSeconds), engine::Hide::create()));
     }
     schedule(&Door_View::BoltRotate_Sound, 0.5f, 2, 1);
-    showAfter(leakDriverIcon, 4);
-    showAfter(leakDriverLock, 5.5f);
-    flyBadge(leakDriverBadge, leakDriverLock, 4, 1, 0.5f);
+    showLater(leakDriverIcon, 4);
+    showLater(leakDriverLock, 5.5f);
+    flyBadge(leakDriverBadge, leakDriverLock, 4);
     later(this, 4.5f, [] { play("character give star.mp3"); });
     for (Sprite* node : {leakDriverIcon, leakDriverFrame, leakDriverLock, leakDriverBadge}) {
         slideOut(node, 5.5f);
@@ -584,7 +521,7 @@ bool Door_View::tightenTapCore() {
     tapCloseUp->runAction(engine::Sequence::create(wait(6.5f), closeUpTo(0)));
     slideBy(nextButton, 7, kSlide, false);
     scheduleOnce(&Door_View::View_End_Method, 7);
-    leakStepLater(7.1f, 30);
+    stepLater(kLeak, 7.1f, 30);
     return true;
 }
 

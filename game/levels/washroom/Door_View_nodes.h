@@ -15,7 +15,7 @@
 
 namespace washroom {
 
-enum class NodeKind { Sprite, Family, Layer, Bar };
+enum class NodeKind { Sprite, Family, Layer, Bar, Particle };
 enum class Parent { Scene, PipeCloseUp, ToiletCloseUp, PipeRepairCloseUp, TapCloseUp, ElectricBoxCloseUp };
 enum class Start { Shown, Hidden, ScaleZero };
 enum class Motion { None, Pulse };
@@ -28,11 +28,13 @@ struct NodeRow {
     Vec2 position{};
     Start start = Start::Shown;
     float scale = 1;
+    float scaleY = 0;  // 0: the same as `scale`
     float rotation = 0;
     DV::Sprite* DV::*sprite = nullptr;
     DV::Sprites DV::*family = nullptr;
     engine::Layer* DV::*layer = nullptr;
     DV::Bar* DV::*bar = nullptr;
+    DV::Particle* DV::*particle = nullptr;  // `picture` is its plist
     int count = 0;
     layout::NumberPattern pattern{};
     std::span<const Vec2> points{};
@@ -42,6 +44,43 @@ struct NodeRow {
 inline constexpr Vec2 kToiletBarPoint{982.535461f, 365.200287f};
 inline constexpr Vec2 kFireBarPoint{982.535461f, 405.200287f};
 inline constexpr Vec2 kRoomCentre{512, 384};
+inline constexpr int kPanelZ = 12;
+
+/// A tool's done badge or tick: "right_buttonqxvj.png" at the screen centre, at
+/// z 12 and scale 0 until its tool is done.
+constexpr NodeRow badgeRow(DV::Sprite* DV::*member) {
+    return {.picture = "right_buttonqxvj.png",
+            .z = kPanelZ,
+            .position = kRoomCentre,
+            .start = Start::ScaleZero,
+            .sprite = member};
+}
+
+/// An invisible box "Gen_efaultqxvj.png": only its bounding box matters.
+constexpr NodeRow hitBoxRow(int z, Vec2 position, DV::Sprite* DV::*member, float scale = 1) {
+    return {.picture = "Gen_efaultqxvj.png",
+            .z = z,
+            .position = position,
+            .start = Start::Hidden,
+            .scale = scale,
+            .sprite = member};
+}
+
+/// A progress bar at z 20, empty at first.
+constexpr NodeRow barRow(const char* picture, Vec2 position, DV::Bar* DV::*member) {
+    return {.kind = NodeKind::Bar, .picture = picture, .z = 20, .position = position, .bar = member};
+}
+
+/// A tool's mist or bubbles, hidden at z 12 until the tool is picked up.
+constexpr NodeRow particleRow(const char* plist, Vec2 position, DV::Particle* DV::*member, float scale = 1) {
+    return {.kind = NodeKind::Particle,
+            .picture = plist,
+            .z = kPanelZ,
+            .position = position,
+            .start = Start::Hidden,
+            .scale = scale,
+            .particle = member};
+}
 
 // --- Problem 1, the toilet: its room -----------------------------------------------------
 // The room is built in three runs with the smells and the flies between them
@@ -276,22 +315,14 @@ inline constexpr NodeRow kFireToolTable[] = {
      .count = 3,
      .pattern = "Border%dqxvj.png",
      .points = kFanPartPoints},
-    {.picture = "right_buttonqxvj.png",
-     .z = 12,
-     .position = kRoomCentre,
-     .start = Start::ScaleZero,
-     .sprite = &DV::fanTick},
+    badgeRow(&DV::fanTick),
     {.picture = "Co2_useqxvj.png",
      .z = 12,
      .position = {100, 474},
      .start = Start::Hidden,
      .rotation = 45,
      .sprite = &DV::co2Tool},
-    {.picture = "right_buttonqxvj.png",
-     .z = 12,
-     .position = kRoomCentre,
-     .start = Start::ScaleZero,
-     .sprite = &DV::co2Tick},
+    badgeRow(&DV::co2Tick),
     {.kind = NodeKind::Family,
      .z = 12,
      .position = {100, 354},
@@ -299,31 +330,19 @@ inline constexpr NodeRow kFireToolTable[] = {
      .family = &DV::cleanerTool,
      .count = 2,
      .pattern = "Cleaner_use%dqxvj.png"},
-    {.picture = "right_buttonqxvj.png",
-     .z = 12,
-     .position = kRoomCentre,
-     .start = Start::ScaleZero,
-     .sprite = &DV::cleanerTick},
+    badgeRow(&DV::cleanerTick),
     {.picture = "Paper_useqxvj.png",
      .z = 12,
      .position = {100, 232.800232f},
      .start = Start::Hidden,
      .sprite = &DV::paperTool},
-    {.picture = "right_buttonqxvj.png",
-     .z = 12,
-     .position = kRoomCentre,
-     .start = Start::ScaleZero,
-     .sprite = &DV::paperTick},
+    badgeRow(&DV::paperTick),
     {.picture = "Broom_useqxvj.png",
      .z = 12,
      .position = {97.351967f, 110.400169f},
      .start = Start::Hidden,
      .sprite = &DV::fireBroomTool},
-    {.picture = "right_buttonqxvj.png",
-     .z = 12,
-     .position = kRoomCentre,
-     .start = Start::ScaleZero,
-     .sprite = &DV::fireBroomTick},
+    badgeRow(&DV::fireBroomTick),
     {.kind = NodeKind::Family,
      .z = 12,
      .position = {100, 354},
@@ -331,11 +350,7 @@ inline constexpr NodeRow kFireToolTable[] = {
      .family = &DV::boxDriverTool,
      .count = 2,
      .pattern = "Driver_use%dqxvj.png"},
-    {.picture = "right_buttonqxvj.png",
-     .z = 12,
-     .position = kRoomCentre,
-     .start = Start::ScaleZero,
-     .sprite = &DV::boxDriverTick},
+    badgeRow(&DV::boxDriverTick),
 };
 inline constexpr Vec2 kSocketPoints[] = {
     {427.267548f, 286.800262f}, {550.760559f, 288.000275f}, {669.746521f, 289.200256f}};
@@ -346,21 +361,14 @@ inline constexpr Vec2 kFireBoxPoints[] = {
 inline constexpr Vec2 kFireHitBoxPark{3534.535156f, 433.200317f};
 // Invisible "Gen_efaultqxvj.png" boxes: only their bounding boxes matter.
 inline constexpr NodeRow kFireHitBoxTable[] = {
-    {.picture = "Gen_efaultqxvj.png",
-     .z = 30,
-     .position = {3512, 384},
-     .start = Start::Hidden,
-     .sprite = &DV::fanHitBox},
-    {.picture = "Gen_efaultqxvj.png",
-     .z = 30,
-     .position = kRoomCentre,
-     .start = Start::Hidden,
-     .scale = 10,
-     .sprite = &DV::smokeTarget},
+    hitBoxRow(30, {3512, 384}, &DV::fanHitBox),
+    hitBoxRow(30, kRoomCentre, &DV::smokeTarget, 10),
     {.kind = NodeKind::Family,
      .picture = "Gen_efaultqxvj.png",
      .z = 20,
      .start = Start::Hidden,
+     .scale = 2,
+     .scaleY = 1,
      .family = &DV::socketTargets,
      .count = 3,
      .points = kSocketPoints},
@@ -368,45 +376,17 @@ inline constexpr NodeRow kFireHitBoxTable[] = {
      .picture = "Gen_efaultqxvj.png",
      .z = 20,
      .start = Start::Hidden,
+     .scale = 2,
+     .scaleY = 1,
      .family = &DV::plugHitBoxes,
      .count = 3,
      .points = kPlugHitBoxPoints},
-    {.picture = "Gen_efaultqxvj.png",
-     .z = 30,
-     .position = {547.154907f, 312.000305f},
-     .start = Start::Hidden,
-     .scale = 0.5f,
-     .sprite = &DV::boardSlotTarget},
-    {.picture = "Gen_efaultqxvj.png",
-     .z = 20,
-     .position = {2339.831055f, 452.40036f},
-     .start = Start::Hidden,
-     .scale = 0.5f,
-     .sprite = &DV::boxDriverHitBox},
-    {.picture = "Gen_efaultqxvj.png",
-     .z = 30,
-     .position = {875.2677f, 637.200378f},
-     .start = Start::Hidden,
-     .scale = 3,
-     .sprite = &DV::boxTapTarget},
-    {.picture = "Gen_efaultqxvj.png",
-     .z = 30,
-     .position = kFireHitBoxPark,
-     .start = Start::Hidden,
-     .scale = 0.5f,
-     .sprite = &DV::fireBroomHitBox},
-    {.picture = "Gen_efaultqxvj.png",
-     .z = 30,
-     .position = kFireHitBoxPark,
-     .start = Start::Hidden,
-     .scale = 0.5f,
-     .sprite = &DV::paperHitBox},
-    {.picture = "Gen_efaultqxvj.png",
-     .z = 30,
-     .position = kFireHitBoxPark,
-     .start = Start::Hidden,
-     .scale = 0.5f,
-     .sprite = &DV::cleanerHitBox},
+    hitBoxRow(30, {547.154907f, 312.000305f}, &DV::boardSlotTarget, 0.5f),
+    hitBoxRow(20, {2339.831055f, 452.40036f}, &DV::boxDriverHitBox, 0.5f),
+    hitBoxRow(30, {875.2677f, 637.200378f}, &DV::boxTapTarget, 3),
+    hitBoxRow(30, kFireHitBoxPark, &DV::fireBroomHitBox, 0.5f),
+    hitBoxRow(30, kFireHitBoxPark, &DV::paperHitBox, 0.5f),
+    hitBoxRow(30, kFireHitBoxPark, &DV::cleanerHitBox, 0.5f),
     {.kind = NodeKind::Family,
      .picture = "Gen_efaultqxvj.png",
      .start = Start::Hidden,
@@ -414,11 +394,7 @@ inline constexpr NodeRow kFireHitBoxTable[] = {
      .family = &DV::fireBoxes,
      .count = 4,
      .points = kFireBoxPoints},
-    {.picture = "Gen_efaultqxvj.png",
-     .z = 30,
-     .position = kFireHitBoxPark,
-     .start = Start::Hidden,
-     .sprite = &DV::co2HitBox},
+    hitBoxRow(30, kFireHitBoxPark, &DV::co2HitBox),
 };
 inline constexpr std::span<const NodeRow> kFirePanelRows{kFirePanelTable};
 inline constexpr std::span<const NodeRow> kFireToolRows{kFireToolTable};
@@ -455,11 +431,7 @@ inline constexpr NodeRow kLeakToolTable[] = {
      .position = kLeakToolPoint,
      .start = Start::Hidden,
      .sprite = &DV::tubeTool},
-    {.picture = "right_buttonqxvj.png",
-     .z = 12,
-     .position = kRoomCentre,
-     .start = Start::ScaleZero,
-     .sprite = &DV::tubeBadge},
+    badgeRow(&DV::tubeBadge),
     {.kind = NodeKind::Family,
      .z = 12,
      .position = kLeakToolPoint,
@@ -467,23 +439,11 @@ inline constexpr NodeRow kLeakToolTable[] = {
      .family = &DV::leakDriverTool,
      .count = 2,
      .pattern = "Use_Driver%dqxvj.png"},
-    {.picture = "right_buttonqxvj.png",
-     .z = 12,
-     .position = kRoomCentre,
-     .start = Start::ScaleZero,
-     .sprite = &DV::leakDriverBadge},
+    badgeRow(&DV::leakDriverBadge),
 };
 inline constexpr NodeRow kLeakHitBoxTable[] = {
-    {.picture = "Gen_efaultqxvj.png",
-     .z = 30,
-     .position = kLeakHitBoxPoint,
-     .start = Start::Hidden,
-     .sprite = &DV::leakDriverHitBox},
-    {.picture = "Gen_efaultqxvj.png",
-     .z = 30,
-     .position = kLeakHitBoxPoint,
-     .start = Start::Hidden,
-     .sprite = &DV::pipeHitBox},
+    hitBoxRow(30, kLeakHitBoxPoint, &DV::leakDriverHitBox),
+    hitBoxRow(30, kLeakHitBoxPoint, &DV::pipeHitBox),
 };
 
 inline constexpr std::span<const NodeRow> kLeakPanelRows{kLeakPanelTable};
@@ -493,7 +453,6 @@ inline constexpr std::span<const NodeRow> kLeakHitBoxRows{kLeakHitBoxTable};
 // --- Problem 1, the toilet: its panels, tools in use and hit boxes ---
 // The first panel comes in from x -400 to x 100; its lock starts hidden.
 inline constexpr float kPanelX = -400;
-inline constexpr int kPanelZ = 12;
 inline constexpr NodeRow kToiletPanelRowsFirst[] = {
     {.picture = "Button_iconqxvj.png", .z = kPanelZ, .position = {kPanelX, 100}, .sprite = &DV::airSprayFrame},
     {.picture = "Fresh_spray_iconqxvj.png", .z = kPanelZ, .position = {kPanelX, 100}, .sprite = &DV::airSprayIcon},
@@ -563,7 +522,10 @@ inline constexpr NodeRow kToiletPanelRowsAll[] = {
 };
 inline constexpr std::span<const NodeRow> kToiletPanelRows{kToiletPanelRowsAll};
 inline constexpr Vec2 kLiquidBottleSlot[] = {{100, 594}};
+inline constexpr Vec2 kSprayMistRest{662.535278f, 452.40036f};
 inline constexpr NodeRow kToiletToolRowsList[] = {
+    // The air spray's mist comes first, so it draws above the panels and under the spray.
+    particleRow("Pink_Spray.plist", {3662.535278f, 452.40036f}, &DV::airSprayMist),
     {.kind = NodeKind::Family,
      .z = kPanelZ,
      .position = {100, 100},
@@ -571,11 +533,7 @@ inline constexpr NodeRow kToiletToolRowsList[] = {
      .family = &DV::airSprayTool,
      .count = 2,
      .pattern = "Fresh_spray_use%dqxvj.png"},
-    {.picture = "right_buttonqxvj.png",
-     .z = kPanelZ,
-     .position = kRoomCentre,
-     .start = Start::ScaleZero,
-     .sprite = &DV::airSprayBadge},
+    badgeRow(&DV::airSprayBadge),
     // The liquid bottle waits at its slot; its pouring frames 2 to 5 at the first panel's slot.
     {.kind = NodeKind::Family,
      .z = kPanelZ,
@@ -585,21 +543,13 @@ inline constexpr NodeRow kToiletToolRowsList[] = {
      .count = 5,
      .pattern = "Liq_bottle_ani0%dqxvj.png",
      .points = kLiquidBottleSlot},
-    {.picture = "right_buttonqxvj.png",
-     .z = kPanelZ,
-     .position = kRoomCentre,
-     .start = Start::ScaleZero,
-     .sprite = &DV::liquidBadge},
+    badgeRow(&DV::liquidBadge),
     {.picture = "Brooom_useqxvj.png",
      .z = kPanelZ,
      .position = {100, 474},
      .start = Start::Hidden,
      .sprite = &DV::broomTool},
-    {.picture = "right_buttonqxvj.png",
-     .z = kPanelZ,
-     .position = kRoomCentre,
-     .start = Start::ScaleZero,
-     .sprite = &DV::broomBadge},
+    badgeRow(&DV::broomBadge),
     // The net: its catch draws between its back and its front.
     {.picture = "Net_backqxvj.png",
      .z = kPanelZ,
@@ -614,11 +564,7 @@ inline constexpr NodeRow kToiletToolRowsList[] = {
      .start = Start::Hidden,
      .rotation = -45,
      .sprite = &DV::netFront},
-    {.picture = "right_buttonqxvj.png",
-     .z = kPanelZ,
-     .position = kRoomCentre,
-     .start = Start::ScaleZero,
-     .sprite = &DV::netBadge},
+    badgeRow(&DV::netBadge),
     {.kind = NodeKind::Family,
      .z = kPanelZ,
      .position = {100, 234},
@@ -626,31 +572,24 @@ inline constexpr NodeRow kToiletToolRowsList[] = {
      .family = &DV::sprayBottleTool,
      .count = 2,
      .pattern = "spray_bottle_use0%dqxvj.png"},
-    {.picture = "right_buttonqxvj.png",
-     .z = kPanelZ,
-     .position = kRoomCentre,
-     .start = Start::ScaleZero,
-     .sprite = &DV::sprayBadge},
+    particleRow("Green_Spray.plist", kSprayMistRest, &DV::sprayMist),
+    badgeRow(&DV::sprayBadge),
+    // The sponge's and the brush's bubbles draw under their tool.
+    particleRow("BrushBubblek.plist", {100, 114}, &DV::spongeBubbles, 0.6f),
     {.picture = "Use_Spongeqxvj.png",
      .z = kPanelZ,
      .position = {100, 114},
      .start = Start::Hidden,
      .sprite = &DV::spongeTool},
-    {.picture = "right_buttonqxvj.png",
-     .z = kPanelZ,
-     .position = kRoomCentre,
-     .start = Start::ScaleZero,
-     .sprite = &DV::spongeBadge},
+    badgeRow(&DV::spongeBadge),
+    particleRow("Yellow_Spray.plist", {3662.535278f, 452.40036f}, &DV::flySprayMist),
     {.picture = "Fly_spray_useqxvj.png",
      .z = kPanelZ,
      .position = {100, 100},
      .start = Start::Hidden,
      .sprite = &DV::flySprayTool},
-    {.picture = "right_buttonqxvj.png",
-     .z = kPanelZ,
-     .position = kRoomCentre,
-     .start = Start::ScaleZero,
-     .sprite = &DV::flySprayBadge},
+    badgeRow(&DV::flySprayBadge),
+    particleRow("Green_Spray.plist", kSprayMistRest, &DV::foamMist),
     {.kind = NodeKind::Family,
      .z = kPanelZ,
      .position = {100, 474},
@@ -659,11 +598,8 @@ inline constexpr NodeRow kToiletToolRowsList[] = {
      .family = &DV::foamTool,
      .count = 2,
      .pattern = "Foam_use%dqxvj.png"},
-    {.picture = "right_buttonqxvj.png",
-     .z = kPanelZ,
-     .position = kRoomCentre,
-     .start = Start::ScaleZero,
-     .sprite = &DV::foamBadge},
+    badgeRow(&DV::foamBadge),
+    particleRow("BrushBubblek.plist", {185.690002f, 328.800262f}, &DV::brushBubbles),
     {.picture = "Brush_useqxvj.png",
      .z = kPanelZ,
      .position = {100, 354},
@@ -674,11 +610,7 @@ inline constexpr NodeRow kToiletToolRowsList[] = {
      .position = {196.506927f, 301.200256f},
      .start = Start::Hidden,
      .sprite = &DV::brushFoam},
-    {.picture = "right_buttonqxvj.png",
-     .z = kPanelZ,
-     .position = kRoomCentre,
-     .start = Start::ScaleZero,
-     .sprite = &DV::brushBadge},
+    badgeRow(&DV::brushBadge),
 };
 inline constexpr std::span<const NodeRow> kToiletToolRows{kToiletToolRowsList};
 // Hidden boxes: only their bounding boxes are used.
@@ -692,22 +624,10 @@ inline constexpr NodeRow kToiletHitBoxRowsList[] = {
      .family = &DV::duckPlaces,
      .count = 2,
      .points = kDirtyDuckPoints},
-    {.picture = "Gen_efaultqxvj.png",
-     .z = 30,
-     .position = kToiletHitBoxPark,
-     .start = Start::Hidden,
-     .sprite = &DV::brushHitBox},
+    hitBoxRow(30, kToiletHitBoxPark, &DV::brushHitBox),
     // Scaled 6 by 2 after the build.
-    {.picture = "Gen_efaultqxvj.png",
-     .z = 30,
-     .position = {516.507019f, 358.800293f},
-     .start = Start::Hidden,
-     .sprite = &DV::bowlArea},
-    {.picture = "Gen_efaultqxvj.png",
-     .z = 30,
-     .position = kToiletHitBoxPark,
-     .start = Start::Hidden,
-     .sprite = &DV::foamHitBox},
+    hitBoxRow(30, {516.507019f, 358.800293f}, &DV::bowlArea),
+    hitBoxRow(30, kToiletHitBoxPark, &DV::foamHitBox),
     // Scaled 3 by 1.5 and turned after the build.
     {.kind = NodeKind::Family,
      .picture = "Gen_efaultqxvj.png",
@@ -716,32 +636,11 @@ inline constexpr NodeRow kToiletHitBoxRowsList[] = {
      .family = &DV::foamSpots,
      .count = 3,
      .points = kFoamSpotPoints},
-    {.picture = "Gen_efaultqxvj.png",
-     .z = 30,
-     .position = kToiletHitBoxPark,
-     .start = Start::Hidden,
-     .sprite = &DV::spongeHitBox},
-    {.picture = "Gen_efaultqxvj.png",
-     .z = 30,
-     .position = kToiletHitBoxPark,
-     .start = Start::Hidden,
-     .sprite = &DV::netHitBox},
-    {.picture = "Gen_efaultqxvj.png",
-     .z = 30,
-     .position = kToiletHitBoxPark,
-     .start = Start::Hidden,
-     .sprite = &DV::broomHitBox},
-    {.picture = "Gen_efaultqxvj.png",
-     .z = 30,
-     .position = kRoomCentre,
-     .start = Start::Hidden,
-     .scale = 7,
-     .sprite = &DV::smellArea},
-    {.picture = "Gen_efaultqxvj.png",
-     .z = 30,
-     .position = {3512, 384},
-     .start = Start::Hidden,
-     .sprite = &DV::airSprayHitBox},
+    hitBoxRow(30, kToiletHitBoxPark, &DV::spongeHitBox),
+    hitBoxRow(30, kToiletHitBoxPark, &DV::netHitBox),
+    hitBoxRow(30, kToiletHitBoxPark, &DV::broomHitBox),
+    hitBoxRow(30, kRoomCentre, &DV::smellArea, 7),
+    hitBoxRow(30, {3512, 384}, &DV::airSprayHitBox),
 };
 inline constexpr std::span<const NodeRow> kToiletHitBoxRows{kToiletHitBoxRowsList};
 
@@ -749,52 +648,16 @@ inline constexpr std::span<const NodeRow> kToiletHitBoxRows{kToiletHitBoxRowsLis
 inline constexpr NodeRow kBarRows[] = {
     {.picture = "progressbar_1qxvj.png", .z = 20, .position = {1485.239624f, 364}, .sprite = &DV::toiletBarFrame},
     {.picture = "progressbar_1qxvj.png", .z = 20, .position = {1485.239624f, 404}, .sprite = &DV::fireBarFrame},
-    {.kind = NodeKind::Bar,
-     .picture = "progressbar_2qxvj.png",
-     .z = 20,
-     .position = kToiletBarPoint,
-     .bar = &DV::smellBar},
-    {.kind = NodeKind::Bar,
-     .picture = "progressbar_2qxvj.png",
-     .z = 20,
-     .position = kToiletBarPoint,
-     .bar = &DV::floorDustBar},
-    {.kind = NodeKind::Bar,
-     .picture = "progressbar_2qxvj.png",
-     .z = 20,
-     .position = kToiletBarPoint,
-     .bar = &DV::spongeBar},
-    {.kind = NodeKind::Bar,
-     .picture = "progressbar_2qxvj.png",
-     .z = 20,
-     .position = kToiletBarPoint,
-     .bar = &DV::foamBar},
-    {.kind = NodeKind::Bar,
-     .picture = "progressbar_2qxvj.png",
-     .z = 20,
-     .position = kToiletBarPoint,
-     .bar = &DV::brushBar},
-    {.kind = NodeKind::Bar,
-     .picture = "progressbar_2qxvj.png",
-     .z = 20,
-     .position = kFireBarPoint,
-     .bar = &DV::smokeBar},
-    {.kind = NodeKind::Bar, .picture = "progressbar_2qxvj.png", .z = 20, .position = kFireBarPoint, .bar = &DV::co2Bar},
-    {.kind = NodeKind::Bar,
-     .picture = "progressbar_2qxvj.png",
-     .z = 20,
-     .position = kFireBarPoint,
-     .bar = &DV::stainBar},
-    {.kind = NodeKind::Bar,
-     .picture = "progressbar_2qxvj.png",
-     .z = 20,
-     .position = kFireBarPoint,
-     .bar = &DV::paperBar},
-    {.kind = NodeKind::Bar,
-     .picture = "progressbar_2qxvj.png",
-     .z = 20,
-     .position = kFireBarPoint,
-     .bar = &DV::broomBar},
+    barRow("progressbar_2qxvj.png", kToiletBarPoint, &DV::smellBar),
+    barRow("progressbar_2qxvj.png", kToiletBarPoint, &DV::floorDustBar),
+    barRow("progressbar_2qxvj.png", kToiletBarPoint, &DV::spongeBar),
+    barRow("progressbar_2qxvj.png", kToiletBarPoint, &DV::foamBar),
+    barRow("progressbar_2qxvj.png", kToiletBarPoint, &DV::brushBar),
+    barRow("progressbar_2qxvj.png", kFireBarPoint, &DV::smokeBar),
+    barRow("progressbar_2qxvj.png", kFireBarPoint, &DV::co2Bar),
+    barRow("progressbar_2qxvj.png", kFireBarPoint, &DV::stainBar),
+    barRow("progressbar_2qxvj.png", kFireBarPoint, &DV::paperBar),
+    barRow("progressbar_2qxvj.png", kFireBarPoint, &DV::broomBar),
 };
 
 // --- The hint hand ------------------------------------------------------------------------

@@ -7,6 +7,7 @@
 #include "engine/core/Random.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/media/AudioPlayer.h"
+#include "engine/nodes/ParticleSystem.h"
 #include "engine/nodes/ProgressTimer.h"
 #include "engine/nodes/Scene.h"
 #include "engine/nodes/Sprite.h"
@@ -14,6 +15,7 @@
 #include "game/app/Globals.h"
 #include "game/levels/washroom/Door_View.h"
 #include "game/levels/washroom/Door_View_data.h"
+#include "game/levels/washroom/Door_View_moves.h"
 #include "game/levels/washroom/Door_View_nodes.h"
 #include "game/shell/Exit_PopUp_Ad_View.h"
 #include "game/widgets/DesignSpace.h"
@@ -36,7 +38,8 @@ engine::Action* pulse(float to, float back) {
 }
 
 void applyStart(engine::Node* node, const NodeRow& row) {
-    node->setScale(row.scale * design::spriteScale());
+    node->setScale(row.scale * design::spriteScale(),
+                   (row.scaleY != 0 ? row.scaleY : row.scale) * design::spriteScale());
     node->setRotation(row.rotation);
     if (row.start == Start::Hidden) {
         node->setVisible(false);
@@ -154,6 +157,14 @@ void Door_View::buildNodes(std::span<const NodeRow> rows) {
                 this->*row.layer = layer;
                 break;
             }
+            case NodeKind::Particle: {
+                engine::ParticleSystem* particle = engine::ParticleSystem::create(row.picture);
+                particle->setPosition(layout::at(row.position));
+                applyStart(particle, row);
+                parent->addChild(particle, row.z);
+                this->*row.particle = particle;
+                break;
+            }
             case NodeKind::Bar: {
                 // A bar fills upwards from its bottom edge and draws nothing at 0 %.
                 Bar* bar = Bar::create(engine::Sprite::create(row.picture));
@@ -183,8 +194,7 @@ void Door_View::openPopUp() {
 void Door_View::GenRightPointer_Method(int mode) {
     switch (mode) {
         case 100:
-            hintHand->stopAllActions();
-            hintHand->setVisible(false);
+            hintOff(hintHand);
             break;
         case 1:
             hint_moves::slide(hintHand, layout::at(hintPointA), layout::at(hintPointB));
@@ -203,8 +213,7 @@ void Door_View::startProblem(int problem) {
     for (int p = 1; p <= 4; ++p) {
         problemStep[static_cast<size_t>(p)] = p == problem ? kStarting : kIdle;
     }
-    hintHand->stopAllActions();
-    hintHand->setVisible(false);
+    hintOff(hintHand);
 
     const IconAdSpot& spot = kIconAds[problem];
     IconAdPlacement icon;
@@ -215,11 +224,4 @@ void Door_View::startProblem(int problem) {
     icon.pulse = IconAdPlacement::Pulse::FromStart;
     icon.z = 50;
     iconAdFrame = placeIconAd(this, icon);
-}
-
-void Door_View::stubProblem(int problem, Sprite* room) {
-    startProblem(problem);
-    room->setVisible(true);
-    slideBy(nextButton, kSlideSeconds, kSlide, false);
-    scheduleOnce(&Door_View::View_End_Method, 2 * kSlideSeconds);
 }

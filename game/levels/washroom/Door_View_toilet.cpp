@@ -69,15 +69,6 @@ engine::Action* flight(std::string_view cycle) {
     return engine::RepeatForever::create(engine::Sequence::create(steps));
 }
 
-Door_View::Particle* smell(engine::Node* parent, const char* plist, Vec2 at, float scaleX = 1) {
-    Door_View::Particle* particle = engine::ParticleSystem::create(plist);
-    particle->setPosition(layout::at(at));
-    particle->setScale(scaleX * design::spriteScale(), design::spriteScale());
-    particle->setVisible(false);
-    parent->addChild(particle);
-    return particle;
-}
-
 constexpr Vec2 kShownAnchor{0.5f, 0.1f};
 constexpr Vec2 kGarbageAnchor{1, 0.5f};
 constexpr float kStartReady = 2.1f;
@@ -118,8 +109,11 @@ constexpr DV::StepBlock kMoved[] = {
     {1, DV::kAnyValue, &DV::airSprayDone},
     {1, DV::kAnyValue, &DV::garbageCarry},
     {1, DV::kAnyValue, &DV::garbageDone},
-    // A pour ends the move event, so the liquid's completion waits for the next one.
-    {1, 12,            &DV::liquidPour, true},
+    // The second pour lets the liquid's completion run in the same move event,
+    // as the cracks, screws and plugs do: were it to wait for a later move, a
+    // child who lifts the finger at once would see the bottle's ready value
+    // come back, and the completion would fire on whatever drag came next.
+    {1, 12,            &DV::liquidPour},
     {1, DV::kAnyValue, &DV::liquidDone},
     {1, 16,            &DV::broomScrub},
     {1, DV::kAnyValue, &DV::broomPatches},
@@ -144,12 +138,11 @@ constexpr DV::StepBlock kMoved[] = {
     {1, 60,            &DV::cleanDuckCarry},
     {1, 63,            &DV::cleanDuckCarry},
 };
-constexpr Vec2 kAirMistRest{638.399048f, 197.408615f};
 constexpr DV::FlyBack kAirSprayFlights[] = {
     {.node = {.family = &DV::airSprayTool, .member = 1}, .flight = DV::Flight::ShowFlyHide, .stopFirst = true},
     {.node = {.family = &DV::airSprayTool, .member = 2}, .flight = DV::Flight::HideFly,     .stopFirst = true},
     {.node = {.particle = &DV::airSprayMist}, .flight = DV::Flight::HideFly, .home = DV::Home::Point,
-     .ease = DV::Ease::Linear, .stopFirst = true, .point = kAirMistRest},
+     .ease = DV::Ease::Linear, .stopFirst = true, .point = kMistRest},
 };
 constexpr DV::ReleaseRule kAirSprayRelease{1, 7, kAirSprayFlights, &DV::airSprayIcon, &DV::sprayLoopId, true};
 constexpr DV::FlyBack kLiquidFlights[] = {
@@ -195,7 +188,7 @@ constexpr DV::FlyBack kFoamFlights[] = {
     {.node = {.family = &DV::foamTool, .member = 1}, .flight = DV::Flight::ShowFlyHide, .stopFirst = true},
     {.node = {.family = &DV::foamTool, .member = 2}, .flight = DV::Flight::HideFly,     .stopFirst = true},
     {.node = {.particle = &DV::foamMist}, .flight = DV::Flight::HideFly, .home = DV::Home::Point,
-     .stopFirst = true, .point = kAirMistRest},
+     .stopFirst = true, .point = kMistRest},
 };
 constexpr DV::ReleaseRule kFoamRelease{1, 46, kFoamFlights, &DV::foamIcon, &DV::foamLoopId, false};
 constexpr DV::FlyBack kBrushFlights[] = {
@@ -242,8 +235,8 @@ void Door_View::buildToiletRoom() {
     for (Sprite* sprite : {basketBack, basketFront}) {
         sprite->setAnchorPoint(kShownAnchor);
     }
-    tubSmell = smell(this, "Green_Smoke.plist", {285.746399f, 352.800293f});
-    toiletSmell = smell(this, "Green_Smell.plist", {679.662048f, 309.000275f});
+    tubSmell = addParticle(this, "Green_Smoke.plist", {285.746399f, 352.800293f}, 0, false);
+    toiletSmell = addParticle(this, "Green_Smell.plist", {679.662048f, 309.000275f}, 0, false);
 
     // Both frames of a fly fly the same endless path from the set-up on, hidden.
     flies.assign(1, nullptr);
@@ -271,9 +264,7 @@ void Door_View::buildToiletRoom() {
     for (Sprite* piece : std::span(garbage).subspan(1)) {
         piece->setAnchorPoint(kGarbageAnchor);
     }
-    roomSmell = smell(this, "Green_Background.plist", {512, 5}, 1.2f);
-    airSprayMist = smell(this, "Pink_Spray.plist", {3662.535278f, 452.40036f});
-    airSprayMist->setLocalZOrder(kPanelZ);
+    roomSmell = addParticle(this, "Green_Background.plist", {512, 5}, 0, false, 1.2f);
     buildNodes(kToiletStainRows);
 }
 
@@ -320,8 +311,6 @@ constexpr WaterfallRow kWaterfalls[] = {
     {"RightWaterfall.plist", {720.84198f, 352.000092f}, -30},
 };
 constexpr float kFoamTurns[] = {-50, 0, 50};
-constexpr Vec2 kSprayMistRest{662.535278f, 452.40036f};
-constexpr Vec2 kOffScreenMist{3662.535278f, 452.40036f};
 }  // namespace
 
 void Door_View::buildToiletCloseUps() {
@@ -346,17 +335,14 @@ void Door_View::buildToiletCloseUps() {
     pipeSmells.assign(1, nullptr);
     for (const auto& [plist, at] : {std::pair{"Green_Smoke2.plist", Vec2{451.605591f, 570.000427f}},
                                     std::pair{"Green_Smoke3.plist", Vec2{857.239624f, 418.800354f}}}) {
-        Particle* particle = smell(pipeCloseUp, plist, at);
-        particle->setVisible(true);
-        particle->setLocalZOrder(kPanelZ);
-        pipeSmells.push_back(particle);
+        pipeSmells.push_back(addParticle(pipeCloseUp, plist, at, kPanelZ, true));
     }
 
     buildNodes(kToiletCloseUpRows);
     flushHandle->setAnchorPoint({0, 0.4f});
     waterfalls.assign(1, nullptr);
     for (const WaterfallRow& row : kWaterfalls) {
-        Particle* particle = smell(toiletCloseUp, row.plist, row.point);
+        Particle* particle = addParticle(toiletCloseUp, row.plist, row.point, 0, false);
         particle->setRotation(row.rotation);
         waterfalls.push_back(particle);
     }
@@ -369,15 +355,6 @@ void Door_View::buildToiletCloseUps() {
 
 void Door_View::prepareToiletTools() {
     netCatch->setOpacity(0);
-    sprayMist = smell(this, "Green_Spray.plist", kSprayMistRest);
-    spongeBubbles = smell(this, "BrushBubblek.plist", {100, 114}, 0.6f);
-    spongeBubbles->setScale(0.6f * design::spriteScale());
-    flySprayMist = smell(this, "Yellow_Spray.plist", kOffScreenMist);
-    foamMist = smell(this, "Green_Spray.plist", kSprayMistRest);
-    brushBubbles = smell(this, "BrushBubblek.plist", {185.690002f, 328.800262f});
-    for (Particle* particle : {sprayMist, spongeBubbles, flySprayMist, foamMist, brushBubbles}) {
-        particle->setLocalZOrder(kPanelZ);
-    }
     foamIcon->setFlippedX(true);
     for (Sprite* frame : std::span(foamTool).subspan(1)) {
         frame->setFlippedX(true);
@@ -427,10 +404,8 @@ void Door_View::Problem1(float /*seconds*/) {
     scheduleOnce(&Door_View::Bee_Sound, 0.5f);
     scheduleOnce(&Door_View::ToolBack_Sound, kSlideSeconds);
 
-    hintPointA = kHintFrom;
-    hintPointB = kHintTo;
-    later(this, 2 * kSlideSeconds, [this] { GenRightPointer_Method(1); });
-    later(this, kStartReady, [this] { problemStep[1] = 6; });
+    slideHintLater(2 * kSlideSeconds, kHintFrom, kHintTo);
+    stepLater(1, kStartReady, 6);
 }
 
 void Door_View::Bee_Sound(float /*seconds*/) {
@@ -473,598 +448,7 @@ void Door_View::Pipe_Done(float /*seconds*/) {
         engine::DelayTime::create(kClose),
         engine::Spawn::create(engine::ScaleTo::create(0.5f, 0), engine::JumpBy::create(0.5f, {0, 0}, 100, 1))));
     toiletSmell->setVisible(false);
-    hintPointC = kPipeHint;
-    later(this, 3.5f, [this] { GenRightPointer_Method(2); });
-    later(this, 2.25f, [this] { problemStep[1] = 42; });
-    later(this, 3.6f, [this] { problemStep[1] = 43; });
-}
-
-// --- The air spray ---------------------------------------------------------------------------
-
-bool Door_View::airSprayPickUp() {
-    if (!airSprayIcon->getBoundingBox().containsPoint(finger)) {
-        return false;
-    }
-    pickUpTool(1, 7, airSprayIcon, std::span(airSprayTool).subspan(1));
-    airSprayMist->stopAllActions();
-    startInUseBlink(airSprayTool[1], airSprayTool[2], airSprayMist);
-    startScrubLoop(scrubStep(1, 7));
-    return true;
-}
-
-bool Door_View::airSprayScrub() {
-    for (Sprite* frame : std::span(airSprayTool).subspan(1)) {
-        frame->setPosition(finger);
-    }
-    airSprayMist->setPosition(finger + Vec2{35, 60});
-    airSprayHitBox->setPosition(finger + Vec2{85, 60});
-    Sprite* const targets[] = {smellArea};
-    if (scrub(scrubStep(1, 7), airSprayHitBox, targets) > 0) {
-        // The smell and its stain drift down as the air clears.
-        roomSmell->runAction(engine::MoveBy::create(0.01f, {0, -10}));
-        smokeStain->runAction(engine::MoveBy::create(0.01f, {0, -10}));
-    }
-    return true;
-}
-
-bool Door_View::airSprayDone() {
-    if (!completionReached(scrubStep(1, 7))) {
-        return false;
-    }
-    problemStep[1] = 8;
-    smellArea->setOpacity(0);
-    roomSmell->runAction(engine::Sequence::create(engine::MoveBy::create(1, {0, -1500}), engine::Hide::create()));
-    smokeStain->runAction(engine::MoveBy::create(1, {0, -500}));
-    airSprayHitBox->setPosition(layout::at(kTargetParking));
-    sendToolHome(airSprayTool[1], airSprayTool[2], airSprayMist, kAirMistRest);
-    showLater(airSprayIcon, kIconBackSeconds);
-    audio()->stopEffect(sprayLoopId);
-
-    showLater(airSprayLock, 2.5f);
-    flyBadge(airSprayBadge, airSprayLock, 1, 1, 0.5f);
-    // The star voice starts twice at the same moment, from two callbacks.
-    for (int twice = 0; twice < 2; ++twice) {
-        later(this, 1.5f, [] { sound::play("character give star.mp3"); });
-    }
-    slideBy(toiletBarFrame, 0.5f, kSlide, false);
-    slideBy(smellBar, 0.5f, kSlide, false);
-    for (Sprite* node : {airSprayFrame, airSprayIcon, airSprayLock, airSprayBadge}) {
-        node->runAction(engine::Sequence::create(engine::DelayTime::create(2.5f),
-                                                 engine::EaseBackIn::create(engine::MoveBy::create(1, {-kSlide, 0}))));
-    }
-
-    constexpr void (Door_View::*kPulses[])(float) = {&DV::TrashScale_1, &DV::TrashScale_2, &DV::TrashScale_3,
-                                                     &DV::TrashScale_4, &DV::TrashScale_5, &DV::TrashScale_6,
-                                                     &DV::TrashScale_7};
-    constexpr void (Door_View::*kMarks[])(float) = {&DV::Trash_Particle1, &DV::Trash_Particle2, &DV::Trash_Particle3,
-                                                    &DV::Trash_Particle4, &DV::Trash_Particle5, &DV::Trash_Particle6,
-                                                    &DV::Trash_Particle7};
-    for (auto pulse : kPulses) {
-        scheduleOnce(pulse, 4.5f);
-    }
-    for (auto mark : kMarks) {
-        schedule(mark, 10, 19, 9.5f);
-    }
-    for (Sprite* bin : {dustbinBack, dustbinFront}) {
-        slideBy(bin, 3.5f, -kSlide, true);
-    }
-    scheduleOnce(&DV::ToolCome_Sound, 3.5f);
-    scheduleOnce(&DV::ToolBack_Sound, 2.5f);
-    scheduleOnce(&DV::Etc_Method, 1);
-    hintPointA = {739.154968f, 116.400169f};
-    hintPointB = {923.042419f, 166.800217f};
-    later(this, 4.5f, [this] { GenRightPointer_Method(1); });
-    later(this, 4.6f, [this] { problemStep[1] = 9; });
-    return true;
-}
-
-// --- The garbage -----------------------------------------------------------------------------
-namespace {
-using Method = void (Door_View::*)(float);
-constexpr Method kTrashPulses[] = {nullptr,           &DV::TrashScale_1, &DV::TrashScale_2, &DV::TrashScale_3,
-                                   &DV::TrashScale_4, &DV::TrashScale_5, &DV::TrashScale_6, &DV::TrashScale_7};
-constexpr Method kTrashMarks[] = {nullptr,
-                                  &DV::Trash_Particle1,
-                                  &DV::Trash_Particle2,
-                                  &DV::Trash_Particle3,
-                                  &DV::Trash_Particle4,
-                                  &DV::Trash_Particle5,
-                                  &DV::Trash_Particle6,
-                                  &DV::Trash_Particle7};
-constexpr Vec2 kBinMouth{975.577637f, 201.600235f};
-constexpr int kCarriedZ = 5;
-
-}  // namespace
-
-// Every free item under the finger is taken, so one tap can take several.
-bool Door_View::garbagePickUp() {
-    bool taken = false;
-    for (size_t k = 1; k < garbage.size(); ++k) {
-        Sprite* item = garbage[k];
-        if (garbageState[k] != 0 || !item->getBoundingBox().containsPoint(finger)) {
-            continue;
-        }
-        garbageState[k] = 1;
-        hintHand->stopAllActions();
-        hintHand->setVisible(false);
-        sound::play("button_touch123.mp3");
-        toolHome = item->getPosition();
-        item->stopAllActions();
-        for (size_t other = 1; other < garbage.size(); ++other) {
-            garbage[other]->setLocalZOrder(other == k ? kCarriedZ : 0);
-        }
-        taken = true;
-    }
-    return taken;
-}
-
-bool Door_View::garbageCarry() {
-    for (size_t k = 1; k < garbage.size(); ++k) {
-        Sprite* item = garbage[k];
-        if (garbageState[k] != 1) {
-            continue;
-        }
-        item->setPosition(finger);
-        if (!dropsOn(item, dustbinFront)) {
-            continue;
-        }
-        garbageState[k] = 2;
-        item->stopAllActions();
-        item->runAction(engine::Sequence::create(
-            engine::Spawn::create(engine::JumpTo::create(1, layout::at(kBinMouth), 250, 1),
-                                  engine::RotateBy::create(1, 360), engine::ScaleTo::create(1, 0.5f)),
-            engine::Hide::create()));
-        scheduleOnce(&DV::Dustbin_Sound, 1);
-        scheduleOnce(&DV::ThrowTrash_Sound, 0.5f);
-        dustbinBack->runAction(wobble());
-        dustbinFront->runAction(wobble());
-        scheduleOnce(&DV::Etc_Method, 1);
-        scheduleOnce(&DV::Dustbin_Particle, 1);
-        unschedule(kTrashMarks[k]);
-    }
-    return true;
-}
-
-bool Door_View::garbageDone() {
-    for (size_t k = 1; k < garbage.size(); ++k) {
-        if (garbageState[k] != 2) {
-            return false;
-        }
-    }
-    garbageState.fill(3);
-    problemStep[1] = 10;
-    std::vector<engine::Node*> leaving = {dustbinBack, dustbinFront};
-    leaving.insert(leaving.end(), garbage.begin() + 1, garbage.end());
-    for (engine::Node* node : leaving) {
-        node->runAction(engine::Sequence::create(engine::DelayTime::create(1),
-                                                 engine::EaseBackIn::create(engine::MoveBy::create(1, {kSlide, 0}))));
-    }
-    unlockBurst(liquidLock, 3);
-    const std::array<std::array<Sprite*, 3>, 5> slots = {{{toolPanelFrames[1], liquidIcon, liquidLock},
-                                                          {toolPanelFrames[2], broomIcon, broomLock},
-                                                          {toolPanelFrames[3], netIcon, netLock},
-                                                          {toolPanelFrames[4], sprayIcon, sprayLock},
-                                                          {toolPanelFrames[5], spongeIcon, spongeLock}}};
-    for (size_t slot = 0; slot < slots.size(); ++slot) {
-        for (Sprite* node : slots[slot]) {
-            slideBy(node, 2.0f + 0.2f * static_cast<float>(slot), kSlide, true);
-        }
-    }
-    for (size_t k = 1; k < liquidSpotMarkers.size(); ++k) {
-        showLater(liquidSpotMarkers[k], 3.8f);
-    }
-    schedule(&DV::ToolBack_Sound2, 0.2f, 4, 2.0f);
-    scheduleOnce(&DV::ToolBack_Sound, 1);
-    scheduleOnce(&DV::Etc_Method, 2);
-    hintPointA = {64.901215f, 544.800415f};
-    hintPointB = {296.563293f, 86.400169f};
-    later(this, 3.8f, [this] { GenRightPointer_Method(1); });
-    later(this, 3.9f, [this] { problemStep[1] = 11; });
-    return true;
-}
-
-// An item let go outside the bin flies back to where the last one was taken.
-void Door_View::garbageReturn() {
-    for (size_t k = 1; k < garbage.size(); ++k) {
-        if (garbageState[k] != 1) {
-            continue;
-        }
-        garbageState[k] = 0;
-        sound::play("general_tools_back_to_place.mp3");
-        garbage[k]->runAction(engine::EaseBackInOut::create(engine::MoveTo::create(kHomeSeconds, toolHome)));
-        scheduleOnce(kTrashPulses[k], 0.5f);
-        scheduleOnce(&DV::TrashZorder_Decrease, 0.5f);
-    }
-}
-
-// --- The liquid bottle -----------------------------------------------------------------------
-namespace {
-constexpr Vec2 kPourPoints[] = {{716.619812f, 219.60025f}, {251.492859f, 259.200256f}};
-}  // namespace
-
-bool Door_View::liquidPickUp() {
-    if (!liquidIcon->getBoundingBox().containsPoint(finger)) {
-        return false;
-    }
-    pickUpTool(1, 12, liquidIcon, std::span(liquidBottleTool).subspan(1, 1));
-    liquidBottleTool[1]->setVisible(true);
-    return true;
-}
-
-bool Door_View::liquidPour() {
-    Sprite* bottle = liquidBottleTool[1];
-    bottle->setPosition(finger);
-    size_t spot = 0;
-    for (size_t k = 1; k <= 2 && spot == 0; ++k) {
-        if (liquidSpotState[k] == 0 && dropsOn(bottle, liquidSpotMarkers[k])) {
-            spot = k;
-        }
-    }
-    if (spot == 0) {
-        return false;
-    }
-    problemStep[1] = 13;
-    liquidSpotState[spot] = 1;
-    liquidSpotMarkers[spot]->setVisible(false);
-    liquidSpotMarkers[spot]->setPosition(layout::at(kTargetParking));
-    sound::play("open_the_popup.mp3");
-    later(this, 1.2f, [] { sound::play("cream_squeez.mp3"); });
-
-    const Vec2 pour = layout::at(kPourPoints[spot - 1]);
-    bottle->runAction(engine::Sequence::create(
-        engine::JumpTo::create(1, pour + Vec2{0, 50}, 100, 1), engine::Hide::create(), engine::DelayTime::create(1),
-        engine::Show::create(), engine::EaseBackInOut::create(engine::MoveTo::create(1, toolHome)),
-        engine::Hide::create()));
-    for (size_t k = 2; k <= 5; ++k) {
-        liquidBottleTool[k]->setPosition(pour);
-        liquidBottleTool[k]->runAction(
-            engine::Sequence::create(engine::DelayTime::create(1 + 0.25f * static_cast<float>(k - 2)),
-                                     engine::Show::create(), engine::DelayTime::create(0.25f), engine::Hide::create()));
-    }
-    liquidPatches[spot]->runAction(
-        engine::Sequence::create(engine::DelayTime::create(2), engine::ScaleTo::create(1, design::spriteScale())));
-    showLater(liquidIcon, 3);
-    scheduleOnce(spot == 1 ? &DV::Liquid_Particle1 : &DV::Liquid_Particle2, 3);
-    later(this, 3.1f, [this] { problemStep[1] = 11; });
-    return true;
-}
-
-bool Door_View::liquidDone() {
-    if (liquidSpotState[1] != 1 || liquidSpotState[2] != 1) {
-        return false;
-    }
-    liquidSpotState[1] = liquidSpotState[2] = 2;
-    problemStep[1] = 14;
-    showLater(liquidLock, 4.7f);
-    flyBadge(liquidBadge, liquidLock, 3.2f, 1, 0.5f);
-    later(this, 3.7f, [] { sound::play("character give star.mp3"); });
-    unlockBurst(broomLock, 4.7f);
-    slideBy(toiletBarFrame, 3.7f, -kSlide, false);
-    broomLock->runAction(engine::Sequence::create(engine::DelayTime::create(4.7f), engine::Hide::create()));
-    for (size_t k = 1; k < floorDustMarkers.size(); ++k) {
-        showLater(floorDustMarkers[k], 4.7f);
-    }
-    scheduleOnce(&DV::Etc_Method, 2);
-    hintPointA = {62.197014f, 430.800354f};
-    hintPointB = {329.014038f, 108.000206f};
-    later(this, 4.7f, [this] { GenRightPointer_Method(1); });
-    later(this, 3.15f, [this] { problemStep[1] = 14; });
-    later(this, 4.8f, [this] { problemStep[1] = 15; });
-    return true;
-}
-
-// --- The broom -------------------------------------------------------------------------------
-namespace {
-constexpr Vec2 kPatchSparkles[] = {{823.887451f, 86.400169f}, {324.506989f, 114.000214f}};
-constexpr Vec2 kBroomReach{0, -180};
-}  // namespace
-
-bool Door_View::broomPickUp() {
-    if (!broomIcon->getBoundingBox().containsPoint(finger)) {
-        return false;
-    }
-    Sprite* const tools[] = {broomTool};
-    pickUpTool(1, 16, broomIcon, tools);
-    broomTool->setVisible(true);
-    startScrubLoop(scrubStep(1, 16));
-    return true;
-}
-
-// Each patch is scrubbed on its own so that the floor dust under it goes with it;
-// one move over both counts twice.
-bool Door_View::broomScrub() {
-    broomTool->setPosition(finger);
-    broomHitBox->setPosition(finger + kBroomReach);
-    const ScrubFamily& family = scrubStep(1, 16);
-    for (size_t k = 1; k <= 2; ++k) {
-        Sprite* const patch[] = {liquidPatches[k]};
-        if (scrub(family, broomHitBox, patch) > 0) {
-            const int lowered = static_cast<int>(floorDusts[k]->getOpacity() + family.change);
-            floorDusts[k]->setOpacity(static_cast<uint8_t>(std::max(lowered, 0)));
-        }
-    }
-    return true;
-}
-
-bool Door_View::broomPatches() {
-    for (size_t k = 1; k <= 2; ++k) {
-        finishTarget(liquidPatches[k], kPatchSparkles[k - 1], 0.5f, floorDustMarkers[k]);
-    }
-    return true;
-}
-
-bool Door_View::broomDone() {
-    if (!completionReached(scrubStep(1, 16))) {
-        return false;
-    }
-    problemStep[1] = 17;
-    for (size_t k = 1; k <= 2; ++k) {
-        liquidPatches[k]->setOpacity(0);
-        floorDustMarkers[k]->setVisible(false);
-        floorDustMarkers[k]->stopAllActions();
-        floorDustMarkers[k]->setPosition(layout::at(kTargetParking));
-    }
-    broomHitBox->setPosition(layout::at(kTargetParking));
-    broomTool->runAction(engine::Sequence::create(engine::EaseBackInOut::create(engine::MoveTo::create(1, toolHome)),
-                                                  engine::Hide::create()));
-    showLater(broomIcon, 1);
-    audio()->stopEffect(broomLoopId);
-    slideBy(toiletBarFrame, 1, kSlide, false);
-    slideBy(floorDustBar, 1, kSlide, false);
-    showLater(broomLock, 2.5f);
-    flyBadge(broomBadge, broomLock, 1, 1, 0.5f);
-    later(this, 1.5f, [] { sound::play("character give star.mp3"); });
-    unlockBurst(netLock, 2.5f);
-    netLock->runAction(engine::Sequence::create(engine::DelayTime::create(2.5f), engine::Hide::create()));
-    showLater(netItemMarkers[1], 2.5f);
-    scheduleOnce(&DV::Etc_Method, 1);
-    hintPointA = {62.197014f, 326.400299f};
-    hintPointB = {470.535187f, 308.400299f};
-    later(this, 2.5f, [this] { GenRightPointer_Method(1); });
-    later(this, 2.6f, [this] { problemStep[1] = 18; });
-    return true;
-}
-
-// --- The net ---------------------------------------------------------------------------------
-namespace {
-constexpr Vec2 kNetReach{55, 80};
-constexpr Vec2 kCatchRest{167.661865f, 421.200317f};
-constexpr Vec2 kNetRest{286.647797f, 451.200348f};
-constexpr Vec2 kCatchFullRest{355.154877f, 522.000366f};
-
-}  // namespace
-
-bool Door_View::netPickUp() {
-    if (!netIcon->getBoundingBox().containsPoint(finger)) {
-        return false;
-    }
-    Sprite* const tools[] = {netBack, netFront};
-    pickUpTool(1, 19, netIcon, tools);
-    netBack->setVisible(true);
-    netFront->setVisible(true);
-    return true;
-}
-
-// From the second pick-up on the net carries its catch, which has a home of its own.
-bool Door_View::netPickUpWithCatch() {
-    if (!netIcon->getBoundingBox().containsPoint(finger)) {
-        return false;
-    }
-    Sprite* const tools[] = {netBack, netFront, netCatch};
-    pickUpTool(1, 22, netIcon, tools);
-    for (Sprite* sprite : tools) {
-        sprite->setVisible(true);
-    }
-    toolHome2 = netCatch->getPosition();
-    return true;
-}
-
-// The full net rests beside the tub and is taken from there, not from the panel.
-bool Door_View::netPickUpResting() {
-    if (!netBack->getBoundingBox().containsPoint(finger)) {
-        return false;
-    }
-    problemStep[1] = 25;
-    hintHand->stopAllActions();
-    hintHand->setVisible(false);
-    sound::play("button_touch123.mp3");
-    for (Sprite* sprite : {netBack, netFront, netCatch}) {
-        sprite->stopAllActions();
-    }
-    toolHome = netBack->getPosition();
-    toolHome2 = netCatch->getPosition();
-    return true;
-}
-
-void Door_View::carryNet(bool withCatch) {
-    netBack->setPosition(finger);
-    netFront->setPosition(finger);
-    netHitBox->setPosition(finger + kNetReach);
-    if (withCatch) {
-        netCatch->setPosition(finger + kNetReach);
-    }
-}
-
-bool Door_View::netFirstCatch() {
-    carryNet(false);
-    if (!dropsOn(netHitBox, netItemMarkers[1])) {
-        return false;
-    }
-    problemStep[1] = 20;
-    netItemMarkers[1]->setVisible(false);
-    netItemMarkers[1]->setPosition(layout::at(kTargetParking));
-    sound::play("open_the_popup.mp3");
-    later(this, 1, [] { sound::play("trees_shake2.mp3"); });
-    for (Sprite* net : {netBack, netFront}) {
-        net->runAction(engine::Sequence::create(jumpTo(1, {475.830902f, 216.000259f}, 100),
-                                                engine::MoveBy::create(1, {-200, 0}), flyTo(toolHome, 1),
-                                                engine::Hide::create()));
-    }
-    netCatch->runAction(
-        engine::Sequence::create(engine::DelayTime::create(1),
-                                 engine::Spawn::create(engine::MoveBy::create(1, {-200, 0}), engine::FadeIn::create(1)),
-                                 flyTo(layout::at(kCatchRest), 1), engine::Hide::create()));
-    tubItems[1]->runAction(engine::Sequence::create(engine::DelayTime::create(1), engine::FadeOut::create(1)));
-    showLater(netIcon, 3);
-    showLater(netItemMarkers[2], 3);
-    scheduleOnce(&DV::Etc_Method, 2);
-    hintPointA = {62.197014f, 326.400299f};
-    hintPointB = {279.436523f, 315.600281f};
-    later(this, 3, [this] { GenRightPointer_Method(1); });
-    later(this, 3.1f, [this] { problemStep[1] = 21; });
-    return true;
-}
-
-bool Door_View::netSecondCatch() {
-    carryNet(true);
-    if (!dropsOn(netHitBox, netItemMarkers[2])) {
-        return false;
-    }
-    problemStep[1] = 23;
-    netItemMarkers[2]->setVisible(false);
-    netItemMarkers[2]->setPosition(layout::at(kTargetParking));
-    sound::play("open_the_popup.mp3");
-    later(this, 1, [] { sound::play("trees_shake2.mp3"); });
-    // The full net comes to rest beside the tub, shown, where it is taken again.
-    for (Sprite* net : {netBack, netFront}) {
-        net->runAction(engine::Sequence::create(jumpTo(1, {271.211113f, 290.400299f}, 100),
-                                                engine::MoveBy::create(1, {-200, 0}), flyTo(layout::at(kNetRest), 1)));
-    }
-    netCatch->runAction(engine::Sequence::create(jumpTo(1, {327.99984f, 364.800293f}, 100),
-                                                 engine::MoveBy::create(1, {-200, 0}),
-                                                 flyTo(layout::at(kCatchFullRest), 1)));
-    tubItems[2]->runAction(engine::Sequence::create(engine::DelayTime::create(1), engine::FadeOut::create(1)));
-    tubSmell->runAction(engine::Sequence::create(engine::DelayTime::create(2), engine::Hide::create()));
-    for (Sprite* bin : {dustbinBack, dustbinFront}) {
-        slideBy(bin, 3, -kSlide, true);
-    }
-    scheduleOnce(&DV::ToolCome_Sound, 3);
-    scheduleOnce(&DV::Etc_Method, 2);
-    hintPointA = {312.788666f, 493.200348f};
-    hintPointB = {921.239624f, 166.800217f};
-    later(this, 4, [this] { GenRightPointer_Method(1); });
-    later(this, 4.1f, [this] { problemStep[1] = 24; });
-    return true;
-}
-
-bool Door_View::netEmpty() {
-    carryNet(true);
-    if (!dropsOn(netHitBox, dustbinFront)) {
-        return false;
-    }
-    problemStep[1] = 26;
-    netHitBox->setVisible(false);
-    netHitBox->setPosition(layout::at(kTargetParking));
-    sound::play("open_the_popup.mp3");
-    later(this, 1, [] { sound::play("trees_shake2.mp3"); });
-    for (Sprite* net : {netBack, netFront}) {
-        net->runAction(engine::Sequence::create(jumpTo(1, {745.464905f, 86.400169f}, 100), engine::DelayTime::create(1),
-                                                flyTo(netIcon->getPosition(), 1), engine::Hide::create()));
-    }
-    netCatch->runAction(engine::Sequence::create(
-        jumpTo(1, {816.676208f, 151.200256f}, 100),
-        engine::Spawn::create(jumpTo(1, {940.169189f, 188.000214f}, 250), engine::ScaleTo::create(1, 0.5f)),
-        engine::Hide::create()));
-    for (Sprite* bin : {dustbinBack, dustbinFront}) {
-        bin->runAction(engine::Sequence::create(engine::DelayTime::create(2),
-                                                engine::EaseBackIn::create(engine::MoveBy::create(1, {kSlide, 0}))));
-    }
-    showLater(netIcon, 3);
-    showLater(netLock, 4.5f);
-    flyBadge(netBadge, netLock, 3, 1, 0.5f);
-    later(this, 3.5f, [] { sound::play("character give star.mp3"); });
-    unlockBurst(sprayLock, 4.5f);
-    sprayLock->runAction(engine::Sequence::create(engine::DelayTime::create(4.5f), engine::Hide::create()));
-    for (size_t k = 1; k < sprayMarkers.size(); ++k) {
-        showLater(sprayMarkers[k], 4.5f);
-    }
-    scheduleOnce(&DV::ThrowTrash_Sound, 1);
-    scheduleOnce(&DV::ToolBack_Sound, 2);
-    scheduleOnce(&DV::Dustbin_Particle, 2);
-    hintPointA = {73.915314f, 190.800217f};
-    hintPointB = {292.957672f, 196.800217f};
-    later(this, 4.5f, [this] { GenRightPointer_Method(1); });
-    later(this, 4.6f, [this] { problemStep[1] = 27; });
-    return true;
-}
-
-// --- The spray bottle ------------------------------------------------------------------------
-namespace {
-constexpr Vec2 kSprayBottleAt[] = {{241.577362f, 178.800201f}, {573.295776f, 145.200241f}};
-constexpr Vec2 kSprayMistAt[] = {{261.323853f, 248.800232f}, {589.845154f, 210.000259f}};
-
-/// The spraying: a jump to the spot, four toggles 0.25 s apart (starting with
-/// a hide when `hideFirst`), the flight home and a hide.
-engine::Action* spraying(Vec2 to, bool hideFirst, Vec2 home) {
-    std::vector<engine::FiniteTimeAction*> steps{jumpTo(1, to, 100)};
-    for (int toggle = 0; toggle < 4; ++toggle) {
-        steps.push_back(engine::DelayTime::create(0.25f));
-        const bool hide = (toggle % 2 == 0) == hideFirst;
-        steps.push_back(hide ? static_cast<engine::FiniteTimeAction*>(engine::Hide::create()) : engine::Show::create());
-    }
-    steps.push_back(flyTo(home, 1));
-    steps.push_back(engine::Hide::create());
-    return engine::Sequence::create(steps);
-}
-}  // namespace
-
-bool Door_View::sprayPickUp() {
-    if (!sprayIcon->getBoundingBox().containsPoint(finger)) {
-        return false;
-    }
-    pickUpTool(1, 28, sprayIcon, std::span(sprayBottleTool).subspan(1));
-    sprayBottleTool[1]->setVisible(true);
-    return true;
-}
-
-// Both spots are tested in the same move, so one move over both rings sprays both.
-bool Door_View::sprayMove() {
-    for (Sprite* frame : std::span(sprayBottleTool).subspan(1)) {
-        frame->setPosition(finger);
-    }
-    constexpr Method kSparkles[] = {&DV::GreenSpray_Particle1, &DV::GreenSpray_Particle2};
-    for (size_t k = 1; k <= 2; ++k) {
-        if (spraySpotState[k] != 0 || !dropsOn(sprayBottleTool[1], sprayMarkers[k])) {
-            continue;
-        }
-        problemStep[1] = 29;
-        spraySpotState[k] = 1;
-        sprayMarkers[k]->setVisible(false);
-        sprayMarkers[k]->setPosition(layout::at(kTargetParking));
-        sound::play("open_the_popup.mp3");
-        sprayBottleTool[1]->runAction(spraying(kSprayBottleAt[k - 1], true, toolHome));
-        sprayBottleTool[2]->runAction(spraying(kSprayBottleAt[k - 1], false, toolHome));
-        sprayMist->runAction(spraying(kSprayMistAt[k - 1], false, toolHome));
-        sprayMarks[k]->runAction(
-            engine::Sequence::create(engine::DelayTime::create(1), engine::FadeTo::create(1, 255)));
-        showLater(sprayIcon, 3);
-        scheduleOnce(&DV::Spray_Sound, 1);
-        scheduleOnce(kSparkles[k - 1], 2);
-        later(this, 3.1f, [this] { problemStep[1] = 27; });
-    }
-    return true;
-}
-
-bool Door_View::sprayDone() {
-    if (spraySpotState[1] != 1 || spraySpotState[2] != 1) {
-        return false;
-    }
-    spraySpotState[1] = spraySpotState[2] = 2;
-    problemStep[1] = 30;
-    showLater(sprayLock, 4.7f);
-    flyBadge(sprayBadge, sprayLock, 3.2f, 1, 0.5f);
-    slideBy(toiletBarFrame, 3.7f, -kSlide, false);
-    later(this, 3.7f, [] { sound::play("character give star.mp3"); });
-    unlockBurst(spongeLock, 4.7f);
-    spongeLock->runAction(engine::Sequence::create(engine::DelayTime::create(4.7f), engine::Hide::create()));
-    for (size_t k = 1; k < spongeMarkers.size(); ++k) {
-        showLater(spongeMarkers[k], 4.7f);
-    }
-    scheduleOnce(&DV::Etc_Method, 2);
-    hintPointA = {66.704048f, 69.600182f};
-    hintPointB = {290.253418f, 219.60025f};
-    later(this, 4.7f, [this] { GenRightPointer_Method(1); });
-    later(this, 3.15f, [this] { problemStep[1] = 30; });
-    later(this, 4.8f, [this] { problemStep[1] = 31; });
-    return true;
+    jumpHintLater(3.5f, kPipeHint);
+    stepLater(1, 2.25f, 42);
+    stepLater(1, 3.6f, 43);
 }

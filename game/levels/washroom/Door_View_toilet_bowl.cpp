@@ -27,33 +27,22 @@ using layout::later;
 using sound::audio;
 using Method = void (Door_View::*)(float);
 
-constexpr const char* kPress = "button_touch123.mp3";
-constexpr const char* kStar = "character give star.mp3";
-constexpr Vec2 kMistRest{638.399048f, 197.408615f};
-
 /// Lowers (or raises) a sprite's opacity by `change`, added in double and cut toward zero.
 void changeOpacity(engine::Sprite* sprite, double change) {
     const int value = static_cast<int>(sprite->getOpacity() + change);
     sprite->setOpacity(static_cast<uint8_t>(std::clamp(value, 0, 255)));
 }
-
-engine::Action* after(float seconds, engine::FiniteTimeAction* action) {
-    return engine::Sequence::create(wait(seconds), action);
-}
 }  // namespace
 
 // --- The sponge ------------------------------------------------------------------------------
 namespace {
-constexpr Vec2 kSpongeSparkles[] = {{314.591492f, 243.600266f}, {677.859253f, 220.800217f}};
+constexpr PatchSparkle kSpongeSparkles[] = {{{314.591492f, 243.600266f}, 0.5f}, {{677.859253f, 220.800217f}, 0.5f}};
 }  // namespace
 
 bool Door_View::spongePickUp() {
-    if (!spongeIcon->getBoundingBox().containsPoint(finger)) {
+    if (!pickUpTool(1, 32, spongeIcon, {spongeTool, spongeBubbles, spongeHitBox})) {
         return false;
     }
-    Sprite* const tools[] = {spongeTool};
-    pickUpTool(1, 32, spongeIcon, tools);
-    spongeBubbles->stopAllActions();
     spongeTool->setVisible(true);
     spongeBubbles->setVisible(true);
     startScrubLoop(scrubStep(1, 32));
@@ -80,34 +69,26 @@ bool Door_View::spongeScrub() {
 }
 
 bool Door_View::spongeSpots() {
-    for (size_t k = 1; k <= 2; ++k) {
-        finishTarget(sprayMarks[k], kSpongeSparkles[k - 1], 0.5f, spongeMarkers[k]);
-    }
+    finishTargets(sprayMarks, kSpongeSparkles, spongeMarkers);
     return true;
 }
 
 bool Door_View::spongeDone() {
-    if (!completionReached(scrubStep(1, 32))) {
+    if (!scrubCompleted(1, 32)) {
         return false;
     }
-    problemStep[1] = 33;
-    for (Sprite* wiped : {sprayMarks[1], sprayMarks[2], toiletDusts[1], toiletDusts[2], toiletDusts[3]}) {
+    clearTargets(sprayMarks, spongeMarkers, spongeHitBox);
+    for (Sprite* wiped : {toiletDusts[1], toiletDusts[2], toiletDusts[3]}) {
         wiped->setOpacity(0);
     }
-    for (size_t k = 1; k < spongeMarkers.size(); ++k) {
-        spongeMarkers[k]->stopAllActions();
-        park(spongeMarkers[k]);
-    }
-    spongeHitBox->setPosition(layout::at(kTargetParking));
-    spongeTool->runAction(engine::Sequence::create(flyTo(toolHome, 1), engine::Hide::create()));
-    spongeBubbles->runAction(engine::Sequence::create(flyTo(toolHome, kHomeSeconds), engine::Hide::create()));
+    flyHome(spongeTool, DV::Flight::FlyHide, toolHome, 1);
+    flyHome(spongeBubbles, DV::Flight::FlyHide, toolHome);
     showLater(spongeIcon, 1);
     audio()->stopEffect(spongeLoopId);
     slideBy(toiletBarFrame, 1, kSlide, false);
     slideBy(spongeBar, 1, kSlide, false);
     showLater(spongeLock, 2.5f);
-    flyBadge(spongeBadge, spongeLock, 1, 1, 0.5f);
-    later(this, 1.5f, [] { sound::play(kStar); });
+    flyBadge(spongeBadge, spongeLock, 1);
 
     // The second panel leaves slot by slot; the fly spray's panel comes in.
     const std::array<std::array<Sprite*, 4>, 5> slots = {{{toolPanelFrames[1], liquidIcon, liquidLock, liquidBadge},
@@ -123,16 +104,12 @@ bool Door_View::spongeDone() {
     for (Sprite* node : {flySprayFrame, flySprayIcon, flySprayLock}) {
         slideBy(node, 4.3f, kSlide, true);
     }
-    for (size_t k = 1; k < flyMarkers.size(); ++k) {
-        showLater(flyMarkers[k], 5.3f);
-    }
+    showLater(flyMarkers, 5.3f);
     unlockBurst(flySprayLock, 5.3f);
     scheduleOnce(&DV::ToolBack_Sound2, 4.3f);
     schedule(&DV::ToolBack_Sound, 0.2f, 4, 2.5f);
-    hintPointA = {77.520935f, 48.000198f};
-    hintPointB = {637.295837f, 396.000336f};
-    later(this, 5.3f, [this] { GenRightPointer_Method(1); });
-    later(this, 5.4f, [this] { problemStep[1] = 34; });
+    slideHintLater(5.3f, {77.520935f, 48.000198f}, {637.295837f, 396.000336f});
+    stepLater(1, 5.4f, 34);
     return true;
 }
 
@@ -147,11 +124,9 @@ constexpr Method kSwarmSparkles[] = {&DV::BeeSpray_Particle1, &DV::BeeSpray_Part
 }  // namespace
 
 bool Door_View::flySprayPickUp() {
-    if (!flySprayIcon->getBoundingBox().containsPoint(finger)) {
+    if (!pickUpTool(1, 35, flySprayIcon, {flySprayTool, flySprayMist}, flyGroupState)) {
         return false;
     }
-    Sprite* const tools[] = {flySprayTool};
-    pickUpTool(1, 35, flySprayIcon, tools);
     flySprayTool->setVisible(true);
     return true;
 }
@@ -166,7 +141,7 @@ bool Door_View::flySprayMove() {
         problemStep[1] = 36;
         flyGroupState[k] = 1;
         park(flyMarkers[k]);
-        sound::play("open_the_popup.mp3");
+        sound::play(kDropSound);
         flySprayTool->runAction(engine::Sequence::create(jumpTo(1, kFlySprayAt[k - 1], 100),
                                                          engine::DelayTime::create(2), flyTo(toolHome, 1),
                                                          engine::Hide::create()));
@@ -185,29 +160,26 @@ bool Door_View::flySprayMove() {
         scheduleOnce(&DV::Spray_Sound, 1);
         scheduleOnce(kSwarmSparkles[k - 1], 3);
         showLater(flySprayIcon, 4);
-        later(this, 4.1f, [this] { problemStep[1] = 34; });
+        stepLater(1, 4.1f, 34);
     }
     return true;
 }
 
 bool Door_View::flySprayDone() {
-    if (flyGroupState[1] != 1 || flyGroupState[2] != 1) {
+    if (!closeJob(flyGroupState, 1, 2)) {
         return false;
     }
-    flyGroupState[1] = flyGroupState[2] = 2;
     problemStep[1] = 37;
     later(this, 3, [this] { audio()->stopEffect(flyLoopId); });
-    flyBadge(flySprayBadge, flySprayLock, 4.2f, 1, 0.5f);
+    flyBadge(flySprayBadge, flySprayLock, 4.2f);
     showLater(flySprayLock, 5.7f);
-    later(this, 4.7f, [] { sound::play(kStar); });
     for (Sprite* node : {flySprayFrame, flySprayIcon, flySprayLock, flySprayBadge}) {
         slideOut(node, 5.7f);
     }
     scheduleOnce(&DV::ToolBack_Sound, 5.7f);
-    hintPointC = {679.662048f, 400.800323f};
-    later(this, 6.7f, [this] { GenRightPointer_Method(2); });
-    later(this, 4.15f, [this] { problemStep[1] = 37; });
-    later(this, 6.8f, [this] { problemStep[1] = 38; });
+    jumpHintLater(6.7f, {679.662048f, 400.800323f});
+    stepLater(1, 4.15f, 37);
+    stepLater(1, 6.8f, 38);
     return true;
 }
 
@@ -232,19 +204,11 @@ constexpr Vec2 kPulledAway{4000, 4000};
 }  // namespace
 
 bool Door_View::openPipeCloseUp() {
-    if (!toilet->getBoundingBox().containsPoint(finger)) {
+    if (!openCloseUp(1, 39, toilet, pipeCloseUp)) {
         return false;
     }
-    problemStep[1] = 39;
-    hintHand->stopAllActions();
-    hintHand->setVisible(false);
-    sound::play(kPress);
-    sound::play("tool_aayu.mp3");
-    pipeCloseUp->runAction(closeUpTo(1));
-    for (size_t k = 1; k < pipeDirtMarkers.size(); ++k) {
-        showLater(pipeDirtMarkers[k], 1);
-    }
-    later(this, 1.1f, [this] { problemStep[1] = 40; });
+    showLater(pipeDirtMarkers, 1);
+    stepLater(1, 1.1f, 40);
     return true;
 }
 
@@ -262,10 +226,8 @@ bool Door_View::pullPipePiece() {
     problemStep[1] = 41;
     ++pipePieceCount;
     std::fill(pipePieceState.begin() + 1, pipePieceState.end(), 5);
-    hintHand->stopAllActions();
-    hintHand->setVisible(false);
     park(pipeDirtMarkers[k]);
-    sound::play(kPress);
+    acceptTap();
     sound::play("metaldrop.mp3");
     later(this, 1.5f, [] { sound::play("put_on_tray_metal.mp3"); });
     later(this, 1.5f, [] { sound::play("throw.mp3"); });
@@ -296,7 +258,7 @@ bool Door_View::pullPipePiece() {
     }
     scheduleOnce(&DV::Pipe_Done, 0.01f);
     scheduleOnce(kPieceSparkles[k - 1], 2.1f);
-    later(this, 2.2f, [this] { problemStep[1] = 40; });
+    stepLater(1, 2.2f, 40);
     for (size_t other = 1; other < pipePieces.size(); ++other) {
         if (other != k) {
             later(this, 2.2f, [this, other] { pipePieceState[other] = 0; });
@@ -307,22 +269,17 @@ bool Door_View::pullPipePiece() {
 
 // --- The bowl close-up: the foam -------------------------------------------------------------
 namespace {
-constexpr Vec2 kFoamSparkles[] = {{334.422455f, 319.200287f}, {504.788727f, 379.200287f}, {684.169067f, 331.200287f}};
+constexpr PatchSparkle kFoamSparkles[] = {
+    {{334.422455f, 319.200287f}, 0.3f}, {{504.788727f, 379.200287f}, 0.3f}, {{684.169067f, 331.200287f}, 0.3f}};
 constexpr Vec2 kFoamMistReach{45, 90};
 constexpr Vec2 kFoamReach{110, 90};
 constexpr double kFoamGrowth = 2.94;
 }  // namespace
 
 bool Door_View::openToiletCloseUp() {
-    if (!toilet->getBoundingBox().containsPoint(finger)) {
+    if (!openCloseUp(1, 44, toilet, toiletCloseUp)) {
         return false;
     }
-    problemStep[1] = 44;
-    hintHand->stopAllActions();
-    hintHand->setVisible(false);
-    sound::play(kPress);
-    sound::play("tool_aayu.mp3");
-    toiletCloseUp->runAction(closeUpTo(1));
     for (Sprite* node : {bowlPanelFrames[1], foamIcon, foamLock}) {
         slideBy(node, 1, kSlide, true);
     }
@@ -330,24 +287,18 @@ bool Door_View::openToiletCloseUp() {
         slideBy(node, 1.2f, kSlide, true);
     }
     slideBy(toiletBarFrame, 1.2f, -kSlide, false);
-    for (size_t k = 1; k < foamMarkers.size(); ++k) {
-        showLater(foamMarkers[k], 2.2f);
-    }
+    showLater(foamMarkers, 2.2f);
     unlockBurst(foamLock, 2.2f);
     schedule(&DV::ToolBack_Sound, 0.2f, 1, 1);
-    hintPointA = {45.070267f, 470.40033f};
-    hintPointB = {265.014008f, 262.800262f};
-    later(this, 2.2f, [this] { GenRightPointer_Method(1); });
-    later(this, 2.3f, [this] { problemStep[1] = 45; });
+    slideHintLater(2.2f, {45.070267f, 470.40033f}, {265.014008f, 262.800262f});
+    stepLater(1, 2.3f, 45);
     return true;
 }
 
 bool Door_View::foamPickUp() {
-    if (!foamIcon->getBoundingBox().containsPoint(finger)) {
+    if (!pickUpTool(1, 46, foamIcon, {foamTool[1], foamTool[2], foamMist, foamHitBox})) {
         return false;
     }
-    pickUpTool(1, 46, foamIcon, std::span(foamTool).subspan(1));
-    foamMist->stopAllActions();
     startInUseBlink(foamTool[1], foamTool[2], foamMist);
     startScrubLoop(scrubStep(1, 46));
     return true;
@@ -371,31 +322,22 @@ bool Door_View::foamScrub() {
 }
 
 bool Door_View::foamSpotsDone() {
-    for (size_t k = 1; k <= 3; ++k) {
-        if (finishTarget(foamSpots[k], kFoamSparkles[k - 1], 0.3f, foamMarkers[k])) {
-            bowlFoams[k]->setOpacity(255);
-        }
-    }
+    finishTargets(foamSpots, kFoamSparkles, foamMarkers, [this](size_t k) { bowlFoams[k]->setOpacity(255); });
     return true;
 }
 
 bool Door_View::foamDone() {
-    if (!completionReached(scrubStep(1, 46))) {
+    if (!scrubCompleted(1, 46)) {
         return false;
     }
-    problemStep[1] = 47;
+    clearTargets(foamSpots, foamMarkers, foamHitBox);
     for (size_t k = 1; k <= 3; ++k) {
         bowlFoams[k]->setOpacity(255);
-        foamSpots[k]->setOpacity(0);
-        foamMarkers[k]->stopAllActions();
-        park(foamMarkers[k]);
     }
-    foamHitBox->setPosition(layout::at(kTargetParking));
     foamTool[1]->stopAllActions();
     foamTool[2]->stopAllActions();
-    foamTool[1]->runAction(
-        engine::Sequence::create(engine::Show::create(), flyTo(toolHome, 1), engine::Hide::create()));
-    foamTool[2]->runAction(engine::Sequence::create(engine::Hide::create(), flyTo(toolHome, 1)));
+    flyHome(foamTool[1], DV::Flight::ShowFlyHide, toolHome, 1);
+    flyHome(foamTool[2], DV::Flight::HideFly, toolHome, 1);
     foamMist->stopAllActions();
     foamMist->setVisible(false);
     foamMist->runAction(engine::Sequence::create(flyTo(layout::at(kMistRest), 1),
@@ -403,18 +345,15 @@ bool Door_View::foamDone() {
     audio()->stopEffect(foamLoopId);
     showLater(foamIcon, 1);
     showLater(foamLock, 2.5f);
-    flyBadge(foamBadge, foamLock, 1, 1, 0.5f);
+    flyBadge(foamBadge, foamLock, 1);
     // The bar frame goes out and comes back for the brush's bar.
     toiletBarFrame->runAction(engine::Sequence::create(
         engine::DelayTime::create(1), engine::MoveBy::create(1, {kSlide, 0}), engine::MoveBy::create(1, {-kSlide, 0})));
     slideBy(foamBar, 1, kSlide, false);
-    later(this, 1.5f, [] { sound::play(kStar); });
     unlockBurst(brushLock, 2.5f);
-    hideAfter(brushLock, 2.5f);
-    hintPointA = {63.098427f, 312.000305f};
-    hintPointB = {480.450714f, 334.800262f};
-    later(this, 2.5f, [this] { GenRightPointer_Method(1); });
-    later(this, 2.6f, [this] { problemStep[1] = 48; });
+    hideLater(brushLock, 2.5f);
+    slideHintLater(2.5f, {63.098427f, 312.000305f}, {480.450714f, 334.800262f});
+    stepLater(1, 2.6f, 48);
     return true;
 }
 
@@ -424,12 +363,9 @@ constexpr Vec2 kBrushReach{80, -45};
 }  // namespace
 
 bool Door_View::brushPickUp() {
-    if (!brushIcon->getBoundingBox().containsPoint(finger)) {
+    if (!pickUpTool(1, 49, brushIcon, {brushTool, brushFoam, brushBubbles, brushHitBox})) {
         return false;
     }
-    Sprite* const tools[] = {brushTool, brushFoam};
-    pickUpTool(1, 49, brushIcon, tools);
-    brushBubbles->stopAllActions();
     for (engine::Node* node : {static_cast<engine::Node*>(brushTool), static_cast<engine::Node*>(brushBubbles),
                                static_cast<engine::Node*>(brushFoam)}) {
         node->setVisible(true);
@@ -453,21 +389,19 @@ bool Door_View::brushScrub() {
 }
 
 bool Door_View::brushDone() {
-    if (!completionReached(scrubStep(1, 49))) {
+    if (!scrubCompleted(1, 49)) {
         return false;
     }
-    problemStep[1] = 50;
     // The bowl's dirt keeps whatever the brushing left of it.
     bowlArea->setOpacity(0);
     brushHitBox->setPosition(layout::at(kTargetParking));
-    brushFoam->runAction(engine::Sequence::create(engine::Show::create(), flyTo(toolHome3, 1), engine::Hide::create()));
-    brushBubbles->runAction(engine::Sequence::create(engine::Hide::create(), flyTo(toolHome2, 1)));
-    brushTool->runAction(engine::Sequence::create(engine::Show::create(), flyTo(toolHome, 1), engine::Hide::create()));
+    flyHome(brushFoam, DV::Flight::ShowFlyHide, toolHome3, 1);
+    flyHome(brushBubbles, DV::Flight::HideFly, toolHome2, 1);
+    flyHome(brushTool, DV::Flight::ShowFlyHide, toolHome, 1);
     audio()->stopEffect(brushLoopId);
     showLater(brushIcon, 1);
     showLater(brushLock, 2.5f);
-    flyBadge(brushBadge, brushLock, 1, 1, 0.5f);
-    later(this, 1.5f, [] { sound::play(kStar); });
+    flyBadge(brushBadge, brushLock, 1);
     for (Sprite* node : {bowlPanelFrames[1], foamIcon, foamLock, foamBadge}) {
         slideOut(node, 2.5f);
     }
@@ -478,9 +412,8 @@ bool Door_View::brushDone() {
     slideBy(brushBar, 1, kSlide, false);
     schedule(&DV::ToolBack_Sound, 0.2f, 1, 2.5f);
     scheduleOnce(&DV::Etc_Method, 1);
-    hintPointC = {845.521301f, 615.600403f};
-    later(this, 3.7f, [this] { GenRightPointer_Method(2); });
-    later(this, 3.8f, [this] { problemStep[1] = 51; });
+    jumpHintLater(3.7f, {845.521301f, 615.600403f});
+    stepLater(1, 3.8f, 51);
     return true;
 }
 
@@ -491,9 +424,7 @@ bool Door_View::flush() {
         return false;
     }
     problemStep[1] = 52;
-    hintHand->stopAllActions();
-    hintHand->setVisible(false);
-    sound::play(kPress);
+    acceptTap();
     sound::play("Flush.mp3");
     flushHandle->runAction(engine::Sequence::create(engine::RotateBy::create(0.01f, 20), engine::DelayTime::create(2),
                                                     engine::RotateBy::create(0.01f, -20)));
@@ -512,10 +443,8 @@ bool Door_View::flush() {
         basket->runAction(after(4, engine::EaseBackOut::create(engine::MoveBy::create(1, {-800, 0}))));
     }
     scheduleOnce(&DV::Etc_Method, 2.5f);
-    hintPointA = {358.760498f, 624.000427f};
-    hintPointB = {490.366241f, 123.600204f};
-    later(this, 5, [this] { GenRightPointer_Method(1); });
-    later(this, 5.1f, [this] { problemStep[1] = 53; });
+    slideHintLater(5, {358.760498f, 624.000427f}, {490.366241f, 123.600204f});
+    stepLater(1, 5.1f, 53);
     return true;
 }
 
@@ -535,32 +464,21 @@ constexpr int kBehindBasketZ = 1;
 bool Door_View::dirtyDuckPickUp() {
     const size_t duck = problemStep[1] == 53 ? 1 : 2;
     Sprite* picked = dirtyDucks[duck];
-    if (!picked->getBoundingBox().containsPoint(finger)) {
+    if (!takeUp(picked, {picked}, {}, picked->getPosition())) {
         return false;
     }
     problemStep[1] = kDirtyHeld[duck - 1];
-    hintHand->stopAllActions();
-    hintHand->setVisible(false);
-    sound::play(kPress);
-    // A duck taken again while it still flies home from a let-go stays in the hand.
-    picked->stopAllActions();
-    toolHome = picked->getPosition();
     return true;
 }
 
 bool Door_View::cleanDuckPickUp() {
-    if (!basketBack->getBoundingBox().containsPoint(finger)) {
-        return false;
-    }
     const size_t duck = problemStep[1] == 59 ? 1 : 2;
     Sprite* picked = cleanDucks[duck];
+    if (!takeUp(basketBack, {picked}, {}, picked->getPosition())) {
+        return false;
+    }
     problemStep[1] = kCleanHeld[duck - 1];
-    hintHand->stopAllActions();
-    hintHand->setVisible(false);
-    sound::play(kPress);
-    picked->stopAllActions();
     picked->setLocalZOrder(kCleanDuckZ[duck - 1]);
-    toolHome = picked->getPosition();
     return true;
 }
 
@@ -572,7 +490,7 @@ bool Door_View::dirtyDuckCarry() {
         return false;
     }
     problemStep[1] = kDirtyHeld[duck - 1] + 1;
-    sound::play("open_the_popup.mp3");
+    sound::play(kDropSound);
     engine::FiniteTimeAction* intoBasket = engine::Spawn::create(
         jumpTo(1, kIntoBasket[duck - 1], 250), engine::RotateBy::create(1, 360), engine::ScaleTo::create(1, 0.8f));
     scheduleOnce(&DV::Dustbin_Sound, 1);
@@ -583,10 +501,8 @@ bool Door_View::dirtyDuckCarry() {
         for (Sprite* basket : {basketBack, basketFront}) {
             basket->runAction(wobble());
         }
-        hintPointA = {228.056229f, 609.600403f};
-        hintPointB = {484.957733f, 99.600189f};
-        later(this, 1, [this] { GenRightPointer_Method(1); });
-        later(this, 1.1f, [this] { problemStep[1] = 56; });
+        slideHintLater(1, {228.056229f, 609.600403f}, {484.957733f, 99.600189f});
+        stepLater(1, 1.1f, 56);
         return true;
     }
     // With both ducks in, the basket goes off with them and comes back with the clean ones.
@@ -603,10 +519,8 @@ bool Door_View::dirtyDuckCarry() {
     }
     scheduleOnce(&DV::ToolBack_Sound, 1.5f);
     scheduleOnce(&DV::ToolCome_Sound, 2.5f);
-    hintPointA = {526.422546f, 62.400146f};
-    hintPointB = {354.253448f, 614.400452f};
-    later(this, 3.5f, [this] { GenRightPointer_Method(1); });
-    later(this, 3.6f, [this] { problemStep[1] = 59; });
+    slideHintLater(3.5f, {526.422546f, 62.400146f}, {354.253448f, 614.400452f});
+    stepLater(1, 3.6f, 59);
     return true;
 }
 
@@ -618,16 +532,14 @@ bool Door_View::cleanDuckCarry() {
         return false;
     }
     problemStep[1] = kCleanHeld[duck - 1] + 1;
-    sound::play("open_the_popup.mp3");
+    sound::play(kDropSound);
     park(duckPlaces[duck]);
     carried->runAction(jumpTo(1, kDuckHome[duck - 1], 100));
     scheduleOnce(&DV::Touchwood_Sound, 1);
     scheduleOnce(&DV::Etc_Method, 1);
     if (duck == 1) {
-        hintPointA = {457.915466f, 34.80014f};
-        hintPointB = {236.1689f, 616.800415f};
-        later(this, 1, [this] { GenRightPointer_Method(1); });
-        later(this, 1.1f, [this] { problemStep[1] = 62; });
+        slideHintLater(1, {457.915466f, 34.80014f}, {236.1689f, 616.800415f});
+        stepLater(1, 1.1f, 62);
         return true;
     }
     // Both ducks home: the basket leaves, the next button comes and the end burst plays.
@@ -637,16 +549,14 @@ bool Door_View::cleanDuckCarry() {
     slideBy(nextButton, 1, kSlide, false);
     scheduleOnce(&DV::ToolBack_Sound, 1);
     scheduleOnce(&DV::View_End_Method, 2);
-    later(this, 3, [this] { problemStep[1] = 65; });
+    stepLater(1, 3, 65);
     return true;
 }
 
-void Door_View::cleanDuck1Behind() {
-    later(this, kHintAfterRelease, [this] { basketFront->setLocalZOrder(kBasketFrontZ); });
-    later(this, kHintAfterRelease, [this] { cleanDucks[1]->setLocalZOrder(kBehindBasketZ); });
-}
+void Door_View::cleanDuck1Behind() { cleanDuckBehind(1); }
+void Door_View::cleanDuck2Behind() { cleanDuckBehind(2); }
 
-void Door_View::cleanDuck2Behind() {
-    later(this, kHintAfterRelease, [this] { basketFront->setLocalZOrder(kBasketFrontZ); });
-    later(this, kHintAfterRelease, [this] { cleanDucks[2]->setLocalZOrder(kBehindBasketZ); });
+void Door_View::cleanDuckBehind(size_t duck) {
+    afterRelease(this, kHintAfterRelease, [this] { basketFront->setLocalZOrder(kBasketFrontZ); });
+    afterRelease(this, kHintAfterRelease, [this, duck] { cleanDucks[duck]->setLocalZOrder(kBehindBasketZ); });
 }

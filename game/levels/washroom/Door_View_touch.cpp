@@ -3,6 +3,8 @@
 // tool-step helpers all four problems share (pick-up, scrub, finishing a
 // target, the completion window, sending a tool home, badges, unlock bursts,
 // slides), and the release frame that walks each problem's release stages.
+#include <algorithm>
+
 #include "engine/actions/Actions.h"
 #include "engine/core/Director.h"
 #include "engine/input/Touch.h"
@@ -14,6 +16,7 @@
 #include "game/app/Globals.h"
 #include "game/levels/washroom/Door_View.h"
 #include "game/levels/washroom/Door_View_data.h"
+#include "game/levels/washroom/Door_View_moves.h"
 #include "game/shell/Loading_AD.h"
 #include "game/widgets/Layout.h"
 #include "game/widgets/Sound.h"
@@ -25,16 +28,9 @@ using layout::later;
 using sound::audio;
 using sound::play;
 
-constexpr const char* kPress = "button_touch123.mp3";
-constexpr const char* kReturn = "general_tools_back_to_place.mp3";
-// The tag of an icon's delayed show, which a pick-up cancels.
-constexpr int kShowTag = 4001;
 constexpr float kBlinkSeconds = 0.25f;
-
-engine::ActionInterval* homeMove(engine::Vec2 to, DV::Ease ease) {
-    engine::ActionInterval* move = engine::MoveTo::create(kHomeSeconds, to);
-    return ease == DV::Ease::BackInOut ? engine::EaseBackInOut::create(move) : move;
-}
+// The star voice comes halfway through a badge's growth.
+constexpr float kStarAfterGrowth = 0.5f;
 }  // namespace
 
 // --- Touch handlers -----------------------------------------------------------------------
@@ -91,11 +87,11 @@ bool Door_View::topButtonsTouched() {
     bool hit = false;
     if (levelButton->getBoundingBox().containsPoint(finger)) {
         openPopUp();
-        play(kPress);
+        play(kPressSound);
         hit = true;
     }
     if (moreGamesButton->getBoundingBox().containsPoint(finger)) {
-        play(kPress);
+        play(kPressSound);
         hit = true;
     }
     // The button hides at once, so a second tap during the fade finds nothing.
@@ -103,7 +99,7 @@ bool Door_View::topButtonsTouched() {
         m_leaving = true;
         LEVELNO += 1;
         audio()->stopAllEffects();
-        play(kPress);
+        play(kPressSound);
         nextButton->setVisible(false);
         engine::Director::getInstance()->replaceScene(
             engine::TransitionFade::create(kFadeSeconds, Loading_AD::createScene()));
@@ -120,9 +116,9 @@ bool Door_View::applyReleaseRule(const ReleaseRule& rule) {
         return false;
     }
     counter = rule.held - 1;
-    play(kReturn);
+    play(kReturnSound);
     for (const FlyBack& flight : rule.flights) {
-        flyHome(flight);
+        flyBack(flight);
     }
     if (rule.thumbnail != nullptr && this->*rule.thumbnail != nullptr) {
         showLater(this->*rule.thumbnail, kIconBackSeconds);
@@ -134,7 +130,7 @@ bool Door_View::applyReleaseRule(const ReleaseRule& rule) {
         (this->*rule.extra)();
     }
     if (rule.hint) {
-        later(this, kHintAfterRelease, [this] { GenRightPointer_Method(1); });
+        afterRelease(this, kHintAfterRelease, [this] { GenRightPointer_Method(1); });
     }
     return true;
 }
@@ -155,7 +151,7 @@ engine::Node* Door_View::nodeOf(const NodeRef& ref) {
     return nullptr;
 }
 
-void Door_View::flyHome(const FlyBack& flight) {
+void Door_View::flyBack(const FlyBack& flight) {
     engine::Node* node = nodeOf(flight.node);
     if (node == nullptr) {
         return;
@@ -180,45 +176,52 @@ void Door_View::flyHome(const FlyBack& flight) {
             home = layout::at(flight.point);
             break;
     }
-    engine::ActionInterval* move = homeMove(home, flight.ease);
-    switch (flight.flight) {
-        case Flight::ShowFlyHide:
-            node->runAction(engine::Sequence::create(engine::Show::create(), move, engine::Hide::create()));
-            break;
-        case Flight::HideFly:
-            node->runAction(engine::Sequence::create(engine::Hide::create(), move));
-            break;
-        case Flight::FlyHide:
-            node->runAction(engine::Sequence::create(move, engine::Hide::create()));
-            break;
-        case Flight::Fly:
-            node->runAction(move);
-            break;
-        case Flight::ShowFly:
-            node->runAction(engine::Sequence::create(engine::Show::create(), move));
-            break;
-    }
+    washroom::flyHome(node, flight.flight, home, kHomeSeconds, flight.ease == Ease::BackInOut);
 }
 
 // --- Tool-step helpers --------------------------------------------------------------------
 
-void Door_View::pickUpTool(int problem, int inUse, Sprite* icon, std::span<Sprite* const> tools) {
-    problemStep[static_cast<size_t>(problem)] = inUse;
-    hintHand->stopAllActions();
-    hintHand->setVisible(false);
-    play(kPress);
-    // A tool re-picked soon after an early release would otherwise still be
-    // flying home (and hiding at the end of it) while in the hand, and its icon
-    // would show again beside it: the return flight and the icon's pending show
-    // are both cancelled here.
-    for (Sprite* tool : tools) {
-        if (tool != nullptr) {
-            tool->stopAllActions();
+bool Door_View::takeUp(const Sprite* touched, std::initializer_list<engine::Node*> held,
+                       std::initializer_list<Sprite*> standIns, engine::Vec2 home, std::span<const int> job) {
+    if (touched == nullptr || !touched->getBoundingBox().containsPoint(finger)) {
+        return false;
+    }
+    if (allAre(job, 2)) {
+        return false;
+    }
+    acceptTap();
+    stopAllActionsByTag(kReleaseTag);
+    for (engine::Node* node : held) {
+        if (node == nullptr) {
+            continue;
+        }
+        node->stopAllActions();
+        if (auto* particle = dynamic_cast<Particle*>(node); particle != nullptr && !particle->isActive()) {
+            particle->resetSystem();
         }
     }
-    icon->stopActionByTag(kShowTag);
-    icon->setVisible(false);
-    toolHome = icon->getPosition();
+    for (Sprite* standIn : standIns) {
+        if (standIn != nullptr) {
+            standIn->stopAllActionsByTag(kShowTag);
+            standIn->setVisible(false);
+        }
+    }
+    toolHome = home;
+    return true;
+}
+
+void Door_View::acceptTap(const char* sound) {
+    hintOff(hintHand);
+    play(sound != nullptr ? sound : kPressSound);
+}
+
+bool Door_View::pickUpTool(int problem, int inUse, Sprite* icon, std::initializer_list<engine::Node*> held,
+                           std::span<const int> job) {
+    if (!takeUp(icon, held, {icon}, icon->getPosition(), job)) {
+        return false;
+    }
+    problemStep[static_cast<size_t>(problem)] = inUse;
+    return true;
 }
 
 void Door_View::startInUseBlink(Sprite* first, Sprite* second, engine::Node* blinking) {
@@ -278,11 +281,64 @@ bool Door_View::finishTarget(Sprite* target, engine::Vec2 sparklePoint, float sc
     target->setOpacity(kTargetDone);
     target->setPosition(layout::at(kTargetParking));
     if (marker != nullptr) {
-        marker->setVisible(false);
-        marker->stopAllActions();
-        marker->setPosition(layout::at(kTargetParking));
+        retire(marker);
     }
     return true;
+}
+
+bool Door_View::openCloseUp(int problem, int opening, const Sprite* place, engine::Layer* closeUp) {
+    if (!place->getBoundingBox().containsPoint(finger)) {
+        return false;
+    }
+    problemStep[static_cast<size_t>(problem)] = opening;
+    acceptTap();
+    play("tool_aayu.mp3");
+    closeUp->runAction(closeUpTo(1));
+    return true;
+}
+
+void Door_View::returnCarried(std::span<int> states, const std::function<void(size_t)>& sendHome) {
+    for (size_t k = 1; k < states.size(); ++k) {
+        if (states[k] != 1) {
+            continue;
+        }
+        states[k] = 0;
+        play(kReturnSound);
+        sendHome(k);
+    }
+}
+
+Door_View::Sprite* Door_View::carriedToFinger(std::span<const int> states, const Sprites& items, size_t k) {
+    if (k >= states.size() || k >= items.size() || states[k] != 1) {
+        return nullptr;
+    }
+    items[k]->setPosition(finger);
+    return items[k];
+}
+
+bool Door_View::scrubCompleted(int problem, int inUse) {
+    if (!completionReached(scrubStep(problem, inUse))) {
+        return false;
+    }
+    problemStep[static_cast<size_t>(problem)] = inUse + 1;
+    return true;
+}
+
+void Door_View::finishTargets(const Sprites& targets, std::span<const PatchSparkle> sparkles, const Sprites& markers,
+                              const std::function<void(size_t)>& finished) {
+    for (size_t k = 1; k < targets.size() && k <= sparkles.size(); ++k) {
+        if (finishTarget(targets[k], sparkles[k - 1].point, sparkles[k - 1].scale, markers[k]) && finished) {
+            finished(k);
+        }
+    }
+}
+
+void Door_View::clearTargets(const Sprites& targets, const Sprites& markers, Sprite* hitBox) {
+    for (size_t k = 1; k < targets.size(); ++k) {
+        targets[k]->setOpacity(0);
+    }
+    retireMarkers(markers);
+    park(hitBox);
 }
 
 // The window's upper bound is not tested: one move over several targets can
@@ -300,42 +356,40 @@ bool Door_View::completionReached(const ScrubFamily& family) {
     return true;
 }
 
-void Door_View::sendToolHome(Sprite* first, Sprite* second, Particle* particle, engine::Vec2 rest) {
-    if (first != nullptr) {
-        first->stopAllActions();
-        first->runAction(engine::Sequence::create(engine::Show::create(), homeMove(toolHome, Ease::BackInOut),
-                                                  engine::Hide::create()));
-    }
-    if (second != nullptr) {
-        second->stopAllActions();
-        second->runAction(engine::Sequence::create(engine::Hide::create(), homeMove(toolHome, Ease::BackInOut)));
-    }
-    if (particle != nullptr) {
-        particle->stopAllActions();
-        particle->stopSystem();
-        particle->setVisible(false);
-        particle->runAction(engine::MoveTo::create(kHomeSeconds, layout::at(rest)));
-    }
-}
-
-void Door_View::showLater(Sprite* sprite, float seconds) {
-    engine::Action* show = engine::Sequence::create(engine::DelayTime::create(seconds), engine::Show::create());
-    show->setTag(kShowTag);
-    sprite->runAction(show);
-}
-
 bool Door_View::dropsOn(const Sprite* item, const Sprite* target) {
     return item != nullptr && target != nullptr && item->getBoundingBox().intersectsRect(target->getBoundingBox());
 }
 
-void Door_View::flyBadge(Sprite* badge, const Sprite* lock, float delay, float growSeconds, float flySeconds) {
+void Door_View::flyBadge(Sprite* badge, const Sprite* lock, float delay, int stars) {
     badge->setPosition(layout::at({512, 384}));
     badge->setScale(0);
     badge->setVisible(true);
-    badge->runAction(
-        engine::Sequence::create(engine::DelayTime::create(delay), engine::ScaleTo::create(growSeconds, 1),
-                                 engine::Spawn::create(engine::MoveTo::create(flySeconds, lock->getPosition()),
-                                                       engine::ScaleTo::create(flySeconds, 0.1f))));
+    badge->runAction(engine::Sequence::create(
+        wait(delay), engine::EaseBackOut::create(engine::ScaleTo::create(1, 1)),
+        engine::Spawn::create(engine::EaseBackIn::create(engine::MoveTo::create(0.5f, lock->getPosition())),
+                              engine::ScaleTo::create(0.5f, 0.1f))));
+    for (int star = 0; star < stars; ++star) {
+        later(this, delay + kStarAfterGrowth, [] { play("character give star.mp3"); });
+    }
+}
+
+void Door_View::stepLater(int problem, float seconds, int value) {
+    later(this, seconds, [this, problem, value] { problemStep[static_cast<size_t>(problem)] = value; });
+}
+
+void Door_View::hintLater(float seconds, int mode) {
+    later(this, seconds, [this, mode] { GenRightPointer_Method(mode); });
+}
+
+void Door_View::slideHintLater(float seconds, engine::Vec2 from, engine::Vec2 to) {
+    hintPointA = from;
+    hintPointB = to;
+    hintLater(seconds, 1);
+}
+
+void Door_View::jumpHintLater(float seconds, engine::Vec2 at) {
+    hintPointC = at;
+    hintLater(seconds, 2);
 }
 
 void Door_View::unlockBurst(const Sprite* lock, float seconds) {

@@ -17,8 +17,39 @@ namespace laundry_test {
 
 namespace eng = engine;
 
+inline constexpr uint32_t kLaundrySeed = 5;
+
+/// Shows the laundry on `host` and plays it to `step`, a step where a phase
+/// begins: the bot plays whole phases, and the floor clothes' step 1 is
+/// reached by waiting for the intro. Null, with a test failure, when it cannot.
+inline Cloth_Washing* playTo(gametest::GameHost& host, int step) {
+    host.launch();
+    LEVELNO = 5;
+    auto* view = host.showLayer<Cloth_Washing>();
+    if (view == nullptr) {
+        ADD_FAILURE() << "the laundry did not show";
+        return nullptr;
+    }
+    if (step == 1) {
+        if (!host.runUntil([view] { return view->step == 1; }, 12)) {
+            ADD_FAILURE() << "the intro did not end";
+            return nullptr;
+        }
+        return view;
+    }
+    if (const std::string error = bots::LaundryBot(host, kLaundrySeed).playUntil(step); !error.empty()) {
+        ADD_FAILURE() << error;
+        return nullptr;
+    }
+    if (view->step != step) {
+        ADD_FAILURE() << "the bot stopped at " << view->step << ", not at " << step;
+        return nullptr;
+    }
+    return view;
+}
+
 struct LaundryFixture : ::testing::Test {
-    static constexpr uint32_t kSeed = 5;
+    static constexpr uint32_t kSeed = kLaundrySeed;
     gametest::GameHost host{gametest::tabletUnderBanner(kSeed)};
     Cloth_Washing* view = nullptr;
 

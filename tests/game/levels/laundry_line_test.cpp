@@ -4,6 +4,8 @@
 // taken again right after a release.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/core/Director.h"
 #include "engine/nodes/ProgressTimer.h"
 #include "engine/nodes/Sprite.h"
@@ -92,6 +94,33 @@ TEST_F(LaundryDryingTest, APatchDriesInTwentyFiveHitsAndTheBarFinishesAtExactlyA
     EXPECT_EQ(view->step, 131) << "nothing is held after the completion";
     ASSERT_TRUE(waitFor(132, 4.7f));
     EXPECT_NEAR(view->basket->getPosition().x, 512, 0.01f) << "the basket is back for taking down";
+}
+
+// Every hit shakes its cloth 5 units left and back over half a second, and
+// hits come every frame: however the shakes overlap, a cloth never strays
+// more than a shake from its place on the line and ends exactly on it.
+TEST_F(LaundryDryingTest, ShakenClothesStayOnTheirPlacesHoweverManyHitsComeIn) {
+    const auto strayed = [this](size_t k) {
+        return (view->hangCloths[k]->getPosition() - view->hangShadows[k]->getPosition()).length();
+    };
+    float furthest = 0;
+    host.press(screenOf(view->dryerThumb));
+    ASSERT_EQ(view->step, 130);
+    for (size_t k = 1; k <= 10 && view->step == 130; ++k) {
+        for (int i = 0; i < 25 && view->step == 130; ++i) {
+            rub(overCloth(k), 1);
+            for (size_t m = 1; m <= 10; ++m) {
+                furthest = std::max(furthest, strayed(m));
+            }
+        }
+    }
+    ASSERT_EQ(view->step, 131);
+    EXPECT_LE(furthest, 5.5f) << "a shake is a short jitter around the cloth's place";
+    host.release(overCloth(10));
+    host.advance(0.6f);
+    for (size_t k = 1; k <= 10; ++k) {
+        EXPECT_LE(strayed(k), 0.5f) << "cloth " << k;
+    }
 }
 
 TEST_F(LaundryDryingTest, ADryerTakenAgainRightAfterAReleaseStaysInTheHandAndKeepsItsWork) {

@@ -4,6 +4,7 @@
 // the checklist's change of slots, and the doors shut.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "engine/media/AudioRecorder.h"
@@ -15,6 +16,7 @@
 namespace {
 
 namespace eng = engine;
+using Sprite = engine::Sprite;
 
 struct LaundryLoadingTest : laundry_test::LaundryFixture {
     void SetUp() override { reach(21); }
@@ -92,6 +94,42 @@ TEST_F(LaundryLoadingTest, AGarmentLetGoOverTheTableComesBackAndThePileKeepsItsO
     host.press(screenOf(view->drumCloths[8]));
     EXPECT_EQ(view->drumCloths[8]->getLocalZOrder(), 11);
     EXPECT_EQ(view->drumCloths[9]->getLocalZOrder(), 10) << "the garment loaded before goes back to 10";
+}
+
+// Two quick taps on the pile let the garment go twice within half a second:
+// the hint comes back once, and slides between its two points only.
+TEST_F(LaundryLoadingTest, AGarmentLetGoTwiceQuicklyRestartsOneHint) {
+    openDoors();
+    host.tap(screenOf(view->drumCloths[10]));
+    host.advance(0.2f);
+    host.tap(screenOf(view->drumCloths[10]));
+    EXPECT_EQ(view->step, 23);
+    float lowest = 1e9f;
+    for (int frame = 0; frame < 180; ++frame) {
+        host.frames(1);
+        lowest = std::min(lowest, view->hintHand->getPosition().y);
+    }
+    EXPECT_TRUE(view->hintHand->isVisible());
+    EXPECT_EQ(view->hintHand->getNumberOfRunningActions(), 1u) << "one slide";
+    EXPECT_GE(lowest, std::min(view->hintFrom.y, view->hintTo.y) - 0.5f) << "the hand stays on its way";
+}
+
+// Taken again while it flies back to the pile, the garment stops in the hand,
+// and a second let-go sends it to its place on the pile, not where it was caught.
+TEST_F(LaundryLoadingTest, AGarmentTakenAgainWhileItFliesHomeStopsAndKeepsItsPlace) {
+    openDoors();
+    Sprite* garment = view->drumCloths[10];
+    const eng::Vec2 pile = garment->getPosition();
+    drag(screenOf(garment), screenOf(eng::Vec2{500, 250}), 2);
+    host.release(screenOf(eng::Vec2{500, 250}));
+    host.advance(0.2f);
+    drag(screenOf(garment), screenOf(eng::Vec2{400, 300}), 2);
+    EXPECT_EQ(view->step, 24);
+    EXPECT_EQ(garment->getNumberOfRunningActions(), 0u) << "its flight home is stopped";
+    host.release(screenOf(eng::Vec2{400, 300}));
+    host.advance(0.6f);
+    EXPECT_NEAR(garment->getPosition().x, pile.x, 0.01f);
+    EXPECT_NEAR(garment->getPosition().y, pile.y, 0.01f);
 }
 
 TEST_F(LaundryLoadingTest, TheChecklistChangesSlotsAfterTheFifthAndTheDoorsShutAfterTheTenth) {

@@ -75,3 +75,47 @@ TEST(LaundryRelease, EveryHeldToolGoesHomeAndItsStepGoesBack) {
 }
 
 }  // namespace
+
+namespace {
+
+// An object of a flag-driven job let go away from its target flies back to its
+// place; taken again on the way and let go once more, it goes to that same
+// place, not to the point where the finger caught it.
+TEST(LaundryRelease, AFlagJobsObjectTakenAgainInFlightKeepsItsPlace) {
+    struct FlagCase {
+        const char* name;
+        int ready;
+        std::function<CW::Sprite*(CW&)> object;
+        std::function<bool(CW&)> held;
+    };
+    const FlagCase cases[] = {
+        {"floor cloth", 1, [](CW& v) { return v.floorCloths[1]; }, [](CW& v) { return v.floorClothState[1] == 1; }},
+        {"dry cloth", 132, [](CW& v) { return v.hangCloths[1]; }, [](CW& v) { return v.takeDownState[1] == 1; }},
+    };
+    for (const FlagCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        gametest::GameHost host(gametest::tabletUnderBanner(laundry_test::kLaundrySeed));
+        CW* view = laundry_test::playTo(host, c.ready);
+        ASSERT_NE(view, nullptr);
+        CW::Sprite* object = c.object(*view);
+        const Vec2 place = object->getPosition();
+        const auto dragTo = [&](Vec2 to) {
+            const Vec2 from = host.centreOnScreen(object);
+            host.press(from);
+            ASSERT_TRUE(c.held(*view));
+            for (int i = 1; i <= 3; ++i) {
+                host.move(from + (view->convertToWorldSpace(to) - from) * (static_cast<float>(i) / 3.0f));
+                host.frames(1);
+            }
+            host.release(view->convertToWorldSpace(to));
+        };
+        dragTo(place + Vec2{0, 250});
+        host.advance(0.2f);
+        dragTo(place + Vec2{150, 200});
+        host.advance(0.6f);
+        EXPECT_NEAR(object->getPosition().x, place.x, 0.5f);
+        EXPECT_NEAR(object->getPosition().y, place.y, 0.5f);
+    }
+}
+
+}  // namespace

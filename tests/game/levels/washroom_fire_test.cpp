@@ -486,6 +486,25 @@ TEST_F(FireTest, APlugPushedIntoAnotherSocketShocksAndComesBackFreeAfter0_6s) {
     waitStep(48, 2);
 }
 
+// The sockets and the plugs' hot spots are twice as wide as high: a plug held
+// 30 units beside its socket (1.5 of the 20-unit box) still goes in.
+TEST_F(FireTest, APlugGoesInWithinTwoBoxWidthsOfItsSocketAndNotFurther) {
+    toPlugsBack();
+    for (size_t k = 1; k <= 3; ++k) {
+        EXPECT_FLOAT_EQ(view->socketTargets[k]->getBoundingBox().size.width, 40);
+        EXPECT_FLOAT_EQ(view->socketTargets[k]->getBoundingBox().size.height, 20);
+        EXPECT_FLOAT_EQ(view->plugHitBoxes[k]->getBoundingBox().size.width, 40);
+    }
+    const eng::Vec2 socket = view->socketTargets[1]->getPosition() - kPlugReach;
+    press(screenOf(view->plugsOut[1]));
+    // 41 units to the left meets nothing; 30 units to the left is in.
+    moveTo(screen(socket - eng::Vec2{41, 0}));
+    EXPECT_EQ(view->plugInState[1], 1);
+    moveTo(screen(socket - eng::Vec2{30, 0}));
+    EXPECT_EQ(view->plugInState[1], 2);
+    EXPECT_EQ(step(), 45);
+}
+
 TEST_F(FireTest, TheLastSwitchOnEndsTheProblemWithTheEndBurstAndTheNextButton) {
     openBox();
     view->problemStep[3] = 48;

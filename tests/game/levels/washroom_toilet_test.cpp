@@ -2,6 +2,7 @@
 // and its tool steps. Each test enters the level until it draws the toilet.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "bots/WashroomToiletBot.h"
@@ -285,7 +286,7 @@ struct LiquidTest : GarbageTest {
     }
 };
 
-TEST_F(LiquidTest, EachSpotIsPouredOnceAndTheCompletionWaitsForTheNextMoveEvent) {
+TEST_F(LiquidTest, EachSpotIsPouredOnceAndTheSecondPourClosesTheJobInTheSameMoveEvent) {
     pickUp();
     ASSERT_EQ(step(), 12);
     host.move(spot(1));
@@ -299,25 +300,40 @@ TEST_F(LiquidTest, EachSpotIsPouredOnceAndTheCompletionWaitsForTheNextMoveEvent)
     host.advance(0.65f);
     ASSERT_EQ(step(), 11);
 
-    // The second spot ends its move event: the job closes on the next move.
+    // The move that pours the second spot closes the job: the finger lifts at once.
     pickUp();
     host.move(spot(2));
-    EXPECT_EQ(step(), 13);
-    EXPECT_EQ(view->liquidSpotState[2], 1);
-    host.move(spot(2) + eng::Vec2(2, 0));
     EXPECT_EQ(step(), 14);
     EXPECT_EQ(view->liquidSpotState[1], 2);
+    EXPECT_EQ(view->liquidSpotState[2], 2);
     host.release(spot(2));
     // The second spot's own callback sets 11 at 3.1 s, the completion's 14 at 3.15 s and 15 at 4.8 s.
     host.advance(3.11f);
     EXPECT_EQ(step(), 11);
-    host.frames(3);
+    // In that moment the bottle is not taken: its job has no spot left.
+    host.audio().clearCalls();
+    pickUp();
+    EXPECT_EQ(step(), 11);
+    EXPECT_TRUE(view->liquidIcon->isVisible());
+    EXPECT_FALSE(view->liquidBottleTool[1]->isVisible());
+    host.release(screen(view->liquidIcon->getPosition()));
+    host.frames(2);
     EXPECT_EQ(step(), 14);
     host.advance(1.7f);
     EXPECT_EQ(step(), 15);
     EXPECT_FALSE(view->broomLock->isVisible());
     EXPECT_TRUE(view->liquidLock->isVisible());
     EXPECT_TRUE(view->floorDustMarkers[2]->isVisible());
+    EXPECT_EQ(view->burstParticle->getPlistName(), "success.plist");
+    EXPECT_EQ(view->burstParticle->getPosition(), view->broomLock->getPosition());
+    const auto& played = host.audio().effectsPlayed();
+    EXPECT_NE(std::find(played.begin(), played.end(), "starTouch 3.mp3"), played.end());
+    // The bottle is home and hidden, and a drag where it was moves nothing.
+    host.drag(spot(2), spot(2) + eng::Vec2(40, 0), 3);
+    host.frames(2);
+    EXPECT_FALSE(view->liquidBottleTool[1]->isVisible());
+    EXPECT_EQ(view->liquidBottleTool[1]->getPosition(), view->liquidIcon->getPosition());
+    EXPECT_EQ(step(), 15);
 }
 
 TEST_F(LiquidTest, AnEarlyReleaseSendsTheBottleHomeAndItsThumbnailBack) {

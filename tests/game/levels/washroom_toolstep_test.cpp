@@ -128,12 +128,18 @@ TEST_F(ToolStepTest, TheCompletionFiresOnceWhenTheBarReachesTheWindowEvenPastIt)
 TEST_F(ToolStepTest, ABadgeFliesOntoItsLockAndTheUnlockBurstComesWithItsChime) {
     eng::Sprite* lock = add("panel_buttonqxvj.png", {100, 300});
     eng::Sprite* badge = add("right_buttonqxvj.png", {900, 900});
-    view->flyBadge(badge, lock, 0.5f, 0.5f, 0.5f);
+    view->flyBadge(badge, lock, 0.5f);
     EXPECT_EQ(badge->getPosition(), eng::Vec2(512, 384));
     EXPECT_FLOAT_EQ(badge->getScale(), 0);
-    host.advance(1.0f);
+    // A quarter into its 1 s growth a back-out ease has it at 0.82, a plain scale at 0.25.
+    host.advance(0.75f);
+    EXPECT_GT(badge->getScale(), 0.75f);
+    host.advance(0.75f);
     EXPECT_FLOAT_EQ(badge->getScale(), 1);
-    host.advance(0.55f);
+    // A quarter into its 0.5 s flight a back-in ease has not yet left the centre, a plain move would be a quarter there.
+    host.advance(0.125f);
+    EXPECT_GT(badge->getPosition().distance({100, 300}), 0.95f * eng::Vec2(512, 384).distance({100, 300}));
+    host.advance(0.4f);
     EXPECT_EQ(badge->getPosition(), eng::Vec2(100, 300));
     EXPECT_FLOAT_EQ(badge->getScale(), 0.1f);
 
@@ -177,11 +183,11 @@ struct ReleaseTest : ToolStepTest {
     }
     // Picks the spray up and carries both frames to (500, 400).
     void pickUpAndCarry() {
-        eng::Sprite* const tools[] = {view->airSprayTool[1], view->airSprayTool[2]};
-        view->pickUpTool(1, 7, icon, tools);
+        view->finger = icon->getPosition();
+        ASSERT_TRUE(view->pickUpTool(1, 7, icon, {view->airSprayTool[1], view->airSprayTool[2]}));
         view->startInUseBlink(view->airSprayTool[1], view->airSprayTool[2]);
         view->startScrubLoop(washroom::scrubStep(1, 7));
-        for (eng::Sprite* tool : tools) {
+        for (eng::Sprite* tool : {view->airSprayTool[1], view->airSprayTool[2]}) {
             tool->setPosition({500, 400});
         }
     }
