@@ -121,7 +121,7 @@ void GirlDressupView::switchFamily(int newFamily) {
     busy = 1;
     page = 0;
     engine::Sprite* icon = icons[newFamily];
-    icon->runAction(engine::Spawn::create(engine::RotateBy3D::create(0.5f, 0, 720),
+    icon->runAction(engine::Spawn::create(engine::RotateTo3D::create(0.5f, 0, 720),
                                           engine::JumpTo::create(0.5f, icon->getPosition(), 100, 1),
                                           engine::CallFunc::create([] { play("woosh.mp3"); })));
     Next_Move();

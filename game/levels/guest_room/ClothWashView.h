@@ -23,6 +23,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/nodes/Layer.h"
+#include "game/widgets/DragFinger.h"
 
 namespace engine {
 class Event;
@@ -142,13 +143,12 @@ private:
     bool touched(const engine::Node* node) const;
     void startTapStep(const engine::Vec2& burstAt, float burstDelay);
     void unlockAfter(float seconds);
-    void slideIn(engine::Sprite* node, float after, float seconds);
-    void slideOut(engine::Sprite* node, float after, float seconds);
+    static void slideIn(engine::Sprite* node, float after, float seconds);
+    static void slideOut(engine::Sprite* node, float after, float seconds);
     void hideAllArrows();
 
-    /// The touch that holds the running drag; a second finger's moves and
-    /// let-go must not carry or drop the first finger's piece.
-    int dragTouch = -1;
+    /// The touch that holds the running drag.
+    DragFinger dragFinger;
 
     // Steps 1 to 4 (_loading).
     bool doorOpened();
@@ -171,7 +171,6 @@ private:
     void carrySpoon();
     void releaseSpoon();
     void pourPowder();
-    void tickFlies(float after, engine::Vec2 to, bool starSoundAtEnd);
 
     // Steps 8 to 13 (_wash).
     bool drawerShut();
@@ -188,10 +187,11 @@ private:
     void releaseCleanCloth();
     void cleanClothLanded();
     void finish();
-    void squash(engine::Sprite* node);
 
     /// The cloth numbered `pieceNo`, or null for a number outside 1 to 4.
     [[nodiscard]] engine::Sprite* pieceInHand() const;
-    /// The first cloth, in number order, with `tag` whose box holds the touch.
+    /// The first cloth, in number order, with `tag` whose box holds the touch; 0 for none.
     [[nodiscard]] int clothUnderFinger(int tag) const;
+    /// Cloth `k` (none for 0) is taken up, marked `carriedTag`, with the arrow hint `arrow`; true when taken.
+    bool pickCloth(int k, int carriedTag, int arrow);
 };

@@ -108,14 +108,6 @@ inline constexpr float kFrameSeconds = 0.2f;
 inline constexpr float kDrumTurnSeconds = 5;
 inline constexpr int kPourFrames = 10;
 
-/// The unloading drop area: lower-left corner, width and height.
-inline constexpr engine::Rect kBasketArea{883, 122, 130, 40};
-inline constexpr Vec2 kBasketLift{883, 302};
-inline constexpr float kLiftSeconds = 0.2f;
-inline constexpr float kFallSeconds = 0.5f;
-inline constexpr float kFallTurn = 720;
-inline constexpr float kDropBurstDelay = 0.7f;
-
 // The bar, kept off-screen for the whole scene.
 inline constexpr Vec2 kBarParked{1200, 193};
 inline constexpr float kBarInX = 979;

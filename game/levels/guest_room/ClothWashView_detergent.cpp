@@ -11,7 +11,10 @@
 #include "game/app/Globals.h"
 #include "game/levels/guest_room/ClothWashView.h"
 #include "game/levels/guest_room/ClothWashView_data.h"
+#include "game/levels/guest_room/GuestRoomMoves.h"
 #include "game/widgets/Layout.h"
+#include "game/widgets/ShowLater.h"
+#include "game/widgets/Slide.h"
 #include "game/widgets/Sound.h"
 #include "game/widgets/vimor_Hand_Indication.h"
 
@@ -36,14 +39,10 @@ constexpr float kPowderTickAfter = 4;
 constexpr float kBagLeavesAfter = 3;
 constexpr float kSpoonRests = 0.5f;
 constexpr float kTiltSeconds = 0.2f;
-constexpr float kTickGrowSeconds = 0.5f;
-constexpr float kTickFlightSeconds = 1;
 
 engine::ActionInterval* backIn(engine::ActionInterval* action) { return engine::EaseBackIn::create(action); }
 
-engine::Action* showAfter(float seconds) {
-    return engine::Sequence::create(engine::DelayTime::create(seconds), engine::Show::create());
-}
+constexpr const char* kTickSound = "magic_wand_success.mp3";
 }  // namespace
 
 bool ClothWashView::drawerOpened() {
@@ -134,28 +133,12 @@ void ClothWashView::PowderBottleAnimation(float /*seconds*/) {
                                  engine::Show::create(), engine::RotateTo::create(kTiltSeconds, 0),
                                  backIn(engine::MoveTo::create(kReturnSeconds, toolHome)), engine::Hide::create()));
     Hand_CWV_View->Particle(drawer->getPosition(), 1, kPourBurstAfter, "clean.plist");
-    toolThumb[kBottle]->runAction(showAfter(kGreyTileAfter));
-    toolLock[kBottle]->runAction(showAfter(kGreyTileAfter));
-    tickFlies(kPourBurstAfter, toolHome, false);
-    toolTick[kBottle]->runAction(showAfter(kBottleTickAfter));
+    show_later::show(toolThumb[kBottle], kGreyTileAfter);
+    show_later::show(toolLock[kBottle], kGreyTileAfter);
+    guest_room::flyBigTick(bigTick, machineBg->getPosition(), toolHome, kPourBurstAfter, kTickSound, false);
+    show_later::show(toolTick[kBottle], kBottleTickAfter);
     scheduleOnce(&ClothWashView::UnLock, kUnlockAfterPour);
     unlockAfter(kOpenAfterPour);
-}
-
-// The big tick grows over the machine and flies, shrinking, to the tool's tile.
-void ClothWashView::tickFlies(float after, engine::Vec2 to, bool starSoundAtEnd) {
-    bigTick->setPosition(machineBg->getPosition());
-    bigTick->runAction(
-        engine::Sequence::create(engine::DelayTime::create(after), engine::Show::create(),
-                                 engine::CallFunc::create([] { sound::play("magic_wand_success.mp3"); }),
-                                 engine::ScaleTo::create(kTickGrowSeconds, 1),
-                                 engine::Spawn::create(backIn(engine::MoveTo::create(kTickFlightSeconds, to)),
-                                                       engine::ScaleTo::create(kTickFlightSeconds, kTickScale)),
-                                 engine::Hide::create(), engine::CallFunc::create([starSoundAtEnd] {
-                                     if (starSoundAtEnd) {
-                                         sound::play("character give star.mp3");
-                                     }
-                                 })));
 }
 
 void ClothWashView::UnLock(float /*seconds*/) {
@@ -164,19 +147,7 @@ void ClothWashView::UnLock(float /*seconds*/) {
         return;
     }
     const auto n = static_cast<size_t>(next);
-    sound::play("character give star.mp3");
-    engine::ParticleSystem* burst = engine::ParticleSystem::create("success.plist");
-    burst->setPosition(toolSlot[n]->getPosition());
-    burst->setScale(1);
-    burst->stopSystem();
-    addChild(burst, kCarriedZ);
-    unlockBurst = burst;
-    toolLock[n]->runAction(engine::Sequence::create(engine::DelayTime::create(kUnlockHideAfter), engine::Hide::create(),
-                                                    engine::CallFunc::create([this, burst] {
-                                                        sound::play("starTouch 3.mp3");
-                                                        ArrowHand(2);
-                                                        burst->resetSystem();
-                                                    })));
+    unlockBurst = guest_room::unlockSlot(this, toolSlot[n], toolLock[n], [this] { ArrowHand(2); });
 }
 
 void ClothWashView::releaseBottle() {
@@ -204,8 +175,7 @@ void ClothWashView::powderPicked() {
     sound::play("Pachhu_gayu.mp3");
     Hand_CWV_View->HideHand();
     powderBag->runAction(
-        engine::Sequence::create(engine::EaseBackOut::create(engine::MoveBy::create(kSlideSeconds, {-kParkOffset, 0})),
-                                 engine::CallFunc::create([this] {
+        engine::Sequence::create(slide::by(-kParkOffset, kSlideSeconds), engine::CallFunc::create([this] {
                                      spoonState = kSpoonReady;
                                      OneWayHand(6);
                                  })));
@@ -257,11 +227,11 @@ void ClothWashView::pourPowder() {
                                               backIn(engine::MoveTo::create(kReturnSeconds, toolHome)),
                                               engine::DelayTime::create(kSpoonRests),
                                               backIn(engine::MoveBy::create(kReturnSeconds, {kParkOffset, 0}))));
-    powderBag->runAction(engine::Sequence::create(engine::DelayTime::create(kBagLeavesAfter),
-                                                  backIn(engine::MoveBy::create(kReturnSeconds, {kParkOffset, 0}))));
+    slide::leave(powderBag, kBagLeavesAfter, kReturnSeconds, {kParkOffset, 0});
     Hand_CWV_View->Particle(drawer->getPosition(), 1, kPowderBurstAfter, "clean.plist");
-    tickFlies(kPowderTickFlies, toolSlot[kPowder]->getPosition(), true);
-    toolTick[kPowder]->runAction(showAfter(kPowderTickAfter));
+    guest_room::flyBigTick(bigTick, machineBg->getPosition(), toolSlot[kPowder]->getPosition(), kPowderTickFlies,
+                           kTickSound, true);
+    show_later::show(toolTick[kPowder], kPowderTickAfter);
     toolCounter = 0;
     schedule(&ClothWashView::ToolOut, kPanelInterval, 1, kToolOutAfter);
 }
@@ -288,7 +258,7 @@ void ClothWashView::releaseSpoon() {
     spoon->runAction(engine::Sequence::create(backIn(engine::MoveTo::create(kReturnSeconds, layout::at(kSpoonHome))),
                                               engine::Hide::create(),
                                               engine::CallFunc::create([this] { OneWayHand(6); })));
-    bagSpoon->runAction(showAfter(kReturnSeconds));
+    show_later::show(bagSpoon, kReturnSeconds);
     hideAllArrows();
     unlockAfter(kReturnSeconds);
 }

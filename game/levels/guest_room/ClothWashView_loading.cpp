@@ -45,20 +45,7 @@ bool ClothWashView::clothPicked() {
     // Only a cloth still waiting in the basket can be picked: one already in
     // the drum lies under the finger too, and picking it again would count it
     // twice and end the load with a dirty cloth left outside.
-    const int k = clothUnderFinger(kInBasket);
-    if (k == 0) {
-        return false;
-    }
-    engine::Sprite* piece = cloth[static_cast<size_t>(k)];
-    sound::play("button_touch.mp3");
-    touchLock = 1;
-    Hand_CWV_View->HideHand();
-    pieceNo = k;
-    piece->setTag(kToDrum);
-    piece->setLocalZOrder(kCarriedZ);
-    toolHome = piece->getPosition();
-    ArrowHand(1);
-    return true;
+    return pickCloth(clothUnderFinger(kInBasket), kToDrum, 1);
 }
 
 bool ClothWashView::carriesDirtyCloth() const {

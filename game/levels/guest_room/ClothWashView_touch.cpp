@@ -4,6 +4,8 @@
 // the later ones test the same touch, except a pick, which ends the handler.
 // The moved and ended handlers continue the drag the began handler started:
 // they carry the picked thing and test its drop, or send it home on let-go.
+#include <algorithm>
+
 #include "engine/actions/Actions.h"
 #include "engine/input/Touch.h"
 #include "engine/nodes/Sprite.h"
@@ -11,6 +13,7 @@
 #include "game/levels/guest_room/ClothWashView.h"
 #include "game/levels/guest_room/ClothWashView_data.h"
 #include "game/widgets/Layout.h"
+#include "game/widgets/Slide.h"
 #include "game/widgets/Sound.h"
 #include "game/widgets/vimor_Hand_Indication.h"
 
@@ -41,22 +44,16 @@ bool ClothWashView::onTouchBegan(engine::Touch* touch, engine::Event* /*event*/)
     if (touchLock != 0) {
         return true;
     }
-    for (const BeganBlock& row : kBeganBlocks) {
-        if ((this->*row.block)()) {
-            break;
-        }
-    }
-    if (touchLock == 1) {
-        dragTouch = touch->getId();
-    }
+    // The blocks are tried in order until one ends the handler.
+    std::ranges::any_of(kBeganBlocks, [this](const BeganBlock& row) { return (this->*row.block)(); });
+    dragFinger.began(touch, touchLock == 1);
     return true;
 }
 
 void ClothWashView::onTouchMoved(engine::Touch* touch, engine::Event* /*event*/) {
-    if (touchLock != 1 || touch->getId() != dragTouch) {
+    if (!dragFinger.follows(touch, touchLock == 1, this, touchPoint)) {
         return;
     }
-    touchPoint = convertToNodeSpace(touch->getLocation());
     for (const DragBlock& row : kMovedBlocks) {
         if ((this->*row.applies)()) {
             (this->*row.block)();
@@ -65,10 +62,12 @@ void ClothWashView::onTouchMoved(engine::Touch* touch, engine::Event* /*event*/)
 }
 
 void ClothWashView::onTouchEnded(engine::Touch* touch, engine::Event* /*event*/) {
-    if (touchLock != 1 || touch->getId() != dragTouch) {
+    if (!dragFinger.follows(touch, touchLock == 1, this, touchPoint)) {
         return;
     }
-    touchPoint = convertToNodeSpace(touch->getLocation());
+    // The drag this touch held is over: a later touch with the same id, begun
+    // while the machine is locked, carries and drops nothing.
+    dragFinger.letGo();
     for (const DragBlock& row : kEndedBlocks) {
         if ((this->*row.applies)()) {
             (this->*row.block)();
@@ -88,15 +87,11 @@ void ClothWashView::startTapStep(const engine::Vec2& burstAt, float burstDelay) 
 void ClothWashView::unlockAfter(float seconds) { scheduleOnce(&ClothWashView::touchmanage, seconds); }
 
 void ClothWashView::slideIn(engine::Sprite* node, float after, float seconds) {
-    node->runAction(
-        engine::Sequence::create(engine::DelayTime::create(after),
-                                 engine::EaseBackOut::create(engine::MoveBy::create(seconds, {-kParkOffset, 0}))));
+    node->runAction(slide::after(after, -kParkOffset, seconds));
 }
 
 void ClothWashView::slideOut(engine::Sprite* node, float after, float seconds) {
-    node->runAction(
-        engine::Sequence::create(engine::DelayTime::create(after),
-                                 engine::EaseBackOut::create(engine::MoveBy::create(seconds, {kParkOffset, 0}))));
+    node->runAction(slide::after(after, kParkOffset, seconds));
 }
 
 void ClothWashView::hideAllArrows() {
@@ -107,6 +102,22 @@ void ClothWashView::hideAllArrows() {
 
 engine::Sprite* ClothWashView::pieceInHand() const {
     return pieceNo >= 1 && pieceNo <= kClothes ? cloth[static_cast<size_t>(pieceNo)] : nullptr;
+}
+
+bool ClothWashView::pickCloth(int k, int carriedTag, int arrow) {
+    if (k < 1 || k > kClothes) {
+        return false;
+    }
+    engine::Sprite* piece = cloth[static_cast<size_t>(k)];
+    sound::play("button_touch.mp3");
+    touchLock = 1;
+    Hand_CWV_View->HideHand();
+    pieceNo = k;
+    piece->setTag(carriedTag);
+    piece->setLocalZOrder(kCarriedZ);
+    toolHome = piece->getPosition();
+    ArrowHand(arrow);
+    return true;
 }
 
 int ClothWashView::clothUnderFinger(int tag) const {

@@ -8,10 +8,10 @@
 #include "game/app/Globals.h"
 #include "game/levels/guest_room/ClothWashView.h"
 #include "game/levels/guest_room/ClothWashView_data.h"
+#include "game/levels/guest_room/GuestRoomMoves.h"
 #include "game/levels/guest_room/RoomCleaning_data.h"
 #include "game/widgets/Layout.h"
 #include "game/widgets/Sound.h"
-#include "game/widgets/SoundAction.h"
 #include "game/widgets/vimor_Hand_Indication.h"
 
 using namespace cloth_wash;
@@ -23,20 +23,7 @@ constexpr float kOpenAfterLanding = 0.5f;
 bool ClothWashView::cleanClothPicked() {
     // Only a clean cloth still in the drum can be picked: one already in the
     // basket lies under the finger too, and must not be counted again.
-    const int k = clothUnderFinger(kClean);
-    if (k == 0) {
-        return false;
-    }
-    engine::Sprite* piece = cloth[static_cast<size_t>(k)];
-    sound::play("button_touch.mp3");
-    touchLock = 1;
-    pieceNo = k;
-    piece->setTag(kToBasket);
-    piece->setLocalZOrder(kCarriedZ);
-    Hand_CWV_View->HideHand();
-    toolHome = piece->getPosition();
-    ArrowHand(6);
-    return true;
+    return pickCloth(clothUnderFinger(kClean), kToBasket, 6);
 }
 
 bool ClothWashView::carriesCleanCloth() const {
@@ -44,41 +31,31 @@ bool ClothWashView::carriesCleanCloth() const {
     return piece != nullptr && piece->getTag() == kToBasket;
 }
 
-void ClothWashView::squash(engine::Sprite* node) {
-    std::vector<engine::FiniteTimeAction*> steps;
-    for (const guest_room::ScaleStep& step : guest_room::kSquash) {
-        steps.push_back(engine::ScaleTo::create(guest_room::kSquashStepSeconds, step.x, step.y));
-    }
-    node->runAction(engine::Sequence::create(steps));
-}
-
 void ClothWashView::carryCleanCloth() {
     engine::Sprite* piece = pieceInHand();
     piece->setPosition(touchPoint + kClothRide);
-    const engine::Rect area{layout::at(kBasketArea.origin), kBasketArea.size};
+    // The basket stands where it stood in the room, and takes the clean
+    // clothes by the room's drop zone and fall.
+    const guest_room::DropZone& drop = guest_room::kClothDrop;
+    const engine::Rect area{layout::at(drop.zone.origin), drop.zone.size};
     if (!piece->getBoundingBox().intersectsRect(area)) {
         return;
     }
     sound::play("Puzzle_Put.mp3");
     const int n = ++doneCount;
     Hand_CWV_View->HideArrow2(kArrow);
-    squash(basket);
-    squash(basketFront);
-    const engine::Vec2 opening = layout::at(kBasketArea.origin);
-    Hand_CWV_View->Particle(opening, 1, kDropBurstDelay, "clean.plist");
+    guest_room::squashOnLanding(basket);
+    guest_room::squashOnLanding(basketFront);
+    const engine::Vec2 opening = layout::at(drop.landing);
+    Hand_CWV_View->Particle(opening, 1, guest_room::kDropBurstDelay, "clean.plist");
     piece->stopAllActions();
     piece->setPosition(opening);
     // The dropped cloth leaves the carried state at once, so no later move
     // can drop it a second time.
     piece->setTag(kBackInBasket);
     const engine::Vec2 spot = clothTarget[static_cast<size_t>(n >= 1 && n <= kClothes ? n : kClothes)];
-    piece->runAction(engine::Sequence::create(
-        engine::MoveTo::create(kLiftSeconds, layout::at(kBasketLift)),
-        engine::CallFunc::create([piece] { piece->setLocalZOrder(kClothZ); }),
-        engine::Spawn::create(
-            engine::MoveTo::create(kFallSeconds, spot), engine::RotateTo::create(kFallSeconds, kFallTurn),
-            engine::ScaleTo::create(kFallSeconds, 1), SoundAction::create("XK_Dustbin_Catch.mp3", kFallSeconds)),
-        engine::CallFunc::create([this] { cleanClothLanded(); })));
+    piece->runAction(engine::Sequence::create(guest_room::fallInto(drop, piece, spot),
+                                              engine::CallFunc::create([this] { cleanClothLanded(); })));
 }
 
 void ClothWashView::cleanClothLanded() {

@@ -20,11 +20,14 @@
 // _nodes.h (every node).
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/nodes/Layer.h"
+#include "game/widgets/DragFinger.h"
 
 namespace guest_room {
 struct NodeRow;
@@ -201,11 +204,8 @@ private:
     void buildBar();
     engine::Node* parentOf(const guest_room::NodeRow& row);
 
-    /// The touch that started the running step. Every touch is claimed, so a
-    /// second finger's moves and let-go would otherwise carry or drop the
-    /// first finger's piece.
-    int dragTouch = -1;
-    [[nodiscard]] bool continuesTheDrag(const engine::Touch* touch) const;
+    /// The touch that started the running step.
+    DragFinger dragFinger;
 
     /// What a move does while tool i is at work: row i of kToolWork.
     struct ToolWork {
@@ -249,9 +249,11 @@ private:
     void flyBigTick(float lead, const char* sound, bool starAtEnd = false);
     void showSmallTick(int tool, float after, bool star = false);
     void unlockNext(float after, float happyAfter);
+    /// A placed tool's end: the big tick flies after `lead`, the small tick
+    /// shows and the next tool unlocks after `after`, the guest cheers after `happyAfter`.
+    void tickAndUnlock(int i, float lead, float after, float happyAfter);
     void groupOut(int tool, float after);
     void parkCompanion(int tool);
-    static engine::Action* showAfter(float seconds);
     void burst(engine::Vec2 at, float scale, float delay, const char* plist = "clean.plist");
     /// Arrow `number` of the hint layer, turned to point down, bouncing at `at` for ever.
     void pointArrow(engine::Vec2 at, float delay, float scale, int number);
@@ -270,8 +272,9 @@ private:
     void releaseSecondPillow();
     /// The squash and the jump with two turns onto `to`.
     void landOn(engine::Sprite* thing, engine::Vec2 to);
-    /// A tapping hand, for ever, on the first member of `family` that `test` accepts.
-    void tapFirst(const std::vector<engine::Sprite*>& family, int tag, int opacity);
+    /// A tapping hand, for ever, on the first of members 1 to `upTo` of
+    /// `family` with the tag `tag` and the opacity `opacity` (-1: any).
+    void tapFirst(const std::vector<engine::Sprite*>& family, int tag, int opacity, size_t upTo = SIZE_MAX);
 
     // Loose objects (garbage, drawer things and clothes): pick, carry and let go.
     bool garbagePicked();
@@ -283,7 +286,9 @@ private:
     void releaseLoose(const guest_room::LooseKind& kind);
 
     // Drops.
-    void squash(engine::Sprite* node);
+    /// While fewer than `pieces` have landed: the hint `hint` for the next and
+    /// input open again after a short wait; true then.
+    bool nextDropArmed(int pieces, int hint);
     void garbageLanded();
     void clothLanded();
 

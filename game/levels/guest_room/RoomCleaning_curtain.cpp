@@ -9,6 +9,8 @@
 #include "game/levels/guest_room/RoomCleaning.h"
 #include "game/levels/guest_room/RoomCleaning_data.h"
 #include "game/widgets/Layout.h"
+#include "game/widgets/ShowLater.h"
+#include "game/widgets/Slide.h"
 #include "game/widgets/Sound.h"
 #include "game/widgets/vimor_Hand_Indication.h"
 
@@ -153,9 +155,7 @@ bool RoomCleaning::curtainDesignTapped() {
     doneButton->setVisible(false);
     curtainZoom->runAction(engine::EaseBackIn::create(engine::ScaleTo::create(kZoomSeconds, 0)));
     burst(roomCurtain->getPosition(), 1, kPreviewSeconds);
-    auto slideIn = [] {
-        return engine::EaseBackOut::create(engine::MoveBy::create(kBasketSlideSeconds, {-kParkOffset, 0}));
-    };
+    auto slideIn = [] { return slide::by(-kParkOffset, kBasketSlideSeconds); };
     basket->runAction(engine::Sequence::create(engine::DelayTime::create(kBasketComesAfter),
                                                engine::CallFunc::create([] { sound::play("Entry_SFX.mp3"); }),
                                                slideIn()));
@@ -208,9 +208,7 @@ void RoomCleaning::drillWork(int i) {
         } else if (doneCount == 2) {
             doneCount = 0;
             markDone(i, kDrillAgainAfter, true);
-            flyBigTick(kDrillSeconds, "magic_wand_success.mp3");
-            showSmallTick(i, kDrillUnlockAfter);
-            unlockNext(kDrillUnlockAfter, kDrillHappyAfter);
+            tickAndUnlock(i, kDrillSeconds, kDrillUnlockAfter, kDrillHappyAfter);
         }
     }
 }
@@ -232,9 +230,7 @@ void RoomCleaning::hookWork(int i) {
                                      topHook->setVisible(true);
                                  })));
     burst(topHook->getPosition(), 0.6f, 0);
-    flyBigTick(kPlaceSeconds, "magic_wand_success.mp3");
-    showSmallTick(i, kPlacedUnlockAfter);
-    unlockNext(kPlacedUnlockAfter, kPlacedHappyAfter);
+    tickAndUnlock(i, kPlaceSeconds, kPlacedUnlockAfter, kPlacedHappyAfter);
 }
 
 void RoomCleaning::screwWork(int i) {
@@ -253,7 +249,7 @@ void RoomCleaning::screwWork(int i) {
         toolSlot[n]->setTag(kToolDone);
         heldTool->runAction(engine::Sequence::create(
             engine::JumpTo::create(kPlaceSeconds, s->getPosition(), kScrewJumpHeight, 1), engine::Hide::create()));
-        s->runAction(showAfter(kPlaceSeconds));
+        show_later::show(s, kPlaceSeconds);
         burst(s->getPosition(), 0.6f, 0);
         if (doneCount == 1) {
             // The second screw waits in the panel.
@@ -265,9 +261,7 @@ void RoomCleaning::screwWork(int i) {
         } else {
             doneCount = 0;
             markDone(i, kPlaceSeconds, false);
-            flyBigTick(kPlaceSeconds, "magic_wand_success.mp3");
-            showSmallTick(i, kPlacedUnlockAfter);
-            unlockNext(kPlacedUnlockAfter, kPlacedHappyAfter);
+            tickAndUnlock(i, kPlaceSeconds, kPlacedUnlockAfter, kPlacedHappyAfter);
         }
     }
 }

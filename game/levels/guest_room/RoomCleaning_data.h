@@ -99,6 +99,8 @@ inline constexpr float kHappySeconds = 1.5f;
 inline constexpr int kFlowerCount = 30;
 inline constexpr int kPlacedFlowers = 11;
 inline constexpr int kFlowersToGrow = 8;
+/// Only the first twenty flowers can carry the tapping hint.
+inline constexpr size_t kFlowersWithHint = 20;
 inline constexpr float kFlowerGrowSeconds = 0.2f;
 
 // The end.
@@ -137,12 +139,8 @@ inline constexpr float kFallTurn = 720;
 inline constexpr float kDropBurstDelay = 0.7f;
 inline constexpr float kOpenAfterDrop = 0.5f;
 
-/// The squash of the dustbin and the basket: six scale steps of 0.1 s.
-struct ScaleStep {
-    float x;
-    float y;
-};
-inline constexpr ScaleStep kSquash[] = {{0.8f, 1}, {1, 0.8f}, {1, 1}, {1.1f, 0.9f}, {0.9f, 1}, {1, 1}};
+/// The squash of the dustbin and the basket: six scale steps (x, y) of 0.1 s.
+inline constexpr Vec2 kSquash[] = {{0.8f, 1}, {1, 0.8f}, {1, 1}, {1.1f, 0.9f}, {0.9f, 1}, {1, 1}};
 inline constexpr float kSquashStepSeconds = 0.1f;
 
 // After the last drop: the dustbin and the basket leave to the right.
@@ -240,6 +238,9 @@ inline constexpr const char* kSprayFrames[] = {"KZMU_spray_1.png", "KZMU_spray_2
 inline constexpr const char* kScrewFrames[] = {"KZMU_screw_anim_1.png", "KZMU_screw_anim_2.png",
                                                "KZMU_screw_anim_3.png"};
 inline constexpr float kToolFrameSeconds = 0.2f;
+/// The action tag of the dust cleaner's endless frame animation in the hand,
+/// so that a let-go can stop it before a re-pick starts another.
+inline constexpr int kToolFramesTag = 41;
 inline constexpr float kScrewFrameSeconds = 0.31f;
 inline constexpr Vec2 kGlassSprayAt{422, 484};
 

@@ -9,6 +9,7 @@
 #include "game/levels/guest_room/RoomCleaning.h"
 #include "game/levels/guest_room/RoomCleaning_data.h"
 #include "game/widgets/Layout.h"
+#include "game/widgets/Slide.h"
 #include "game/widgets/Sound.h"
 #include "game/widgets/vimor_Hand_Indication.h"
 
@@ -24,11 +25,7 @@ constexpr float kZoomHintAfter = 0.2f;
 constexpr float kZoomOpenAfter = 0.7f;
 constexpr float kZoomRidesAbove = 30;
 
-engine::Action* leaveRight() {
-    return engine::Sequence::create(
-        engine::DelayTime::create(kPanelLeavesAfter),
-        engine::EaseBackOut::create(engine::MoveBy::create(kSlideSeconds, {kParkOffset, 0})));
-}
+engine::Action* leaveRight() { return slide::after(kPanelLeavesAfter, kParkOffset, kSlideSeconds); }
 }  // namespace
 
 // --- Touch-began blocks -----------------------------------------------------------------------

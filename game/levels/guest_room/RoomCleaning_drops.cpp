@@ -8,11 +8,12 @@
 #include "engine/nodes/Sprite.h"
 #include "game/app/Globals.h"
 #include "game/levels/guest_room/ClothWashView.h"
+#include "game/levels/guest_room/GuestRoomMoves.h"
 #include "game/levels/guest_room/RoomCleaning.h"
 #include "game/levels/guest_room/RoomCleaning_data.h"
 #include "game/widgets/Layout.h"
+#include "game/widgets/Slide.h"
 #include "game/widgets/Sound.h"
-#include "game/widgets/SoundAction.h"
 #include "game/widgets/vimor_Hand_Indication.h"
 
 using namespace guest_room;
@@ -27,32 +28,7 @@ engine::Rect zoneOf(const DropZone& drop) { return {layout::at(drop.zone.origin)
 bool hits(const engine::Sprite* piece, const DropZone& drop) {
     return piece != nullptr && piece->getTag() == kInHand && piece->getBoundingBox().intersectsRect(zoneOf(drop));
 }
-
-// The flight into the bin: up, then down into it with two turns, a scale back
-// to 1 and the catch sound.
-engine::FiniteTimeAction* fallInto(const DropZone& drop, engine::Sprite* piece, engine::Vec2 to) {
-    return engine::Sequence::create(
-        engine::MoveTo::create(kLiftSeconds, layout::at({drop.landing.x, drop.liftY})),
-        engine::CallFunc::create([piece, z = drop.zAfterLift] { piece->setLocalZOrder(z); }),
-        engine::Spawn::create(
-            engine::MoveTo::create(kFallSeconds, to), engine::RotateTo::create(kFallSeconds, kFallTurn),
-            engine::ScaleTo::create(kFallSeconds, 1), SoundAction::create("XK_Dustbin_Catch.mp3", kFallSeconds)));
-}
-
-engine::Action* leaveRight(float after) {
-    return engine::Sequence::create(
-        engine::DelayTime::create(after),
-        engine::EaseBackOut::create(engine::MoveBy::create(kSlideSeconds, {kParkOffset, 0})));
-}
 }  // namespace
-
-void RoomCleaning::squash(engine::Sprite* node) {
-    std::vector<engine::FiniteTimeAction*> steps;
-    for (const ScaleStep& step : kSquash) {
-        steps.push_back(engine::ScaleTo::create(kSquashStepSeconds, step.x, step.y));
-    }
-    node->runAction(engine::Sequence::create(steps));
-}
 
 void RoomCleaning::Tool1_Action() {
     engine::Sprite* piece = member(garbage, pieceNo);
@@ -61,7 +37,7 @@ void RoomCleaning::Tool1_Action() {
     }
     sound::play("Puzzle_Put.mp3");
     Hand_Vilmo_Kes_View->HideArrow2(1);
-    squash(dustbin);
+    squashOnLanding(dustbin);
     Hand_Vilmo_Kes_View->Particle(layout::at(kGarbageDrop.landing), 1, kDropBurstDelay, "clean.plist");
     piece->stopAllActions();
     piece->setPosition(layout::at(kGarbageDrop.landing));
@@ -72,11 +48,18 @@ void RoomCleaning::Tool1_Action() {
                                               engine::CallFunc::create([this] { garbageLanded(); })));
 }
 
+bool RoomCleaning::nextDropArmed(int pieces, int hint) {
+    if (doneCount >= pieces) {
+        return false;
+    }
+    hideHand();
+    OneWayHand(hint);
+    scheduleOnce(&RoomCleaning::touchmanage, kOpenAfterDrop);
+    return true;
+}
+
 void RoomCleaning::garbageLanded() {
-    if (doneCount < kGarbagePieces) {
-        hideHand();
-        OneWayHand(1);
-        scheduleOnce(&RoomCleaning::touchmanage, kOpenAfterDrop);
+    if (nextDropArmed(kGarbagePieces, 1)) {
         scheduleOnce(&RoomCleaning::DustbinParticle, kDustbinReminder);
         if (guestCalm == 0) {
             guestCalm = 1;
@@ -90,7 +73,7 @@ void RoomCleaning::garbageLanded() {
     hideHand();
     dustbin->setTag(kDropDone);
     doneCount = 0;
-    dustbin->runAction(leaveRight(kDustbinLeavesAfter));
+    dustbin->runAction(slide::after(kDustbinLeavesAfter, kParkOffset, kSlideSeconds));
     later(dustbin, kDustbinLeavesAfter, [] { sound::play("Pachhu_gayu.mp3"); });
     scheduleOnce(&RoomCleaning::PanelEntry, kPanelEntryAfter);
     scheduleOnce(&RoomCleaning::ChangeAnimation, kHappyAfterLastDrop);
@@ -104,8 +87,8 @@ void RoomCleaning::Tool2_Action() {
     sound::play("Puzzle_Put.mp3");
     const int k = ++doneCount;
     Hand_Vilmo_Kes_View->HideArrow2(1);
-    squash(basket);
-    squash(basketFront);
+    squashOnLanding(basket);
+    squashOnLanding(basketFront);
     Hand_Vilmo_Kes_View->Particle(layout::at(kClothDrop.landing), 1, kDropBurstDelay, "clean.plist");
     piece->stopAllActions();
     piece->setPosition(layout::at(kClothDrop.landing));
@@ -117,10 +100,7 @@ void RoomCleaning::Tool2_Action() {
 }
 
 void RoomCleaning::clothLanded() {
-    if (doneCount < kClothes) {
-        hideHand();
-        OneWayHand(8);
-        scheduleOnce(&RoomCleaning::touchmanage, kOpenAfterDrop);
+    if (nextDropArmed(kClothes, 8)) {
         return;
     }
     // The fourth cloth: the full basket leaves and the washing machine is
@@ -128,10 +108,10 @@ void RoomCleaning::clothLanded() {
     hideHand();
     basket->setTag(kDropDone);
     doneCount = 0;
-    basket->runAction(leaveRight(kBasketLeavesAfter));
-    basketFront->runAction(leaveRight(kBasketLeavesAfter));
+    basket->runAction(slide::after(kBasketLeavesAfter, kParkOffset, kSlideSeconds));
+    basketFront->runAction(slide::after(kBasketLeavesAfter, kParkOffset, kSlideSeconds));
     for (size_t i = 1; i < cloth.size(); ++i) {
-        cloth[i]->runAction(leaveRight(kBasketLeavesAfter));
+        cloth[i]->runAction(slide::after(kBasketLeavesAfter, kParkOffset, kSlideSeconds));
     }
     later(basket, kBasketLeavesAfter, [] { sound::play("Pachhu_gayu.mp3"); });
     later(basket, kWashPushAfter, [this] {

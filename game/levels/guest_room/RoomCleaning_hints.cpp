@@ -74,27 +74,17 @@ void RoomCleaning::OneWayHand(int type) {
             }
             break;
         case 14:
-            if (size_t i = firstOf(painting, opaque(kReady))) {
-                tapHint(painting[i]->getPosition(), 0);
-            }
+            tapFirst(painting, -1, kReady);
             break;
         case 15:
-            if (size_t i = firstOf(messyPillow, tagged(1))) {
-                tapHint(messyPillow[i]->getPosition(), 0);
-            }
+            tapFirst(messyPillow, 1, -1);
             break;
         case 16:
             moveHint(messyPillow[2]->getPosition(), pillow[2]->getPosition(), 0);
             break;
-        case 17: {
-            // Only the first twenty flowers can carry the hint.
-            const std::vector<engine::Sprite*> first(flower.begin(),
-                                                     flower.begin() + std::min<size_t>(21, flower.size()));
-            if (size_t i = firstOf(first, opaque(kFinished))) {
-                tapHint(flower[i]->getPosition(), 0);
-            }
+        case 17:
+            tapFirst(flower, -1, kFinished, kFlowersWithHint);
             break;
-        }
         default:
             break;
     }

@@ -5,16 +5,14 @@
 #include "engine/nodes/ParticleSystem.h"
 #include "engine/nodes/ProgressTimer.h"
 #include "engine/nodes/Sprite.h"
+#include "game/levels/guest_room/GuestRoomMoves.h"
 #include "game/levels/guest_room/RoomCleaning.h"
 #include "game/levels/guest_room/RoomCleaning_data.h"
 #include "game/widgets/Layout.h"
+#include "game/widgets/Slide.h"
 #include "game/widgets/Sound.h"
 
 using namespace guest_room;
-
-namespace {
-engine::Action* slide(float dx) { return engine::EaseBackOut::create(engine::MoveBy::create(kSlideSeconds, {dx, 0})); }
-}  // namespace
 
 void RoomCleaning::ToolCome(float /*seconds*/) {
     sound::play("Pachhu_gayu.mp3");
@@ -25,9 +23,9 @@ void RoomCleaning::ToolCome(float /*seconds*/) {
     }
     if (isRightSlot(n)) {
         slot->setVisible(true);
-        slot->runAction(slide(-kParkOffset));
+        slot->runAction(slide::by(-kParkOffset, kSlideSeconds));
     } else {
-        slot->runAction(slide(kParkOffset));
+        slot->runAction(slide::by(kParkOffset, kSlideSeconds));
     }
     if (endsGroup(n)) {
         layout::later(roomBg, kArrowAfterGroup, [this] { ArrowHand(1); });
@@ -43,7 +41,7 @@ void RoomCleaning::ToolOut(float /*seconds*/) {
         return;
     }
     // Each slot leaves the way it came.
-    slot->runAction(slide(isRightSlot(n) ? kParkOffset : -kParkOffset));
+    slot->runAction(slide::by(isRightSlot(n) ? kParkOffset : -kParkOffset, kSlideSeconds));
     if (endsGroup(n)) {
         groupLeft(n);
     }
@@ -55,22 +53,10 @@ void RoomCleaning::UnLock(float /*seconds*/) {
     if (slot == nullptr) {
         return;
     }
-    sound::play("character give star.mp3");
-    unlockBurst = engine::ParticleSystem::create("success.plist");
-    unlockBurst->setPosition(slot->getPosition());
-    unlockBurst->setScale(1);
-    unlockBurst->stopSystem();
-    addChild(unlockBurst, 10);
     // Ends a running tool animation and a running rub-sound guard.
     heldTool->stopAllActions();
     roomBg->stopAllActions();
-    engine::ParticleSystem* burst = unlockBurst;
-    toolLock[static_cast<size_t>(k)]->runAction(engine::Sequence::create(
-        engine::DelayTime::create(kUnlockHideAfter), engine::Hide::create(), engine::CallFunc::create([this, burst] {
-            sound::play("starTouch 3.mp3");
-            ArrowHand(1);
-            burst->resetSystem();
-        })));
+    unlockBurst = unlockSlot(this, slot, toolLock[static_cast<size_t>(k)], [this] { ArrowHand(1); });
 }
 
 void RoomCleaning::touchmanage(float /*seconds*/) { touchLock = 0; }

@@ -12,6 +12,7 @@
 #include "game/levels/guest_room/RoomCleaning.h"
 #include "game/levels/guest_room/RoomCleaning_data.h"
 #include "game/widgets/Layout.h"
+#include "game/widgets/Slide.h"
 #include "game/widgets/Sound.h"
 #include "game/widgets/coin_panal.h"
 #include "game/widgets/vimor_Hand_Indication.h"
@@ -21,8 +22,6 @@ using namespace guest_room;
 namespace {
 using layout::later;
 using layout::numbered;
-
-engine::Action* slide(float dx) { return engine::EaseBackOut::create(engine::MoveBy::create(kSlideSeconds, {dx, 0})); }
 }  // namespace
 
 void RoomCleaning::hideHand() { Hand_Vilmo_Kes_View->HideHand(); }
@@ -32,7 +31,7 @@ void RoomCleaning::groupLeft(int counter) {
         case 4:
             // The garbage phase: the dustbin comes in and takes pieces once it stands.
             currentTool = 0;
-            dustbin->runAction(slide(-kParkOffset));
+            dustbin->runAction(slide::by(-kParkOffset, kSlideSeconds));
             later(dustbin, kDustbinCallAfter, [this] {
                 sound::play("Pachhu_gayu.mp3");
                 OneWayHand(1);
@@ -107,13 +106,12 @@ void RoomCleaning::DustbinParticle(float /*seconds*/) {
 void RoomCleaning::PanelEntry(float /*seconds*/) {
     sound::play("Pachhu_gayu.mp3");
     drawerPanel->runAction(
-        engine::Sequence::create(engine::EaseBackOut::create(engine::MoveBy::create(kSlideSeconds, {-kParkOffset, 0})),
-                                 engine::CallFunc::create([this] {
+        engine::Sequence::create(slide::by(-kParkOffset, kSlideSeconds), engine::CallFunc::create([this] {
                                      OneWayHand(2);
                                      drawerPanel->setTag(1);
                                  })));
     for (size_t i = 1; i < drawerShadow.size(); ++i) {
-        drawerShadow[i]->runAction(slide(-kParkOffset));
+        drawerShadow[i]->runAction(slide::by(-kParkOffset, kSlideSeconds));
     }
     scheduleOnce(&RoomCleaning::touchmanage, kOpenAfterPanel);
 }
@@ -145,12 +143,7 @@ void RoomCleaning::FlowerGernrate(float /*seconds*/) {
     doneCount = 0;
     touchLock = 0;
     unschedule(&RoomCleaning::FlowerGernrate);
-    for (size_t i = 1; i <= 20; ++i) {
-        if (flower[i]->getOpacity() == kFinished) {
-            Hand_Vilmo_Kes_View->TapEffect(flower[i]->getPosition(), 0, 1, kForever, 0);
-            break;
-        }
-    }
+    tapFirst(flower, -1, kFinished, kFlowersWithHint);
 }
 
 void RoomCleaning::ViewComplte(float /*seconds*/) {
@@ -172,13 +165,6 @@ void RoomCleaning::update(float /*seconds*/) {
     WashingViewChange = kHandOverTaken;
     unscheduleUpdate();
     painting[1]->setTag(1);
-    later(painting[1], kHandOverHint, [this] {
-        for (size_t i = 1; i < painting.size(); ++i) {
-            if (painting[i]->getOpacity() == kReady) {
-                Hand_Vilmo_Kes_View->TapEffect(painting[i]->getPosition(), 0, 1, kForever, 0);
-                break;
-            }
-        }
-    });
+    later(painting[1], kHandOverHint, [this] { tapFirst(painting, -1, kReady); });
     scheduleOnce(&RoomCleaning::touchmanage, kHandOverHint);
 }

@@ -10,9 +10,11 @@
 #include "engine/nodes/ProgressTimer.h"
 #include "engine/nodes/Sprite.h"
 #include "game/app/Globals.h"
+#include "game/levels/guest_room/GuestRoomMoves.h"
 #include "game/levels/guest_room/RoomCleaning.h"
 #include "game/levels/guest_room/RoomCleaning_data.h"
 #include "game/widgets/Layout.h"
+#include "game/widgets/ShowLater.h"
 #include "game/widgets/Sound.h"
 #include "game/widgets/vimor_Hand_Indication.h"
 
@@ -61,8 +63,10 @@ void RoomCleaning::takeUp(int i) {
     heldTool->setVisible(true);
     heldTool->setTexture(pick.held);
     if (i == 4) {
-        heldTool->runAction(engine::RepeatForever::create(
-            static_cast<engine::ActionInterval*>(frames(kDustCleanerFrames, kToolFrameSeconds))));
+        engine::Action* animation = engine::RepeatForever::create(
+            static_cast<engine::ActionInterval*>(frames(kDustCleanerFrames, kToolFrameSeconds)));
+        animation->setTag(kToolFramesTag);
+        heldTool->runAction(animation);
     } else if (i == 5) {
         sprayParticle->setRotation(0);
         sprayParticle->setPosition(layout::at(kGlassSprayAt));
@@ -227,9 +231,7 @@ void RoomCleaning::placeWork(int i) {
         engine::JumpTo::create(kPlaceSeconds, placed->getPosition(), kJumpHeight, 1), engine::Hide::create(),
         engine::CallFunc::create([placed] { placed->setVisible(true); })));
     burst(placed->getPosition(), 1, kPlaceSeconds);
-    flyBigTick(kPlaceSeconds, "magic_wand_success.mp3");
-    showSmallTick(i, kPlacedUnlockAfter);
-    unlockNext(kPlacedUnlockAfter, kPlacedHappyAfter);
+    tickAndUnlock(i, kPlaceSeconds, kPlacedUnlockAfter, kPlacedHappyAfter);
 }
 
 // --- The freshener -------------------------------------------------------------------------------
@@ -278,28 +280,13 @@ void RoomCleaning::markDone(int i, float backAfter, bool thumbBack) {
     toolSlot[n]->setTag(kToolDone);
     toolSlot[n]->setOpacity(kFinished);
     if (thumbBack) {
-        toolThumb[n]->runAction(showAfter(backAfter));
+        show_later::show(toolThumb[n], backAfter);
     }
-    toolLock[n]->runAction(showAfter(backAfter));
+    show_later::show(toolLock[n], backAfter);
 }
 
 void RoomCleaning::flyBigTick(float lead, const char* sound, bool starAtEnd) {
-    bigTick->setPosition(roomBg->getPosition());
-    std::vector<engine::FiniteTimeAction*> steps;
-    if (lead > 0) {
-        steps.push_back(engine::DelayTime::create(lead));
-    }
-    steps.push_back(engine::Show::create());
-    steps.push_back(engine::CallFunc::create([sound] { sound::play(sound); }));
-    steps.push_back(engine::ScaleTo::create(kTickGrowSeconds, 1));
-    steps.push_back(
-        engine::Spawn::create(engine::EaseBackIn::create(engine::MoveTo::create(kTickFlightSeconds, toolHome)),
-                              engine::ScaleTo::create(kTickFlightSeconds, kTickSmallScale)));
-    steps.push_back(engine::Hide::create());
-    if (starAtEnd) {
-        steps.push_back(engine::CallFunc::create([] { sound::play("character give star.mp3"); }));
-    }
-    bigTick->runAction(engine::Sequence::create(steps));
+    guest_room::flyBigTick(bigTick, roomBg->getPosition(), toolHome, lead, sound, starAtEnd);
 }
 
 void RoomCleaning::showSmallTick(int i, float after, bool star) {
@@ -309,8 +296,14 @@ void RoomCleaning::showSmallTick(int i, float after, bool star) {
             engine::Sequence::create(engine::DelayTime::create(after), engine::Show::create(),
                                      engine::CallFunc::create([] { sound::play("character give star.mp3"); })));
     } else {
-        tick->runAction(showAfter(after));
+        show_later::show(tick, after);
     }
+}
+
+void RoomCleaning::tickAndUnlock(int i, float lead, float after, float happyAfter) {
+    flyBigTick(lead, "magic_wand_success.mp3");
+    showSmallTick(i, after);
+    unlockNext(after, happyAfter);
 }
 
 void RoomCleaning::unlockNext(float after, float happyAfter) {

@@ -11,6 +11,7 @@
 #include "engine/nodes/ParticleSystem.h"
 #include "engine/nodes/Sprite.h"
 #include "game/app/Globals.h"
+#include "game/levels/guest_room/GuestRoomMoves.h"
 #include "game/levels/guest_room/RoomCleaning.h"
 #include "game/levels/guest_room/RoomCleaning_data.h"
 #include "game/widgets/Layout.h"
@@ -62,21 +63,14 @@ bool RoomCleaning::onTouchBegan(engine::Touch* touch, engine::Event* /*event*/) 
             break;
         }
     }
-    if (touchLock == 1) {
-        dragTouch = touch->getId();
-    }
+    dragFinger.began(touch, touchLock == 1);
     return true;
 }
 
-bool RoomCleaning::continuesTheDrag(const engine::Touch* touch) const {
-    return touchLock == 1 && touch->getId() == dragTouch;
-}
-
 void RoomCleaning::onTouchMoved(engine::Touch* touch, engine::Event* /*event*/) {
-    if (!continuesTheDrag(touch)) {
+    if (!dragFinger.follows(touch, touchLock == 1, this, touchPoint)) {
         return;
     }
-    touchPoint = convertToNodeSpace(touch->getLocation());
     if (currentTool >= 1) {
         for (int i = 1; i <= kToolCount; ++i) {
             if (toolSlot[static_cast<size_t>(i)]->getTag() == kInHand) {
@@ -99,13 +93,12 @@ void RoomCleaning::onTouchMoved(engine::Touch* touch, engine::Event* /*event*/) 
 }
 
 void RoomCleaning::onTouchEnded(engine::Touch* touch, engine::Event* /*event*/) {
-    if (!continuesTheDrag(touch)) {
+    if (!dragFinger.follows(touch, touchLock == 1, this, touchPoint)) {
         return;
     }
     // The step this touch started is over: a later touch with the same id,
     // begun while the room was locked, carries and drops nothing.
-    dragTouch = -1;
-    touchPoint = convertToNodeSpace(touch->getLocation());
+    dragFinger.letGo();
     releaseTool();
     for (const LooseKind* kind : kLooseKinds) {
         releaseLoose(*kind);
@@ -130,6 +123,9 @@ void RoomCleaning::releaseTool() {
     sound::audio()->stopEffect(rubSoundId);
     sound::play("return_tool.mp3");
     slot->setTag(kInRoom);
+    // The dust cleaner's frame animation ends with the let-go: each re-pick
+    // starts its own, and two running at once make the picture flicker.
+    heldTool->stopActionByTag(kToolFramesTag);
     heldTool->runAction(engine::Sequence::create(
         engine::EaseBackIn::create(engine::MoveTo::create(kReturnSeconds, toolHome)), engine::Hide::create()));
     toolThumb[static_cast<size_t>(currentTool)]->runAction(
@@ -233,10 +229,6 @@ void RoomCleaning::releaseLoose(const LooseKind& kind) {
 
 // --- Shared helpers --------------------------------------------------------------------------
 
-engine::Action* RoomCleaning::showAfter(float seconds) {
-    return engine::Sequence::create(engine::DelayTime::create(seconds), engine::Show::create());
-}
-
 void RoomCleaning::burst(engine::Vec2 at, float scale, float delay, const char* plist) {
     Hand_Vilmo_Kes_View->Particle(at, scale, delay, plist);
 }
@@ -254,13 +246,13 @@ bool RoomCleaning::touchesArrow(const engine::Rect& box, int number) const {
 }
 
 void RoomCleaning::landOn(engine::Sprite* thing, engine::Vec2 to) {
-    squash(thing);
+    squashOnLanding(thing);
     thing->runAction(engine::Spawn::create(engine::JumpTo::create(kLandSeconds, to, kJumpHeight, 1),
                                            engine::RotateBy::create(kLandSeconds, kLandTurn)));
 }
 
-void RoomCleaning::tapFirst(const std::vector<engine::Sprite*>& family, int tag, int opacity) {
-    for (size_t i = 1; i < family.size(); ++i) {
+void RoomCleaning::tapFirst(const std::vector<engine::Sprite*>& family, int tag, int opacity, size_t upTo) {
+    for (size_t i = 1; i < family.size() && i <= upTo; ++i) {
         if ((tag < 0 || family[i]->getTag() == tag) && (opacity < 0 || family[i]->getOpacity() == opacity)) {
             Hand_Vilmo_Kes_View->TapEffect(family[i]->getPosition(), 0, 1, kForever, 0);
             return;

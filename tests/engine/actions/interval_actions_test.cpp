@@ -142,16 +142,20 @@ TEST_F(ActionInterval, JumpsHopToTheirHeightBetweenLandings) {
     EXPECT_NEAR(node->getPositionY(), 130, 1e-3);
 }
 
-// RotateTo starts from the current angle modulo 360 and turns at most 180 degrees.
+// RotateTo starts from the current angle modulo 360 (keeping its sign). A
+// target within a turn of that start is reached the short way, at most 180
+// degrees either way; a target a whole turn or more away is turned to all the
+// way, so a turn to 720 spins, and spins again from 720. RotateTo3D turns each
+// of its axes by the same rule.
 struct TurnCase {
     float from;
     float to;
     float halfWay;
     float end;
 };
-class ActionRotateToShortWay : public action_test::RunningScene, public ::testing::WithParamInterface<TurnCase> {};
+class ActionRotateToTurns : public action_test::RunningScene, public ::testing::WithParamInterface<TurnCase> {};
 
-TEST_P(ActionRotateToShortWay, TurnsTheShortWayRound) {
+TEST_P(ActionRotateToTurns, TheShortWayWithinATurnAndAllTheWayBeyond) {
     const TurnCase c = GetParam();
     eng::Node* node = addNode();
     node->setRotation(c.from);
@@ -162,11 +166,31 @@ TEST_P(ActionRotateToShortWay, TurnsTheShortWayRound) {
     EXPECT_FLOAT_EQ(node->getRotation(), c.end) << c.from << " -> " << c.to;
 }
 
-INSTANTIATE_TEST_SUITE_P(Angles, ActionRotateToShortWay,
-                         ::testing::Values(TurnCase{0, 90, 45, 90}, TurnCase{350, 10, 360, 370},
-                                           TurnCase{10, 350, 0, -10}, TurnCase{720, 90, 45, 90},
-                                           TurnCase{-90, 180, -135, -180}, TurnCase{0, -270, 45, 90},
-                                           TurnCase{45, 45, 45, 45}, TurnCase{100, 280, 190, 280}));
+TEST_P(ActionRotateToTurns, InThreeDimensionsEachAxisTurnsByTheSameRule) {
+    const TurnCase c = GetParam();
+    eng::Node* node = addNode();
+    node->setRotation3D(c.from, -c.from);
+    node->runAction(eng::RotateTo3D::create(1, c.to, -c.to));
+    step(0.5f);
+    EXPECT_NEAR(node->getRotation3D().x, c.halfWay, 1e-3) << c.from << " -> " << c.to;
+    EXPECT_NEAR(node->getRotation3D().y, -c.halfWay, 1e-3) << c.from << " -> " << c.to;
+    step(0.5f);
+    EXPECT_FLOAT_EQ(node->getRotation3D().x, c.end) << c.from << " -> " << c.to;
+    EXPECT_FLOAT_EQ(node->getRotation3D().y, -c.end) << c.from << " -> " << c.to;
+    EXPECT_EQ(node->getRotation(), 0.0f) << "the plain rotation stays";
+}
+
+INSTANTIATE_TEST_SUITE_P(Angles, ActionRotateToTurns,
+                         ::testing::Values(
+                             // Within a turn: the short way.
+                             TurnCase{0, 90, 45, 90}, TurnCase{350, 10, 360, 370}, TurnCase{10, 350, 0, -10},
+                             TurnCase{720, 90, 45, 90}, TurnCase{-90, 180, -135, -180}, TurnCase{0, -270, 45, 90},
+                             TurnCase{45, 45, 45, 45}, TurnCase{100, 280, 190, 280}, TurnCase{0, 5, 2.5f, 5},
+                             TurnCase{5, -5, 0, -5}, TurnCase{0, -45, -22.5f, -45}, TurnCase{10, 360, 5, 0},
+                             // A whole turn or more away: all the way.
+                             TurnCase{0, 720, 360, 720}, TurnCase{720, 720, 360, 720}, TurnCase{1080, 720, 360, 720},
+                             TurnCase{0, 360, 180, 360}, TurnCase{30, 720, 375, 720}, TurnCase{0, -720, -360, -720},
+                             TurnCase{-30, 720, 345, 720}));
 
 TEST_F(ActionInterval, TwoMovesOnOneNodeAddUp) {
     eng::Node* node = addNode({5, 5});

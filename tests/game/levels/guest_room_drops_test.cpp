@@ -131,6 +131,34 @@ TEST_F(GuestRoomDropsTest, ADroppedPieceLandsOnceAndTheNextIsHinted) {
     EXPECT_GT(Hand_Vilmo_Kes_View->hand->getOpacity(), 0);
 }
 
+// The fall into the bin or the basket turns to 720 degrees in 0.5 s: the piece
+// spins twice on its way down, half of that half-way.
+TEST_F(GuestRoomDropsTest, APieceSpinsTwiceAsItFallsIntoTheBinOrTheBasket) {
+    for (const bool garbage : {true, false}) {
+        SCOPED_TRACE(garbage ? "garbage" : "cloth");
+        host.reset();
+        host = std::make_unique<gametest::GameHost>();
+        SetUp();
+        eng::Sprite* piece = nullptr;
+        if (garbage) {
+            toGarbage();
+            piece = view->garbage[1];
+            dragOnto(piece, {980, 170}, 100);
+        } else {
+            toClothes();
+            piece = view->cloth[1];
+            dragOnto(piece, {930, 140}, 50);
+        }
+        ASSERT_EQ(piece->getTag(), 10);
+        host->advance(0.2f + 0.25f);
+        EXPECT_NEAR(piece->getRotation(), 360, 30);
+        host->advance(0.3f);
+        EXPECT_FLOAT_EQ(piece->getRotation(), 720);
+        host->release({980, 70});
+        host->frames(1);
+    }
+}
+
 TEST_F(GuestRoomDropsTest, TheTenthPieceSendsTheDustbinAwayAndBringsTheDrawerPanel) {
     toGarbage();
     for (int i = 1; i <= 10; ++i) {

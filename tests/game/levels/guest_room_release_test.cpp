@@ -135,3 +135,32 @@ TEST_F(GuestRoomTouchTest, ADragCutOffLetsGoAsALiftWouldEvenForASecondFinger) {
 }
 
 }  // namespace
+
+namespace {
+
+// The dust cleaner's two pictures take turns every 0.2 s while it is in the
+// hand. A let-go ends that animation, so after three let-goes and re-picks one
+// animation runs, not four out of step that make the picture flicker.
+TEST_F(GuestRoomTouchTest, TheDustCleanersPictureTurnsAtItsOwnPaceAfterLetGoesAndRePicks) {
+    readyTool(4);
+    for (int round = 0; round < 3; ++round) {
+        pick(4);
+        host->advance(0.3f);
+        release();
+        host->advance(0.55f);
+        EXPECT_EQ(view->heldTool->getNumberOfRunningActions(), 0) << "round " << round;
+    }
+    pick(4);
+    int changes = 0;
+    std::string picture = view->heldTool->pictureName();
+    for (int frame = 0; frame < 60; ++frame) {
+        host->frames(1);
+        if (view->heldTool->pictureName() != picture) {
+            ++changes;
+            picture = view->heldTool->pictureName();
+        }
+    }
+    EXPECT_EQ(changes, 5) << "one change every 0.2 s over a second";
+}
+
+}  // namespace
