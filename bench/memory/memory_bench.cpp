@@ -324,6 +324,7 @@ int measureFirstFrame(const bench::GameScene& scene) {
     using Clock = std::chrono::steady_clock;
     auto start = Clock::now();
     eng::Scene* level = createLevelScene(scene.level);
+    const auto created = Clock::now();
     director.replaceScene(level);
     if (scene.open) {
         // A scene a level opens is timed from its own opening, over its
@@ -342,6 +343,11 @@ int measureFirstFrame(const bench::GameScene& scene) {
     std::printf("first_frame_ms=%.2f\n", ms(drawn - start));
     // Of which: building the scene (decoding its pictures), and the frame that shows it.
     std::printf("build_ms=%.2f\n", ms(built - start));
+    if (!scene.open) {
+        // Of the build: the level's own set-up, and getting its first frame's pictures ready.
+        std::printf("create_ms=%.2f\n", ms(created - start));
+        std::printf("pictures_ms=%.2f\n", ms(built - created));
+    }
     std::printf("frame_ms=%.2f\n", ms(drawn - built));
     return 0;
 }
