@@ -1,5 +1,6 @@
 #include "engine/backends/sdl/Canvas.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine::sdl {
@@ -73,7 +74,7 @@ void Canvas::drawImage(const GpuTexture& picture, const SDL_FRect& source, const
     SDL_SetTextureColorMod(picture.texture, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(picture.texture, tint.a);
     SDL_SetTextureBlendMode(picture.texture, blend);
-    if (!tryCopy(picture, source, corners)) {
+    if (!tryCopy(picture, source, corners, blend)) {
         imageThroughTriangles(picture, source, corners, tint, blend);
     }
 }
@@ -101,7 +102,26 @@ void Canvas::sampleFor(SDL_Texture* texture, bool onWholePixels) {
     SDL_SetTextureScaleMode(texture, wanted);
 }
 
-bool Canvas::tryCopy(const GpuTexture& picture, const SDL_FRect& source, const Corners& corners) {
+void Canvas::countBlended(SDL_BlendMode blend, float left, float top, float right, float bottom) {
+    if (blend == SDL_BLENDMODE_NONE) {
+        return;
+    }
+    SDL_Rect clip{};
+    SDL_RenderGetClipRect(m_renderer, &clip);
+    if (clip.w <= 0 || clip.h <= 0) {
+        clip.x = clip.y = 0;
+        SDL_GetRendererOutputSize(m_renderer, &clip.w, &clip.h);
+    }
+    const float width =
+        std::fmin(right, static_cast<float>(clip.x + clip.w)) - std::fmax(left, static_cast<float>(clip.x));
+    const float height =
+        std::fmin(bottom, static_cast<float>(clip.y + clip.h)) - std::fmax(top, static_cast<float>(clip.y));
+    if (width > 0 && height > 0) {
+        m_blendedPixels += static_cast<uint64_t>(width * height);
+    }
+}
+
+bool Canvas::tryCopy(const GpuTexture& picture, const SDL_FRect& source, const Corners& corners, SDL_BlendMode blend) {
     if (m_forceTriangles) {
         return false;
     }
@@ -140,8 +160,14 @@ bool Canvas::tryCopy(const GpuTexture& picture, const SDL_FRect& source, const C
     ++m_copies;
     if (std::fabs(degrees) < 1e-3f && flip == SDL_FLIP_NONE) {
         const SDL_FRect upright = uprightTarget(corners);
+        countBlended(blend, upright.x, upright.y, upright.x + upright.w, upright.y + upright.h);
         SDL_RenderCopyF(m_renderer, picture.texture, &from, &upright);
     } else {
+        const float left = std::fmin(std::fmin(corners[0].x, corners[1].x), std::fmin(corners[2].x, corners[3].x));
+        const float right = std::fmax(std::fmax(corners[0].x, corners[1].x), std::fmax(corners[2].x, corners[3].x));
+        const float top = std::fmin(std::fmin(corners[0].y, corners[1].y), std::fmin(corners[2].y, corners[3].y));
+        const float bottom = std::fmax(std::fmax(corners[0].y, corners[1].y), std::fmax(corners[2].y, corners[3].y));
+        countBlended(blend, left, top, right, bottom);
         SDL_RenderCopyExF(m_renderer, picture.texture, &from, &target, static_cast<double>(degrees), nullptr,
                           static_cast<SDL_RendererFlip>(flip));
     }
@@ -180,6 +206,19 @@ void Canvas::drawTriangles(const GpuTexture& picture, const std::vector<SDL_Vert
         SDL_SetRenderDrawBlendMode(m_renderer, blend);
     }
     ++m_triangleBatches;
+    if (blend != SDL_BLENDMODE_NONE) {
+        double area = 0;
+        for (size_t k = 0; k + 2 < indices.size(); k += 3) {
+            if (std::max({indices[k], indices[k + 1], indices[k + 2]}) >= static_cast<int>(vertices.size())) {
+                continue;
+            }
+            const SDL_FPoint a = vertices[static_cast<size_t>(indices[k])].position;
+            const SDL_FPoint b = vertices[static_cast<size_t>(indices[k + 1])].position;
+            const SDL_FPoint c = vertices[static_cast<size_t>(indices[k + 2])].position;
+            area += std::fabs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2;
+        }
+        m_blendedPixels += static_cast<uint64_t>(area);
+    }
     SDL_RenderGeometry(m_renderer, picture.texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
                        static_cast<int>(indices.size()));
 }
@@ -201,6 +240,7 @@ void Canvas::fillQuad(const Corners& corners, Color4B color, SDL_BlendMode blend
         SDL_SetRenderDrawBlendMode(m_renderer, blend);
         SDL_SetRenderDrawColor(m_renderer, color.r, color.g, color.b, color.a);
         ++m_fills;
+        countBlended(blend, left, top, right, bottom);
         SDL_RenderFillRectF(m_renderer, &rect);
         return;
     }

@@ -92,11 +92,18 @@ public:
     [[nodiscard]] uint64_t getCopyCount() const { return m_copies; }
     [[nodiscard]] uint64_t getTriangleBatchCount() const { return m_triangleBatches; }
     [[nodiscard]] uint64_t getFillCount() const { return m_fills; }
-    void resetCounters() { m_copies = m_triangleBatches = m_fills = 0; }
+    /// Output pixels the draws since the last resetCounters() blended with
+    /// what was under them, about (a copy or fill its rectangle within the
+    /// clip, a turned copy its upright bounding box, as the software renderer
+    /// blends it, triangles their area): what a frame costs a software renderer.
+    [[nodiscard]] uint64_t getBlendedPixelCount() const { return m_blendedPixels; }
+    void resetCounters() { m_copies = m_triangleBatches = m_fills = m_blendedPixels = 0; }
 
 private:
     void sampleFor(SDL_Texture* texture, bool onWholePixels);
-    bool tryCopy(const GpuTexture& picture, const SDL_FRect& source, const Corners& corners);
+    bool tryCopy(const GpuTexture& picture, const SDL_FRect& source, const Corners& corners, SDL_BlendMode blend);
+    // Adds the part of the box within the clip to the blended pixels when `blend` blends.
+    void countBlended(SDL_BlendMode blend, float left, float top, float right, float bottom);
     void imageThroughTriangles(const GpuTexture& picture, const SDL_FRect& source, const Corners& corners, Color4B tint,
                                SDL_BlendMode blend);
 
@@ -106,6 +113,7 @@ private:
     uint64_t m_copies = 0;
     uint64_t m_triangleBatches = 0;
     uint64_t m_fills = 0;
+    uint64_t m_blendedPixels = 0;
     std::vector<SDL_Vertex> m_scratchVertices;
     std::vector<int> m_scratchIndices;
 };
