@@ -341,7 +341,7 @@ private:
 
     eng::testing::HeadlessHost m_host;
     eng::sdl::OffscreenTarget m_target{kWidth, kHeight};
-    eng::sdl::SdlRenderer m_renderer{m_target.renderer()};
+    eng::sdl::SdlRenderer m_renderer{m_target};
 };
 
 // A counter's name for a scene: "wheel pop-up" gives "wheel_pop_up".

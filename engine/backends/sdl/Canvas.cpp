@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <cstring>
 
 namespace engine::sdl {
 namespace {
@@ -100,6 +102,85 @@ void Canvas::sampleFor(SDL_Texture* texture, bool onWholePixels) {
     // Draws queued with the old sampling must be made with it.
     SDL_RenderFlush(m_renderer);
     SDL_SetTextureScaleMode(texture, wanted);
+}
+
+bool Canvas::blendFillOnSoftwareTarget(const SDL_FRect& rect, Color4B color) {
+    // Only into the surface itself (a grid's picture is another target), in
+    // the byte order the loop below takes (blue, green, red, alpha), with no
+    // render scale.
+    SDL_Surface* surface = m_softwareTarget;
+    if (surface == nullptr || SDL_BYTEORDER != SDL_LIL_ENDIAN || surface->format->format != SDL_PIXELFORMAT_ARGB8888 ||
+        SDL_GetRenderTarget(m_renderer) != nullptr) {
+        return false;
+    }
+    float scaleX = 1;
+    float scaleY = 1;
+    SDL_RenderGetScale(m_renderer, &scaleX, &scaleY);
+    if (scaleX != 1 || scaleY != 1) {
+        return false;
+    }
+    // Where SDL's software renderer would fill: the rectangle's corner and
+    // size cut to whole pixels (a size at least 1), moved by the viewport,
+    // within the clip (also moved by the viewport) and the surface.
+    SDL_Rect viewport{};
+    SDL_RenderGetViewport(m_renderer, &viewport);
+    const SDL_Rect filled{static_cast<int>(rect.x) + viewport.x, static_cast<int>(rect.y) + viewport.y,
+                          std::max(static_cast<int>(rect.w), 1), std::max(static_cast<int>(rect.h), 1)};
+    SDL_Rect bounds{0, 0, surface->w, surface->h};
+    if (SDL_RenderIsClipEnabled(m_renderer) == SDL_TRUE) {
+        SDL_Rect clip{};
+        SDL_RenderGetClipRect(m_renderer, &clip);
+        clip.x += viewport.x;
+        clip.y += viewport.y;
+        if (SDL_IntersectRect(&bounds, &clip, &bounds) == SDL_FALSE) {
+            return true;
+        }
+    }
+    SDL_Rect area{};
+    if (SDL_IntersectRect(&filled, &bounds, &area) == SDL_FALSE) {
+        return true;
+    }
+    // What SDL has queued lands first.
+    SDL_RenderFlush(m_renderer);
+    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) {
+        return false;
+    }
+    // SDL's blend of a fill, per channel: the colour premultiplied by its
+    // alpha, plus what is there times (255 - alpha), both divided by 255
+    // rounding down; x / 255 for x up to 255 * 255 is (x + (x >> 8) + 1) >> 8.
+    const unsigned alpha = color.a;
+    const auto keep = static_cast<uint16_t>(255 - alpha);
+    const uint8_t add[4] = {static_cast<uint8_t>(color.b * alpha / 255), static_cast<uint8_t>(color.g * alpha / 255),
+                            static_cast<uint8_t>(color.r * alpha / 255), static_cast<uint8_t>(alpha)};
+    // Sixteen channels (four pixels) at a time, widened to 16 bits.
+    using Bytes = uint8_t __attribute__((vector_size(16)));
+    using Wide = uint16_t __attribute__((vector_size(32)));
+    Wide addWide{};
+    for (int k = 0; k < 16; ++k) {
+        addWide[k] = add[k % 4];
+    }
+    const int channels = area.w * 4;
+    for (int y = area.y; y < area.y + area.h; ++y) {
+        uint8_t* row = static_cast<uint8_t*>(surface->pixels) + static_cast<ptrdiff_t>(y) * surface->pitch + area.x * 4;
+        int k = 0;
+        for (; k + 16 <= channels; k += 16) {
+            Bytes bytes;
+            std::memcpy(&bytes, row + k, sizeof(bytes));
+            Wide wide = __builtin_convertvector(bytes, Wide) * keep;
+            wide = ((wide + (wide >> 8) + 1) >> 8) + addWide;
+            bytes = __builtin_convertvector(wide, Bytes);
+            std::memcpy(row + k, &bytes, sizeof(bytes));
+        }
+        for (; k < channels; ++k) {
+            const unsigned times = row[k] * unsigned{keep};
+            row[k] = static_cast<uint8_t>(((times + (times >> 8) + 1) >> 8) + add[k % 4]);
+        }
+    }
+    if (SDL_MUSTLOCK(surface)) {
+        SDL_UnlockSurface(surface);
+    }
+    ++m_softwareFills;
+    return true;
 }
 
 void Canvas::countBlended(SDL_BlendMode blend, float left, float top, float right, float bottom) {
@@ -237,10 +318,13 @@ void Canvas::fillQuad(const Corners& corners, Color4B color, SDL_BlendMode blend
         const float right = snapped(std::fmax(corners[0].x, corners[1].x));
         const float bottom = snapped(std::fmax(corners[0].y, corners[3].y));
         const SDL_FRect rect{left, top, right - left, bottom - top};
-        SDL_SetRenderDrawBlendMode(m_renderer, blend);
-        SDL_SetRenderDrawColor(m_renderer, color.r, color.g, color.b, color.a);
         ++m_fills;
         countBlended(blend, left, top, right, bottom);
+        if (blend == SDL_BLENDMODE_BLEND && blendFillOnSoftwareTarget(rect, color)) {
+            return;
+        }
+        SDL_SetRenderDrawBlendMode(m_renderer, blend);
+        SDL_SetRenderDrawColor(m_renderer, color.r, color.g, color.b, color.a);
         SDL_RenderFillRectF(m_renderer, &rect);
         return;
     }

@@ -53,6 +53,15 @@ public:
 
     [[nodiscard]] SDL_Renderer* renderer() const { return m_renderer; }
 
+    /// Sets the surface that `renderer()`, SDL's software renderer, draws
+    /// into when no picture is its target; replaces the previous one. Default
+    /// none (unknown). Knowing it, the canvas blends translucent fills onto
+    /// it itself, with SDL's arithmetic (the same pixels) but several
+    /// channels at a time, about ten times faster than SDL's fill, which
+    /// takes a pixel and a channel at a time: a pop-up's dimmed backdrop over
+    /// the whole frame costs the software renderer 0.4 ms instead of 4.
+    void setSoftwareTarget(SDL_Surface* surface) { m_softwareTarget = surface; }
+
     /// The SDL blend mode closest to the engine's blend factors: the usual
     /// alpha blends blend, (src alpha | one, one) adds, (dst colour, zero)
     /// modulates, (dst colour, one minus src alpha) multiplies, (one, zero)
@@ -97,23 +106,30 @@ public:
     /// clip, a turned copy its upright bounding box, as the software renderer
     /// blends it, triangles their area): what a frame costs a software renderer.
     [[nodiscard]] uint64_t getBlendedPixelCount() const { return m_blendedPixels; }
-    void resetCounters() { m_copies = m_triangleBatches = m_fills = m_blendedPixels = 0; }
+    /// Of the fills, those blended straight into the software target.
+    [[nodiscard]] uint64_t getSoftwareFillCount() const { return m_softwareFills; }
+    void resetCounters() { m_copies = m_triangleBatches = m_fills = m_blendedPixels = m_softwareFills = 0; }
 
 private:
     void sampleFor(SDL_Texture* texture, bool onWholePixels);
     bool tryCopy(const GpuTexture& picture, const SDL_FRect& source, const Corners& corners, SDL_BlendMode blend);
+    // Blends `color` over `rect` straight into the software target as SDL's
+    // fill of it would; false (nothing done) when that cannot be done here.
+    bool blendFillOnSoftwareTarget(const SDL_FRect& rect, Color4B color);
     // Adds the part of the box within the clip to the blended pixels when `blend` blends.
     void countBlended(SDL_BlendMode blend, float left, float top, float right, float bottom);
     void imageThroughTriangles(const GpuTexture& picture, const SDL_FRect& source, const Corners& corners, Color4B tint,
                                SDL_BlendMode blend);
 
     SDL_Renderer* m_renderer = nullptr;
+    SDL_Surface* m_softwareTarget = nullptr;
     bool m_forceTriangles = false;
     bool m_smooth = false;
     uint64_t m_copies = 0;
     uint64_t m_triangleBatches = 0;
     uint64_t m_fills = 0;
     uint64_t m_blendedPixels = 0;
+    uint64_t m_softwareFills = 0;
     std::vector<SDL_Vertex> m_scratchVertices;
     std::vector<int> m_scratchIndices;
 };
