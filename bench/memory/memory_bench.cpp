@@ -537,10 +537,12 @@ int measurePlay(const bench::GameScene& scene, bool slow) {
     std::printf("frames_played=%zu\n", frames.size());
     // The last frame as the game drew it (its pictures got ready on demand)
     // against the same scene drawn by a fresh renderer, which takes every
-    // picture as it draws: a picture the game left out would show here.
+    // picture as it draws: a picture the game left out would show here. Both
+    // draw the same way (the quicker blends of a known surface; the render
+    // tests compare those with SDL's own).
     eng::sdl::OffscreenTarget fresh(kWidth, kHeight);
     {
-        eng::sdl::SdlRenderer renderer(fresh.renderer());
+        eng::sdl::SdlRenderer renderer(fresh);
         renderer.renderFrame(game.host().director().getRunningScene());
     }
     int differing = 0;

@@ -30,6 +30,14 @@ bool onWholePixels(const SDL_FRect& source, const Corners& corners) {
 
 }  // namespace
 
+Canvas::Canvas(SDL_Renderer* renderer) : m_renderer(renderer) {}
+
+Canvas::~Canvas() {
+    if (m_scratch != nullptr) {
+        SDL_DestroyTexture(m_scratch);
+    }
+}
+
 SDL_BlendMode Canvas::blendModeOf(BlendFunc blend) {
     using F = BlendFunc;
     if ((blend.src == F::SrcAlpha || blend.src == F::One) && blend.dst == F::One) {
@@ -183,6 +191,73 @@ bool Canvas::blendFillOnSoftwareTarget(const SDL_FRect& rect, Color4B color) {
     return true;
 }
 
+bool Canvas::stretchThenBlend(const GpuTexture& picture, const SDL_Rect& from, const SDL_FRect& to,
+                              SDL_BlendMode blend) {
+    // SDL's software renderer blends a scaled copy that stays inside its
+    // surface a pixel at a time through its general blitter, about 10 ns a
+    // pixel; one that reaches past an edge it stretches into a picture of
+    // its own first, without blending, and blends that unscaled through its
+    // fast blitter, about 3 ns a pixel. This does the second for every
+    // large one (a pop-up's picture growing in): the pixels come out as
+    // SDL's own for a copy past an edge, within a step of rounding of its
+    // general blitter. Only with no colour or opacity to apply (those take
+    // the general blitter either way) and into the surface itself, when the
+    // canvas knows it.
+    constexpr float kLeastPixels = 128 * 128;
+    if (m_softwareTarget == nullptr || blend != SDL_BLENDMODE_BLEND || SDL_GetRenderTarget(m_renderer) != nullptr) {
+        return false;
+    }
+    // Where SDL would copy to: the corner and size cut to whole pixels.
+    const SDL_Rect target{static_cast<int>(to.x), static_cast<int>(to.y), static_cast<int>(to.w),
+                          static_cast<int>(to.h)};
+    if (target.w == from.w && target.h == from.h) {
+        return false;
+    }
+    if (target.w <= 0 || target.h <= 0 || static_cast<float>(target.w) * static_cast<float>(target.h) < kLeastPixels) {
+        return false;
+    }
+    Uint8 r = 0;
+    Uint8 g = 0;
+    Uint8 b = 0;
+    Uint8 a = 0;
+    Uint32 format = 0;
+    SDL_GetTextureColorMod(picture.texture, &r, &g, &b);
+    SDL_GetTextureAlphaMod(picture.texture, &a);
+    SDL_ScaleMode scaleMode = SDL_ScaleModeNearest;
+    SDL_GetTextureScaleMode(picture.texture, &scaleMode);
+    if ((r & g & b & a) != 255 || SDL_QueryTexture(picture.texture, &format, nullptr, nullptr, nullptr) != 0 ||
+        format != SDL_PIXELFORMAT_ARGB8888 || scaleMode != SDL_ScaleModeNearest) {
+        return false;
+    }
+    if (m_scratch == nullptr) {
+        SDL_GetRendererOutputSize(m_renderer, &m_scratchWidth, &m_scratchHeight);
+        m_scratch = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, m_scratchWidth,
+                                      m_scratchHeight);
+        if (m_scratch == nullptr) {
+            m_softwareTarget = nullptr;
+            return false;
+        }
+        SDL_SetTextureBlendMode(m_scratch, SDL_BLENDMODE_BLEND);
+    }
+    // Larger than the output, it reaches past an edge: SDL stretches it first itself.
+    if (target.w > m_scratchWidth || target.h > m_scratchHeight) {
+        return false;
+    }
+    SDL_Rect clip{};
+    SDL_RenderGetClipRect(m_renderer, &clip);
+    const bool clipped = SDL_RenderIsClipEnabled(m_renderer) == SDL_TRUE;
+    const SDL_Rect stretched{0, 0, target.w, target.h};
+    SDL_SetRenderTarget(m_renderer, m_scratch);
+    SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(m_renderer, picture.texture, &from, &stretched);
+    SDL_SetTextureBlendMode(picture.texture, blend);
+    SDL_SetRenderTarget(m_renderer, nullptr);
+    SDL_RenderSetClipRect(m_renderer, clipped ? &clip : nullptr);
+    SDL_RenderCopy(m_renderer, m_scratch, &stretched, &target);
+    ++m_stretchedCopies;
+    return true;
+}
+
 void Canvas::countBlended(SDL_BlendMode blend, float left, float top, float right, float bottom) {
     if (blend == SDL_BLENDMODE_NONE) {
         return;
@@ -242,6 +317,9 @@ bool Canvas::tryCopy(const GpuTexture& picture, const SDL_FRect& source, const C
     if (std::fabs(degrees) < 1e-3f && flip == SDL_FLIP_NONE) {
         const SDL_FRect upright = uprightTarget(corners);
         countBlended(blend, upright.x, upright.y, upright.x + upright.w, upright.y + upright.h);
+        if (stretchThenBlend(picture, from, upright, blend)) {
+            return true;
+        }
         SDL_RenderCopyF(m_renderer, picture.texture, &from, &upright);
     } else {
         const float left = std::fmin(std::fmin(corners[0].x, corners[1].x), std::fmin(corners[2].x, corners[3].x));
