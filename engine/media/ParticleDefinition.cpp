@@ -13,6 +13,7 @@
 #include "engine/core/Director.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
+#include "engine/media/ParsedAssetCache.h"
 
 namespace engine {
 
@@ -322,35 +323,58 @@ ParticleDefinition ParticleDefinition::parse(std::string_view bytes, std::string
 }
 
 ParticleDefinition ParticleDefinition::load(const std::string& name) {
-    FileUtils* files = Director::getInstance()->getFileUtils();
-    if (name.empty() || !files->isFileExist(name)) {
+    Director* director = Director::getInstance();
+    FileUtils* files = director->getFileUtils();
+    const std::string key = name.empty() ? std::string() : files->contentKey(name);
+    if (key.empty()) {
         files->reportMissing("particle", name);
         return ParticleDefinition{};
+    }
+    // Many systems are made from the same few files: each file is read and
+    // parsed once, and its problems logged once, while it stays unchanged.
+    ParsedAssetCache* cache = director->getParsedAssetCache();
+    if (const ParticleDefinition* kept = cache->findParticles(key)) {
+        return *kept;
     }
     // A file that cannot be read or holds no settings at all gives way to the
     // next one along the folders (a damaged override to the generated file).
     // One with only some values wrong is used, with those at their defaults.
+    // The file found usable is parsed once: the check's result is the one used.
+    std::string checkedPath;
+    ParticleDefinition definition;
+    std::string problem;
     const std::string path =
-        files->firstUsablePath("particle", name, [](const std::string& candidate) -> std::optional<std::string> {
-            const std::optional<std::string> bytes = FileUtils::readFile(candidate);
+        files->firstUsablePath("particle", name, [&](const std::string& candidate) -> std::optional<std::string> {
+            const std::optional<std::string> bytes = files->readAsset(candidate);
             if (!bytes) {
                 return "cannot be read";
             }
-            std::string problem;
+            std::string candidateProblem;
             bool unusable = false;
-            (void)parse(*bytes, &problem, &unusable);
-            return unusable ? std::optional<std::string>(problem) : std::nullopt;
+            ParticleDefinition parsed = parse(*bytes, &candidateProblem, &unusable);
+            if (unusable) {
+                return candidateProblem;
+            }
+            checkedPath = candidate;
+            definition = std::move(parsed);
+            problem = std::move(candidateProblem);
+            return std::nullopt;
         });
-    const std::optional<std::string> bytes = FileUtils::readFile(path);
-    if (!bytes) {
-        logWarning("particle file \"%s\" cannot be read; using defaults", name.c_str());
-        return ParticleDefinition{};
+    if (path != checkedPath) {
+        const std::optional<std::string> bytes = files->readAsset(path);
+        if (!bytes) {
+            logWarning("particle file \"%s\" cannot be read; using defaults", name.c_str());
+            definition = ParticleDefinition{};
+            cache->keepParticles(key, definition);
+            return definition;
+        }
+        problem.clear();
+        definition = parse(*bytes, &problem);
     }
-    std::string problem;
-    ParticleDefinition definition = parse(*bytes, &problem);
     if (!problem.empty()) {
         logWarning("particle file \"%s\": %s; using defaults for it", name.c_str(), problem.c_str());
     }
+    cache->keepParticles(key, definition);
     return definition;
 }
 

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Director.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
+#include "engine/media/ParsedAssetCache.h"
 
 namespace engine {
 
@@ -493,16 +495,32 @@ std::shared_ptr<const SkeletonData> SkeletonData::parse(std::string_view json, s
 
 std::shared_ptr<const SkeletonData> SkeletonData::loadFromFiles(const std::string& jsonName,
                                                                 const std::string& atlasName, float scale) {
-    FileUtils* files = Director::getInstance()->getFileUtils();
+    Director* director = Director::getInstance();
+    FileUtils* files = director->getFileUtils();
+    // Skeletons made from the same files at the same scale (a row of guests)
+    // share one parsed copy while the files stay unchanged: the data is
+    // read-only, and each node keeps its own pose, skin and animations.
+    const std::string jsonKey = files->contentKey(jsonName);
+    const std::string atlasKey = jsonKey.empty() ? std::string() : files->contentKey(atlasName);
+    std::string key;
+    if (!atlasKey.empty()) {
+        char scaleText[32] = {};
+        std::snprintf(scaleText, sizeof(scaleText), "%a", static_cast<double>(scale));
+        key.append(jsonName).append(1, '\0').append(atlasName).append(1, '\0').append(scaleText);
+        key.append(1, '\n').append(jsonKey).append(1, '\n').append(atlasKey);
+        if (std::shared_ptr<const SkeletonData> kept = director->getParsedAssetCache()->findSkeleton(key)) {
+            return kept;
+        }
+    }
     // A damaged file in front of another (real art in the override folder)
     // gives way to the next one along the folders: a JSON text that is not an
     // object, an atlas with no region.
     const auto readUsable = [files](const std::string& name, auto problemOf) -> std::optional<std::string> {
-        const std::string path = files->firstUsablePath("skeleton", name, [&problemOf](const std::string& candidate) {
-            const std::optional<std::string> bytes = FileUtils::readFile(candidate);
+        const std::string path = files->firstUsablePath("skeleton", name, [&](const std::string& candidate) {
+            const std::optional<std::string> bytes = files->readAsset(candidate);
             return bytes ? problemOf(*bytes) : std::optional<std::string>("cannot be read");
         });
-        return path.empty() ? std::nullopt : FileUtils::readFile(path);
+        return path.empty() ? std::nullopt : files->readAsset(path);
     };
     std::optional<std::string> json = readUsable(jsonName, [](const std::string& text) {
         const Json root = Json::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false);
@@ -519,7 +537,11 @@ std::shared_ptr<const SkeletonData> SkeletonData::loadFromFiles(const std::strin
         empty->m_scale = std::isfinite(scale) && scale > 0 ? scale : 1;
         return empty;
     }
-    return parse(*json, *atlas, scale, jsonName);
+    std::shared_ptr<const SkeletonData> data = parse(*json, *atlas, scale, jsonName);
+    if (!key.empty()) {
+        director->getParsedAssetCache()->keepSkeleton(key, data);
+    }
+    return data;
 }
 
 int SkeletonData::findBone(std::string_view name) const {
