@@ -3,11 +3,13 @@
 #include <pugixml.hpp>
 
 #include <algorithm>
-#include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Director.h"
@@ -97,13 +99,22 @@ std::optional<double> numberOf(const pugi::xml_node& value) {
     if (*text == '\0') {
         return std::nullopt;
     }
-    char* end = nullptr;
-    errno = 0;
-    const double number = std::strtod(text, &end);
-    while (*end == ' ' || *end == '\t' || *end == '\n' || *end == '\r') {
-        ++end;
+    // from_chars reads the plain decimal numbers art tools write without the
+    // locale and errno work of strtod; it takes no leading "+".
+    if (*text == '+' && text[1] != '-') {
+        ++text;
     }
-    if (*end != '\0' || errno == ERANGE || !std::isfinite(number)) {
+    const char* last = text + std::strlen(text);
+    double number = 0;
+    const auto [end, error] = std::from_chars(text, last, number);
+    if (error != std::errc() || end == text) {
+        return std::nullopt;
+    }
+    const char* rest = end;
+    while (*rest == ' ' || *rest == '\t' || *rest == '\n' || *rest == '\r') {
+        ++rest;
+    }
+    if (*rest != '\0' || !std::isfinite(number)) {
         return std::nullopt;
     }
     return number;
@@ -141,15 +152,22 @@ private:
 // Applies one key and its value element to the definition; false when the
 // value has the wrong type or is out of range.
 bool applyKey(ParticleDefinition& definition, const char* key, const pugi::xml_node& value) {
-    for (const FloatKey& entry : kFloatKeys) {
-        if (std::strcmp(entry.key, key) == 0) {
-            const std::optional<double> number = numberOf(value);
-            if (!number || std::fabs(*number) > 1e9) {
-                return false;
-            }
-            *entry.slot(definition) = static_cast<float>(*number);
-            return true;
+    // A file holds some sixty keys: each is found in a table made once rather
+    // than compared with every name in turn.
+    static const std::unordered_map<std::string_view, FloatSlot> kSlotByKey = [] {
+        std::unordered_map<std::string_view, FloatSlot> slots;
+        for (const FloatKey& entry : kFloatKeys) {
+            slots.emplace(entry.key, entry.slot);
         }
+        return slots;
+    }();
+    if (const auto found = kSlotByKey.find(key); found != kSlotByKey.end()) {
+        const std::optional<double> number = numberOf(value);
+        if (!number || std::fabs(*number) > 1e9) {
+            return false;
+        }
+        *found->second(definition) = static_cast<float>(*number);
+        return true;
     }
     if (std::strcmp(key, "maxParticles") == 0) {
         const std::optional<double> number = numberOf(value);
