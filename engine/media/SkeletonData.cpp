@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <iterator>
+#include <string_view>
 
 #include "engine/core/Director.h"
 #include "engine/core/Files.h"
@@ -23,6 +25,35 @@ const RegionAttachmentData* SkinData::find(int slot, std::string_view attachment
     }
     return nullptr;
 }
+
+namespace {
+
+/// Where in the file a value sits, for the text of a problem: its pieces are
+/// put together only when a problem is found, since nearly every read has none.
+class Place {
+public:
+    Place(const char* whole) : m_parts{whole} {}  // NOLINT(google-explicit-constructor): a plain name
+    Place(std::string_view what, size_t index) : m_parts{what}, m_index(static_cast<long long>(index)) {}
+    Place(std::string_view a, std::string_view b, std::string_view c, std::string_view d = {}, std::string_view e = {})
+        : m_parts{a, b, c, d, e} {}
+
+    friend std::string operator+(const Place& place, std::string_view rest) {
+        std::string text(place.m_parts[0]);
+        if (place.m_index >= 0) {
+            text += std::to_string(place.m_index);
+        }
+        for (size_t i = 1; i < std::size(place.m_parts); ++i) {
+            text += place.m_parts[i];
+        }
+        return text.append(rest);
+    }
+
+private:
+    std::string_view m_parts[5];
+    long long m_index = -1;
+};
+
+}  // namespace
 
 /// Fills a SkeletonData from a parsed JSON document. Every value is checked for
 /// its type; a wrong one is counted and its default kept.
@@ -55,7 +86,7 @@ private:
         return object.find(key);
     }
 
-    float number(const JsonNode& object, const char* key, float fallback, const std::string& where) {
+    float number(const JsonNode& object, const char* key, float fallback, const Place& where) {
         const JsonNode* value = member(object, key);
         if (value == nullptr) {
             return fallback;
@@ -72,7 +103,7 @@ private:
         return static_cast<float>(read);
     }
 
-    std::string text(const JsonNode& object, const char* key, const std::string& where) {
+    std::string text(const JsonNode& object, const char* key, const Place& where) {
         const JsonNode* value = member(object, key);
         if (value == nullptr || value->isNull()) {
             return {};
@@ -86,7 +117,7 @@ private:
 
     /// The member `key` when it is an object (or absent: null); a member of
     /// another type is counted.
-    const JsonNode* objectMember(const JsonNode& object, const char* key, const std::string& where) {
+    const JsonNode* objectMember(const JsonNode& object, const char* key, const Place& where) {
         const JsonNode* value = member(object, key);
         if (value != nullptr && !value->isObject()) {
             problem(where + ": \"" + key + "\" is not an object");
@@ -95,7 +126,7 @@ private:
         return value;
     }
 
-    const JsonNode* arrayMember(const JsonNode& object, const char* key, const std::string& where) {
+    const JsonNode* arrayMember(const JsonNode& object, const char* key, const Place& where) {
         const JsonNode* value = member(object, key);
         if (value != nullptr && !value->isArray()) {
             problem(where + ": \"" + key + "\" is not a list");
@@ -104,7 +135,7 @@ private:
         return value;
     }
 
-    Color4F color(const JsonNode& object, const char* key, const std::string& where) {
+    Color4F color(const JsonNode& object, const char* key, const Place& where) {
         const std::string hex = text(object, key, where);
         if (hex.empty()) {
             return Color4F{};
@@ -169,7 +200,7 @@ private:
             return;
         }
         for (const JsonNode& item : *bones) {
-            const std::string where = "bone " + std::to_string(m_data.m_bones.size());
+            const Place where("bone ", m_data.m_bones.size());
             if (!item.isObject()) {
                 problem(where + " is not an object");
                 continue;
@@ -206,7 +237,7 @@ private:
             return;
         }
         for (const JsonNode& item : *slots) {
-            const std::string where = "slot " + std::to_string(m_data.m_slots.size());
+            const Place where("slot ", m_data.m_slots.size());
             if (!item.isObject()) {
                 problem(where + " is not an object");
                 continue;
@@ -297,7 +328,7 @@ private:
     }
 
     void readAttachment(std::vector<RegionAttachmentData>& into, const std::string& key, const JsonNode& item) {
-        const std::string where = "attachment \"" + key + "\"";
+        const Place where("attachment \"", key, "\"");
         if (!item.isObject()) {
             problem(where + " is not an object");
             return;
@@ -355,7 +386,7 @@ private:
     }
 
     void readBoneTimelines(AnimationData& animation, const JsonNode& item) {
-        const std::string where = "animation \"" + animation.name + "\"";
+        const Place where("animation \"", animation.name, "\"");
         const JsonNode* bones = objectMember(item, "bones", where);
         if (bones == nullptr) {
             return;
@@ -369,7 +400,7 @@ private:
             }
             BoneTimelines out;
             out.bone = bone;
-            const std::string at = where + " bone \"" + boneName + "\"";
+            const Place at("animation \"", animation.name, "\" bone \"", boneName, "\"");
             out.rotate = readKeys<float>(timelines, "rotate", at, [&](const JsonNode& key) {
                 const char* field =
                     member(key, "angle") == nullptr && member(key, "value") != nullptr ? "value" : "angle";
@@ -388,7 +419,7 @@ private:
     }
 
     void readSlotTimelines(AnimationData& animation, const JsonNode& item) {
-        const std::string where = "animation \"" + animation.name + "\"";
+        const Place where("animation \"", animation.name, "\"");
         const JsonNode* slots = objectMember(item, "slots", where);
         if (slots == nullptr) {
             return;
@@ -402,7 +433,7 @@ private:
             }
             SlotTimelines out;
             out.slot = slot;
-            const std::string at = where + " slot \"" + slotName + "\"";
+            const Place at("animation \"", animation.name, "\" slot \"", slotName, "\"");
             out.color =
                 readKeys<Color4F>(timelines, "color", at, [&](const JsonNode& key) { return color(key, "color", at); });
             out.attachment = readKeys<std::optional<std::string>>(
@@ -425,7 +456,7 @@ private:
     /// Reads the list `key` of keyframes, sorted by time; each key's value
     /// comes from `value`. Raises the animation's duration to the last time.
     template <typename Value, typename ReadValue>
-    std::vector<Keyframe<Value>> readKeys(const JsonNode& timelines, const char* key, const std::string& where,
+    std::vector<Keyframe<Value>> readKeys(const JsonNode& timelines, const char* key, const Place& where,
                                           ReadValue value) {
         std::vector<Keyframe<Value>> keys;
         const JsonNode* list = arrayMember(timelines, key, where);
