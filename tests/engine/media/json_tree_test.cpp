@@ -86,7 +86,6 @@ TEST(JsonTree, ReadsWhatTheLibraryReadsAndRefusesWhatItRefuses) {
         "\xEF\xBB\xBF{\"bom\":1}",
         "\"just a string\"",
         "42",
-        std::string(3000, '[') + std::string(3000, ']'),
         // a repeated key keeps its first place and its last value
         R"({"a":1,"b":2,"a":{"x":3},"c":4,"a":5})",
         // escapes and UTF-8
@@ -145,6 +144,13 @@ TEST(JsonTree, ReadsWhatTheLibraryReadsAndRefusesWhatItRefuses) {
     for (const std::string& text : cases) {
         expectAsLibrary(text);
     }
+    // Deep nesting (checked here without the recursive comparison): the
+    // reader keeps its own list of open values, not a call per level.
+    const std::string deep = std::string(3000, '[') + std::string(3000, ']');
+    JsonTree tree;
+    ASSERT_TRUE(tree.parse(deep));
+    EXPECT_EQ(tree.root()->span, 3000u);
+    EXPECT_FALSE(tree.parse(deep.substr(0, deep.size() - 1)));
 }
 
 TEST(JsonTree, EveryCutOfAFileGetsTheLibrarysVerdict) {
