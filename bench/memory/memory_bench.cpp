@@ -17,7 +17,8 @@
 //                        drawn frame, with its level already running for a scene
 //                        a level opens;
 //   allocs_per_frame     operator new calls per frame in steady frames of the
-//                        scene (counted over 60 frames, 5 s after it opened),
+//                        scene (counted over 60 frames, 5 s after it opened,
+//                        or --at SECONDS after),
 //                        and frames_allocating, how many of them allocated at all;
 //   worst_frame_ms       the longest frame while a level is played from its
 //                        opening to its end by its playthrough bot (wall time
@@ -33,7 +34,8 @@
 //
 // Run: build/default/memory_bench  (a child run: memory_bench --measure walk|first-frame|allocs|play [scene],
 // the scene by its place in the list; a walk without one visits them all; play takes levels only;
-// `--measure allocs N --where` prints a call stack for each allocation of the counted frames)
+// `--measure allocs N --where` prints a call stack for each allocation of the counted frames,
+// `--measure allocs N --at SECONDS` counts a window that starts that long after the scene opened)
 #define SDL_MAIN_HANDLED
 #include <benchmark/benchmark.h>
 #include <execinfo.h>
@@ -346,12 +348,12 @@ int measureFirstFrame(const bench::GameScene& scene) {
     return 0;
 }
 
-int measureAllocations(const bench::GameScene& scene, bool where) {
+int measureAllocations(const bench::GameScene& scene, bool where, float at) {
     Game game;
     if (!game.toLevelSelect() || !openScene(game, scene)) {
         return 1;
     }
-    game.host().advance(5);
+    game.host().advance(at);
     constexpr int kFrames = 60;
     uint64_t counted = 0;
     int allocating = 0;
@@ -432,7 +434,7 @@ int measurePlay(const bench::GameScene& scene) {
     return 0;
 }
 
-int runChild(const std::string& what, int index, bool where) {
+int runChild(const std::string& what, int index, bool where, float at) {
     if (what == "walk") {
         return measureWalk(index);
     }
@@ -445,7 +447,7 @@ int runChild(const std::string& what, int index, bool where) {
         return measureFirstFrame(scenes[static_cast<size_t>(index)]);
     }
     if (what == "allocs") {
-        return measureAllocations(scenes[static_cast<size_t>(index)], where);
+        return measureAllocations(scenes[static_cast<size_t>(index)], where, at);
     }
     if (what == "play") {
         return measurePlay(scenes[static_cast<size_t>(index)]);
@@ -534,8 +536,22 @@ void registerBenchmarks() {
 
 int main(int argc, char** argv) {
     if (argc >= 3 && std::string(argv[1]) == "--measure") {
-        const bool where = argc >= 5 && std::string(argv[4]) == "--where";
-        return runChild(argv[2], argc >= 4 ? std::atoi(argv[3]) : -1, where);
+        // Options after the scene: --where, and --at SECONDS (allocs: the
+        // counted window starts that long after the scene opened; default 5).
+        bool where = false;
+        float at = 5;
+        for (int i = 4; i < argc; ++i) {
+            const std::string option = argv[i];
+            if (option == "--where") {
+                where = true;
+            } else if (option == "--at" && i + 1 < argc) {
+                at = static_cast<float>(std::atof(argv[++i]));
+            } else {
+                std::fprintf(stderr, "memory_bench: unknown option \"%s\"\n", option.c_str());
+                return 2;
+            }
+        }
+        return runChild(argv[2], argc >= 4 ? std::atoi(argv[3]) : -1, where, at);
     }
     registerBenchmarks();
     benchmark::Initialize(&argc, argv);
