@@ -1,5 +1,8 @@
 #include "engine/media/AudioRecorder.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "engine/core/Director.h"
 #include "engine/core/Files.h"
 
@@ -199,7 +202,38 @@ void AudioRecorder::stopAllEffects() {
     }
 }
 
-void AudioRecorder::preloadEffect(std::string_view file) { record(kPreloadEffect, soundName(file)); }
+void AudioRecorder::preloadEffect(std::string_view file) {
+    record(kPreloadEffect, soundName(file));
+    if (file.find('*') != std::string_view::npos) {
+        knowSoundsLike(file);
+    }
+}
+
+// A pattern ("/assets/*.mp3": one '*' in the file part) preloads every sound
+// it matches, as a player decodes them all: each such file along the search
+// folders has its name copied and marked found now, so the first play of a
+// sound, in whatever frame, neither searches nor copies.
+void AudioRecorder::knowSoundsLike(std::string_view pattern) {
+    const size_t slash = pattern.find_last_of('/');
+    const std::string_view files = slash == std::string_view::npos ? pattern : pattern.substr(slash + 1);
+    const size_t star = files.find('*');
+    if (star == std::string_view::npos || files.find('*', star + 1) != std::string_view::npos) {
+        return;
+    }
+    const std::string_view prefix = files.substr(0, star);
+    const std::string_view suffix = files.substr(star + 1);
+    for (const std::string& folder : Director::getInstance()->getFileUtils()->getSearchPaths()) {
+        std::error_code error;
+        for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
+             entry.increment(error)) {
+            const std::string name = entry->path().filename().string();
+            if (name.size() >= prefix.size() + suffix.size() && name.starts_with(prefix) && name.ends_with(suffix) &&
+                entry->is_regular_file(error)) {
+                m_names.try_emplace(name, false).first->second = true;
+            }
+        }
+    }
+}
 
 void AudioRecorder::update(float seconds) {
     m_time += seconds;

@@ -96,6 +96,8 @@ private:
     const std::string& intern(std::string_view name);
     /// The name of a sound the game asked for, searched for once among the files.
     const std::string& soundName(std::string_view file);
+    /// Copies and marks found every sound file a preload pattern matches.
+    void knowSoundsLike(std::string_view pattern);
     [[nodiscard]] Effect* findEffect(unsigned id);
     [[nodiscard]] const Effect* findEffect(unsigned id) const;
     static const std::string& noName();
