@@ -63,6 +63,7 @@
 #include "engine/input/KeyCode.h"
 #include "engine/nodes/Node.h"
 #include "engine/nodes/Scene.h"
+#include "engine/testing/CountingAllocations.h"
 #include "engine/testing/HeadlessHost.h"
 #include "game/app/GameApp.h"
 #include "game/level_table/LevelTable.h"
@@ -70,13 +71,11 @@
 // --- every operator new of the process is counted -------------------------------------------
 
 namespace {
-std::atomic<uint64_t> g_allocations{0};
 // With --where, the allocations of the counted frames print where they were made.
-std::atomic<bool> g_traceAllocations{false};
 thread_local bool t_tracing = false;
 
 void traceAllocation(std::size_t size) {
-    if (!g_traceAllocations.load(std::memory_order_relaxed) || t_tracing) {
+    if (t_tracing) {
         return;
     }
     t_tracing = true;
@@ -86,33 +85,7 @@ void traceAllocation(std::size_t size) {
     backtrace_symbols_fd(frames, depth, 2);
     t_tracing = false;
 }
-
-void* countedAllocation(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    traceAllocation(size);
-    if (void* memory = std::malloc(size == 0 ? 1 : size)) {
-        return memory;
-    }
-    throw std::bad_alloc();
-}
 }  // namespace
-
-void* operator new(std::size_t size) { return countedAllocation(size); }
-void* operator new[](std::size_t size) { return countedAllocation(size); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    traceAllocation(size);
-    return std::malloc(size == 0 ? 1 : size);
-}
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    traceAllocation(size);
-    return std::malloc(size == 0 ? 1 : size);
-}
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete[](void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
-void operator delete[](void* memory, std::size_t) noexcept { std::free(memory); }
 
 namespace {
 
@@ -358,11 +331,11 @@ int measureAllocations(const bench::GameScene& scene, bool where, float at) {
     uint64_t counted = 0;
     int allocating = 0;
     for (int frame = 0; frame < kFrames; ++frame) {
-        const uint64_t before = g_allocations.load();
-        g_traceAllocations = where;
+        const uint64_t before = eng::testing::allocationCount();
+        eng::testing::g_allocationHook = where ? traceAllocation : nullptr;
         game.host().frames(1);
-        g_traceAllocations = false;
-        const uint64_t made = g_allocations.load() - before;
+        eng::testing::g_allocationHook = nullptr;
+        const uint64_t made = eng::testing::allocationCount() - before;
         counted += made;
         allocating += made > 0 ? 1 : 0;
     }

@@ -4,10 +4,7 @@
 // counted; only the counted stretches are looked at.
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <cstdint>
-#include <cstdlib>
-#include <new>
 #include <string>
 #include <vector>
 
@@ -16,33 +13,7 @@
 #include "engine/media/AudioRecorder.h"
 #include "engine/media/Texture.h"
 #include "engine/media/TextureCache.h"
-
-namespace {
-std::atomic<uint64_t> g_allocations{0};
-
-void* countedAllocation(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* memory = std::malloc(size == 0 ? 1 : size)) {
-        return memory;
-    }
-    throw std::bad_alloc();
-}
-}  // namespace
-
-void* operator new(std::size_t size) { return countedAllocation(size); }
-void* operator new[](std::size_t size) { return countedAllocation(size); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    return std::malloc(size == 0 ? 1 : size);
-}
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    return std::malloc(size == 0 ? 1 : size);
-}
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete[](void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
-void operator delete[](void* memory, std::size_t) noexcept { std::free(memory); }
+#include "engine/testing/CountingAllocations.h"
 
 namespace {
 
@@ -55,12 +26,38 @@ constexpr const char* kLongMusic = "BG_ZJ_Fountain_View_Finish.mp3";
 
 using SteadyFrame = action_test::RunningScene;
 
+// A node with the shape of a level's recurring event (a guest arriving): its
+// method schedules itself again, and each call builds fresh actions for a
+// child that has just stopped everything and for itself.
+class Arrivals : public eng::Node {
+public:
+    static Arrivals* create() {
+        auto* arrivals = new Arrivals();
+        arrivals->autorelease();
+        return arrivals;
+    }
+    void arrive(float /*seconds*/) {
+        ++arrived;
+        scheduleOnce(&Arrivals::arrive, 0.1f);
+        guest->stopAllActions();
+        guest->runAction(
+            eng::Sequence::create(eng::MoveBy::create(0.05f, {10, 0}), eng::CallFunc::create([this] { ++seated; })));
+        runAction(eng::Spawn::create(eng::DelayTime::create(0.05f), eng::ScaleTo::create(0.05f, 1)));
+    }
+    eng::Node* guest = nullptr;
+    int arrived = 0;
+    int seated = 0;
+
+private:
+    Arrivals() = default;
+};
+
 // Operator new calls made by `work`.
 template <typename Work>
 uint64_t allocationsOf(Work work) {
-    const uint64_t before = g_allocations.load();
+    const uint64_t before = eng::testing::allocationCount();
     work();
-    return g_allocations.load() - before;
+    return eng::testing::allocationCount() - before;
 }
 
 TEST_F(SteadyFrame, RecordingSoundCallsAllocatesNothingAndKeepsEveryCall) {
@@ -122,6 +119,22 @@ TEST_F(SteadyFrame, LoopingAnimationSoundsAndAutoreleaseAllocateNothing) {
     EXPECT_EQ(made, 0u);
     EXPECT_GE(host.audio().effectsPlayed().size(), playsBefore + 45);
     host.director().getScheduler()->unscheduleUpdate(sprite);
+}
+
+TEST_F(SteadyFrame, AnEventThatSchedulesItselfAndBuildsActionsAllocatesNothing) {
+    Arrivals* arrivals = Arrivals::create();
+    scene->addChild(arrivals);
+    arrivals->guest = eng::Node::create();
+    arrivals->addChild(arrivals->guest);
+    arrivals->scheduleOnce(&Arrivals::arrive, 0.1f);
+    host.frames(120);
+
+    const int arrivedBefore = arrivals->arrived;
+    const uint64_t made = allocationsOf([&] { host.frames(300); });
+    EXPECT_EQ(made, 0u);
+    // One arrival every 0.1 s, each seating its guest.
+    EXPECT_NEAR(arrivals->arrived - arrivedBefore, 50, 1);
+    EXPECT_GE(arrivals->seated, arrivals->arrived - 1);
 }
 
 }  // namespace
