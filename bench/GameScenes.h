@@ -24,11 +24,15 @@ namespace bench {
 
 /// One scene to measure. `level` is the level it belongs to (a level's own
 /// number for a level); `open` opens it once that level is the running scene
-/// (empty for the level itself).
+/// (empty for the level itself). For a scene of its own that a level opens,
+/// `create` is its creation call alone and `show` puts what it made on the
+/// stack (`open` does both); a pop-up shown inside its level has neither.
 struct GameScene {
     std::string name;
     int level = 0;
     std::function<void(engine::Director&)> open;
+    std::function<engine::Scene*()> create;
+    std::function<void(engine::Director&, engine::Scene*)> show;
 };
 
 namespace detail {
@@ -50,17 +54,26 @@ std::function<void(engine::Director&)> openInside(void (Level::*opening)()) {
     };
 }
 
+inline void pushed(engine::Director& director, engine::Scene* scene) { director.pushScene(scene); }
+inline void replacing(engine::Director& director, engine::Scene* scene) { director.replaceScene(scene); }
+
+// A scene of its own that its level opens: made by `create`, then shown.
+inline GameScene ownScene(std::string name, int level, engine::Scene* (*create)(),
+                          void (*show)(engine::Director&, engine::Scene*)) {
+    return {std::move(name), level, [create, show](engine::Director& d) { show(d, create()); }, create, show};
+}
+
 // The scenes and pop-ups levels open over themselves, opened the way their
 // level opens them: pushed over it, put in its place, or shown inside it.
 inline std::vector<GameScene> openedScenes() {
     return {
-        {"shop", 3, [](engine::Director& d) { d.pushScene(Shop_item_purchase_View::createScene()); }},
-        {"washing machine", 7, [](engine::Director& d) { d.pushScene(ClothWashView::createScene()); }},
-        {"key board", 8, [](engine::Director& d) { d.replaceScene(KeymatchingView::createScene()); }},
-        {"lift", 8, [](engine::Director& d) { d.replaceScene(LiftcleaningView::createScene()); }},
-        {"pipe pop-up", 9, openInside(&Parking_View::open_pipe_layer)},
-        {"wheel pop-up", 9, openInside(&Parking_View::open_pipe_wheel_popup)},
-        {"light pop-up", 9, openInside(&Parking_View::Open_Light_Popup)},
+        ownScene("shop", 3, &Shop_item_purchase_View::createScene, pushed),
+        ownScene("washing machine", 7, &ClothWashView::createScene, pushed),
+        ownScene("key board", 8, &KeymatchingView::createScene, replacing),
+        ownScene("lift", 8, &LiftcleaningView::createScene, replacing),
+        {"pipe pop-up", 9, openInside(&Parking_View::open_pipe_layer), {}, {}},
+        {"wheel pop-up", 9, openInside(&Parking_View::open_pipe_wheel_popup), {}, {}},
+        {"light pop-up", 9, openInside(&Parking_View::Open_Light_Popup), {}, {}},
     };
 }
 
@@ -70,7 +83,7 @@ inline std::vector<GameScene> openedScenes() {
 inline std::vector<GameScene> gameScenes() {
     std::vector<GameScene> scenes;
     for (int level = 1; isLevelNumber(level); ++level) {
-        scenes.push_back({"level " + std::to_string(level), level, {}});
+        scenes.push_back({"level " + std::to_string(level), level, {}, {}, {}});
     }
     for (GameScene& opened : detail::openedScenes()) {
         scenes.push_back(std::move(opened));

@@ -15,7 +15,11 @@
 //   <scene>_rss_mb       resident size 5 s into each scene;
 //   first_frame_ms       from the scene's creation (or opening) call to its first
 //                        drawn frame, with its level already running for a scene
-//                        a level opens;
+//                        a level opens; of which build_ms, the creation call and
+//                        the scene change (which gets the first frame's pictures
+//                        ready), and frame_ms, that first frame; create_ms is the
+//                        creation call alone (for a pop-up made and shown inside
+//                        its level, its opening call);
 //   allocs_per_frame     operator new calls per frame in steady frames of the
 //                        scene (counted over 60 frames, 5 s after it opened,
 //                        or --at SECONDS after),
@@ -299,13 +303,22 @@ int measureFirstFrame(const bench::GameScene& scene) {
     using Clock = std::chrono::steady_clock;
     auto start = Clock::now();
     eng::Scene* level = createLevelScene(scene.level);
+    auto created = Clock::now();
     director.replaceScene(level);
     if (scene.open) {
         // A scene a level opens is timed from its own opening, over its
         // level as the child sees it.
         game.host().advance(1);
         start = Clock::now();
-        scene.open(director);
+        if (scene.create) {
+            eng::Scene* opened = scene.create();
+            created = Clock::now();
+            scene.show(director, opened);
+        } else {
+            // A pop-up is made and shown inside its level in one call.
+            scene.open(director);
+            created = Clock::now();
+        }
     }
     const auto built = Clock::now();
     director.mainLoop(1.0f / 60);
@@ -315,7 +328,10 @@ int measureFirstFrame(const bench::GameScene& scene) {
     }
     auto ms = [](Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); };
     std::printf("first_frame_ms=%.2f\n", ms(drawn - start));
-    // Of which: building the scene (decoding its pictures), and the frame that shows it.
+    // Of which: building the scene (its creation call and getting what the
+    // first frame shows ready), and the frame that shows it; the creation
+    // call alone is part of the building.
+    std::printf("create_ms=%.2f\n", ms(created - start));
     std::printf("build_ms=%.2f\n", ms(built - start));
     std::printf("frame_ms=%.2f\n", ms(drawn - built));
     return 0;

@@ -12,6 +12,7 @@
 #include "engine/core/View.h"
 #include "engine/input/KeyCode.h"
 #include "engine/media/AudioRecorder.h"
+#include "engine/media/ParsedAssetCache.h"
 #include "engine/media/TextureCache.h"
 #include "engine/nodes/Scene.h"
 #include "engine/nodes/Transition.h"
@@ -40,7 +41,8 @@ Director* Director::getInstance() {
 
 bool Director::hasInstance() { return g_director != nullptr; }
 
-Director::Director() : m_textureCache(std::make_unique<TextureCache>()) {}
+Director::Director()
+    : m_textureCache(std::make_unique<TextureCache>()), m_parsedAssets(std::make_unique<ParsedAssetCache>()) {}
 
 Director::~Director() = default;
 
@@ -51,6 +53,7 @@ void Director::reset() {
     m_eventDispatcher.removeAllEventListeners();
     m_eventDispatcher.setEnabled(true);
     m_textureCache->removeAllTextures();
+    m_parsedAssets->clear();
     m_fileUtils.clearMissing();
     // Key-value store and random engine: what was set survives the director
     // going away (as it does on the phone), and the next run starts fresh.
@@ -348,6 +351,7 @@ void Director::mainLoop(float seconds) {
 }
 
 void Director::releaseUnusedMedia() {
+    m_parsedAssets->releaseUnused();
     m_textureCache->removeUnusedTextures();
     getAudioPlayer()->releaseUnusedSounds();
     if (m_renderer != nullptr) {

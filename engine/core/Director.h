@@ -30,6 +30,7 @@
 namespace engine {
 
 class AudioPlayer;
+class ParsedAssetCache;
 class Scene;
 class Texture;
 class TextureCache;
@@ -151,6 +152,9 @@ public:
     [[nodiscard]] EventDispatcher* getEventDispatcher() { return &m_eventDispatcher; }
     [[nodiscard]] FileUtils* getFileUtils() { return &m_fileUtils; }
     [[nodiscard]] TextureCache* getTextureCache() { return m_textureCache.get(); }
+    /// Particle and skeleton files already parsed, shared by the nodes made
+    /// from them; what nothing uses goes when a scene has gone.
+    [[nodiscard]] ParsedAssetCache* getParsedAssetCache() { return m_parsedAssets.get(); }
     // Key-value store and random engine.
     /// The game's one key-value store. Its file is the path a host set with
     /// KeyValueStore::setPath, or else FileUtils::getWritablePath()/"UserDefault.json"
@@ -187,8 +191,8 @@ private:
     void enterScene(Scene* scene, bool alreadyEntered);
     void exitScene(Scene* scene, bool cleanup);
     void purge();
-    // When a scene has gone, the frame ends by letting go of the pictures and
-    // sounds that no running or stacked scene uses any more.
+    // When a scene has gone, the frame ends by letting go of the pictures,
+    // sounds and parsed files that no running or stacked scene uses any more.
     void releaseUnusedMedia();
 
     std::vector<RefPtr<Scene>> m_stack;
@@ -218,6 +222,7 @@ private:
     EventDispatcher m_eventDispatcher;
     FileUtils m_fileUtils;
     std::unique_ptr<TextureCache> m_textureCache;
+    std::unique_ptr<ParsedAssetCache> m_parsedAssets;
     // Key-value store and random engine.
     KeyValueStore m_keyValueStore;
     RandomEngine m_randomEngine;

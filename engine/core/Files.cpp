@@ -1,9 +1,13 @@
 #include "engine/core/Files.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <string_view>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "engine/core/Log.h"
 
@@ -32,29 +36,77 @@ std::string FileUtils::relativeName(const std::string& name) {
     if (start == std::string::npos) {
         return {};
     }
-    // Lexically normal, "a/../b.png" is "b.png" and "../b.png" still starts
-    // with "..": such a name would be found beside or above a folder.
-    const fs::path normal = fs::path(name.substr(start)).lexically_normal();
-    if (normal.empty() || normal == "." || *normal.begin() == "..") {
+    // Most names are a plain file name: nothing to normalise.
+    if (name.find('/', start) == std::string::npos) {
+        const std::string_view plain = std::string_view(name).substr(start);
+        return plain == "." || plain == ".." ? std::string() : std::string(plain);
+    }
+    // Lexically normal, part by part: "a/./b.png" is "a/b.png", "a/../b.png"
+    // is "b.png", and a ".." with nothing left to climb out of is refused,
+    // since such a name would be found beside or above a folder. A name that
+    // ends on a folder ("a/", "a/b/..") keeps its closing "/", so no file
+    // answers to it.
+    const std::string_view whole = std::string_view(name).substr(start);
+    const std::string_view last = whole.substr(whole.rfind('/') + 1);
+    const bool endsInFolder = last.empty() || last == "." || last == "..";
+    std::vector<std::string_view> parts;
+    size_t from = 0;
+    while (from <= whole.size()) {
+        const size_t slash = std::min(whole.find('/', from), whole.size());
+        const std::string_view part = whole.substr(from, slash - from);
+        from = slash + 1;
+        if (part == "..") {
+            if (parts.empty()) {
+                return {};
+            }
+            parts.pop_back();
+        } else if (!part.empty() && part != ".") {
+            parts.push_back(part);
+        }
+    }
+    if (parts.empty()) {
         return {};
     }
-    return normal.string();
+    std::string normal;
+    for (const std::string_view part : parts) {
+        normal.append(normal.empty() ? "" : "/").append(part);
+    }
+    if (endsInFolder) {
+        normal += '/';
+    }
+    return normal;
 }
 
 bool FileUtils::isNameInsideFolders(const std::string& name) { return !relativeName(name).empty(); }
 
-std::vector<std::string> FileUtils::findPaths(const std::string& name, bool firstOnly) const {
+std::vector<std::string> FileUtils::findPaths(const std::string& name, bool firstOnly, std::string* stamps) const {
     std::vector<std::string> paths;
     const std::string relative = relativeName(name);
     if (relative.empty()) {
         return paths;
     }
     const bool plainName = relative.find('/') == std::string::npos;
-    std::error_code error;
+    std::string candidate;
     for (const std::string& folder : m_searchPaths) {
-        const fs::path candidate = fs::path(folder) / relative;
-        if (fs::is_regular_file(candidate, error) && isInsideFolders(candidate.string(), plainName)) {
-            paths.push_back(candidate.string());
+        // A plain join: a folder given with or without its closing "/".
+        candidate.assign(folder);
+        if (!candidate.empty() && candidate.back() != '/') {
+            candidate += '/';
+        }
+        candidate += relative;
+        struct stat status {};
+        if (isUsableFile(candidate, plainName, &status)) {
+            if (stamps != nullptr) {
+                stamps->append(candidate)
+                    .append(1, '\0')
+                    .append(std::to_string(status.st_size))
+                    .append(1, ':')
+                    .append(std::to_string(status.st_mtim.tv_sec))
+                    .append(1, '.')
+                    .append(std::to_string(status.st_mtim.tv_nsec))
+                    .append(1, '\0');
+            }
+            paths.push_back(candidate);
             if (firstOnly) {
                 break;
             }
@@ -63,13 +115,25 @@ std::vector<std::string> FileUtils::findPaths(const std::string& name, bool firs
     return paths;
 }
 
-bool FileUtils::isInsideFolders(const std::string& path, bool plainName) const {
-    std::error_code error;
-    // A plain file name right in a folder can only lead out through a link:
-    // one look at the file itself tells.
-    if (plainName && !fs::is_symlink(fs::symlink_status(path, error))) {
+bool FileUtils::isUsableFile(const std::string& path, bool plainName, struct stat* found) const {
+    // One look at the file itself: a plain file is found, and a plain name
+    // right in a folder can only lead out through a link, so only a link (or
+    // a name with a subfolder, whose folders may be links) needs its real path.
+    struct stat& status = *found;
+    if (::lstat(path.c_str(), &status) != 0) {
+        return false;
+    }
+    if (S_ISREG(status.st_mode) && plainName) {
         return true;
     }
+    if (S_ISLNK(status.st_mode) && (::stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode))) {
+        return false;
+    }
+    return S_ISREG(status.st_mode) && isInsideFolders(path);
+}
+
+bool FileUtils::isInsideFolders(const std::string& path) const {
+    std::error_code error;
     const fs::path real = fs::canonical(path, error);
     if (!error) {
         if (m_realFolders.size() != m_searchPaths.size()) {
@@ -126,14 +190,50 @@ std::optional<std::string> FileUtils::getContents(const std::string& name) const
     return readFile(path);
 }
 
+std::string FileUtils::contentKey(const std::string& name) const {
+    std::string stamps;
+    (void)findPaths(name, false, &stamps);
+    return stamps;
+}
+
+std::optional<std::string> FileUtils::readAsset(const std::string& path) const {
+    ++m_readCount;
+    return readFile(path);
+}
+
 std::optional<std::string> FileUtils::readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    // One open, one fstat for the size and reads straight into the string.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
         return std::nullopt;
     }
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
+    struct stat status {};
+    std::optional<std::string> bytes;
+    if (::fstat(fd, &status) == 0 && !S_ISDIR(status.st_mode)) {
+        bytes.emplace(static_cast<size_t>(std::max<off_t>(status.st_size, 0)), '\0');
+        size_t filled = 0;
+        while (true) {
+            if (filled == bytes->size()) {
+                // The file may have grown since fstat: read on until its end.
+                bytes->resize(bytes->size() + 4096);
+            }
+            const ssize_t got = ::read(fd, bytes->data() + filled, bytes->size() - filled);
+            if (got < 0 && errno == EINTR) {
+                continue;
+            }
+            if (got < 0) {
+                bytes.reset();
+                break;
+            }
+            if (got == 0) {
+                bytes->resize(filled);
+                break;
+            }
+            filled += static_cast<size_t>(got);
+        }
+    }
+    ::close(fd);
+    return bytes;
 }
 
 bool FileUtils::reportMissing(const std::string& kind, const std::string& name) {

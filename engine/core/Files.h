@@ -14,6 +14,9 @@
 // damaged override falls back to the generated file behind it.
 #pragma once
 
+#include <sys/stat.h>
+
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -58,6 +61,16 @@ public:
     /// The bytes of the file at `path` (found by the search), or nothing when
     /// it cannot be read.
     [[nodiscard]] static std::optional<std::string> readFile(const std::string& path);
+    /// readFile, counted in getReadCount(): what the asset loaders that keep
+    /// parsed files (particles, skeletons) read through.
+    [[nodiscard]] std::optional<std::string> readAsset(const std::string& path) const;
+    /// How many files readAsset has been asked for since the search was made.
+    [[nodiscard]] uint64_t getReadCount() const { return m_readCount; }
+    /// Names every file the search would consider for `name`, in search
+    /// order, with its size and change time: equal keys mean the same files
+    /// with the same contents, so parsed files can be kept under it. Empty when
+    /// `name` has no file (or is refused).
+    [[nodiscard]] std::string contentKey(const std::string& name) const;
 
     /// Records that the game asked for `name` (of `kind`: "texture", "sound", ...)
     /// and it was missing, or refused for leaving the search folders (the log
@@ -79,12 +92,21 @@ private:
     /// The name as looked up under a folder: leading "/" dropped, lexically
     /// normal; empty when the name is refused.
     [[nodiscard]] static std::string relativeName(const std::string& name);
-    [[nodiscard]] std::vector<std::string> findPaths(const std::string& name, bool firstOnly) const;
+    /// The usable files of `name` in search order (only the first when
+    /// `firstOnly`); each found file's path, size and change time are added to
+    /// `*stamps` when it is given.
+    [[nodiscard]] std::vector<std::string> findPaths(const std::string& name, bool firstOnly,
+                                                     std::string* stamps = nullptr) const;
 
-    /// True when the file's real path lies inside one of the search folders
+    /// True when `path` is a file that may be used: a regular file (or a link
+    /// to one) whose real path lies inside one of the search folders
     /// (`plainName`: the file stands right in a folder, so only a link could
-    /// lead out); logs one line the first time a file is refused.
-    [[nodiscard]] bool isInsideFolders(const std::string& path, bool plainName) const;
+    /// lead out, and a plain file needs no more than one lstat).
+    /// `*found` gets the file's status when it is usable.
+    [[nodiscard]] bool isUsableFile(const std::string& path, bool plainName, struct stat* found) const;
+    /// True when the real path of `path` lies inside one of the search
+    /// folders; logs one line the first time a file is refused.
+    [[nodiscard]] bool isInsideFolders(const std::string& path) const;
 
     std::vector<std::string> m_searchPaths;
     std::set<std::string> m_missing;
@@ -94,6 +116,7 @@ private:
     /// The search folders' real paths, worked out when first needed.
     mutable std::vector<std::filesystem::path> m_realFolders;
     std::string m_writablePath = ".";
+    mutable uint64_t m_readCount = 0;
 };
 
 }  // namespace engine

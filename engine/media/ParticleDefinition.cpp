@@ -3,16 +3,19 @@
 #include <pugixml.hpp>
 
 #include <algorithm>
-#include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Director.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
+#include "engine/media/ParsedAssetCache.h"
 
 namespace engine {
 
@@ -96,13 +99,22 @@ std::optional<double> numberOf(const pugi::xml_node& value) {
     if (*text == '\0') {
         return std::nullopt;
     }
-    char* end = nullptr;
-    errno = 0;
-    const double number = std::strtod(text, &end);
-    while (*end == ' ' || *end == '\t' || *end == '\n' || *end == '\r') {
-        ++end;
+    // from_chars reads the plain decimal numbers art tools write without the
+    // locale and errno work of strtod; it takes no leading "+".
+    if (*text == '+' && text[1] != '-') {
+        ++text;
     }
-    if (*end != '\0' || errno == ERANGE || !std::isfinite(number)) {
+    const char* last = text + std::strlen(text);
+    double number = 0;
+    const auto [end, error] = std::from_chars(text, last, number);
+    if (error != std::errc() || end == text) {
+        return std::nullopt;
+    }
+    const char* rest = end;
+    while (*rest == ' ' || *rest == '\t' || *rest == '\n' || *rest == '\r') {
+        ++rest;
+    }
+    if (*rest != '\0' || !std::isfinite(number)) {
         return std::nullopt;
     }
     return number;
@@ -140,15 +152,22 @@ private:
 // Applies one key and its value element to the definition; false when the
 // value has the wrong type or is out of range.
 bool applyKey(ParticleDefinition& definition, const char* key, const pugi::xml_node& value) {
-    for (const FloatKey& entry : kFloatKeys) {
-        if (std::strcmp(entry.key, key) == 0) {
-            const std::optional<double> number = numberOf(value);
-            if (!number || std::fabs(*number) > 1e9) {
-                return false;
-            }
-            *entry.slot(definition) = static_cast<float>(*number);
-            return true;
+    // A file holds some sixty keys: each is found in a table made once rather
+    // than compared with every name in turn.
+    static const std::unordered_map<std::string_view, FloatSlot> kSlotByKey = [] {
+        std::unordered_map<std::string_view, FloatSlot> slots;
+        for (const FloatKey& entry : kFloatKeys) {
+            slots.emplace(entry.key, entry.slot);
         }
+        return slots;
+    }();
+    if (const auto found = kSlotByKey.find(key); found != kSlotByKey.end()) {
+        const std::optional<double> number = numberOf(value);
+        if (!number || std::fabs(*number) > 1e9) {
+            return false;
+        }
+        *found->second(definition) = static_cast<float>(*number);
+        return true;
     }
     if (std::strcmp(key, "maxParticles") == 0) {
         const std::optional<double> number = numberOf(value);
@@ -322,35 +341,58 @@ ParticleDefinition ParticleDefinition::parse(std::string_view bytes, std::string
 }
 
 ParticleDefinition ParticleDefinition::load(const std::string& name) {
-    FileUtils* files = Director::getInstance()->getFileUtils();
-    if (name.empty() || !files->isFileExist(name)) {
+    Director* director = Director::getInstance();
+    FileUtils* files = director->getFileUtils();
+    const std::string key = name.empty() ? std::string() : files->contentKey(name);
+    if (key.empty()) {
         files->reportMissing("particle", name);
         return ParticleDefinition{};
+    }
+    // Many systems are made from the same few files: each file is read and
+    // parsed once, and its problems logged once, while it stays unchanged.
+    ParsedAssetCache* cache = director->getParsedAssetCache();
+    if (const ParticleDefinition* kept = cache->findParticles(key)) {
+        return *kept;
     }
     // A file that cannot be read or holds no settings at all gives way to the
     // next one along the folders (a damaged override to the generated file).
     // One with only some values wrong is used, with those at their defaults.
+    // The file found usable is parsed once: the check's result is the one used.
+    std::string checkedPath;
+    ParticleDefinition definition;
+    std::string problem;
     const std::string path =
-        files->firstUsablePath("particle", name, [](const std::string& candidate) -> std::optional<std::string> {
-            const std::optional<std::string> bytes = FileUtils::readFile(candidate);
+        files->firstUsablePath("particle", name, [&](const std::string& candidate) -> std::optional<std::string> {
+            const std::optional<std::string> bytes = files->readAsset(candidate);
             if (!bytes) {
                 return "cannot be read";
             }
-            std::string problem;
+            std::string candidateProblem;
             bool unusable = false;
-            (void)parse(*bytes, &problem, &unusable);
-            return unusable ? std::optional<std::string>(problem) : std::nullopt;
+            ParticleDefinition parsed = parse(*bytes, &candidateProblem, &unusable);
+            if (unusable) {
+                return candidateProblem;
+            }
+            checkedPath = candidate;
+            definition = std::move(parsed);
+            problem = std::move(candidateProblem);
+            return std::nullopt;
         });
-    const std::optional<std::string> bytes = FileUtils::readFile(path);
-    if (!bytes) {
-        logWarning("particle file \"%s\" cannot be read; using defaults", name.c_str());
-        return ParticleDefinition{};
+    if (path != checkedPath) {
+        const std::optional<std::string> bytes = files->readAsset(path);
+        if (!bytes) {
+            logWarning("particle file \"%s\" cannot be read; using defaults", name.c_str());
+            definition = ParticleDefinition{};
+            cache->keepParticles(key, definition);
+            return definition;
+        }
+        problem.clear();
+        definition = parse(*bytes, &problem);
     }
-    std::string problem;
-    ParticleDefinition definition = parse(*bytes, &problem);
     if (!problem.empty()) {
         logWarning("particle file \"%s\": %s; using defaults for it", name.c_str(), problem.c_str());
     }
+    cache->keepParticles(key, definition);
     return definition;
 }
 

@@ -2,18 +2,108 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Director.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
+#include "engine/media/ParsedAssetCache.h"
 
 namespace engine {
 
 // Objects keep their file order, so animation names list the way the file
 // wrote them.
 using Json = nlohmann::ordered_json;
+
+namespace {
+
+// Builds the document from the parser's events, each object whole once its
+// members are read. The library's own builder grows an object's member list
+// one by one, and since its keys are const every growth copies the members
+// read so far with all they hold; here the list is sized once and each value
+// moved in. A key repeated in an object keeps its first place and its last
+// value, as with the library's builder.
+class JsonBuilder {
+public:
+    using Number = Json::number_float_t;
+
+    bool null() { return add(Json(nullptr)); }
+    bool boolean(bool value) { return add(Json(value)); }
+    bool number_integer(Json::number_integer_t value) { return add(Json(value)); }
+    bool number_unsigned(Json::number_unsigned_t value) { return add(Json(value)); }
+    bool number_float(Number value, const Json::string_t& /*text*/) { return add(Json(value)); }
+    bool string(Json::string_t& value) { return add(Json(std::move(value))); }
+    bool binary(Json::binary_t& value) { return add(Json::binary(std::move(value))); }
+    bool start_object(std::size_t /*size*/) {
+        m_open.push_back({true, {}, {}, {}});
+        return true;
+    }
+    bool key(Json::string_t& name) {
+        m_open.back().key = std::move(name);
+        return true;
+    }
+    bool end_object() {
+        Open open = std::move(m_open.back());
+        m_open.pop_back();
+        Json object = Json::object();
+        auto& members = object.get_ref<Json::object_t&>();
+        members.reserve(open.members.size());
+        for (auto& [name, value] : open.members) {
+            object[name] = std::move(value);
+        }
+        return add(std::move(object));
+    }
+    bool start_array(std::size_t /*size*/) {
+        m_open.push_back({false, {}, {}, Json::array()});
+        return true;
+    }
+    bool end_array() {
+        Json array = std::move(m_open.back().array);
+        m_open.pop_back();
+        return add(std::move(array));
+    }
+    bool parse_error(std::size_t /*position*/, const std::string& /*token*/, const nlohmann::detail::exception&) {
+        return false;
+    }
+
+    /// The document, once the parse has succeeded.
+    Json take() { return std::move(m_root); }
+
+private:
+    struct Open {
+        bool isObject = false;
+        std::string key;
+        std::vector<std::pair<std::string, Json>> members;
+        Json array;
+    };
+
+    bool add(Json value) {
+        if (m_open.empty()) {
+            m_root = std::move(value);
+        } else if (m_open.back().isObject) {
+            m_open.back().members.emplace_back(std::move(m_open.back().key), std::move(value));
+        } else {
+            m_open.back().array.get_ref<Json::array_t&>().push_back(std::move(value));
+        }
+        return true;
+    }
+
+    std::vector<Open> m_open;
+    Json m_root;
+};
+
+// The document in `text`, or a discarded value when it is not whole JSON.
+Json parseJson(std::string_view text) {
+    JsonBuilder builder;
+    if (!Json::sax_parse(text.begin(), text.end(), &builder, nlohmann::json::input_format_t::json, true, false)) {
+        return Json(Json::value_t::discarded);
+    }
+    return builder.take();
+}
+
+}  // namespace
 
 const RegionAttachmentData* SkinData::find(int slot, std::string_view attachmentName) const {
     if (slot < 0 || static_cast<size_t>(slot) >= slotAttachments.size()) {
@@ -467,7 +557,7 @@ std::shared_ptr<const SkeletonData> SkeletonData::parse(std::string_view json, s
     }
     data->m_scale = scale;
 
-    Json root = Json::parse(json.begin(), json.end(), nullptr, /*allow_exceptions=*/false);
+    Json root = parseJson(json);
     if (root.is_discarded() || !root.is_object()) {
         logWarning("skeleton \"%s\": not a skeleton JSON object (%s); the skeleton is empty", data->m_name.c_str(),
                    json.empty()          ? "empty file"
@@ -493,19 +583,35 @@ std::shared_ptr<const SkeletonData> SkeletonData::parse(std::string_view json, s
 
 std::shared_ptr<const SkeletonData> SkeletonData::loadFromFiles(const std::string& jsonName,
                                                                 const std::string& atlasName, float scale) {
-    FileUtils* files = Director::getInstance()->getFileUtils();
+    Director* director = Director::getInstance();
+    FileUtils* files = director->getFileUtils();
+    // Skeletons made from the same files at the same scale (a row of guests)
+    // share one parsed copy while the files stay unchanged: the data is
+    // read-only, and each node keeps its own pose, skin and animations.
+    const std::string jsonKey = files->contentKey(jsonName);
+    const std::string atlasKey = jsonKey.empty() ? std::string() : files->contentKey(atlasName);
+    std::string key;
+    if (!atlasKey.empty()) {
+        char scaleText[32] = {};
+        std::snprintf(scaleText, sizeof(scaleText), "%a", static_cast<double>(scale));
+        key.append(jsonName).append(1, '\0').append(atlasName).append(1, '\0').append(scaleText);
+        key.append(1, '\n').append(jsonKey).append(1, '\n').append(atlasKey);
+        if (std::shared_ptr<const SkeletonData> kept = director->getParsedAssetCache()->findSkeleton(key)) {
+            return kept;
+        }
+    }
     // A damaged file in front of another (real art in the override folder)
     // gives way to the next one along the folders: a JSON text that is not an
     // object, an atlas with no region.
     const auto readUsable = [files](const std::string& name, auto problemOf) -> std::optional<std::string> {
-        const std::string path = files->firstUsablePath("skeleton", name, [&problemOf](const std::string& candidate) {
-            const std::optional<std::string> bytes = FileUtils::readFile(candidate);
+        const std::string path = files->firstUsablePath("skeleton", name, [&](const std::string& candidate) {
+            const std::optional<std::string> bytes = files->readAsset(candidate);
             return bytes ? problemOf(*bytes) : std::optional<std::string>("cannot be read");
         });
-        return path.empty() ? std::nullopt : FileUtils::readFile(path);
+        return path.empty() ? std::nullopt : files->readAsset(path);
     };
     std::optional<std::string> json = readUsable(jsonName, [](const std::string& text) {
-        const Json root = Json::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false);
+        const Json root = parseJson(text);
         return root.is_object() ? std::nullopt : std::optional<std::string>("not a skeleton JSON object");
     });
     std::optional<std::string> atlas = !json ? std::nullopt : readUsable(atlasName, [](const std::string& text) {
@@ -519,7 +625,11 @@ std::shared_ptr<const SkeletonData> SkeletonData::loadFromFiles(const std::strin
         empty->m_scale = std::isfinite(scale) && scale > 0 ? scale : 1;
         return empty;
     }
-    return parse(*json, *atlas, scale, jsonName);
+    std::shared_ptr<const SkeletonData> data = parse(*json, *atlas, scale, jsonName);
+    if (!key.empty()) {
+        director->getParsedAssetCache()->keepSkeleton(key, data);
+    }
+    return data;
 }
 
 int SkeletonData::findBone(std::string_view name) const {

@@ -4,11 +4,14 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <condition_variable>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <mutex>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
@@ -34,22 +37,52 @@ bool isCutShortPng(const std::vector<unsigned char>& bytes) {
 
 // Read in one go when the size is known (a scene reads a hundred pictures
 // while it is built); a file whose size cannot be told is read as a stream.
-std::vector<unsigned char> readWholeFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    if (!in) {
-        return {};
+// Reads up to `count` bytes at `offset` of an open file; fewer at its end.
+size_t readAt(int fd, unsigned char* into, size_t count, off_t offset) {
+    size_t filled = 0;
+    while (filled < count) {
+        const ssize_t got = ::pread(fd, into + filled, count - filled, offset + static_cast<off_t>(filled));
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got <= 0) {
+            break;
+        }
+        filled += static_cast<size_t>(got);
     }
-    const std::streamoff size = in.tellg();
-    in.seekg(0);
-    if (size <= 0 || !in) {
-        in.clear();
-        in.seekg(0);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
-    std::vector<unsigned char> bytes(static_cast<size_t>(size));
-    in.read(reinterpret_cast<char*>(bytes.data()), size);
-    bytes.resize(static_cast<size_t>(in.gcount()));
+    return filled;
+}
+
+// The file's bytes from an open file of `size` bytes.
+std::vector<unsigned char> readWhole(int fd, off_t size) {
+    std::vector<unsigned char> bytes(static_cast<size_t>(std::max<off_t>(size, 0)));
+    bytes.resize(readAt(fd, bytes.data(), bytes.size(), 0));
     return bytes;
+}
+
+// An open file with its size, closed when it goes; plain POSIX calls, since
+// a scene opens hundreds of pictures and a stream costs far more to set up.
+struct OpenFile {
+    explicit OpenFile(const std::string& path) : fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {
+        struct stat status {};
+        if (fd >= 0 && ::fstat(fd, &status) == 0) {
+            size = status.st_size;
+        }
+    }
+    ~OpenFile() {
+        if (fd >= 0) {
+            ::close(fd);
+        }
+    }
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+    int fd = -1;
+    off_t size = 0;
+};
+
+std::vector<unsigned char> readWholeFile(const std::string& path) {
+    const OpenFile file(path);
+    return file.fd < 0 ? std::vector<unsigned char>() : readWhole(file.fd, file.size);
 }
 
 int byteCount(const std::vector<unsigned char>& bytes) {
@@ -59,29 +92,24 @@ int byteCount(const std::vector<unsigned char>& bytes) {
 // What telling a picture's size and wholeness takes: the file's start (its
 // header) and its last bytes, joined; the whole file when it is small or its
 // start does not tell the size.
-constexpr std::streamoff kHeadBytes = 4 * 1024;
+constexpr size_t kHeadBytes = 4 * 1024;
 std::vector<unsigned char> readHeadAndEnd(const std::string& path) {
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    if (!in) {
+    const OpenFile file(path);
+    if (file.fd < 0) {
         return {};
     }
-    const std::streamoff size = in.tellg();
-    if (size <= kHeadBytes + static_cast<std::streamoff>(kPngEnd.size())) {
-        return readWholeFile(path);
+    if (file.size <= static_cast<off_t>(kHeadBytes + kPngEnd.size())) {
+        return readWhole(file.fd, file.size);
     }
     std::vector<unsigned char> bytes(static_cast<size_t>(kHeadBytes) + kPngEnd.size());
-    in.seekg(0);
-    in.read(reinterpret_cast<char*>(bytes.data()), kHeadBytes);
-    in.seekg(size - static_cast<std::streamoff>(kPngEnd.size()));
-    in.read(reinterpret_cast<char*>(bytes.data()) + kHeadBytes, static_cast<std::streamsize>(kPngEnd.size()));
-    if (!in) {
-        return readWholeFile(path);
-    }
+    const bool whole = readAt(file.fd, bytes.data(), kHeadBytes, 0) == kHeadBytes &&
+                       readAt(file.fd, bytes.data() + kHeadBytes, kPngEnd.size(),
+                              file.size - static_cast<off_t>(kPngEnd.size())) == kPngEnd.size();
     int width = 0;
     int height = 0;
     int channels = 0;
-    if (stbi_info_from_memory(bytes.data(), static_cast<int>(kHeadBytes), &width, &height, &channels) == 0) {
-        return readWholeFile(path);
+    if (!whole || stbi_info_from_memory(bytes.data(), static_cast<int>(kHeadBytes), &width, &height, &channels) == 0) {
+        return readWhole(file.fd, file.size);
     }
     return bytes;
 }
