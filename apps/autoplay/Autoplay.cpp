@@ -221,7 +221,7 @@ int Autoplay::run() {
     if (!m_picture->isReady()) {
         return 1;
     }
-    m_renderer = std::make_unique<engine::sdl::SdlRenderer>(m_picture->renderer());
+    m_renderer = std::make_unique<engine::sdl::SdlRenderer>(*m_picture);
     m_renderer->setFrameSize(m_options.frameSize);
     // Pictures are drawn one at a time, so smooth sampling costs nothing that matters.
     m_renderer->setSmoothScaling(true);

@@ -31,6 +31,9 @@
 //                        the same without the frame the level opened in, and
 //                        frames_over_16ms counts the frames that took longer
 //                        (bot_ended=0: the bot gave up, timed as far as it got);
+//                        worst_frame_cpu_after_open_ms and frames_over_16ms_cpu_after_open
+//                        are the same by the main thread's CPU time, which
+//                        other programs on a loaded machine do not swing;
 //                        last_frame_pixels_unlike_a_fresh_draw compares the
 //                        level's last frame with a fresh renderer's drawing of it.
 // Resident sizes are read from /proc/self/status as they are (the director
@@ -38,11 +41,16 @@
 //
 // Run: build/default/memory_bench  (a child run: memory_bench --measure walk|first-frame|allocs|play [scene],
 // the scene by its place in the list; a walk without one visits them all; play takes levels only;
-// `--measure allocs N --where` prints a call stack for each allocation of the counted frames,
-// `--measure allocs N --at SECONDS` counts a window that starts that long after the scene opened)
+// `--measure allocs N --where` prints a call stack for each allocation of the counted frames;
+// `--measure allocs N --at SECONDS` counts a window that starts that long after the scene opened;
+// `--measure play N --slow` prints each frame over 16 ms after the opening, by wall or main-thread
+// CPU time, with the scene, its draws and blended pixels and whether the bot, the game's frame or
+// the drawing took it, then the ten costliest frames by CPU time)
 #define SDL_MAIN_HANDLED
 #include <benchmark/benchmark.h>
+#include <cxxabi.h>
 #include <execinfo.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -56,6 +64,7 @@
 #include <new>
 #include <optional>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "bench/GameScenes.h"
@@ -113,18 +122,82 @@ double residentMegabytes(const char* field) {
     return 0;
 }
 
+// The main thread's CPU time in milliseconds: unlike wall time, what other
+// programs on a loaded machine take does not count.
+double threadCpuMs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+// The class name of what a scene shows (its first child, the game's layer).
+std::string sceneName(eng::Scene* scene) {
+    if (scene == nullptr) {
+        return "none";
+    }
+    if (scene->kind() == eng::NodeKind::Transition) {
+        return "fade";
+    }
+    const eng::Node* shown = scene->getChildren().empty() ? scene : scene->getChildren().front();
+    int status = 0;
+    char* plain = abi::__cxa_demangle(typeid(*shown).name(), nullptr, nullptr, &status);
+    std::string name = status == 0 && plain != nullptr ? plain : typeid(*shown).name();
+    std::free(plain);
+    return name;
+}
+
+// One frame's times split by who took them: the bot (from the last frame's
+// end to this frame's start: its look-ups and touches), the game (the frame
+// up to drawing: actions, updates, timers, a scene change) and the drawing.
+struct FrameTimes {
+    double wall = 0;
+    double cpu = 0;
+    double botCpu = 0;
+    double gameCpu = 0;
+    double drawCpu = 0;
+    double drawWall = 0;
+    uint64_t draws = 0;
+    uint64_t blendedPixels = 0;
+    std::string scene;
+};
+
 // The game's renderer, timing the frames it draws.
 class FrameClock : public eng::Renderer {
 public:
     using Clock = std::chrono::steady_clock;
-    void attach(eng::Renderer* renderer) { m_renderer = renderer; }
+    void attach(eng::sdl::SdlRenderer* renderer) { m_renderer = renderer; }
     void renderFrame(eng::Scene* runningScene) override {
+        const double drawStartCpu = threadCpuMs();
+        const Clock::time_point drawStart = Clock::now();
+        m_renderer->canvas().resetCounters();
         m_renderer->renderFrame(runningScene);
         const Clock::time_point now = Clock::now();
+        const double nowCpu = threadCpuMs();
         if (m_last) {
-            m_frames.push_back(std::chrono::duration<double, std::milli>(now - *m_last).count());
+            const eng::sdl::Canvas& canvas = m_renderer->canvas();
+            FrameTimes frame;
+            frame.wall = ms(now - *m_last);
+            frame.cpu = nowCpu - m_lastCpu;
+            // Without a start mark (the first frame timed), the bot's share is counted as the game's.
+            const double startCpu = m_startCpu ? *m_startCpu : m_lastCpu;
+            frame.botCpu = startCpu - m_lastCpu;
+            frame.gameCpu = drawStartCpu - startCpu;
+            frame.drawCpu = nowCpu - drawStartCpu;
+            frame.drawWall = ms(now - drawStart);
+            frame.draws = canvas.getCopyCount() + canvas.getTriangleBatchCount() + canvas.getFillCount();
+            frame.blendedPixels = canvas.getBlendedPixelCount();
+            if (m_detailed) {
+                frame.scene = sceneName(runningScene);
+            }
+            m_frames.push_back(std::move(frame));
         }
         m_last = now;
+        m_lastCpu = nowCpu;
+        // The next frame's start: the director runs posted tasks first in a frame.
+        m_startCpu.reset();
+        if (m_detailed) {
+            eng::Director::getInstance()->getScheduler()->performInMainThread([this] { m_startCpu = threadCpuMs(); });
+        }
     }
     void prepareTexture(eng::Texture* texture) override { m_renderer->prepareTexture(texture); }
     [[nodiscard]] bool isTextureReady(const eng::Texture* texture) const override {
@@ -133,17 +206,26 @@ public:
     void releaseUnused() override { m_renderer->releaseUnused(); }
     void reserveTexture(const eng::Texture* texture) override { m_renderer->reserveTexture(texture); }
     void dropReserved() override { m_renderer->dropReserved(); }
-    // Frame times from now on.
-    void restart() {
+    // Frame times from now on; `detailed` also splits them by who took them
+    // and names the scene (which costs a posted task and a name per frame).
+    void restart(bool detailed) {
         m_frames.clear();
         m_last = Clock::now();
+        m_lastCpu = threadCpuMs();
+        m_startCpu.reset();
+        m_detailed = detailed;
     }
-    [[nodiscard]] const std::vector<double>& frames() const { return m_frames; }
+    [[nodiscard]] const std::vector<FrameTimes>& frames() const { return m_frames; }
 
 private:
-    eng::Renderer* m_renderer = nullptr;
+    static double ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+    eng::sdl::SdlRenderer* m_renderer = nullptr;
     std::optional<Clock::time_point> m_last;
-    std::vector<double> m_frames;
+    double m_lastCpu = 0;
+    std::optional<double> m_startCpu;
+    bool m_detailed = false;
+    std::vector<FrameTimes> m_frames;
 };
 
 // The game booted in a headless host, drawn by the software renderer.
@@ -238,7 +320,7 @@ private:
 
     eng::testing::HeadlessHost m_host;
     eng::sdl::OffscreenTarget m_target{kWidth, kHeight};
-    eng::sdl::SdlRenderer m_renderer{m_target.renderer()};
+    eng::sdl::SdlRenderer m_renderer{m_target};
 };
 
 // A counter's name for a scene: "wheel pop-up" gives "wheel_pop_up".
@@ -362,7 +444,38 @@ int measureAllocations(const bench::GameScene& scene, bool where, float at) {
     return 0;
 }
 
-int measurePlay(const bench::GameScene& scene) {
+// With --slow, each frame over 16 ms (by wall or CPU time) after the
+// opening prints on stderr with what took it; then the ten costliest by CPU.
+void printSlowFrames(const std::vector<FrameTimes>& frames, size_t opened) {
+    auto line = [](size_t i, const FrameTimes& f) {
+        const char* taker = f.drawCpu >= f.botCpu && f.drawCpu >= f.gameCpu ? "draw"
+                            : f.botCpu >= f.gameCpu                         ? "bot"
+                                                                            : "game";
+        std::fprintf(stderr,
+                     "frame %zu: wall %.2f ms, cpu %.2f ms (bot %.2f, game %.2f, draw %.2f; draw wall %.2f) "
+                     "taken by the %s; %s, %llu draws, %.2f Mpx blended\n",
+                     i, f.wall, f.cpu, f.botCpu, f.gameCpu, f.drawCpu, f.drawWall, taker, f.scene.c_str(),
+                     static_cast<unsigned long long>(f.draws), static_cast<double>(f.blendedPixels) / 1e6);
+    };
+    for (size_t i = opened; i < frames.size(); ++i) {
+        if (frames[i].wall > 16 || frames[i].cpu > 16) {
+            line(i, frames[i]);
+        }
+    }
+    std::vector<size_t> order;
+    for (size_t i = opened; i < frames.size(); ++i) {
+        order.push_back(i);
+    }
+    const size_t shown = std::min<size_t>(10, order.size());
+    std::partial_sort(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(shown), order.end(),
+                      [&](size_t a, size_t b) { return frames[a].cpu > frames[b].cpu; });
+    std::fprintf(stderr, "costliest frames by cpu time:\n");
+    for (size_t k = 0; k < shown; ++k) {
+        line(order[k], frames[order[k]]);
+    }
+}
+
+int measurePlay(const bench::GameScene& scene, bool slow) {
     if (scene.open) {
         std::fprintf(stderr, "memory_bench: play takes a level\n");
         return 2;
@@ -372,7 +485,7 @@ int measurePlay(const bench::GameScene& scene) {
     if (!game.toLevelSelect()) {
         return 1;
     }
-    clock.restart();
+    clock.restart(slow);
     if (!game.openLevel(scene.level)) {
         return 1;
     }
@@ -388,27 +501,39 @@ int measurePlay(const bench::GameScene& scene) {
         std::fprintf(stderr, "memory_bench: the bot did not end level %d: %s\n", scene.level, bot->failure().c_str());
     }
     std::printf("bot_ended=%d\n", ended ? 1 : 0);
-    const std::vector<double>& frames = clock.frames();
+    const std::vector<FrameTimes>& frames = clock.frames();
     double worst = 0;
     double worstAfterOpen = 0;
+    double worstCpuAfterOpen = 0;
     int over = 0;
+    int overCpu = 0;
     for (size_t i = 0; i < frames.size(); ++i) {
-        worst = std::max(worst, frames[i]);
+        worst = std::max(worst, frames[i].wall);
         if (i + 1 > opened) {
-            worstAfterOpen = std::max(worstAfterOpen, frames[i]);
+            worstAfterOpen = std::max(worstAfterOpen, frames[i].wall);
+            worstCpuAfterOpen = std::max(worstCpuAfterOpen, frames[i].cpu);
+            overCpu += frames[i].cpu > 16 ? 1 : 0;
         }
-        over += frames[i] > 16 ? 1 : 0;
+        over += frames[i].wall > 16 ? 1 : 0;
+    }
+    if (slow) {
+        printSlowFrames(frames, opened);
     }
     std::printf("worst_frame_ms=%.2f\n", worst);
     std::printf("worst_frame_after_open_ms=%.2f\n", worstAfterOpen);
     std::printf("frames_over_16ms=%d\n", over);
+    // The same by the main thread's CPU time, after the opening (what load does not swing).
+    std::printf("worst_frame_cpu_after_open_ms=%.2f\n", worstCpuAfterOpen);
+    std::printf("frames_over_16ms_cpu_after_open=%d\n", overCpu);
     std::printf("frames_played=%zu\n", frames.size());
     // The last frame as the game drew it (its pictures got ready on demand)
     // against the same scene drawn by a fresh renderer, which takes every
-    // picture as it draws: a picture the game left out would show here.
+    // picture as it draws: a picture the game left out would show here. Both
+    // draw the same way (the quicker blends of a known surface; the render
+    // tests compare those with SDL's own).
     eng::sdl::OffscreenTarget fresh(kWidth, kHeight);
     {
-        eng::sdl::SdlRenderer renderer(fresh.renderer());
+        eng::sdl::SdlRenderer renderer(fresh);
         renderer.renderFrame(game.host().director().getRunningScene());
     }
     int differing = 0;
@@ -423,7 +548,7 @@ int measurePlay(const bench::GameScene& scene) {
     return 0;
 }
 
-int runChild(const std::string& what, int index, bool where, float at) {
+int runChild(const std::string& what, int index, bool where, float at, bool slow) {
     if (what == "walk") {
         return measureWalk(index);
     }
@@ -439,7 +564,7 @@ int runChild(const std::string& what, int index, bool where, float at) {
         return measureAllocations(scenes[static_cast<size_t>(index)], where, at);
     }
     if (what == "play") {
-        return measurePlay(scenes[static_cast<size_t>(index)]);
+        return measurePlay(scenes[static_cast<size_t>(index)], slow);
     }
     std::fprintf(stderr, "memory_bench: unknown measurement \"%s\"\n", what.c_str());
     return 2;
@@ -525,14 +650,17 @@ void registerBenchmarks() {
 
 int main(int argc, char** argv) {
     if (argc >= 3 && std::string(argv[1]) == "--measure") {
-        // Options after the scene: --where, and --at SECONDS (allocs: the
-        // counted window starts that long after the scene opened; default 5).
+        // Options after the scene: --where, --slow, and --at SECONDS (allocs:
+        // the counted window starts that long after the scene opened; default 5).
         bool where = false;
+        bool slow = false;
         float at = 5;
         for (int i = 4; i < argc; ++i) {
             const std::string option = argv[i];
             if (option == "--where") {
                 where = true;
+            } else if (option == "--slow") {
+                slow = true;
             } else if (option == "--at" && i + 1 < argc) {
                 at = static_cast<float>(std::atof(argv[++i]));
             } else {
@@ -540,7 +668,7 @@ int main(int argc, char** argv) {
                 return 2;
             }
         }
-        return runChild(argv[2], argc >= 4 ? std::atoi(argv[3]) : -1, where, at);
+        return runChild(argv[2], argc >= 4 ? std::atoi(argv[3]) : -1, where, at, slow);
     }
     registerBenchmarks();
     benchmark::Initialize(&argc, argv);

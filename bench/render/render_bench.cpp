@@ -200,7 +200,7 @@ int main(int argc, char** argv) {
             busiest = candidate;
         }
         eng::sdl::OffscreenTarget target(kWidth, kHeight);
-        eng::sdl::SdlRenderer renderer(target.renderer());
+        eng::sdl::SdlRenderer renderer(target);
         const double fps = measure(host, renderer, 10, [&target] { SDL_RenderFlush(target.renderer()); }).fps;
         if (slowestFps == 0 || fps < slowestFps) {
             slowest = candidate;
@@ -254,7 +254,7 @@ int main(int argc, char** argv) {
         }
         eng::sdl::OffscreenTarget target(kWidth, kHeight);
         auto onSoftware = [&](bool smooth, bool forceTriangles) {
-            eng::sdl::SdlRenderer renderer(target.renderer());
+            eng::sdl::SdlRenderer renderer(target);
             renderer.setSmoothScaling(smooth);
             renderer.canvas().setForceTriangles(forceTriangles);
             return measure(host, renderer, std::max(10, frames / 4), [&target] { SDL_RenderFlush(target.renderer()); });
@@ -281,7 +281,7 @@ int main(int argc, char** argv) {
                 SDL_RenderPresent(windowRenderer);
                 host.director().setRenderer(nullptr);
             }
-            eng::sdl::SdlRenderer renderer(target.renderer());
+            eng::sdl::SdlRenderer renderer(target);
             host.director().setRenderer(&renderer);
             host.frames(1);
             host.director().setRenderer(nullptr);

@@ -53,7 +53,7 @@ protected:
 
     eng::testing::HeadlessHost m_host;
     eng::sdl::OffscreenTarget m_target{kWidth, kHeight};
-    eng::sdl::SdlRenderer m_renderer{m_target.renderer()};
+    eng::sdl::SdlRenderer m_renderer{m_target};
     eng::Scene* m_scene = nullptr;
 };
 

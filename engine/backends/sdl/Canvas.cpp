@@ -1,6 +1,9 @@
 #include "engine/backends/sdl/Canvas.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <cstring>
 
 namespace engine::sdl {
 namespace {
@@ -26,6 +29,14 @@ bool onWholePixels(const SDL_FRect& source, const Corners& corners) {
 }
 
 }  // namespace
+
+Canvas::Canvas(SDL_Renderer* renderer) : m_renderer(renderer) {}
+
+Canvas::~Canvas() {
+    if (m_scratch != nullptr) {
+        SDL_DestroyTexture(m_scratch);
+    }
+}
 
 SDL_BlendMode Canvas::blendModeOf(BlendFunc blend) {
     using F = BlendFunc;
@@ -73,7 +84,7 @@ void Canvas::drawImage(const GpuTexture& picture, const SDL_FRect& source, const
     SDL_SetTextureColorMod(picture.texture, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(picture.texture, tint.a);
     SDL_SetTextureBlendMode(picture.texture, blend);
-    if (!tryCopy(picture, source, corners)) {
+    if (!tryCopy(picture, source, corners, blend)) {
         imageThroughTriangles(picture, source, corners, tint, blend);
     }
 }
@@ -101,7 +112,172 @@ void Canvas::sampleFor(SDL_Texture* texture, bool onWholePixels) {
     SDL_SetTextureScaleMode(texture, wanted);
 }
 
-bool Canvas::tryCopy(const GpuTexture& picture, const SDL_FRect& source, const Corners& corners) {
+bool Canvas::blendFillOnSoftwareTarget(const SDL_FRect& rect, Color4B color) {
+    // Only into the surface itself (a grid's picture is another target), in
+    // the byte order the loop below takes (blue, green, red, alpha), with no
+    // render scale.
+    SDL_Surface* surface = m_softwareTarget;
+    if (surface == nullptr || SDL_BYTEORDER != SDL_LIL_ENDIAN || surface->format->format != SDL_PIXELFORMAT_ARGB8888 ||
+        SDL_GetRenderTarget(m_renderer) != nullptr) {
+        return false;
+    }
+    float scaleX = 1;
+    float scaleY = 1;
+    SDL_RenderGetScale(m_renderer, &scaleX, &scaleY);
+    if (scaleX != 1 || scaleY != 1) {
+        return false;
+    }
+    // Where SDL's software renderer would fill: the rectangle's corner and
+    // size cut to whole pixels (a size at least 1), moved by the viewport,
+    // within the clip (also moved by the viewport) and the surface.
+    SDL_Rect viewport{};
+    SDL_RenderGetViewport(m_renderer, &viewport);
+    const SDL_Rect filled{static_cast<int>(rect.x) + viewport.x, static_cast<int>(rect.y) + viewport.y,
+                          std::max(static_cast<int>(rect.w), 1), std::max(static_cast<int>(rect.h), 1)};
+    SDL_Rect bounds{0, 0, surface->w, surface->h};
+    if (SDL_RenderIsClipEnabled(m_renderer) == SDL_TRUE) {
+        SDL_Rect clip{};
+        SDL_RenderGetClipRect(m_renderer, &clip);
+        clip.x += viewport.x;
+        clip.y += viewport.y;
+        if (SDL_IntersectRect(&bounds, &clip, &bounds) == SDL_FALSE) {
+            return true;
+        }
+    }
+    SDL_Rect area{};
+    if (SDL_IntersectRect(&filled, &bounds, &area) == SDL_FALSE) {
+        return true;
+    }
+    // What SDL has queued lands first.
+    SDL_RenderFlush(m_renderer);
+    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) {
+        return false;
+    }
+    // SDL's blend of a fill, per channel: the colour premultiplied by its
+    // alpha, plus what is there times (255 - alpha), both divided by 255
+    // rounding down; x / 255 for x up to 255 * 255 is (x + (x >> 8) + 1) >> 8.
+    const unsigned alpha = color.a;
+    const auto keep = static_cast<uint16_t>(255 - alpha);
+    const uint8_t add[4] = {static_cast<uint8_t>(color.b * alpha / 255), static_cast<uint8_t>(color.g * alpha / 255),
+                            static_cast<uint8_t>(color.r * alpha / 255), static_cast<uint8_t>(alpha)};
+    // Sixteen channels (four pixels) at a time, widened to 16 bits.
+    using Bytes = uint8_t __attribute__((vector_size(16)));
+    using Wide = uint16_t __attribute__((vector_size(32)));
+    Wide addWide{};
+    for (int k = 0; k < 16; ++k) {
+        addWide[k] = add[k % 4];
+    }
+    const int channels = area.w * 4;
+    for (int y = area.y; y < area.y + area.h; ++y) {
+        uint8_t* row = static_cast<uint8_t*>(surface->pixels) + static_cast<ptrdiff_t>(y) * surface->pitch + area.x * 4;
+        int k = 0;
+        for (; k + 16 <= channels; k += 16) {
+            Bytes bytes;
+            std::memcpy(&bytes, row + k, sizeof(bytes));
+            Wide wide = __builtin_convertvector(bytes, Wide) * keep;
+            wide = ((wide + (wide >> 8) + 1) >> 8) + addWide;
+            bytes = __builtin_convertvector(wide, Bytes);
+            std::memcpy(row + k, &bytes, sizeof(bytes));
+        }
+        for (; k < channels; ++k) {
+            const unsigned times = row[k] * unsigned{keep};
+            row[k] = static_cast<uint8_t>(((times + (times >> 8) + 1) >> 8) + add[k % 4]);
+        }
+    }
+    if (SDL_MUSTLOCK(surface)) {
+        SDL_UnlockSurface(surface);
+    }
+    ++m_softwareFills;
+    return true;
+}
+
+bool Canvas::stretchThenBlend(const GpuTexture& picture, const SDL_Rect& from, const SDL_FRect& to,
+                              SDL_BlendMode blend) {
+    // SDL's software renderer blends a scaled copy that stays inside its
+    // surface a pixel at a time through its general blitter, about 10 ns a
+    // pixel; one that reaches past an edge it stretches into a picture of
+    // its own first, without blending, and blends that unscaled through its
+    // fast blitter, about 3 ns a pixel. This does the second for every
+    // large one (a pop-up's picture growing in): the pixels come out as
+    // SDL's own for a copy past an edge, within a step of rounding of its
+    // general blitter. Only with no colour or opacity to apply (those take
+    // the general blitter either way) and into the surface itself, when the
+    // canvas knows it.
+    constexpr float kLeastPixels = 128 * 128;
+    if (m_softwareTarget == nullptr || blend != SDL_BLENDMODE_BLEND || SDL_GetRenderTarget(m_renderer) != nullptr) {
+        return false;
+    }
+    // Where SDL would copy to: the corner and size cut to whole pixels.
+    const SDL_Rect target{static_cast<int>(to.x), static_cast<int>(to.y), static_cast<int>(to.w),
+                          static_cast<int>(to.h)};
+    if (target.w == from.w && target.h == from.h) {
+        return false;
+    }
+    if (target.w <= 0 || target.h <= 0 || static_cast<float>(target.w) * static_cast<float>(target.h) < kLeastPixels) {
+        return false;
+    }
+    Uint8 r = 0;
+    Uint8 g = 0;
+    Uint8 b = 0;
+    Uint8 a = 0;
+    Uint32 format = 0;
+    SDL_GetTextureColorMod(picture.texture, &r, &g, &b);
+    SDL_GetTextureAlphaMod(picture.texture, &a);
+    SDL_ScaleMode scaleMode = SDL_ScaleModeNearest;
+    SDL_GetTextureScaleMode(picture.texture, &scaleMode);
+    if ((r & g & b & a) != 255 || SDL_QueryTexture(picture.texture, &format, nullptr, nullptr, nullptr) != 0 ||
+        format != SDL_PIXELFORMAT_ARGB8888 || scaleMode != SDL_ScaleModeNearest) {
+        return false;
+    }
+    if (m_scratch == nullptr) {
+        SDL_GetRendererOutputSize(m_renderer, &m_scratchWidth, &m_scratchHeight);
+        m_scratch = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, m_scratchWidth,
+                                      m_scratchHeight);
+        if (m_scratch == nullptr) {
+            m_softwareTarget = nullptr;
+            return false;
+        }
+        SDL_SetTextureBlendMode(m_scratch, SDL_BLENDMODE_BLEND);
+    }
+    // Larger than the output, it reaches past an edge: SDL stretches it first itself.
+    if (target.w > m_scratchWidth || target.h > m_scratchHeight) {
+        return false;
+    }
+    SDL_Rect clip{};
+    SDL_RenderGetClipRect(m_renderer, &clip);
+    const bool clipped = SDL_RenderIsClipEnabled(m_renderer) == SDL_TRUE;
+    const SDL_Rect stretched{0, 0, target.w, target.h};
+    SDL_SetRenderTarget(m_renderer, m_scratch);
+    SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(m_renderer, picture.texture, &from, &stretched);
+    SDL_SetTextureBlendMode(picture.texture, blend);
+    SDL_SetRenderTarget(m_renderer, nullptr);
+    SDL_RenderSetClipRect(m_renderer, clipped ? &clip : nullptr);
+    SDL_RenderCopy(m_renderer, m_scratch, &stretched, &target);
+    ++m_stretchedCopies;
+    return true;
+}
+
+void Canvas::countBlended(SDL_BlendMode blend, float left, float top, float right, float bottom) {
+    if (blend == SDL_BLENDMODE_NONE) {
+        return;
+    }
+    SDL_Rect clip{};
+    SDL_RenderGetClipRect(m_renderer, &clip);
+    if (clip.w <= 0 || clip.h <= 0) {
+        clip.x = clip.y = 0;
+        SDL_GetRendererOutputSize(m_renderer, &clip.w, &clip.h);
+    }
+    const float width =
+        std::fmin(right, static_cast<float>(clip.x + clip.w)) - std::fmax(left, static_cast<float>(clip.x));
+    const float height =
+        std::fmin(bottom, static_cast<float>(clip.y + clip.h)) - std::fmax(top, static_cast<float>(clip.y));
+    if (width > 0 && height > 0) {
+        m_blendedPixels += static_cast<uint64_t>(width * height);
+    }
+}
+
+bool Canvas::tryCopy(const GpuTexture& picture, const SDL_FRect& source, const Corners& corners, SDL_BlendMode blend) {
     if (m_forceTriangles) {
         return false;
     }
@@ -140,8 +316,17 @@ bool Canvas::tryCopy(const GpuTexture& picture, const SDL_FRect& source, const C
     ++m_copies;
     if (std::fabs(degrees) < 1e-3f && flip == SDL_FLIP_NONE) {
         const SDL_FRect upright = uprightTarget(corners);
+        countBlended(blend, upright.x, upright.y, upright.x + upright.w, upright.y + upright.h);
+        if (stretchThenBlend(picture, from, upright, blend)) {
+            return true;
+        }
         SDL_RenderCopyF(m_renderer, picture.texture, &from, &upright);
     } else {
+        const float left = std::fmin(std::fmin(corners[0].x, corners[1].x), std::fmin(corners[2].x, corners[3].x));
+        const float right = std::fmax(std::fmax(corners[0].x, corners[1].x), std::fmax(corners[2].x, corners[3].x));
+        const float top = std::fmin(std::fmin(corners[0].y, corners[1].y), std::fmin(corners[2].y, corners[3].y));
+        const float bottom = std::fmax(std::fmax(corners[0].y, corners[1].y), std::fmax(corners[2].y, corners[3].y));
+        countBlended(blend, left, top, right, bottom);
         SDL_RenderCopyExF(m_renderer, picture.texture, &from, &target, static_cast<double>(degrees), nullptr,
                           static_cast<SDL_RendererFlip>(flip));
     }
@@ -180,6 +365,19 @@ void Canvas::drawTriangles(const GpuTexture& picture, const std::vector<SDL_Vert
         SDL_SetRenderDrawBlendMode(m_renderer, blend);
     }
     ++m_triangleBatches;
+    if (blend != SDL_BLENDMODE_NONE) {
+        double area = 0;
+        for (size_t k = 0; k + 2 < indices.size(); k += 3) {
+            if (std::max({indices[k], indices[k + 1], indices[k + 2]}) >= static_cast<int>(vertices.size())) {
+                continue;
+            }
+            const SDL_FPoint a = vertices[static_cast<size_t>(indices[k])].position;
+            const SDL_FPoint b = vertices[static_cast<size_t>(indices[k + 1])].position;
+            const SDL_FPoint c = vertices[static_cast<size_t>(indices[k + 2])].position;
+            area += std::fabs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2;
+        }
+        m_blendedPixels += static_cast<uint64_t>(area);
+    }
     SDL_RenderGeometry(m_renderer, picture.texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
                        static_cast<int>(indices.size()));
 }
@@ -198,9 +396,13 @@ void Canvas::fillQuad(const Corners& corners, Color4B color, SDL_BlendMode blend
         const float right = snapped(std::fmax(corners[0].x, corners[1].x));
         const float bottom = snapped(std::fmax(corners[0].y, corners[3].y));
         const SDL_FRect rect{left, top, right - left, bottom - top};
+        ++m_fills;
+        countBlended(blend, left, top, right, bottom);
+        if (blend == SDL_BLENDMODE_BLEND && blendFillOnSoftwareTarget(rect, color)) {
+            return;
+        }
         SDL_SetRenderDrawBlendMode(m_renderer, blend);
         SDL_SetRenderDrawColor(m_renderer, color.r, color.g, color.b, color.a);
-        ++m_fills;
         SDL_RenderFillRectF(m_renderer, &rect);
         return;
     }

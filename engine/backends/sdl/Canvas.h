@@ -14,8 +14,8 @@
 // pixel then sits on one texel's centre, so smooth sampling would give the
 // same colour at about twice the cost on a software GL driver. Every other
 // draw samples smoothly. A picture's sampling is texture state, so before it
-// changes, what SDL has queued is sent on. The canvas owns nothing but its
-// counters.
+// changes, what SDL has queued is sent on. The canvas owns its counters and,
+// on the software renderer, one scratch picture of the output's size.
 #pragma once
 
 #include <SDL.h>
@@ -49,9 +49,23 @@ using Corners = std::array<Vec2, 4>;
 
 class Canvas {
 public:
-    explicit Canvas(SDL_Renderer* renderer) : m_renderer(renderer) {}
+    explicit Canvas(SDL_Renderer* renderer);
+    ~Canvas();
+    Canvas(const Canvas&) = delete;
+    Canvas& operator=(const Canvas&) = delete;
 
     [[nodiscard]] SDL_Renderer* renderer() const { return m_renderer; }
+
+    /// Sets the surface that `renderer()`, SDL's software renderer, draws
+    /// into when no picture is its target; replaces the previous one. Default
+    /// none (unknown). Knowing it, the canvas blends translucent fills onto
+    /// it itself, with SDL's arithmetic (the same pixels) but several
+    /// channels at a time, about ten times faster than SDL's fill, which
+    /// takes a pixel and a channel at a time: a pop-up's dimmed backdrop over
+    /// the whole frame costs the software renderer 0.4 ms instead of 4. It
+    /// also stretches large scaled pictures before blending them (see
+    /// stretchThenBlend).
+    void setSoftwareTarget(SDL_Surface* surface) { m_softwareTarget = surface; }
 
     /// The SDL blend mode closest to the engine's blend factors: the usual
     /// alpha blends blend, (src alpha | one, one) adds, (dst colour, zero)
@@ -92,20 +106,48 @@ public:
     [[nodiscard]] uint64_t getCopyCount() const { return m_copies; }
     [[nodiscard]] uint64_t getTriangleBatchCount() const { return m_triangleBatches; }
     [[nodiscard]] uint64_t getFillCount() const { return m_fills; }
-    void resetCounters() { m_copies = m_triangleBatches = m_fills = 0; }
+    /// Output pixels the draws since the last resetCounters() blended with
+    /// what was under them, about (a copy or fill its rectangle within the
+    /// clip, a turned copy its upright bounding box, as the software renderer
+    /// blends it, triangles their area): what a frame costs a software renderer.
+    [[nodiscard]] uint64_t getBlendedPixelCount() const { return m_blendedPixels; }
+    /// Of the fills, those blended straight into the software target.
+    [[nodiscard]] uint64_t getSoftwareFillCount() const { return m_softwareFills; }
+    /// Of the copies, the scaled ones stretched first and then blended (see tryCopy).
+    [[nodiscard]] uint64_t getStretchedCopyCount() const { return m_stretchedCopies; }
+    void resetCounters() {
+        m_copies = m_triangleBatches = m_fills = m_blendedPixels = m_softwareFills = m_stretchedCopies = 0;
+    }
 
 private:
     void sampleFor(SDL_Texture* texture, bool onWholePixels);
-    bool tryCopy(const GpuTexture& picture, const SDL_FRect& source, const Corners& corners);
+    bool tryCopy(const GpuTexture& picture, const SDL_FRect& source, const Corners& corners, SDL_BlendMode blend);
+    // Blends `color` over `rect` straight into the software target as SDL's
+    // fill of it would; false (nothing done) when that cannot be done here.
+    bool blendFillOnSoftwareTarget(const SDL_FRect& rect, Color4B color);
+    // On the software renderer, a large scaled picture blended at full
+    // tint: stretched into the scratch picture without blending, then
+    // blended from there unscaled; false (nothing done) when it does not apply.
+    bool stretchThenBlend(const GpuTexture& picture, const SDL_Rect& from, const SDL_FRect& to, SDL_BlendMode blend);
+    // Adds the part of the box within the clip to the blended pixels when `blend` blends.
+    void countBlended(SDL_BlendMode blend, float left, float top, float right, float bottom);
     void imageThroughTriangles(const GpuTexture& picture, const SDL_FRect& source, const Corners& corners, Color4B tint,
                                SDL_BlendMode blend);
 
     SDL_Renderer* m_renderer = nullptr;
+    SDL_Surface* m_softwareTarget = nullptr;
+    // The picture scaled copies are stretched into (output sized, made on first use).
+    SDL_Texture* m_scratch = nullptr;
+    int m_scratchWidth = 0;
+    int m_scratchHeight = 0;
     bool m_forceTriangles = false;
     bool m_smooth = false;
     uint64_t m_copies = 0;
     uint64_t m_triangleBatches = 0;
     uint64_t m_fills = 0;
+    uint64_t m_blendedPixels = 0;
+    uint64_t m_softwareFills = 0;
+    uint64_t m_stretchedCopies = 0;
     std::vector<SDL_Vertex> m_scratchVertices;
     std::vector<int> m_scratchIndices;
 };

@@ -23,6 +23,8 @@ public:
     /// False when the surface or the renderer could not be made (one log line).
     [[nodiscard]] bool isReady() const { return m_renderer != nullptr; }
     [[nodiscard]] SDL_Renderer* renderer() const { return m_renderer; }
+    /// The surface the renderer draws into (null when not ready).
+    [[nodiscard]] SDL_Surface* surface() const { return m_surface; }
     [[nodiscard]] int width() const { return m_width; }
     [[nodiscard]] int height() const { return m_height; }
     /// The colour of one pixel (origin top left) as drawn so far; opaque

@@ -95,6 +95,10 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer)
     m_canvas.setSmoothSampling(m_textures.isSmooth());
 }
 
+SdlRenderer::SdlRenderer(OffscreenTarget& target) : SdlRenderer(target.renderer()) {
+    m_canvas.setSoftwareTarget(target.surface());
+}
+
 SdlRenderer::~SdlRenderer() {
     for (GridTarget& target : m_gridTargets) {
         SDL_DestroyTexture(target.texture);

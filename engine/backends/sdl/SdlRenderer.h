@@ -31,6 +31,7 @@
 #include "engine/backends/sdl/Canvas.h"
 #include "engine/backends/sdl/LabelPainter.h"
 #include "engine/backends/sdl/Letterbox.h"
+#include "engine/backends/sdl/OffscreenTarget.h"
 #include "engine/backends/sdl/TextureStore.h"
 #include "engine/core/Director.h"
 
@@ -50,6 +51,10 @@ namespace engine::sdl {
 class SdlRenderer : public Renderer {
 public:
     explicit SdlRenderer(SDL_Renderer* renderer);
+    /// Draws into `target`'s picture, knowing the surface under its software
+    /// renderer (some translucent draws then blend into it directly, with
+    /// the same pixels as SDL's and faster). The target must outlive the renderer.
+    explicit SdlRenderer(OffscreenTarget& target);
     ~SdlRenderer() override;
     SdlRenderer(const SdlRenderer&) = delete;
     SdlRenderer& operator=(const SdlRenderer&) = delete;
