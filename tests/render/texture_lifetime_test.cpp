@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 
 #include <filesystem>
@@ -204,8 +205,13 @@ TEST_F(TextureLifetime, APictureIsDecodedWhenANodeIsAboutToDrawItAndTheFrameThat
             m_renderer.isTextureReady(eng::Director::getInstance()->getTextureCache()->getTextureForKey(kShared)));
         m_host.frames(1);
         if (c.decodedBehind) {
-            EXPECT_TRUE(m_host.runUntil([&] { return m_renderer.isTextureReady(texture); }, 5))
-                << "decoded and uploaded behind the frames";
+            // The wait is in wall time, not in frames: on a busy machine the
+            // worker may not run at all while hundreds of quick frames pass.
+            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+            while (!m_renderer.isTextureReady(texture) && std::chrono::steady_clock::now() < deadline) {
+                m_host.frames(1);
+            }
+            EXPECT_TRUE(m_renderer.isTextureReady(texture)) << "decoded and uploaded behind the frames";
         } else {
             m_host.frames(20);
             EXPECT_FALSE(texture->isDecoding() || texture->hasPixelsInMemory() || m_renderer.isTextureReady(texture));
