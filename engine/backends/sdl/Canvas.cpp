@@ -289,6 +289,21 @@ bool Canvas::blendCopiesOnSoftwareTarget(const GpuTexture& picture, std::span<co
         const unsigned modG = tint.g;
         const unsigned modB = tint.b;
         const unsigned modA = tint.a;
+        // The same four pixels at a time, in 16-bit lanes (blue, green, red,
+        // alpha each): x / 255 for x up to 255 * 255 is (x + (x >> 8) + 1) >> 8.
+        using Bytes = uint8_t __attribute__((vector_size(16)));
+        using Wide = uint16_t __attribute__((vector_size(32)));
+        auto div255 = [](Wide& x) { x = (x + (x >> 8) + 1) >> 8; };
+        Wide mod{};
+        Wide alphaLanes{};
+        for (int k = 0; k < 16; k += 4) {
+            mod[k] = static_cast<uint16_t>(modB);
+            mod[k + 1] = static_cast<uint16_t>(modG);
+            mod[k + 2] = static_cast<uint16_t>(modR);
+            mod[k + 3] = static_cast<uint16_t>(modA);
+            alphaLanes[k + 3] = 0xFFFF;
+        }
+        const Wide full = alphaLanes & 255;
         for (int y = y0; y < y1; ++y) {
             const int v = std::min(static_cast<int>((stepY / 2 + (y - rect.y) * stepY) >> 16), texHeight - 1);
             const auto* source = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(texels) +
@@ -296,7 +311,39 @@ bool Canvas::blendCopiesOnSoftwareTarget(const GpuTexture& picture, std::span<co
             auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) +
                                                     static_cast<ptrdiff_t>(y) * surface->pitch) +
                         x0;
-            for (int x = 0; x < x1 - x0; ++x) {
+            const int width = x1 - x0;
+            int x = 0;
+            for (; x + 4 <= width; x += 4) {
+                const int* columns = &m_columns[static_cast<size_t>(x)];
+                const uint32_t four[4] = {source[columns[0]], source[columns[1]], source[columns[2]],
+                                          source[columns[3]]};
+                if (((four[0] | four[1] | four[2] | four[3]) >> 24) == 0) {
+                    continue;
+                }
+                Bytes bytes;
+                std::memcpy(&bytes, four, sizeof(bytes));
+                Wide src = __builtin_convertvector(bytes, Wide) * mod;
+                div255(src);
+                const Wide alpha =
+                    __builtin_shufflevector(src, src, 3, 3, 3, 3, 7, 7, 7, 7, 11, 11, 11, 11, 15, 15, 15, 15);
+                // The colour times the alpha; the alpha itself times 255 / 255.
+                src *= (alpha & ~alphaLanes) | full;
+                div255(src);
+                std::memcpy(&bytes, row + x, sizeof(bytes));
+                const Wide dst = __builtin_convertvector(bytes, Wide);
+                Wide out;
+                if (add) {
+                    const Wide sum = src + dst;
+                    out = ((sum > 255 ? Wide{} + 255 : sum) & ~alphaLanes) | (dst & alphaLanes);
+                } else {
+                    Wide kept = dst * (255 - alpha);
+                    div255(kept);
+                    out = src + kept;
+                }
+                bytes = __builtin_convertvector(out, Bytes);
+                std::memcpy(row + x, &bytes, sizeof(bytes));
+            }
+            for (; x < width; ++x) {
                 const uint32_t texel = source[m_columns[static_cast<size_t>(x)]];
                 // SDL's arithmetic: the texel times the tint, its colour
                 // times its alpha, each divided by 255 rounding down.
