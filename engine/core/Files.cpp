@@ -210,7 +210,9 @@ std::optional<std::string> FileUtils::readFile(const std::string& path) {
     struct stat status {};
     std::optional<std::string> bytes;
     if (::fstat(fd, &status) == 0 && !S_ISDIR(status.st_mode)) {
-        bytes.emplace(static_cast<size_t>(std::max<off_t>(status.st_size, 0)), '\0');
+        // One byte more than the file holds, so the read that finds its end
+        // needs no growth (growing would copy the whole file once more).
+        bytes.emplace(static_cast<size_t>(std::max<off_t>(status.st_size, 0)) + 1, '\0');
         size_t filled = 0;
         while (true) {
             if (filled == bytes->size()) {

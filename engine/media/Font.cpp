@@ -4,10 +4,10 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <fstream>
 #include <map>
-#include <sstream>
+#include <optional>
 
+#include "engine/core/Files.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -396,11 +396,10 @@ std::shared_ptr<const Font> Font::fromFile(const std::string& fullPath) {
     }
     std::shared_ptr<const Font> font;
     std::string failure = "it cannot be read";
-    std::ifstream in(fullPath, std::ios::binary);
-    if (in) {
-        std::ostringstream bytes;
-        bytes << in.rdbuf();
-        font = fromBytes(bytes.str(), &failure);
+    // Read in one go into the string the font keeps, not through a stream
+    // copying it piece by piece.
+    if (std::optional<std::string> bytes = FileUtils::readFile(fullPath)) {
+        font = fromBytes(std::move(*bytes), &failure);
     }
     if (!font) {
         log("font file \"%s\" is not a usable TrueType font (%s); estimating its metrics", fullPath.c_str(),

@@ -289,9 +289,14 @@ ParticleDefinition ParticleDefinition::parse(std::string_view bytes, std::string
     }
     pugi::xml_document document;
     // The plist's DOCTYPE line is skipped by the parser; entity expansion is
-    // not something plists use, so nothing from the file is fetched.
+    // not something plists use, so nothing from the file is fetched. A value's
+    // text is kept in its element (a plist mixes no text with elements), which
+    // halves the nodes made; line ends and attributes are left as they are,
+    // since numbers skip any white space and attributes are not read.
+    constexpr unsigned kOptions =
+        pugi::parse_minimal | pugi::parse_escapes | pugi::parse_cdata | pugi::parse_embed_pcdata;
     const pugi::xml_parse_result parsed =
-        document.load_buffer(bytes.data(), bytes.size(), pugi::parse_default, pugi::encoding_auto);
+        document.load_buffer(bytes.data(), bytes.size(), kOptions, pugi::encoding_auto);
     if (!parsed) {
         return fail(std::string("not a readable plist (") + parsed.description() + ")");
     }

@@ -3,107 +3,16 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-
-#include <nlohmann/json.hpp>
+#include <iterator>
+#include <string_view>
 
 #include "engine/core/Director.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
+#include "engine/media/JsonTree.h"
 #include "engine/media/ParsedAssetCache.h"
 
 namespace engine {
-
-// Objects keep their file order, so animation names list the way the file
-// wrote them.
-using Json = nlohmann::ordered_json;
-
-namespace {
-
-// Builds the document from the parser's events, each object whole once its
-// members are read. The library's own builder grows an object's member list
-// one by one, and since its keys are const every growth copies the members
-// read so far with all they hold; here the list is sized once and each value
-// moved in. A key repeated in an object keeps its first place and its last
-// value, as with the library's builder.
-class JsonBuilder {
-public:
-    using Number = Json::number_float_t;
-
-    bool null() { return add(Json(nullptr)); }
-    bool boolean(bool value) { return add(Json(value)); }
-    bool number_integer(Json::number_integer_t value) { return add(Json(value)); }
-    bool number_unsigned(Json::number_unsigned_t value) { return add(Json(value)); }
-    bool number_float(Number value, const Json::string_t& /*text*/) { return add(Json(value)); }
-    bool string(Json::string_t& value) { return add(Json(std::move(value))); }
-    bool binary(Json::binary_t& value) { return add(Json::binary(std::move(value))); }
-    bool start_object(std::size_t /*size*/) {
-        m_open.push_back({true, {}, {}, {}});
-        return true;
-    }
-    bool key(Json::string_t& name) {
-        m_open.back().key = std::move(name);
-        return true;
-    }
-    bool end_object() {
-        Open open = std::move(m_open.back());
-        m_open.pop_back();
-        Json object = Json::object();
-        auto& members = object.get_ref<Json::object_t&>();
-        members.reserve(open.members.size());
-        for (auto& [name, value] : open.members) {
-            object[name] = std::move(value);
-        }
-        return add(std::move(object));
-    }
-    bool start_array(std::size_t /*size*/) {
-        m_open.push_back({false, {}, {}, Json::array()});
-        return true;
-    }
-    bool end_array() {
-        Json array = std::move(m_open.back().array);
-        m_open.pop_back();
-        return add(std::move(array));
-    }
-    bool parse_error(std::size_t /*position*/, const std::string& /*token*/, const nlohmann::detail::exception&) {
-        return false;
-    }
-
-    /// The document, once the parse has succeeded.
-    Json take() { return std::move(m_root); }
-
-private:
-    struct Open {
-        bool isObject = false;
-        std::string key;
-        std::vector<std::pair<std::string, Json>> members;
-        Json array;
-    };
-
-    bool add(Json value) {
-        if (m_open.empty()) {
-            m_root = std::move(value);
-        } else if (m_open.back().isObject) {
-            m_open.back().members.emplace_back(std::move(m_open.back().key), std::move(value));
-        } else {
-            m_open.back().array.get_ref<Json::array_t&>().push_back(std::move(value));
-        }
-        return true;
-    }
-
-    std::vector<Open> m_open;
-    Json m_root;
-};
-
-// The document in `text`, or a discarded value when it is not whole JSON.
-Json parseJson(std::string_view text) {
-    JsonBuilder builder;
-    if (!Json::sax_parse(text.begin(), text.end(), &builder, nlohmann::json::input_format_t::json, true, false)) {
-        return Json(Json::value_t::discarded);
-    }
-    return builder.take();
-}
-
-}  // namespace
 
 const RegionAttachmentData* SkinData::find(int slot, std::string_view attachmentName) const {
     if (slot < 0 || static_cast<size_t>(slot) >= slotAttachments.size()) {
@@ -117,13 +26,42 @@ const RegionAttachmentData* SkinData::find(int slot, std::string_view attachment
     return nullptr;
 }
 
+namespace {
+
+/// Where in the file a value sits, for the text of a problem: its pieces are
+/// put together only when a problem is found, since nearly every read has none.
+class Place {
+public:
+    Place(const char* whole) : m_parts{whole} {}  // NOLINT(google-explicit-constructor): a plain name
+    Place(std::string_view what, size_t index) : m_parts{what}, m_index(static_cast<long long>(index)) {}
+    Place(std::string_view a, std::string_view b, std::string_view c, std::string_view d = {}, std::string_view e = {})
+        : m_parts{a, b, c, d, e} {}
+
+    friend std::string operator+(const Place& place, std::string_view rest) {
+        std::string text(place.m_parts[0]);
+        if (place.m_index >= 0) {
+            text += std::to_string(place.m_index);
+        }
+        for (size_t i = 1; i < std::size(place.m_parts); ++i) {
+            text += place.m_parts[i];
+        }
+        return text.append(rest);
+    }
+
+private:
+    std::string_view m_parts[5];
+    long long m_index = -1;
+};
+
+}  // namespace
+
 /// Fills a SkeletonData from a parsed JSON document. Every value is checked for
 /// its type; a wrong one is counted and its default kept.
 class SkeletonJsonReader {
 public:
     SkeletonJsonReader(SkeletonData& data, float scale) : m_data(data), m_scale(scale) {}
 
-    void read(const Json& root) {
+    void read(const JsonNode& root) {
         readBounds(root);
         readBones(root);
         readSlots(root);
@@ -141,24 +79,23 @@ public:
 
 private:
     // --- typed access ----------------------------------------------------------------
-    const Json* member(const Json& object, const char* key) {
-        if (!object.is_object()) {
+    const JsonNode* member(const JsonNode& object, const char* key) {
+        if (!object.isObject()) {
             return nullptr;
         }
-        const auto it = object.find(key);
-        return it == object.end() ? nullptr : &*it;
+        return object.find(key);
     }
 
-    float number(const Json& object, const char* key, float fallback, const std::string& where) {
-        const Json* value = member(object, key);
+    float number(const JsonNode& object, const char* key, float fallback, const Place& where) {
+        const JsonNode* value = member(object, key);
         if (value == nullptr) {
             return fallback;
         }
-        if (!value->is_number()) {
+        if (!value->isNumber()) {
             problem(where + ": \"" + key + "\" is not a number");
             return fallback;
         }
-        const double read = value->get<double>();
+        const double read = value->number;
         if (!std::isfinite(read) || std::fabs(read) > 1e30) {
             problem(where + ": \"" + key + "\" is out of range");
             return fallback;
@@ -166,39 +103,39 @@ private:
         return static_cast<float>(read);
     }
 
-    std::string text(const Json& object, const char* key, const std::string& where) {
-        const Json* value = member(object, key);
-        if (value == nullptr || value->is_null()) {
+    std::string text(const JsonNode& object, const char* key, const Place& where) {
+        const JsonNode* value = member(object, key);
+        if (value == nullptr || value->isNull()) {
             return {};
         }
-        if (!value->is_string()) {
+        if (!value->isString()) {
             problem(where + ": \"" + key + "\" is not a string");
             return {};
         }
-        return value->get<std::string>();
+        return std::string(value->text);
     }
 
     /// The member `key` when it is an object (or absent: null); a member of
     /// another type is counted.
-    const Json* objectMember(const Json& object, const char* key, const std::string& where) {
-        const Json* value = member(object, key);
-        if (value != nullptr && !value->is_object()) {
+    const JsonNode* objectMember(const JsonNode& object, const char* key, const Place& where) {
+        const JsonNode* value = member(object, key);
+        if (value != nullptr && !value->isObject()) {
             problem(where + ": \"" + key + "\" is not an object");
             return nullptr;
         }
         return value;
     }
 
-    const Json* arrayMember(const Json& object, const char* key, const std::string& where) {
-        const Json* value = member(object, key);
-        if (value != nullptr && !value->is_array()) {
+    const JsonNode* arrayMember(const JsonNode& object, const char* key, const Place& where) {
+        const JsonNode* value = member(object, key);
+        if (value != nullptr && !value->isArray()) {
             problem(where + ": \"" + key + "\" is not a list");
             return nullptr;
         }
         return value;
     }
 
-    Color4F color(const Json& object, const char* key, const std::string& where) {
+    Color4F color(const JsonNode& object, const char* key, const Place& where) {
         const std::string hex = text(object, key, where);
         if (hex.empty()) {
             return Color4F{};
@@ -240,8 +177,8 @@ private:
     }
 
     // --- sections ----------------------------------------------------------------------
-    void readBounds(const Json& root) {
-        const Json* skeleton = objectMember(root, "skeleton", "skeleton");
+    void readBounds(const JsonNode& root) {
+        const JsonNode* skeleton = objectMember(root, "skeleton", "skeleton");
         if (skeleton == nullptr) {
             return;
         }
@@ -257,14 +194,14 @@ private:
         m_data.m_bounds = Rect(x, y, width, height);
     }
 
-    void readBones(const Json& root) {
-        const Json* bones = arrayMember(root, "bones", "bones");
+    void readBones(const JsonNode& root) {
+        const JsonNode* bones = arrayMember(root, "bones", "bones");
         if (bones == nullptr) {
             return;
         }
-        for (const Json& item : *bones) {
-            const std::string where = "bone " + std::to_string(m_data.m_bones.size());
-            if (!item.is_object()) {
+        for (const JsonNode& item : *bones) {
+            const Place where("bone ", m_data.m_bones.size());
+            if (!item.isObject()) {
                 problem(where + " is not an object");
                 continue;
             }
@@ -294,14 +231,14 @@ private:
         }
     }
 
-    void readSlots(const Json& root) {
-        const Json* slots = arrayMember(root, "slots", "slots");
+    void readSlots(const JsonNode& root) {
+        const JsonNode* slots = arrayMember(root, "slots", "slots");
         if (slots == nullptr) {
             return;
         }
-        for (const Json& item : *slots) {
-            const std::string where = "slot " + std::to_string(m_data.m_slots.size());
-            if (!item.is_object()) {
+        for (const JsonNode& item : *slots) {
+            const Place where("slot ", m_data.m_slots.size());
+            if (!item.isObject()) {
                 problem(where + " is not an object");
                 continue;
             }
@@ -334,25 +271,29 @@ private:
         }
     }
 
-    void readSkins(const Json& root) {
-        const Json* skins = member(root, "skins");
+    void readSkins(const JsonNode& root) {
+        const JsonNode* skins = member(root, "skins");
         if (skins == nullptr) {
             return;
         }
-        if (skins->is_object()) {
+        if (skins->isObject()) {
             // {"default": {"<slot>": {"<attachment>": {...}}}}
-            for (const auto& [name, attachments] : skins->items()) {
-                readSkin(name, attachments);
+            for (const JsonNode& attachments : *skins) {
+                readSkin(std::string(attachments.key), attachments);
             }
-        } else if (skins->is_array()) {
+        } else if (skins->isArray()) {
             // [{"name": "default", "attachments": {...}}]
-            for (const Json& item : *skins) {
-                if (!item.is_object()) {
+            for (const JsonNode& item : *skins) {
+                if (!item.isObject()) {
                     problem("a skin is not an object");
                     continue;
                 }
-                static const Json kNoAttachments = Json::object();
-                const Json* attachments = member(item, "attachments");
+                static const JsonNode kNoAttachments = [] {
+                    JsonNode none;
+                    none.kind = JsonKind::Object;
+                    return none;
+                }();
+                const JsonNode* attachments = member(item, "attachments");
                 readSkin(text(item, "name", "skin"), attachments != nullptr ? *attachments : kNoAttachments);
             }
         } else {
@@ -360,7 +301,7 @@ private:
         }
     }
 
-    void readSkin(const std::string& name, const Json& slots) {
+    void readSkin(const std::string& name, const JsonNode& slots) {
         if (name.empty() || m_data.findSkin(name) != nullptr) {
             problem("skin: missing or repeated name");
             return;
@@ -368,26 +309,27 @@ private:
         SkinData skin;
         skin.name = name;
         skin.slotAttachments.resize(m_data.m_slots.size());
-        if (!slots.is_object()) {
+        if (!slots.isObject()) {
             problem("skin \"" + name + "\" is not an object");
         } else {
-            for (const auto& [slotName, attachments] : slots.items()) {
+            for (const JsonNode& attachments : slots) {
+                const std::string slotName(attachments.key);
                 const int slot = m_data.findSlot(slotName);
-                if (slot < 0 || !attachments.is_object()) {
+                if (slot < 0 || !attachments.isObject()) {
                     problem("skin \"" + name + "\": unknown slot \"" + slotName + "\"");
                     continue;
                 }
-                for (const auto& [key, value] : attachments.items()) {
-                    readAttachment(skin.slotAttachments[static_cast<size_t>(slot)], key, value);
+                for (const JsonNode& value : attachments) {
+                    readAttachment(skin.slotAttachments[static_cast<size_t>(slot)], std::string(value.key), value);
                 }
             }
         }
         m_data.m_skins.push_back(std::move(skin));
     }
 
-    void readAttachment(std::vector<RegionAttachmentData>& into, const std::string& key, const Json& item) {
-        const std::string where = "attachment \"" + key + "\"";
-        if (!item.is_object()) {
+    void readAttachment(std::vector<RegionAttachmentData>& into, const std::string& key, const JsonNode& item) {
+        const Place where("attachment \"", key, "\"");
+        if (!item.isObject()) {
             problem(where + " is not an object");
             return;
         }
@@ -421,13 +363,14 @@ private:
     }
 
     // --- animations ----------------------------------------------------------------------
-    void readAnimations(const Json& root) {
-        const Json* animations = objectMember(root, "animations", "animations");
+    void readAnimations(const JsonNode& root) {
+        const JsonNode* animations = objectMember(root, "animations", "animations");
         if (animations == nullptr) {
             return;
         }
-        for (const auto& [name, item] : animations->items()) {
-            if (name.empty() || m_data.m_animationByName.count(name) != 0 || !item.is_object()) {
+        for (const JsonNode& item : *animations) {
+            const std::string name(item.key);
+            if (name.empty() || m_data.m_animationByName.count(name) != 0 || !item.isObject()) {
                 problem("animation \"" + name + "\": empty, repeated or not an object");
                 continue;
             }
@@ -442,30 +385,31 @@ private:
         }
     }
 
-    void readBoneTimelines(AnimationData& animation, const Json& item) {
-        const std::string where = "animation \"" + animation.name + "\"";
-        const Json* bones = objectMember(item, "bones", where);
+    void readBoneTimelines(AnimationData& animation, const JsonNode& item) {
+        const Place where("animation \"", animation.name, "\"");
+        const JsonNode* bones = objectMember(item, "bones", where);
         if (bones == nullptr) {
             return;
         }
-        for (const auto& [boneName, timelines] : bones->items()) {
+        for (const JsonNode& timelines : *bones) {
+            const std::string boneName(timelines.key);
             const int bone = m_data.findBone(boneName);
-            if (bone < 0 || !timelines.is_object()) {
+            if (bone < 0 || !timelines.isObject()) {
                 problem(where + ": unknown bone \"" + boneName + "\"");
                 continue;
             }
             BoneTimelines out;
             out.bone = bone;
-            const std::string at = where + " bone \"" + boneName + "\"";
-            out.rotate = readKeys<float>(timelines, "rotate", at, [&](const Json& key) {
+            const Place at("animation \"", animation.name, "\" bone \"", boneName, "\"");
+            out.rotate = readKeys<float>(timelines, "rotate", at, [&](const JsonNode& key) {
                 const char* field =
                     member(key, "angle") == nullptr && member(key, "value") != nullptr ? "value" : "angle";
                 return number(key, field, 0, at);
             });
-            out.translate = readKeys<Vec2>(timelines, "translate", at, [&](const Json& key) {
+            out.translate = readKeys<Vec2>(timelines, "translate", at, [&](const JsonNode& key) {
                 return Vec2(number(key, "x", 0, at) * m_scale, number(key, "y", 0, at) * m_scale);
             });
-            out.scale = readKeys<Vec2>(timelines, "scale", at, [&](const Json& key) {
+            out.scale = readKeys<Vec2>(timelines, "scale", at, [&](const JsonNode& key) {
                 return Vec2(number(key, "x", 1, at), number(key, "y", 1, at));
             });
             if (!out.rotate.empty() || !out.translate.empty() || !out.scale.empty()) {
@@ -474,31 +418,32 @@ private:
         }
     }
 
-    void readSlotTimelines(AnimationData& animation, const Json& item) {
-        const std::string where = "animation \"" + animation.name + "\"";
-        const Json* slots = objectMember(item, "slots", where);
+    void readSlotTimelines(AnimationData& animation, const JsonNode& item) {
+        const Place where("animation \"", animation.name, "\"");
+        const JsonNode* slots = objectMember(item, "slots", where);
         if (slots == nullptr) {
             return;
         }
-        for (const auto& [slotName, timelines] : slots->items()) {
+        for (const JsonNode& timelines : *slots) {
+            const std::string slotName(timelines.key);
             const int slot = m_data.findSlot(slotName);
-            if (slot < 0 || !timelines.is_object()) {
+            if (slot < 0 || !timelines.isObject()) {
                 problem(where + ": unknown slot \"" + slotName + "\"");
                 continue;
             }
             SlotTimelines out;
             out.slot = slot;
-            const std::string at = where + " slot \"" + slotName + "\"";
+            const Place at("animation \"", animation.name, "\" slot \"", slotName, "\"");
             out.color =
-                readKeys<Color4F>(timelines, "color", at, [&](const Json& key) { return color(key, "color", at); });
-            out.attachment = readKeys<std::optional<std::string>>(timelines, "attachment", at,
-                                                                  [&](const Json& key) -> std::optional<std::string> {
-                                                                      const Json* name = member(key, "name");
-                                                                      if (name == nullptr || name->is_null()) {
-                                                                          return std::nullopt;
-                                                                      }
-                                                                      return text(key, "name", at);
-                                                                  });
+                readKeys<Color4F>(timelines, "color", at, [&](const JsonNode& key) { return color(key, "color", at); });
+            out.attachment = readKeys<std::optional<std::string>>(
+                timelines, "attachment", at, [&](const JsonNode& key) -> std::optional<std::string> {
+                    const JsonNode* name = member(key, "name");
+                    if (name == nullptr || name->isNull()) {
+                        return std::nullopt;
+                    }
+                    return text(key, "name", at);
+                });
             for (auto& key : out.attachment) {
                 key.stepped = true;
             }
@@ -511,15 +456,15 @@ private:
     /// Reads the list `key` of keyframes, sorted by time; each key's value
     /// comes from `value`. Raises the animation's duration to the last time.
     template <typename Value, typename ReadValue>
-    std::vector<Keyframe<Value>> readKeys(const Json& timelines, const char* key, const std::string& where,
+    std::vector<Keyframe<Value>> readKeys(const JsonNode& timelines, const char* key, const Place& where,
                                           ReadValue value) {
         std::vector<Keyframe<Value>> keys;
-        const Json* list = arrayMember(timelines, key, where);
+        const JsonNode* list = arrayMember(timelines, key, where);
         if (list == nullptr) {
             return keys;
         }
-        for (const Json& item : *list) {
-            if (!item.is_object()) {
+        for (const JsonNode& item : *list) {
+            if (!item.isObject()) {
                 problem(where + ": a \"" + key + "\" key is not an object");
                 continue;
             }
@@ -529,8 +474,8 @@ private:
                 problem(where + ": negative key time");
                 frame.time = 0;
             }
-            const Json* curve = member(item, "curve");
-            frame.stepped = curve != nullptr && curve->is_string() && curve->get<std::string>() == "stepped";
+            const JsonNode* curve = member(item, "curve");
+            frame.stepped = curve != nullptr && curve->isString() && curve->text == "stepped";
             frame.value = value(item);
             m_duration = std::max(m_duration, frame.time);
             keys.push_back(std::move(frame));
@@ -557,12 +502,13 @@ std::shared_ptr<const SkeletonData> SkeletonData::parse(std::string_view json, s
     }
     data->m_scale = scale;
 
-    Json root = parseJson(json);
-    if (root.is_discarded() || !root.is_object()) {
+    JsonTree tree;
+    const bool whole = tree.parse(json);
+    if (!whole || !tree.root()->isObject()) {
         logWarning("skeleton \"%s\": not a skeleton JSON object (%s); the skeleton is empty", data->m_name.c_str(),
-                   json.empty()          ? "empty file"
-                   : root.is_discarded() ? "truncated or malformed"
-                                         : "wrong type");
+                   json.empty() ? "empty file"
+                   : !whole     ? "truncated or malformed"
+                                : "wrong type");
         return data;
     }
     data->m_atlas = Atlas::parse(atlasText);
@@ -572,7 +518,7 @@ std::shared_ptr<const SkeletonData> SkeletonData::parse(std::string_view json, s
     if (data->m_atlas.problemCount() > 0) {
         reader.problem("atlas: " + data->m_atlas.firstProblem());
     }
-    reader.read(root);
+    reader.read(*tree.root());
     data->m_problemCount = reader.problemCount();
     if (reader.problemCount() > 0) {
         logWarning("skeleton \"%s\": %d problem(s) read with defaults, first: %s", data->m_name.c_str(),
@@ -611,8 +557,9 @@ std::shared_ptr<const SkeletonData> SkeletonData::loadFromFiles(const std::strin
         return path.empty() ? std::nullopt : files->readAsset(path);
     };
     std::optional<std::string> json = readUsable(jsonName, [](const std::string& text) {
-        const Json root = parseJson(text);
-        return root.is_object() ? std::nullopt : std::optional<std::string>("not a skeleton JSON object");
+        JsonTree tree;
+        return tree.parse(text) && tree.root()->isObject() ? std::nullopt
+                                                           : std::optional<std::string>("not a skeleton JSON object");
     });
     std::optional<std::string> atlas = !json ? std::nullopt : readUsable(atlasName, [](const std::string& text) {
         return Atlas::parse(text).empty() ? std::optional<std::string>("an atlas with no region") : std::nullopt;
