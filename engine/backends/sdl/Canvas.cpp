@@ -232,9 +232,15 @@ bool Canvas::blendCopiesOnSoftwareTarget(const GpuTexture& picture, std::span<co
     // A scaled copy across a clip's edge inside the surface (letterbox bars)
     // SDL samples from a source cut to fit, and an untinted blended one it
     // may blend through its fast blitter, which rounds otherwise: left to SDL.
+    // So is a copy far off any surface (a transform gone wrong), which whole pixels cannot hold.
+    constexpr float kFar = 1 << 24;
     for (const TintedCopy& copy : copies) {
         const Color4B t = copy.tint;
         if (blend == SDL_BLENDMODE_BLEND && (t.r & t.g & t.b & t.a) == 255) {
+            return false;
+        }
+        const SDL_FRect& to = copy.to;
+        if (!(std::fabs(to.x) < kFar && std::fabs(to.y) < kFar && std::fabs(to.w) < kFar && std::fabs(to.h) < kFar)) {
             return false;
         }
         const SDL_Rect rect = placed(copy.to);
