@@ -21,7 +21,8 @@
 //                        creation call alone (for a pop-up made and shown inside
 //                        its level, its opening call);
 //   allocs_per_frame     operator new calls per frame in steady frames of the
-//                        scene (counted over 60 frames, 5 s after it opened),
+//                        scene (counted over 60 frames, 5 s after it opened,
+//                        or --at SECONDS after),
 //                        and frames_allocating, how many of them allocated at all;
 //   worst_frame_ms       the longest frame while a level is played from its
 //                        opening to its end by its playthrough bot (wall time
@@ -41,6 +42,7 @@
 // Run: build/default/memory_bench  (a child run: memory_bench --measure walk|first-frame|allocs|play [scene],
 // the scene by its place in the list; a walk without one visits them all; play takes levels only;
 // `--measure allocs N --where` prints a call stack for each allocation of the counted frames;
+// `--measure allocs N --at SECONDS` counts a window that starts that long after the scene opened;
 // `--measure play N --slow` prints each frame over 16 ms after the opening, by wall or main-thread
 // CPU time, with the scene, its draws and blended pixels and whether the bot, the game's frame or
 // the drawing took it, then the ten costliest frames by CPU time)
@@ -74,6 +76,7 @@
 #include "engine/input/KeyCode.h"
 #include "engine/nodes/Node.h"
 #include "engine/nodes/Scene.h"
+#include "engine/testing/CountingAllocations.h"
 #include "engine/testing/HeadlessHost.h"
 #include "game/app/GameApp.h"
 #include "game/level_table/LevelTable.h"
@@ -81,13 +84,11 @@
 // --- every operator new of the process is counted -------------------------------------------
 
 namespace {
-std::atomic<uint64_t> g_allocations{0};
 // With --where, the allocations of the counted frames print where they were made.
-std::atomic<bool> g_traceAllocations{false};
 thread_local bool t_tracing = false;
 
 void traceAllocation(std::size_t size) {
-    if (!g_traceAllocations.load(std::memory_order_relaxed) || t_tracing) {
+    if (t_tracing) {
         return;
     }
     t_tracing = true;
@@ -97,33 +98,7 @@ void traceAllocation(std::size_t size) {
     backtrace_symbols_fd(frames, depth, 2);
     t_tracing = false;
 }
-
-void* countedAllocation(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    traceAllocation(size);
-    if (void* memory = std::malloc(size == 0 ? 1 : size)) {
-        return memory;
-    }
-    throw std::bad_alloc();
-}
 }  // namespace
-
-void* operator new(std::size_t size) { return countedAllocation(size); }
-void* operator new[](std::size_t size) { return countedAllocation(size); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    traceAllocation(size);
-    return std::malloc(size == 0 ? 1 : size);
-}
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    traceAllocation(size);
-    return std::malloc(size == 0 ? 1 : size);
-}
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete[](void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
-void operator delete[](void* memory, std::size_t) noexcept { std::free(memory); }
 
 namespace {
 
@@ -444,21 +419,21 @@ int measureFirstFrame(const bench::GameScene& scene) {
     return 0;
 }
 
-int measureAllocations(const bench::GameScene& scene, bool where) {
+int measureAllocations(const bench::GameScene& scene, bool where, float at) {
     Game game;
     if (!game.toLevelSelect() || !openScene(game, scene)) {
         return 1;
     }
-    game.host().advance(5);
+    game.host().advance(at);
     constexpr int kFrames = 60;
     uint64_t counted = 0;
     int allocating = 0;
     for (int frame = 0; frame < kFrames; ++frame) {
-        const uint64_t before = g_allocations.load();
-        g_traceAllocations = where;
+        const uint64_t before = eng::testing::allocationCount();
+        eng::testing::g_allocationHook = where ? traceAllocation : nullptr;
         game.host().frames(1);
-        g_traceAllocations = false;
-        const uint64_t made = g_allocations.load() - before;
+        eng::testing::g_allocationHook = nullptr;
+        const uint64_t made = eng::testing::allocationCount() - before;
         counted += made;
         allocating += made > 0 ? 1 : 0;
     }
@@ -573,7 +548,7 @@ int measurePlay(const bench::GameScene& scene, bool slow) {
     return 0;
 }
 
-int runChild(const std::string& what, int index, bool where, bool slow) {
+int runChild(const std::string& what, int index, bool where, float at, bool slow) {
     if (what == "walk") {
         return measureWalk(index);
     }
@@ -586,7 +561,7 @@ int runChild(const std::string& what, int index, bool where, bool slow) {
         return measureFirstFrame(scenes[static_cast<size_t>(index)]);
     }
     if (what == "allocs") {
-        return measureAllocations(scenes[static_cast<size_t>(index)], where);
+        return measureAllocations(scenes[static_cast<size_t>(index)], where, at);
     }
     if (what == "play") {
         return measurePlay(scenes[static_cast<size_t>(index)], slow);
@@ -675,9 +650,25 @@ void registerBenchmarks() {
 
 int main(int argc, char** argv) {
     if (argc >= 3 && std::string(argv[1]) == "--measure") {
-        const bool where = argc >= 5 && std::string(argv[4]) == "--where";
-        const bool slow = argc >= 5 && std::string(argv[4]) == "--slow";
-        return runChild(argv[2], argc >= 4 ? std::atoi(argv[3]) : -1, where, slow);
+        // Options after the scene: --where, --slow, and --at SECONDS (allocs:
+        // the counted window starts that long after the scene opened; default 5).
+        bool where = false;
+        bool slow = false;
+        float at = 5;
+        for (int i = 4; i < argc; ++i) {
+            const std::string option = argv[i];
+            if (option == "--where") {
+                where = true;
+            } else if (option == "--slow") {
+                slow = true;
+            } else if (option == "--at" && i + 1 < argc) {
+                at = static_cast<float>(std::atof(argv[++i]));
+            } else {
+                std::fprintf(stderr, "memory_bench: unknown option \"%s\"\n", option.c_str());
+                return 2;
+            }
+        }
+        return runChild(argv[2], argc >= 4 ? std::atoi(argv[3]) : -1, where, at, slow);
     }
     registerBenchmarks();
     benchmark::Initialize(&argc, argv);

@@ -7,16 +7,20 @@
 #include <vector>
 
 #include "engine/actions/Action.h"
+#include "engine/actions/ActionPool.h"
 #include "engine/core/Log.h"
 
 namespace engine {
+
+/// The actions a Sequence or a Spawn is made of, on their way in: kept in the
+/// action pool, so making one in a steady frame allocates nothing.
+using ActionArguments = std::vector<FiniteTimeAction*, ActionPoolAllocator<FiniteTimeAction*>>;
 
 /// `actions` without its null entries. A single trailing null is dropped
 /// silently when `trailingNullEnds` is true (the end of an argument list);
 /// any other nulls are dropped with one log line, and a list with no action
 /// at all gets a log line; both lines start with `owner` ("Sequence").
-inline std::vector<FiniteTimeAction*> keptActions(std::vector<FiniteTimeAction*> actions, bool trailingNullEnds,
-                                                  const char* owner) {
+inline ActionArguments keptActions(ActionArguments actions, bool trailingNullEnds, const char* owner) {
     if (trailingNullEnds && actions.size() > 1 && actions.back() == nullptr) {
         actions.pop_back();
     }

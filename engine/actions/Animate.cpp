@@ -37,7 +37,12 @@ Animate* Animate::reverse() const {
 void Animate::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
     m_sprite = dynamic_cast<Sprite*>(target);
-    m_originalPicture = m_sprite != nullptr ? m_sprite->getPictureName() : std::string();
+    // Assigned in place, so a repeated animation reuses the string's room.
+    if (m_sprite != nullptr) {
+        m_originalPicture = m_sprite->getPictureName();
+    } else {
+        m_originalPicture.clear();
+    }
     m_shownStep = -1;
     // A shown sprite draws the frames soon: they are decoded together now. A
     // hidden one's are decoded frame by frame once it shows.

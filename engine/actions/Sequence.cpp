@@ -8,16 +8,18 @@
 
 namespace engine {
 
-Sequence* Sequence::build(std::vector<FiniteTimeAction*> actions, bool trailingNullEnds) {
+Sequence* Sequence::build(ActionArguments actions, bool trailingNullEnds) {
     auto* sequence = new Sequence();
     sequence->setActions(keptActions(std::move(actions), trailingNullEnds, "Sequence"));
     sequence->autorelease();
     return sequence;
 }
 
-Sequence* Sequence::create(const std::vector<FiniteTimeAction*>& actions) { return build(actions, false); }
+Sequence* Sequence::create(const std::vector<FiniteTimeAction*>& actions) {
+    return build(ActionArguments(actions.begin(), actions.end()), false);
+}
 
-void Sequence::setActions(const std::vector<FiniteTimeAction*>& actions) {
+void Sequence::setActions(const ActionArguments& actions) {
     m_actions.reserve(actions.size());
     m_ends.reserve(actions.size());
     double total = 0;
@@ -37,7 +39,7 @@ FiniteTimeAction* Sequence::getActionAt(size_t index) const {
 }
 
 Sequence* Sequence::clone() const {
-    std::vector<FiniteTimeAction*> copies;
+    ActionArguments copies;
     copies.reserve(m_actions.size());
     for (const auto& action : m_actions) {
         copies.push_back(action->clone());
@@ -49,7 +51,7 @@ Sequence* Sequence::clone() const {
 }
 
 Sequence* Sequence::reverse() const {
-    std::vector<FiniteTimeAction*> reversed;
+    ActionArguments reversed;
     reversed.reserve(m_actions.size());
     for (auto it = m_actions.rbegin(); it != m_actions.rend(); ++it) {
         reversed.push_back((*it)->reverse());

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/actions/Action.h"
+#include "engine/actions/ActionList.h"
 #include "engine/actions/ActionPool.h"
 
 namespace engine {
@@ -52,8 +53,8 @@ protected:
     Sequence() = default;
 
 private:
-    static Sequence* build(std::vector<FiniteTimeAction*> actions, bool trailingNullEnds);
-    void setActions(const std::vector<FiniteTimeAction*>& actions);
+    static Sequence* build(ActionArguments actions, bool trailingNullEnds);
+    void setActions(const ActionArguments& actions);
     // Starts the current action if it has not started; false when that start
     // stopped or restarted this sequence.
     bool startCurrent(uint32_t run);

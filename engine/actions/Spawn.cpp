@@ -10,16 +10,18 @@
 
 namespace engine {
 
-Spawn* Spawn::build(std::vector<FiniteTimeAction*> actions, bool trailingNullEnds) {
+Spawn* Spawn::build(ActionArguments actions, bool trailingNullEnds) {
     auto* spawn = new Spawn();
     spawn->setActions(keptActions(std::move(actions), trailingNullEnds, "Spawn"));
     spawn->autorelease();
     return spawn;
 }
 
-Spawn* Spawn::create(const std::vector<FiniteTimeAction*>& actions) { return build(actions, false); }
+Spawn* Spawn::create(const std::vector<FiniteTimeAction*>& actions) {
+    return build(ActionArguments(actions.begin(), actions.end()), false);
+}
 
-void Spawn::setActions(const std::vector<FiniteTimeAction*>& actions) {
+void Spawn::setActions(const ActionArguments& actions) {
     m_members.reserve(actions.size());
     float longest = 0;
     for (FiniteTimeAction* action : actions) {
@@ -36,7 +38,7 @@ FiniteTimeAction* Spawn::getActionAt(size_t index) const {
 }
 
 Spawn* Spawn::clone() const {
-    std::vector<FiniteTimeAction*> copies;
+    ActionArguments copies;
     copies.reserve(m_members.size());
     for (const Member& member : m_members) {
         copies.push_back(member.action->clone());
@@ -48,7 +50,7 @@ Spawn* Spawn::clone() const {
 }
 
 Spawn* Spawn::reverse() const {
-    std::vector<FiniteTimeAction*> reversed;
+    ActionArguments reversed;
     reversed.reserve(m_members.size());
     for (const Member& member : m_members) {
         FiniteTimeAction* action = member.action.get();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/actions/Action.h"
+#include "engine/actions/ActionList.h"
 #include "engine/actions/ActionPool.h"
 
 namespace engine {
@@ -47,8 +48,8 @@ private:
         bool running = false;
     };
 
-    static Spawn* build(std::vector<FiniteTimeAction*> actions, bool trailingNullEnds);
-    void setActions(const std::vector<FiniteTimeAction*>& actions);
+    static Spawn* build(ActionArguments actions, bool trailingNullEnds);
+    void setActions(const ActionArguments& actions);
     // Stops every member that still runs.
     void stopMembers();
     // Done once no member runs.

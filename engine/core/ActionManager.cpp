@@ -7,6 +7,10 @@
 #include "engine/nodes/Node.h"
 
 namespace engine {
+namespace {
+// Entries of finished nodes kept for reuse, at most.
+constexpr size_t kMostSpareTargets = 256;
+}  // namespace
 
 namespace {
 // Removed entries wait in the array until there are at least this many.
@@ -39,6 +43,8 @@ ActionManager::StepPath ActionManager::pathOf(const Action* action) {
     return path;
 }
 
+ActionManager::ActionManager() { m_spareTargets.reserve(kMostSpareTargets); }
+
 ActionManager::~ActionManager() { clear(); }
 
 void ActionManager::addAction(Action* action, Node* target) {
@@ -55,7 +61,16 @@ void ActionManager::addAction(Action* action, Node* target) {
     action->retain();
     action->m_managerId = id;
     m_entries.push_back({action, target, id, pathOf(action), false});
-    m_byTarget[target].push_back({id, action});
+    auto list = m_byTarget.find(target);
+    if (list == m_byTarget.end() && !m_spareTargets.empty()) {
+        TargetMap::node_type entry = std::move(m_spareTargets.back());
+        m_spareTargets.pop_back();
+        entry.key() = target;
+        list = m_byTarget.insert(std::move(entry)).position;
+    } else if (list == m_byTarget.end()) {
+        list = m_byTarget.emplace(target, RunningList()).first;
+    }
+    list->second.push_back({id, action});
     ++m_liveCount;
     action->startWithTarget(target);
 }
@@ -142,7 +157,11 @@ void ActionManager::removeAllActionsFromTarget(Node* target) {
     // A node that stops everything (always, when it is destroyed) drops its list.
     auto it = m_byTarget.find(target);
     if (it != m_byTarget.end() && it->second.empty()) {
-        m_byTarget.erase(it);
+        if (m_spareTargets.size() < kMostSpareTargets) {
+            m_spareTargets.push_back(m_byTarget.extract(it));
+        } else {
+            m_byTarget.erase(it);
+        }
     }
 }
 

@@ -20,6 +20,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/actions/ActionPool.h"
+
 namespace engine {
 
 class Action;
@@ -27,7 +29,7 @@ class Node;
 
 class ActionManager {
 public:
-    ActionManager() = default;
+    ActionManager();
     ActionManager(const ActionManager&) = delete;
     ActionManager& operator=(const ActionManager&) = delete;
     ~ActionManager();
@@ -76,7 +78,8 @@ private:
         uint64_t id = 0;
         Action* action = nullptr;
     };
-    using RunningList = std::vector<Running>;
+    // In the action pool: a node's list grows without a system allocation.
+    using RunningList = std::vector<Running, ActionPoolAllocator<Running>>;
 
     /// The parts of `action` that its next step goes through.
     static StepPath pathOf(const Action* action);
@@ -97,7 +100,12 @@ private:
     static constexpr size_t npos = static_cast<size_t>(-1);
 
     std::vector<Entry> m_entries;
-    std::unordered_map<const Node*, RunningList> m_byTarget;
+    using TargetMap = std::unordered_map<const Node*, RunningList>;
+    TargetMap m_byTarget;
+    // Entries of nodes that stopped everything, kept (with their list's room)
+    // for the next nodes, so a node's first action in a steady frame does not
+    // allocate.
+    std::vector<TargetMap::node_type> m_spareTargets;
     // Actions of removed entries whose reference is still to be dropped.
     std::vector<Action*> m_dropped;
     uint64_t m_nextId = 1;

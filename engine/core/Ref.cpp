@@ -30,13 +30,19 @@ void AutoreleasePool::drain() {
     // Releasing one object can delete others that autorelease yet more objects
     // (a node's destructor releasing its children, for example), so keep going
     // until the pool stays empty.
+    // A drain started by a release inside this one is left to this one.
+    if (m_isDraining) {
+        return;
+    }
+    m_isDraining = true;
     while (!m_objects.empty()) {
-        std::vector<Ref*> batch;
-        batch.swap(m_objects);
-        for (Ref* object : batch) {
+        m_draining.swap(m_objects);
+        for (Ref* object : m_draining) {
             object->release();
         }
+        m_draining.clear();
     }
+    m_isDraining = false;
 }
 
 bool AutoreleasePool::contains(const Ref* object) const {

@@ -52,6 +52,10 @@ public:
 
 private:
     std::vector<Ref*> m_objects;
+    // The objects being released by a drain. Both lists keep their room from
+    // frame to frame, so autoreleasing in a steady frame allocates nothing.
+    std::vector<Ref*> m_draining;
+    bool m_isDraining = false;
 };
 
 /// A strong pointer for containers of engine objects: retains on copy, releases

@@ -9,6 +9,8 @@ namespace engine {
 namespace {
 // A huge frame must not call an every-interval callback without bound.
 constexpr int kMaxCallsPerFrame = 1000;
+// Ended timers kept for reuse, at most.
+constexpr size_t kMostSpareTimers = 256;
 
 double sanitizeSeconds(float value, const char* what) {
     if (!std::isfinite(value) || value < 0) {
@@ -19,6 +21,11 @@ double sanitizeSeconds(float value, const char* what) {
 }
 }  // namespace
 
+Scheduler::Scheduler() {
+    m_spareTimers.reserve(kMostSpareTimers);
+    m_spareNames.reserve(kMostSpareTimers);
+}
+
 Scheduler::Timer* Scheduler::findTimer(void* target, const ScheduleKey& key) const {
     auto it = m_timersByName.find({target, key});
     return it == m_timersByName.end() ? nullptr : it->second;
@@ -27,8 +34,33 @@ Scheduler::Timer* Scheduler::findTimer(void* target, const ScheduleKey& key) con
 void Scheduler::removeTimer(Timer* timer) {
     if (!timer->removed) {
         timer->removed = true;
-        m_timersByName.erase({timer->target, timer->key});
+        auto name = m_timersByName.extract({timer->target, timer->key});
+        if (!name.empty() && m_spareNames.size() < kMostSpareTimers) {
+            m_spareNames.push_back(std::move(name));
+        }
     }
+}
+
+Scheduler::Timer* Scheduler::takeTimer() {
+    if (m_spareTimers.empty()) {
+        return new Timer();
+    }
+    Timer* timer = m_spareTimers.back();
+    m_spareTimers.pop_back();
+    return timer;
+}
+
+void Scheduler::addName(Timer* timer) {
+    const TimerName name{timer->target, timer->key};
+    if (m_spareNames.empty()) {
+        m_timersByName.emplace(name, timer);
+        return;
+    }
+    TimerMap::node_type entry = std::move(m_spareNames.back());
+    m_spareNames.pop_back();
+    entry.key() = name;
+    entry.mapped() = timer;
+    m_timersByName.insert(std::move(entry));
 }
 
 void Scheduler::schedule(void* target, const ScheduleKey& key, ScheduleCallback callback, float interval,
@@ -39,11 +71,12 @@ void Scheduler::schedule(void* target, const ScheduleKey& key, ScheduleCallback 
     }
     Timer* timer = findTimer(target, key);
     if (timer == nullptr) {
-        timer = new Timer();
+        timer = takeTimer();
+        *timer = Timer();
         timer->target = target;
         timer->key = key;
         m_timers.push_back(timer);
-        m_timersByName.emplace(TimerName{target, timer->key}, timer);
+        addName(timer);
     }
     timer->callback = std::move(callback);
     timer->interval = sanitizeSeconds(interval, "interval");
@@ -225,12 +258,18 @@ void Scheduler::clearFresh() {
 }
 
 void Scheduler::compact() {
-    auto end = std::remove_if(m_timers.begin(), m_timers.end(), [](Timer* timer) {
-        if (timer->removed) {
-            delete timer;
-            return true;
+    auto end = std::remove_if(m_timers.begin(), m_timers.end(), [this](Timer* timer) {
+        if (!timer->removed) {
+            return false;
         }
-        return false;
+        // What the callback holds goes now; the timer's room stays for the next.
+        timer->callback = nullptr;
+        if (m_spareTimers.size() < kMostSpareTimers) {
+            m_spareTimers.push_back(timer);
+        } else {
+            delete timer;
+        }
+        return true;
     });
     m_timers.erase(end, m_timers.end());
     m_updates.erase(std::remove_if(m_updates.begin(), m_updates.end(), [](const Update& u) { return u.removed; }),
@@ -241,8 +280,13 @@ void Scheduler::clear() {
     for (Timer* timer : m_timers) {
         delete timer;
     }
+    for (Timer* timer : m_spareTimers) {
+        delete timer;
+    }
     m_timers.clear();
+    m_spareTimers.clear();
     m_timersByName.clear();
+    m_spareNames.clear();
     m_updates.clear();
     m_addedUpdates.clear();
     m_pausedTargets.clear();

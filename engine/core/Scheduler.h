@@ -7,8 +7,10 @@
 // while it runs and that new schedule survives the end of the call.
 #pragma once
 
+#include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <mutex>
 #include <string>
@@ -26,17 +28,29 @@ using ScheduleCallback = std::function<void(float seconds)>;
 using ScheduleKey = std::string;
 
 /// Builds the key of a member-function pointer, so that scheduling the same
-/// method twice on one target addresses the same entry.
+/// method twice on one target addresses the same entry. The key starts with a
+/// zero byte (no name a caller gives does) and holds the pointer's bytes; when
+/// the pointer's adjustment fits in four bytes, as it does for any class of
+/// this game, only those are kept, so the key fits in a string's own buffer
+/// and building it allocates nothing.
 template <typename Method>
 ScheduleKey keyOfMethod(Method method) {
-    ScheduleKey key = "method:";
-    key.append(reinterpret_cast<const char*>(&method), sizeof(method));
+    unsigned char bytes[sizeof(method)];
+    std::memcpy(bytes, &method, sizeof(method));
+    size_t length = sizeof(method);
+    constexpr size_t kShort = sizeof(void*) + 4;
+    if (sizeof(method) > kShort &&
+        std::all_of(bytes + kShort, bytes + sizeof(method), [](unsigned char b) { return b == 0; })) {
+        length = kShort;
+    }
+    ScheduleKey key(1, '\0');
+    key.append(reinterpret_cast<const char*>(bytes), length);
     return key;
 }
 
 class Scheduler {
 public:
-    Scheduler() = default;
+    Scheduler();
     Scheduler(const Scheduler&) = delete;
     Scheduler& operator=(const Scheduler&) = delete;
     ~Scheduler() { clear(); }
@@ -135,10 +149,19 @@ private:
     [[nodiscard]] bool inFrame() const { return m_updating || m_frameOpen; }
     void clearFresh();
 
+    using TimerMap = std::unordered_map<TimerName, Timer*, TimerNameHash>;
+    /// A timer to fill in: a spare one, or a new one.
+    Timer* takeTimer();
+    void addName(Timer* timer);
+
     // Timed entries in the order they were first scheduled; the pending ones
     // are also found by name.
     std::vector<Timer*> m_timers;
-    std::unordered_map<TimerName, Timer*, TimerNameHash> m_timersByName;
+    TimerMap m_timersByName;
+    // Timers and name entries of ended timers, kept to serve the next ones, so
+    // that scheduling again in a steady frame allocates nothing.
+    std::vector<Timer*> m_spareTimers;
+    std::vector<TimerMap::node_type> m_spareNames;
     std::vector<Update> m_updates;
     // Per-frame updates added while the list runs; they join it afterwards, so
     // that inserting by priority never shifts the entries being walked.

@@ -4,9 +4,11 @@
 //
 // Effect ids are unique, never reused and never 0; stopping an unknown or ended
 // id is harmless; file names may hold spaces; an empty name plays nothing (id 0).
+// Names are taken as views, so a sound named by a literal makes no string: a
+// player keeps its own copy of a name when it needs one.
 #pragma once
 
-#include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -15,7 +17,7 @@ public:
     virtual ~AudioPlayer() = default;
 
     /// Starts `file` as the background music, replacing what plays.
-    virtual void playBackgroundMusic(const std::string& file, bool loop) = 0;
+    virtual void playBackgroundMusic(std::string_view file, bool loop) = 0;
     virtual void stopBackgroundMusic() = 0;
     virtual void pauseBackgroundMusic() = 0;
     virtual void resumeBackgroundMusic() = 0;
@@ -30,7 +32,7 @@ public:
     [[nodiscard]] virtual float getEffectsVolume() const = 0;
 
     /// Plays an effect and returns its id (0 for an empty name).
-    virtual unsigned playEffect(const std::string& file, bool loop = false, float pitch = 1, float pan = 0,
+    virtual unsigned playEffect(std::string_view file, bool loop = false, float pitch = 1, float pan = 0,
                                 float gain = 1) = 0;
     virtual void pauseEffect(unsigned id) = 0;
     virtual void resumeEffect(unsigned id) = 0;
@@ -38,8 +40,8 @@ public:
     virtual void pauseAllEffects() = 0;
     virtual void resumeAllEffects() = 0;
     virtual void stopAllEffects() = 0;
-    virtual void preloadEffect(const std::string& file) = 0;
-    virtual void unloadEffect(const std::string& /*file*/) {}
+    virtual void preloadEffect(std::string_view file) = 0;
+    virtual void unloadEffect(std::string_view /*file*/) {}
     /// Frees the decoded sounds that no effect is playing (paused ones count
     /// as playing) and that were not preloaded; they are read again when next
     /// played. The director calls it when a scene has gone.

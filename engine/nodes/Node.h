@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -249,13 +250,13 @@ public:
     template <typename T>
     void schedule(void (T::*method)(float), float interval = 0, unsigned repeat = Scheduler::kRepeatForever,
                   float delay = 0) {
-        T* self = static_cast<T*>(this);
-        schedule([self, method](float dt) { (self->*method)(dt); }, interval, repeat, delay, keyOfMethod(method));
+        const ScheduleKey key = keyOfMethod(method);
+        schedule(methodCall(static_cast<T*>(this), method, key), interval, repeat, delay, key);
     }
     template <typename T>
     void scheduleOnce(void (T::*method)(float), float delay) {
-        T* self = static_cast<T*>(this);
-        scheduleOnce([self, method](float dt) { (self->*method)(dt); }, delay, keyOfMethod(method));
+        const ScheduleKey key = keyOfMethod(method);
+        scheduleOnce(methodCall(static_cast<T*>(this), method, key), delay, key);
     }
     template <typename T>
     void unschedule(void (T::*method)(float)) {
@@ -264,6 +265,21 @@ public:
     template <typename T>
     [[nodiscard]] bool isScheduled(void (T::*method)(float)) const {
         return isScheduled(keyOfMethod(method));
+    }
+    /// A callback that calls `method` on `self`. The method pointer is kept
+    /// once per method (the first time it is scheduled), so the callback holds
+    /// two pointers and fits in the function's own buffer: scheduling a method
+    /// again in a steady frame allocates nothing.
+    template <typename T>
+    static ScheduleCallback methodCall(T* self, void (T::*method)(float), const ScheduleKey& key) {
+        using Method = void (T::*)(float);
+        static std::map<ScheduleKey, Method, std::less<>> methods;
+        auto it = methods.find(key);
+        if (it == methods.end()) {
+            it = methods.emplace(key, method).first;
+        }
+        const Method* stored = &it->second;
+        return [self, stored](float dt) { (self->*(*stored))(dt); };
     }
 
     // --- engine services -------------------------------------------------------------

@@ -5,6 +5,9 @@
 namespace engine::platform {
 
 AdSdkStandIn::AdSdkStandIn() {
+    // The game asks for the banner's height every second: room for an hour of
+    // calls is made now, so the log does not grow in a steady frame.
+    m_calls.reserve(4096);
     m_answers["bannerHeight"] = "0";
     m_answers["isIconLoaded"] = "NO";
     m_answers["isAlertLoaded"] = "NO";

@@ -155,7 +155,8 @@ void SdlAudioPlayer::freeMusic() {
 
 // --- music ------------------------------------------------------------------------------
 
-void SdlAudioPlayer::playBackgroundMusic(const std::string& file, bool loop) {
+void SdlAudioPlayer::playBackgroundMusic(std::string_view name, bool loop) {
+    const std::string file(name);
     if (m_open) {
         freeMusic();
     }
@@ -257,10 +258,12 @@ void SdlAudioPlayer::applyEffectVolume(int channel, float gain) const {
     }
 }
 
-unsigned SdlAudioPlayer::playEffect(const std::string& file, bool loop, float /*pitch*/, float pan, float gain) {
-    if (file.empty()) {
+unsigned SdlAudioPlayer::playEffect(std::string_view name, bool loop, float /*pitch*/, float pan, float gain) {
+    if (name.empty()) {
         return 0;
     }
+    // The file search and the mixer's tables take whole strings.
+    const std::string file(name);
     const unsigned id = m_nextId++;
     if (m_nextId == 0) {
         m_nextId = 1;
@@ -357,7 +360,8 @@ void SdlAudioPlayer::stopAllEffects() {
     m_effects.clear();
 }
 
-void SdlAudioPlayer::preloadEffect(const std::string& file) {
+void SdlAudioPlayer::preloadEffect(std::string_view name) {
+    const std::string file(name);
     if (file.empty() || isPattern(file) || !m_open) {
         return;
     }
@@ -383,7 +387,8 @@ void SdlAudioPlayer::releaseUnusedSounds() {
     }
 }
 
-void SdlAudioPlayer::unloadEffect(const std::string& file) {
+void SdlAudioPlayer::unloadEffect(std::string_view name) {
+    const std::string file(name);
     const auto fallback = m_fallbacks.find(file);
     const std::string path = fallback != m_fallbacks.end()
                                  ? fallback->second

@@ -38,7 +38,7 @@ public:
     /// True when sound reaches a device.
     [[nodiscard]] bool isOpen() const { return m_open; }
 
-    void playBackgroundMusic(const std::string& file, bool loop) override;
+    void playBackgroundMusic(std::string_view file, bool loop) override;
     void stopBackgroundMusic() override;
     void pauseBackgroundMusic() override;
     void resumeBackgroundMusic() override;
@@ -48,7 +48,7 @@ public:
     void setEffectsVolume(float volume) override;
     [[nodiscard]] float getEffectsVolume() const override { return m_effectsVolume; }
 
-    unsigned playEffect(const std::string& file, bool loop = false, float pitch = 1, float pan = 0,
+    unsigned playEffect(std::string_view file, bool loop = false, float pitch = 1, float pan = 0,
                         float gain = 1) override;
     void pauseEffect(unsigned id) override;
     void resumeEffect(unsigned id) override;
@@ -56,8 +56,8 @@ public:
     void pauseAllEffects() override;
     void resumeAllEffects() override;
     void stopAllEffects() override;
-    void preloadEffect(const std::string& file) override;
-    void unloadEffect(const std::string& file) override;
+    void preloadEffect(std::string_view file) override;
+    void unloadEffect(std::string_view file) override;
     void releaseUnusedSounds() override;
     /// Decoded sounds held now.
     [[nodiscard]] size_t loadedSoundCount() const { return m_chunks.size(); }
