@@ -415,6 +415,8 @@ int measureFirstFrame(const bench::GameScene& scene) {
     // call alone is part of the building.
     std::printf("create_ms=%.2f\n", ms(created - start));
     std::printf("build_ms=%.2f\n", ms(built - start));
+    // The rest of the building: getting the first frame's pictures ready.
+    std::printf("pictures_ms=%.2f\n", ms(built - created));
     std::printf("frame_ms=%.2f\n", ms(drawn - built));
     return 0;
 }

@@ -26,6 +26,7 @@
 #include "engine/core/Scheduler.h"
 #include "engine/core/Storage.h"
 #include "engine/input/EventDispatcher.h"
+#include "engine/media/PixelRoom.h"
 
 namespace engine {
 
@@ -63,6 +64,16 @@ public:
     /// Default: nothing.
     virtual void reserveTexture(const Texture* /*texture*/) {}
     virtual void dropReserved() {}
+    /// Makes the renderer's copy of `texture` now and gives its memory, for a
+    /// worker to decode the picture straight into (the renderer touches the
+    /// copy no more until closeRoom() or dropRoom()); an empty room when the
+    /// renderer's copies are not plain memory (a GPU's) or it has a copy
+    /// already. Default: an empty room.
+    [[nodiscard]] virtual PixelRoom openRoom(const Texture* /*texture*/) { return {}; }
+    /// Takes the filled room of `texture` as its copy, ready to draw.
+    virtual void closeRoom(Texture* /*texture*/, const PixelFacts& /*facts*/) {}
+    /// Lets go of the room of `texture` (its decode failed, or did not use it).
+    virtual void dropRoom(const Texture* /*texture*/) {}
 };
 
 class Director {

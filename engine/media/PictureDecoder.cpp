@@ -44,23 +44,61 @@ DecodedPicture decodeWithStb(std::span<const unsigned char> bytes) {
     return picture;
 }
 
+using PngContext = std::unique_ptr<spng_ctx, FreeContext>;
+
+// A libspng decoder over `bytes` with the picture's header read into
+// `header`, and the size its RGBA pixels take into `size`; null when libspng
+// refuses the bytes.
+PngContext openPng(std::span<const unsigned char> bytes, spng_ihdr& header, size_t& size) {
+    // The checksums are not checked (stb does not either): a damaged file
+    // shows as data that does not inflate or ends too soon, which both refuse.
+    PngContext context(spng_ctx_new(SPNG_CTX_IGNORE_ADLER32));
+    if (context == nullptr || spng_set_crc_action(context.get(), SPNG_CRC_USE, SPNG_CRC_USE) != 0 ||
+        spng_set_image_limits(context.get(), kMostPictureSide, kMostPictureSide) != 0 ||
+        spng_set_png_buffer(context.get(), bytes.data(), bytes.size()) != 0 ||
+        spng_get_ihdr(context.get(), &header) != 0 ||
+        spng_decoded_image_size(context.get(), SPNG_FMT_RGBA8, &size) != 0 ||
+        size != static_cast<size_t>(header.width) * header.height * 4) {
+        return nullptr;
+    }
+    return context;
+}
+
+constexpr unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+
+bool isPng(std::span<const unsigned char> bytes) {
+    return bytes.size() >= sizeof(kSignature) &&
+           std::equal(std::begin(kSignature), std::end(kSignature), bytes.begin());
+}
+
+// RGBA to BGRA in place: red and blue change places in every pixel.
+void swapRedAndBlue(uint8_t* row, int width) {
+    for (int x = 0; x < width; ++x) {
+        uint32_t pixel = 0;
+        std::memcpy(&pixel, row + static_cast<ptrdiff_t>(x) * 4, 4);
+        pixel = (pixel & 0xff00ff00u) | ((pixel >> 16) & 0xffu) | ((pixel & 0xffu) << 16);
+        std::memcpy(row + static_cast<ptrdiff_t>(x) * 4, &pixel, 4);
+    }
+}
+
+// Decodes a PNG straight into a room whose rows have no padding.
+bool decodePngInto(std::span<const unsigned char> bytes, const PixelRoom& room) {
+    spng_ihdr header{};
+    size_t size = 0;
+    const PngContext context = openPng(bytes, header, size);
+    return context != nullptr && header.width == static_cast<uint32_t>(room.width) &&
+           header.height == static_cast<uint32_t>(room.height) &&
+           spng_decode_image(context.get(), room.pixels, size, SPNG_FMT_RGBA8, SPNG_DECODE_TRNS) == 0;
+}
+
 }  // namespace
 
 DecodedPicture decodePng(std::span<const unsigned char> bytes) {
     DecodedPicture picture;
-    // The checksums are not checked (stb does not either): a damaged file
-    // shows as data that does not inflate or ends too soon, which both refuse.
-    std::unique_ptr<spng_ctx, FreeContext> context(spng_ctx_new(SPNG_CTX_IGNORE_ADLER32));
-    if (context == nullptr || spng_set_crc_action(context.get(), SPNG_CRC_USE, SPNG_CRC_USE) != 0 ||
-        spng_set_image_limits(context.get(), kMostPictureSide, kMostPictureSide) != 0 ||
-        spng_set_png_buffer(context.get(), bytes.data(), bytes.size()) != 0) {
-        return picture;
-    }
     spng_ihdr header{};
     size_t size = 0;
-    if (spng_get_ihdr(context.get(), &header) != 0 ||
-        spng_decoded_image_size(context.get(), SPNG_FMT_RGBA8, &size) != 0 ||
-        size != static_cast<size_t>(header.width) * header.height * 4) {
+    const PngContext context = openPng(bytes, header, size);
+    if (context == nullptr) {
         return picture;
     }
     PixelBuffer pixels(static_cast<unsigned char*>(allocatePictureMemory(size)));
@@ -72,9 +110,34 @@ DecodedPicture decodePng(std::span<const unsigned char> bytes) {
     return picture;
 }
 
+bool decodePictureInto(std::span<const unsigned char> bytes, const PixelRoom& room, PixelFacts& facts) {
+    if (room.empty() || room.width <= 0 || room.height <= 0 || room.pitch < room.width * 4) {
+        return false;
+    }
+    const bool tight = room.pitch == room.width * 4;
+    if (!tight || !isPng(bytes) || !decodePngInto(bytes, room)) {
+        // Rows with padding, or a picture libspng refuses: decoded aside and copied in.
+        const DecodedPicture picture = decodePicture(bytes);
+        if (picture.pixels == nullptr || picture.width != room.width || picture.height != room.height) {
+            return false;
+        }
+        const size_t rowBytes = static_cast<size_t>(room.width) * 4;
+        for (int y = 0; y < room.height; ++y) {
+            std::memcpy(room.pixels + static_cast<ptrdiff_t>(y) * room.pitch,
+                        picture.pixels.get() + static_cast<size_t>(y) * rowBytes, rowBytes);
+        }
+    }
+    facts = factsOfPixels(room.pixels, room.width, room.height, room.pitch);
+    if (room.bgra) {
+        for (int y = 0; y < room.height; ++y) {
+            swapRedAndBlue(room.pixels + static_cast<ptrdiff_t>(y) * room.pitch, room.width);
+        }
+    }
+    return true;
+}
+
 DecodedPicture decodePicture(std::span<const unsigned char> bytes) {
-    constexpr unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-    if (bytes.size() >= sizeof(kSignature) && std::equal(std::begin(kSignature), std::end(kSignature), bytes.begin())) {
+    if (isPng(bytes)) {
         if (DecodedPicture picture = decodePng(bytes); picture.pixels != nullptr) {
             return picture;
         }

@@ -11,6 +11,7 @@
 #include <span>
 
 #include "engine/core/PictureMemory.h"
+#include "engine/media/PixelRoom.h"
 
 namespace engine {
 
@@ -31,6 +32,12 @@ constexpr uint32_t kMostPictureSide = 16384;
 
 /// Decodes `bytes` to RGBA. Thread-safe: workers decode side by side.
 [[nodiscard]] DecodedPicture decodePicture(std::span<const unsigned char> bytes);
+
+/// Decodes `bytes` into `room`, which must have the picture's size, in the
+/// room's byte order, and gives the pixels' facts. False when the bytes are
+/// not a picture of that size that a decoder takes: the room then holds
+/// nothing fit to draw. Thread-safe.
+[[nodiscard]] bool decodePictureInto(std::span<const unsigned char> bytes, const PixelRoom& room, PixelFacts& facts);
 
 /// The same with libspng alone (null pixels when it refuses the bytes), for
 /// tests and the fuzz target that compare the two decoders.

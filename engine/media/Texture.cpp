@@ -8,6 +8,7 @@
 #include <condition_variable>
 #include <filesystem>
 #include <mutex>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -135,23 +136,33 @@ struct Texture::Decoding {
     WorkerPool* pool = nullptr;
     // The worker reads the file itself.
     std::string path;
+    // When set, the pixels go here (see startDecoding).
+    PixelRoom room;
     std::mutex mutex;
     std::condition_variable finished;
     // Written by the worker under the mutex; read after `done`.
     bool done = false;
     DecodedPicture picture;
+    bool roomFilled = false;
+    PixelFacts facts;
 
     void decode() {
         DecodedPicture decoded;
+        bool filled = false;
+        PixelFacts found;
         {
             const std::vector<unsigned char> bytes = readWholeFile(path);
-            if (!bytes.empty()) {
+            if (!bytes.empty() && !room.empty()) {
+                filled = decodePictureInto(bytes, room, found);
+            } else if (!bytes.empty()) {
                 decoded = decodePicture(bytes);
             }
         }
         {
             std::lock_guard lock(mutex);
             picture = std::move(decoded);
+            roomFilled = filled;
+            facts = found;
             done = true;
         }
         finished.notify_all();
@@ -202,7 +213,7 @@ Texture* Texture::createFromFile(const std::string& name, const std::string& pat
     return texture;
 }
 
-bool Texture::startDecoding(WorkerPool& pool, bool urgent) {
+bool Texture::startDecoding(WorkerPool& pool, bool urgent, const PixelRoom& room) {
     if (m_decoding != nullptr) {
         return true;
     }
@@ -212,6 +223,9 @@ bool Texture::startDecoding(WorkerPool& pool, bool urgent) {
     auto decoding = std::make_shared<Decoding>();
     decoding->pool = &pool;
     decoding->path = m_path;
+    if (room.width == getPixelsWide() && room.height == getPixelsHigh()) {
+        decoding->room = room;
+    }
     m_decoding = decoding;
     pool.post([decoding] { decoding->decode(); }, urgent);
     return true;
@@ -247,6 +261,10 @@ void Texture::finishDecoding() {
     }
     std::unique_lock lock(decoding->mutex);
     decoding->finished.wait(lock, [&decoding] { return decoding->done; });
+    if (decoding->roomFilled) {
+        m_roomFacts = decoding->facts;
+        return;
+    }
     DecodedPicture& picture = decoding->picture;
     if (picture.pixels != nullptr && picture.width == getPixelsWide() && picture.height == getPixelsHigh()) {
         m_decodedPixels = std::move(picture.pixels);
@@ -258,6 +276,14 @@ void Texture::finishDecoding() {
         "texture", m_name, std::string("the picture cannot be decoded, in ") + folderOf(m_path));
     m_path.clear();
     m_placeholder = true;
+}
+
+bool Texture::roomFilled(PixelFacts& facts) {
+    if (!m_roomFacts) {
+        return false;
+    }
+    facts = *std::exchange(m_roomFacts, std::nullopt);
+    return true;
 }
 
 Texture* Texture::createPlaceholder(const std::string& name) {

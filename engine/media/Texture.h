@@ -16,6 +16,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -23,6 +24,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/media/PictureDecoder.h"
+#include "engine/media/PixelRoom.h"
 
 namespace engine {
 
@@ -72,8 +74,11 @@ public:
     /// they are not in memory and no decode is under way, ahead of the queued
     /// decodes when `urgent` (a frame waits for it); does nothing for a
     /// placeholder or a picture made in memory. Returns true when a decode is
-    /// under way after the call.
-    bool startDecoding(WorkerPool& pool, bool urgent = false);
+    /// under way after the call. Given a `room` (a renderer's copy of this
+    /// picture, of its size), a decode this call starts writes the pixels
+    /// there instead of into the texture; the room must stay until
+    /// finishDecoding(), and roomFilled() then tells whether it was filled.
+    bool startDecoding(WorkerPool& pool, bool urgent = false, const PixelRoom& room = {});
     /// True from startDecoding() until finishDecoding() has taken the pixels.
     [[nodiscard]] bool isDecoding() const { return m_decoding != nullptr; }
     /// True when finishDecoding() would not wait (nothing pending, or the worker is done).
@@ -83,6 +88,12 @@ public:
     /// texture a placeholder of the size the game laid out with, reported once
     /// (one log line). Main thread only; does nothing when nothing is pending.
     void finishDecoding();
+    /// After finishDecoding() of a decode given a room: true, with the
+    /// pixels' facts, when the pixels went into it (the texture then holds
+    /// none: the renderer's copy is the picture). Once per decode: a later call
+    /// gives false. A room that was not filled holds nothing fit to draw (the
+    /// texture is a placeholder then, reported once).
+    bool roomFilled(PixelFacts& facts);
     /// Blocks until the worker's decode is done, running nothing on this
     /// thread meanwhile (finishDecoding() then takes the pixels at once).
     void waitForDecode() const;
@@ -135,6 +146,8 @@ private:
     std::vector<uint8_t> m_pixels;
     std::vector<Copy> m_copies;
     std::shared_ptr<Decoding> m_decoding;
+    // Set by finishDecoding() when a decode filled its room.
+    std::optional<PixelFacts> m_roomFacts;
     // 0: never marked (frames are counted from 1).
     uint64_t m_mayWaitIn = 0;
 };

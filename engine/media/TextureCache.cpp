@@ -145,13 +145,30 @@ void TextureCache::prepareFrame(Scene* scene) {
     if (!m_needed.empty()) {
         std::sort(m_needed.begin(), m_needed.end(),
                   [](const Texture* a, const Texture* b) { return pixelCount(*a) < pixelCount(*b); });
-        // Posted smallest first, each to the front of the queue: the largest runs first.
+        // A renderer whose copies are plain memory has each decoded straight
+        // into its copy, the largest first, so the main thread only makes the
+        // copies while the workers decode, and uploads nothing. Otherwise the
+        // decodes are posted smallest first, each to the front of the queue
+        // (the largest runs first), and the renderer makes room for the large
+        // ones while they decode (the largest decodes longest, and its upload
+        // would follow it); the smaller ones are uploaded in the time that
+        // leaves.
+        for (auto it = m_needed.rbegin(); it != m_needed.rend(); ++it) {
+            Texture* texture = *it;
+            if (texture->isDecoding() || texture->isPlaceholder() || texture->hasPixelsInMemory()) {
+                continue;
+            }
+            const PixelRoom room = renderer->openRoom(texture);
+            if (room.empty()) {
+                break;
+            }
+            if (!texture->startDecoding(decoders(), /*urgent=*/true, room)) {
+                renderer->dropRoom(texture);
+            }
+        }
         for (Texture* texture : m_needed) {
             (void)texture->startDecoding(decoders(), /*urgent=*/true);
         }
-        // The renderer makes room for the large ones while they decode (the
-        // largest decodes longest, and its upload would follow it); the
-        // smaller ones are uploaded in the time that leaves.
         for (auto it = m_needed.rbegin(); it != m_needed.rend() && pixelCount(**it) >= kReservedPixels; ++it) {
             renderer->reserveTexture(*it);
         }
@@ -209,7 +226,14 @@ void TextureCache::uploadNeeded(Renderer& renderer) {
         for (Texture*& texture : m_needed) {
             if (texture != nullptr && texture->isDecodeDone()) {
                 texture->finishDecoding();
-                renderer.prepareTexture(texture);
+                PixelFacts facts;
+                if (texture->roomFilled(facts)) {
+                    renderer.closeRoom(texture, facts);
+                } else {
+                    // Not decoded into a room, or its decode failed (a placeholder now).
+                    renderer.dropRoom(texture);
+                    renderer.prepareTexture(texture);
+                }
                 texture = nullptr;
                 --left;
                 uploaded = true;

@@ -8,7 +8,9 @@
 // the director is handed a new scene) prepareFrame() walks the scene that
 // will be drawn (FramePictures). Pictures drawn on screen in that frame are
 // decoded on a few worker threads side by side, and the frame waits for them
-// and uploads them to the renderer before it draws; pictures of visible
+// and uploads them to the renderer before it draws (on a renderer whose
+// copies are plain memory, the software one, the workers decode them straight
+// into the renderer's copies, so there is nothing left to upload); pictures of visible
 // nodes that are off screen or transparent are decoded in the background and
 // uploaded a few per frame (the frame leaves them out until then: they show
 // nothing); a picture only hidden nodes use is not decoded until such a node

@@ -98,4 +98,16 @@ int RenderFixture::count(const eng::Rect& box, const std::function<bool(SDL_Colo
     return found;
 }
 
+int RenderFixture::pixelsUnlike(const eng::sdl::OffscreenTarget& other) const {
+    int differing = 0;
+    for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+            const SDL_Color a = pixel(x, y);
+            const SDL_Color b = other.pixel(x, y);
+            differing += (a.r != b.r || a.g != b.g || a.b != b.b) ? 1 : 0;
+        }
+    }
+    return differing;
+}
+
 }  // namespace rendertest

@@ -50,6 +50,8 @@ protected:
     [[nodiscard]] SDL_Color pixel(int x, int y) const { return m_target.pixel(x, y); }
     /// Pixels inside the design rectangle `box` for which `match` holds.
     [[nodiscard]] int count(const eng::Rect& box, const std::function<bool(SDL_Color)>& match) const;
+    /// Pixels whose colour differs from the same pixel of `other` (a picture of the same size).
+    [[nodiscard]] int pixelsUnlike(const eng::sdl::OffscreenTarget& other) const;
 
     eng::testing::HeadlessHost m_host;
     eng::sdl::OffscreenTarget m_target{kWidth, kHeight};

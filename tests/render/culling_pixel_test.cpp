@@ -79,15 +79,7 @@ TEST_P(LeavingOut, DrawsTheSamePixelsAsDrawingEverything) {
         plain.renderFrame(m_scene);
         EXPECT_EQ(plain.culledCount(), 0u);
     }
-    int differing = 0;
-    for (int y = 0; y < kHeight; ++y) {
-        for (int x = 0; x < kWidth; ++x) {
-            const SDL_Color a = pixel(x, y);
-            const SDL_Color b = everything.pixel(x, y);
-            differing += (a.r != b.r || a.g != b.g || a.b != b.b) ? 1 : 0;
-        }
-    }
-    EXPECT_EQ(differing, 0);
+    EXPECT_EQ(pixelsUnlike(everything), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(

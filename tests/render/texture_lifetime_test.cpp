@@ -229,6 +229,43 @@ TEST_F(TextureLifetime, APictureIsDecodedWhenANodeIsAboutToDrawItAndTheFrameThat
     }
 }
 
+// On the software renderer the first frame's pictures are decoded straight
+// into the renderer's copies on the workers; what the frame draws from them
+// (opaque, see-through and one-colour pictures, over each other, at part
+// opacity) is what a fresh renderer draws from pictures it uploads itself,
+// pixel for pixel.
+TEST_F(TextureLifetime, PicturesDecodedIntoTheRenderersCopiesDrawAsUploadedOnes) {
+    eng::Texture* probe = eng::Director::getInstance()->getTextureCache()->addImage(kSecond);
+    const eng::PixelRoom room = m_renderer.openRoom(probe);
+    EXPECT_FALSE(room.empty()) << "the software renderer's copies are plain memory";
+    EXPECT_EQ(room.width, probe->getPixelsWide());
+    m_renderer.dropRoom(probe);
+    EXPECT_FALSE(m_renderer.isTextureReady(probe));
+
+    eng::Scene* scene = sceneOf({kFirst, kSecond, kShared, kSecond});
+    const std::vector<eng::Node*>& sprites = scene->getChildren();
+    sprites[0]->setScale(0.3f);
+    sprites[0]->setPosition(100, 90);
+    sprites[1]->setPosition(150, 100);
+    sprites[2]->setOpacity(128);
+    sprites[2]->setPosition(120, 80);
+    sprites[3]->setScale(0.5f);
+    sprites[3]->setRotation(30);
+    m_host.director().replaceScene(scene);
+    for (const eng::Node* sprite : sprites) {
+        const eng::Texture* texture = static_cast<const eng::Sprite*>(sprite)->getTexture();
+        EXPECT_TRUE(m_renderer.isTextureReady(texture)) << texture->getName();
+        EXPECT_FALSE(texture->hasPixelsInMemory()) << texture->getName();
+    }
+    m_host.frames(1);
+    eng::sdl::OffscreenTarget freshTarget(kWidth, kHeight);
+    {
+        eng::sdl::SdlRenderer fresh(freshTarget.renderer());
+        fresh.renderFrame(scene);
+    }
+    EXPECT_EQ(pixelsUnlike(freshTarget), 0);
+}
+
 // Pictures still decoding behind the frames when their scene goes are let go
 // with it (the address sanitizer checks that nothing is left behind).
 TEST_F(TextureLifetime, PicturesDecodingBehindTheFramesGoWithTheirScene) {

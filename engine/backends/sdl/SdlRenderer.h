@@ -67,6 +67,9 @@ public:
     [[nodiscard]] bool isTextureReady(const Texture* texture) const override { return m_textures.has(texture); }
     void reserveTexture(const Texture* texture) override { m_textures.reserve(texture); }
     void dropReserved() override { m_textures.dropReserved(); }
+    [[nodiscard]] PixelRoom openRoom(const Texture* texture) override { return m_textures.openRoom(texture); }
+    void closeRoom(Texture* texture, const PixelFacts& facts) override { m_textures.closeRoom(texture, facts); }
+    void dropRoom(const Texture* texture) override { m_textures.dropRoom(texture); }
     /// Destroys the grids' pictures that the last frame did not draw into.
     void releaseUnused() override;
 

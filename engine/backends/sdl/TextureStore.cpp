@@ -30,25 +30,6 @@ void destroyCopy(GpuTexture& gpu) {
     }
 }
 
-// Whether every pixel is opaque, and whether all are one colour (RGBA, four
-// bytes a pixel). Most pictures have a transparent pixel and several
-// colours in their first row, which ends the look.
-void lookAt(std::span<const uint8_t> pixels, GpuTexture& copy) {
-    if (pixels.size() < 4) {
-        return;
-    }
-    bool opaque = true;
-    bool oneColour = true;
-    for (size_t i = 0; i + 3 < pixels.size() && (opaque || oneColour); i += 4) {
-        opaque = opaque && pixels[i + 3] == 255;
-        oneColour = oneColour && pixels[i] == pixels[0] && pixels[i + 1] == pixels[1] && pixels[i + 2] == pixels[2] &&
-                    pixels[i + 3] == pixels[3];
-    }
-    copy.opaque = opaque;
-    copy.oneColour = oneColour;
-    copy.colour = {pixels[0], pixels[1], pixels[2], pixels[3]};
-}
-
 }  // namespace
 
 TextureStore::TextureStore(SDL_Renderer* renderer) : m_renderer(renderer) {
@@ -81,6 +62,11 @@ void TextureStore::fill(SDL_Texture* texture, std::span<const uint8_t> pixels, i
 }
 
 TextureStore::~TextureStore() {
+    for (const auto& [texture, made] : m_open) {
+        SDL_UnlockTexture(made);
+        SDL_DestroyTexture(made);
+    }
+    m_open.clear();
     dropReserved();
     clear();
 }
@@ -88,8 +74,9 @@ TextureStore::~TextureStore() {
 void TextureStore::reserve(const Texture* texture) {
     const int width = texture->getPixelsWide();
     const int height = texture->getPixelsHigh();
-    if (has(texture) || width <= 0 || height <= 0 ||
-        std::any_of(m_reserved.begin(), m_reserved.end(), [texture](const auto& r) { return r.first == texture; })) {
+    auto listed = [texture](const auto& r) { return r.first == texture; };
+    if (has(texture) || width <= 0 || height <= 0 || std::any_of(m_reserved.begin(), m_reserved.end(), listed) ||
+        std::any_of(m_open.begin(), m_open.end(), listed)) {
         return;
     }
     if (SDL_Texture* made = makeTexture(width, height)) {
@@ -124,35 +111,50 @@ void TextureStore::upload(Texture* texture) {
     }
 }
 
+SDL_Texture* TextureStore::takeReserved(const Texture* texture) {
+    auto it =
+        std::find_if(m_reserved.begin(), m_reserved.end(), [texture](const auto& r) { return r.first == texture; });
+    if (it == m_reserved.end()) {
+        return nullptr;
+    }
+    SDL_Texture* reserved = it->second;
+    m_reserved.erase(it);
+    return reserved;
+}
+
 GpuTexture& TextureStore::makeCopy(Texture* texture) {
-    auto entry = std::make_unique<GpuTexture>();
     const std::span<const uint8_t> pixels = texture->getPixels();
     const int width = texture->getPixelsWide();
     const int height = texture->getPixelsHigh();
-    SDL_Texture* reserved = nullptr;
-    if (auto it =
-            std::find_if(m_reserved.begin(), m_reserved.end(), [texture](const auto& r) { return r.first == texture; });
-        it != m_reserved.end()) {
-        reserved = it->second;
-        m_reserved.erase(it);
-    }
+    SDL_Texture* reserved = takeReserved(texture);
+    SDL_Texture* made = nullptr;
+    PixelFacts facts;
     if (width > 0 && height > 0 && pixels.size() == static_cast<size_t>(width) * static_cast<size_t>(height) * 4) {
-        entry->texture = reserved != nullptr ? std::exchange(reserved, nullptr) : makeTexture(width, height);
-        if (entry->texture != nullptr) {
-            fill(entry->texture, pixels, width, height);
-            SDL_SetTextureScaleMode(entry->texture, m_smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
-            entry->width = width;
-            entry->height = height;
-            lookAt(pixels, *entry);
+        made = reserved != nullptr ? std::exchange(reserved, nullptr) : makeTexture(width, height);
+        if (made != nullptr) {
+            fill(made, pixels, width, height);
+            facts = factsOfPixels(pixels.data(), width, height, width * 4);
         }
     }
     if (reserved != nullptr) {
         SDL_DestroyTexture(reserved);
     }
-    if (entry->texture == nullptr) {
-        log("renderer: picture \"%s\" (%d x %d) could not be uploaded: %s", texture->getName().c_str(), width, height,
-            SDL_GetError());
+    return keepCopy(texture, made, facts);
+}
+
+GpuTexture& TextureStore::keepCopy(Texture* texture, SDL_Texture* made, const PixelFacts& facts) {
+    auto entry = std::make_unique<GpuTexture>();
+    if (made == nullptr) {
+        log("renderer: picture \"%s\" (%d x %d) could not be uploaded: %s", texture->getName().c_str(),
+            texture->getPixelsWide(), texture->getPixelsHigh(), SDL_GetError());
     } else {
+        SDL_SetTextureScaleMode(made, m_smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+        entry->texture = made;
+        entry->width = texture->getPixelsWide();
+        entry->height = texture->getPixelsHigh();
+        entry->opaque = facts.opaque;
+        entry->oneColour = facts.oneColour;
+        entry->colour = facts.colour;
         // The renderer has its own copy now.
         texture->releasePixels();
     }
@@ -160,6 +162,51 @@ GpuTexture& TextureStore::makeCopy(Texture* texture) {
     texture->addCopyHolder(this, entry.get());
     m_entries.emplace(texture, std::move(entry));
     return stored;
+}
+
+PixelRoom TextureStore::openRoom(const Texture* texture) {
+    const int width = texture->getPixelsWide();
+    const int height = texture->getPixelsHigh();
+    // The copies are ARGB words; as bytes that is blue first only on a little-endian machine.
+    constexpr bool kBlueFirst = SDL_BYTEORDER == SDL_LIL_ENDIAN;
+    if (!m_software || !kBlueFirst || has(texture) || width <= 0 || height <= 0 ||
+        std::any_of(m_open.begin(), m_open.end(), [texture](const auto& r) { return r.first == texture; })) {
+        return {};
+    }
+    SDL_Texture* made = takeReserved(texture);
+    if (made == nullptr) {
+        made = makeTexture(width, height);
+    }
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (made == nullptr || SDL_LockTexture(made, nullptr, &pixels, &pitch) != 0) {
+        if (made != nullptr) {
+            SDL_DestroyTexture(made);
+        }
+        return {};
+    }
+    m_open.emplace_back(texture, made);
+    return {static_cast<uint8_t*>(pixels), pitch, width, height, /*bgra=*/true};
+}
+
+void TextureStore::closeRoom(Texture* texture, const PixelFacts& facts) {
+    auto it = std::find_if(m_open.begin(), m_open.end(), [texture](const auto& r) { return r.first == texture; });
+    if (it == m_open.end()) {
+        return;
+    }
+    SDL_Texture* made = it->second;
+    m_open.erase(it);
+    SDL_UnlockTexture(made);
+    (void)keepCopy(texture, made, facts);
+}
+
+void TextureStore::dropRoom(const Texture* texture) {
+    auto it = std::find_if(m_open.begin(), m_open.end(), [texture](const auto& r) { return r.first == texture; });
+    if (it != m_open.end()) {
+        SDL_UnlockTexture(it->second);
+        SDL_DestroyTexture(it->second);
+        m_open.erase(it);
+    }
 }
 
 void TextureStore::textureGone(Texture* texture) {

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "engine/backends/sdl/Canvas.h"
+#include "engine/media/PixelRoom.h"
 #include "engine/media/Texture.h"
 
 namespace engine::sdl {
@@ -44,6 +45,16 @@ public:
     void reserve(const Texture* texture);
     /// Destroys the room no upload has used.
     void dropReserved();
+    /// On the software renderer, makes the copy of `texture` (taking room
+    /// reserved for it) and locks it, giving its memory for a decoder to
+    /// write into; else, or when it has a copy or an open room already, an
+    /// empty room.
+    [[nodiscard]] PixelRoom openRoom(const Texture* texture);
+    /// Unlocks the open room of `texture` and keeps it as its copy, with its
+    /// pixels' facts. Does nothing without an open room.
+    void closeRoom(Texture* texture, const PixelFacts& facts);
+    /// Destroys the open room of `texture`, if any.
+    void dropRoom(const Texture* texture);
     /// True when `texture` has a copy (which may be empty, if it could not be uploaded).
     [[nodiscard]] bool has(const Texture* texture) const { return texture->copyHandle(this) != nullptr; }
     /// Sets whether pictures are sampled smoothly (linear) or by nearest pixel
@@ -59,6 +70,10 @@ public:
 
 private:
     GpuTexture& makeCopy(Texture* texture);
+    // Keeps `made` (may be null) as the copy of `texture`.
+    GpuTexture& keepCopy(Texture* texture, SDL_Texture* made, const PixelFacts& facts);
+    // Takes the room reserved for `texture` out of the list, or null.
+    SDL_Texture* takeReserved(const Texture* texture);
     [[nodiscard]] SDL_Texture* makeTexture(int width, int height) const;
     // Puts RGBA pixels into a texture made by makeTexture.
     void fill(SDL_Texture* texture, std::span<const uint8_t> pixels, int width, int height) const;
@@ -72,6 +87,8 @@ private:
     // Textures made ahead of their uploads (only between reserve() and
     // dropReserved(), while their Texture is held by the frame's list).
     std::vector<std::pair<const Texture*, SDL_Texture*>> m_reserved;
+    // Copies locked for a decoder to fill (only within one prepared frame).
+    std::vector<std::pair<const Texture*, SDL_Texture*>> m_open;
     GpuTexture m_none;
     bool m_smooth = true;
 };
