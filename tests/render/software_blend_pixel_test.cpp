@@ -2,16 +2,22 @@
 // fills blended straight into its surface give exactly the pixels of SDL's
 // fill, and large scaled pictures stretched first, then blended, those of
 // SDL's scaled copy within a step of rounding. Each case draws one scene
-// twice, the quicker way and SDL's way, and compares every pixel.
+// twice, the quicker way and SDL's way, and compares every pixel. Upright
+// particles blended as tinted copies give exactly the pixels of SDL's
+// triangles.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdlib>
 #include <optional>
 #include <string>
 
 #include "RenderFixture.h"
+#include "engine/media/ParticleDefinition.h"
 #include "engine/nodes/Layer.h"
+#include "engine/nodes/ParticleSystem.h"
 #include "engine/nodes/Sprite.h"
 
 namespace rendertest {
@@ -61,17 +67,21 @@ int differingPixels(const eng::sdl::OffscreenTarget& ours, const eng::sdl::Offsc
     return differing;
 }
 
-class SoftwareFill : public RenderFixture, public ::testing::WithParamInterface<FillCase> {};
-
-TEST_P(SoftwareFill, GivesTheSamePixelsAsSdlsFill) {
-    const FillCase& c = GetParam();
-    // Under the fill: an opaque picture of every colour.
-    eng::Texture* ground = makeTexture("ground.png", kWidth, kHeight, [](int x, int y) {
+// Adds under everything an opaque picture of every colour, the frame's size.
+void addGround(eng::Scene* scene) {
+    eng::Texture* ground = makeTexture("ground.png", RenderFixture::kWidth, RenderFixture::kHeight, [](int x, int y) {
         return eng::Color4B{static_cast<uint8_t>(x), static_cast<uint8_t>(y * 4 + x), static_cast<uint8_t>(x * y), 255};
     });
     eng::Sprite* under = eng::Sprite::createWithTexture(ground);
     under->setPosition(kMidX, kMidY);
-    m_scene->addChild(under);
+    scene->addChild(under);
+}
+
+class SoftwareFill : public RenderFixture, public ::testing::WithParamInterface<FillCase> {};
+
+TEST_P(SoftwareFill, GivesTheSamePixelsAsSdlsFill) {
+    const FillCase& c = GetParam();
+    addGround(m_scene);
     eng::Node* fill = nullptr;
     if (c.picture) {
         eng::Texture* plain = makeTexture("plain.png", static_cast<int>(c.size.width), static_cast<int>(c.size.height),
@@ -172,6 +182,110 @@ INSTANTIATE_TEST_SUITE_P(
                       StretchCase{"a picture half past the left edge", {200, 150}, {30, kMidY}, 1.2f, true, true},
                       StretchCase{"a small picture scaled", {60, 60}, {kMidX, kMidY}, 1.5f, false, true}),
     [](const ::testing::TestParamInfo<StretchCase>& param) { return testName(param.param.name); });
+
+struct ParticleCase {
+    const char* name;
+    eng::BlendFunc blend;
+    // The particles' size, spread of size, spin (degrees) and where the
+    // emitter sits (design points); the system node's scale.
+    float size;
+    float sizeSpread;
+    float spin;
+    eng::Vec2 centre;
+    float scale;
+    // Untinted (white, opaque): SDL blends those unscaled through its fast
+    // blitter, which rounds otherwise, so blended ones stay triangles.
+    bool untinted;
+    // Whether they are blended as tinted copies (upright) or stay triangles.
+    bool copies;
+};
+
+void PrintTo(const ParticleCase& c, std::ostream* out) { *out << c.name; }
+
+class SoftwareParticles : public RenderFixture, public ::testing::WithParamInterface<ParticleCase> {};
+
+// Flames and smoke: soft round pictures of changing colour over a busy
+// ground, particles of many sizes and tints overlapping, some across the
+// frame's edges.
+TEST_P(SoftwareParticles, LookAsSdlsTriangles) {
+    const ParticleCase& c = GetParam();
+    addGround(m_scene);
+    makeTexture("puff.png", 32, 32, [](int x, int y) {
+        const float dx = (static_cast<float>(x) - 15.5f) / 16;
+        const float dy = (static_cast<float>(y) - 15.5f) / 16;
+        const float fall = std::max(0.0f, 1 - (dx * dx + dy * dy));
+        return eng::Color4B{255, static_cast<uint8_t>(160 + x * 3), static_cast<uint8_t>(y * 8),
+                            static_cast<uint8_t>(255 * fall)};
+    });
+    eng::ParticleDefinition definition;
+    definition.maxParticles = 80;
+    definition.duration = eng::ParticleDefinition::kEndless;
+    definition.emissionRate = 120;
+    definition.speed = 60;
+    definition.speedVariance = 40;
+    definition.angleVariance = 180;
+    definition.life = 5;
+    definition.lifeVariance = 0;
+    definition.startSize = c.size;
+    definition.startSizeVariance = c.sizeSpread;
+    definition.endSize = eng::ParticleDefinition::kSameAsStart;
+    definition.startSpin = c.spin;
+    definition.endSpin = c.spin;
+    definition.startColor = {1, 0.6f, 0.3f, 0.8f};
+    definition.startColorVariance = {0, 0.4f, 0.3f, 0.2f};
+    if (c.untinted) {
+        definition.startColor = {1, 1, 1, 1};
+        definition.startColorVariance = {0, 0, 0, 0};
+    }
+    definition.endColor = definition.startColor;
+    definition.endColorVariance = definition.startColorVariance;
+    definition.textureFileName = "puff.png";
+    definition.blend = c.blend;
+    eng::ParticleSystem* system = eng::ParticleSystem::createWithDefinition(definition);
+    system->setRandomSeed(7);
+    system->setPosition(c.centre);
+    system->setScale(c.scale);
+    m_scene->addChild(system);
+    m_host.frames(40);
+    ASSERT_GT(system->getParticleCount(), 40u);
+
+    m_renderer.canvas().resetCounters();
+    draw();
+    EXPECT_EQ(m_renderer.canvas().getSoftwareCopyCount() > 0, c.copies);
+    EXPECT_EQ(m_renderer.canvas().getTriangleBatchCount(), c.copies ? 0u : 1u);
+
+    eng::sdl::OffscreenTarget bySdl(kWidth, kHeight);
+    {
+        eng::sdl::SdlRenderer plain(bySdl.renderer());
+        plain.renderFrame(m_scene);
+        EXPECT_EQ(plain.canvas().getSoftwareCopyCount(), 0u);
+    }
+    EXPECT_EQ(differingPixels(m_target, bySdl, 0), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Particles, SoftwareParticles,
+    ::testing::Values(
+        ParticleCase{
+            "blended smoke", eng::BlendFunc::ALPHA_NON_PREMULTIPLIED, 30, 20, 0, {kMidX, kMidY}, 1, false, true},
+        ParticleCase{"added flames", eng::BlendFunc::ADDITIVE, 24, 16, 0, {kMidX, kMidY}, 1, false, true},
+        ParticleCase{
+            "flames scaled and across the edge", eng::BlendFunc::ADDITIVE, 40, 10, 0, {20, 30}, 1.7f, false, true},
+        ParticleCase{
+            "small sparks", eng::BlendFunc::ALPHA_NON_PREMULTIPLIED, 5, 3, 0, {kMidX, kMidY}, 0.6f, false, true},
+        ParticleCase{"untinted puffs at their own size",
+                     eng::BlendFunc::ALPHA_NON_PREMULTIPLIED,
+                     32,
+                     0,
+                     0,
+                     {kMidX, kMidY},
+                     1,
+                     true,
+                     false},
+        ParticleCase{"untinted flames added", eng::BlendFunc::ADDITIVE, 32, 0, 0, {kMidX, kMidY}, 1, true, true},
+        ParticleCase{
+            "turned smoke", eng::BlendFunc::ALPHA_NON_PREMULTIPLIED, 30, 20, 30, {kMidX, kMidY}, 1, false, false}),
+    [](const ::testing::TestParamInfo<ParticleCase>& param) { return testName(param.param.name); });
 
 }  // namespace
 }  // namespace rendertest

@@ -112,38 +112,49 @@ void Canvas::sampleFor(SDL_Texture* texture, bool onWholePixels) {
     SDL_SetTextureScaleMode(texture, wanted);
 }
 
-bool Canvas::blendFillOnSoftwareTarget(const SDL_FRect& rect, Color4B color) {
+SDL_Surface* Canvas::softwareSurface(SDL_Rect& bounds, SDL_Point& origin) const {
     // Only into the surface itself (a grid's picture is another target), in
-    // the byte order the loop below takes (blue, green, red, alpha), with no
+    // the byte order the loops take (blue, green, red, alpha), with no
     // render scale.
     SDL_Surface* surface = m_softwareTarget;
     if (surface == nullptr || SDL_BYTEORDER != SDL_LIL_ENDIAN || surface->format->format != SDL_PIXELFORMAT_ARGB8888 ||
         SDL_GetRenderTarget(m_renderer) != nullptr) {
-        return false;
+        return nullptr;
     }
     float scaleX = 1;
     float scaleY = 1;
     SDL_RenderGetScale(m_renderer, &scaleX, &scaleY);
     if (scaleX != 1 || scaleY != 1) {
-        return false;
+        return nullptr;
     }
-    // Where SDL's software renderer would fill: the rectangle's corner and
-    // size cut to whole pixels (a size at least 1), moved by the viewport,
-    // within the clip (also moved by the viewport) and the surface.
     SDL_Rect viewport{};
     SDL_RenderGetViewport(m_renderer, &viewport);
-    const SDL_Rect filled{static_cast<int>(rect.x) + viewport.x, static_cast<int>(rect.y) + viewport.y,
-                          std::max(static_cast<int>(rect.w), 1), std::max(static_cast<int>(rect.h), 1)};
-    SDL_Rect bounds{0, 0, surface->w, surface->h};
+    origin = {viewport.x, viewport.y};
+    bounds = {0, 0, surface->w, surface->h};
     if (SDL_RenderIsClipEnabled(m_renderer) == SDL_TRUE) {
         SDL_Rect clip{};
         SDL_RenderGetClipRect(m_renderer, &clip);
         clip.x += viewport.x;
         clip.y += viewport.y;
         if (SDL_IntersectRect(&bounds, &clip, &bounds) == SDL_FALSE) {
-            return true;
+            bounds = {0, 0, 0, 0};
         }
     }
+    return surface;
+}
+
+bool Canvas::blendFillOnSoftwareTarget(const SDL_FRect& rect, Color4B color) {
+    SDL_Rect bounds{};
+    SDL_Point origin{};
+    SDL_Surface* surface = softwareSurface(bounds, origin);
+    if (surface == nullptr) {
+        return false;
+    }
+    // Where SDL's software renderer would fill: the rectangle's corner and
+    // size cut to whole pixels (a size at least 1), moved by the viewport,
+    // within the clip (also moved by the viewport) and the surface.
+    const SDL_Rect filled{static_cast<int>(rect.x) + origin.x, static_cast<int>(rect.y) + origin.y,
+                          std::max(static_cast<int>(rect.w), 1), std::max(static_cast<int>(rect.h), 1)};
     SDL_Rect area{};
     if (SDL_IntersectRect(&filled, &bounds, &area) == SDL_FALSE) {
         return true;
@@ -188,6 +199,194 @@ bool Canvas::blendFillOnSoftwareTarget(const SDL_FRect& rect, Color4B color) {
         SDL_UnlockSurface(surface);
     }
     ++m_softwareFills;
+    return true;
+}
+
+bool Canvas::blendCopiesOnSoftwareTarget(const GpuTexture& picture, std::span<const TintedCopy> copies,
+                                         SDL_BlendMode blend) {
+    if (m_forceTriangles || picture.texture == nullptr ||
+        (blend != SDL_BLENDMODE_BLEND && blend != SDL_BLENDMODE_ADD)) {
+        return false;
+    }
+    SDL_Rect bounds{};
+    SDL_Point origin{};
+    SDL_Surface* surface = softwareSurface(bounds, origin);
+    Uint32 format = 0;
+    int access = 0;
+    int texWidth = 0;
+    int texHeight = 0;
+    // The software renderer's streaming pictures are its own surfaces: locked,
+    // they give their pixels as drawn.
+    if (surface == nullptr || SDL_QueryTexture(picture.texture, &format, &access, &texWidth, &texHeight) != 0 ||
+        format != SDL_PIXELFORMAT_ARGB8888 || access != SDL_TEXTUREACCESS_STREAMING || texWidth <= 0 ||
+        texHeight <= 0) {
+        return false;
+    }
+    // Where SDL's software renderer puts a copy: it draws two triangles
+    // that make an upright rectangle as a copy, whose corner and size it
+    // cuts to whole pixels (toward zero), moved by the viewport.
+    auto placed = [&origin](const SDL_FRect& to) {
+        return SDL_Rect{static_cast<int>(to.x) + origin.x, static_cast<int>(to.y) + origin.y, static_cast<int>(to.w),
+                        static_cast<int>(to.h)};
+    };
+    // A scaled copy across a clip's edge inside the surface (letterbox bars)
+    // SDL samples from a source cut to fit, and an untinted blended one it
+    // may blend through its fast blitter, which rounds otherwise: left to SDL.
+    // So is a copy far off any surface (a transform gone wrong), which whole pixels cannot hold.
+    constexpr float kFar = 1 << 24;
+    for (const TintedCopy& copy : copies) {
+        const Color4B t = copy.tint;
+        if (blend == SDL_BLENDMODE_BLEND && (t.r & t.g & t.b & t.a) == 255) {
+            return false;
+        }
+        const SDL_FRect& to = copy.to;
+        if (!(std::fabs(to.x) < kFar && std::fabs(to.y) < kFar && std::fabs(to.w) < kFar && std::fabs(to.h) < kFar)) {
+            return false;
+        }
+        const SDL_Rect rect = placed(copy.to);
+        const bool acrossLeft = rect.x < bounds.x && bounds.x > 0;
+        const bool acrossTop = rect.y < bounds.y && bounds.y > 0;
+        const bool acrossRight = rect.x + rect.w > bounds.x + bounds.w && bounds.x + bounds.w < surface->w;
+        const bool acrossBottom = rect.y + rect.h > bounds.y + bounds.h && bounds.y + bounds.h < surface->h;
+        if (acrossLeft || acrossTop || acrossRight || acrossBottom) {
+            return false;
+        }
+    }
+    // What SDL has queued lands first.
+    SDL_RenderFlush(m_renderer);
+    void* texels = nullptr;
+    int texPitch = 0;
+    if (SDL_LockTexture(picture.texture, nullptr, &texels, &texPitch) != 0) {
+        return false;
+    }
+    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) {
+        SDL_UnlockTexture(picture.texture);
+        return false;
+    }
+    const bool add = blend == SDL_BLENDMODE_ADD;
+    for (const TintedCopy& copy : copies) {
+        const SDL_FRect& to = copy.to;
+        const Color4B tint = copy.tint;
+        if (tint.a == 0 || !(to.w > 0 && to.h > 0) || !std::isfinite(to.x + to.y + to.w + to.h)) {
+            continue;
+        }
+        const SDL_Rect rect = placed(to);
+        SDL_Rect area{};
+        if (rect.w <= 0 || rect.h <= 0 || SDL_IntersectRect(&rect, &bounds, &area) == SDL_FALSE) {
+            continue;
+        }
+        const int x0 = area.x;
+        const int x1 = area.x + area.w;
+        const int y0 = area.y;
+        const int y1 = area.y + area.h;
+        ++m_softwareCopies;
+        m_blendedPixels += static_cast<uint64_t>(area.w) * static_cast<uint64_t>(area.h);
+        // Its nearest sampling: the texel of the n-th pixel across is
+        // (step / 2 + n * step) >> 16, step the picture's size over the
+        // copy's in 16.16 fixed point; the columns are found once per copy.
+        const int64_t stepX = (int64_t{texWidth} << 16) / rect.w;
+        const int64_t stepY = (int64_t{texHeight} << 16) / rect.h;
+        m_columns.resize(static_cast<size_t>(area.w));
+        for (int x = x0; x < x1; ++x) {
+            const auto u = static_cast<int>((stepX / 2 + (x - rect.x) * stepX) >> 16);
+            m_columns[static_cast<size_t>(x - x0)] = std::min(u, texWidth - 1);
+        }
+        const unsigned modR = tint.r;
+        const unsigned modG = tint.g;
+        const unsigned modB = tint.b;
+        const unsigned modA = tint.a;
+        // The same four pixels at a time, in 16-bit lanes (blue, green, red,
+        // alpha each): x / 255 for x up to 255 * 255 is (x + (x >> 8) + 1) >> 8.
+        using Bytes = uint8_t __attribute__((vector_size(16)));
+        using Wide = uint16_t __attribute__((vector_size(32)));
+        auto div255 = [](Wide& x) { x = (x + (x >> 8) + 1) >> 8; };
+        Wide mod{};
+        Wide alphaLanes{};
+        for (int k = 0; k < 16; k += 4) {
+            mod[k] = static_cast<uint16_t>(modB);
+            mod[k + 1] = static_cast<uint16_t>(modG);
+            mod[k + 2] = static_cast<uint16_t>(modR);
+            mod[k + 3] = static_cast<uint16_t>(modA);
+            alphaLanes[k + 3] = 0xFFFF;
+        }
+        const Wide full = alphaLanes & 255;
+        for (int y = y0; y < y1; ++y) {
+            const int v = std::min(static_cast<int>((stepY / 2 + (y - rect.y) * stepY) >> 16), texHeight - 1);
+            const auto* source = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(texels) +
+                                                                   static_cast<ptrdiff_t>(v) * texPitch);
+            auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) +
+                                                    static_cast<ptrdiff_t>(y) * surface->pitch) +
+                        x0;
+            const int width = x1 - x0;
+            int x = 0;
+            for (; x + 4 <= width; x += 4) {
+                const int* columns = &m_columns[static_cast<size_t>(x)];
+                const uint32_t four[4] = {source[columns[0]], source[columns[1]], source[columns[2]],
+                                          source[columns[3]]};
+                if (((four[0] | four[1] | four[2] | four[3]) >> 24) == 0) {
+                    continue;
+                }
+                Bytes bytes;
+                std::memcpy(&bytes, four, sizeof(bytes));
+                Wide src = __builtin_convertvector(bytes, Wide) * mod;
+                div255(src);
+                const Wide alpha =
+                    __builtin_shufflevector(src, src, 3, 3, 3, 3, 7, 7, 7, 7, 11, 11, 11, 11, 15, 15, 15, 15);
+                // The colour times the alpha; the alpha itself times 255 / 255.
+                src *= (alpha & ~alphaLanes) | full;
+                div255(src);
+                std::memcpy(&bytes, row + x, sizeof(bytes));
+                const Wide dst = __builtin_convertvector(bytes, Wide);
+                Wide out;
+                if (add) {
+                    const Wide sum = src + dst;
+                    out = ((sum > 255 ? Wide{} + 255 : sum) & ~alphaLanes) | (dst & alphaLanes);
+                } else {
+                    Wide kept = dst * (255 - alpha);
+                    div255(kept);
+                    out = src + kept;
+                }
+                bytes = __builtin_convertvector(out, Bytes);
+                std::memcpy(row + x, &bytes, sizeof(bytes));
+            }
+            for (; x < width; ++x) {
+                const uint32_t texel = source[m_columns[static_cast<size_t>(x)]];
+                // SDL's arithmetic: the texel times the tint, its colour
+                // times its alpha, each divided by 255 rounding down.
+                const unsigned srcA = (texel >> 24) * modA / 255;
+                if (srcA == 0) {
+                    continue;
+                }
+                unsigned srcR = ((texel >> 16) & 0xFF) * modR / 255;
+                unsigned srcG = ((texel >> 8) & 0xFF) * modG / 255;
+                unsigned srcB = (texel & 0xFF) * modB / 255;
+                srcR = srcR * srcA / 255;
+                srcG = srcG * srcA / 255;
+                srcB = srcB * srcA / 255;
+                const uint32_t under = row[x];
+                unsigned dstA = under >> 24;
+                unsigned dstR = (under >> 16) & 0xFF;
+                unsigned dstG = (under >> 8) & 0xFF;
+                unsigned dstB = under & 0xFF;
+                if (add) {
+                    dstR = std::min(srcR + dstR, 255u);
+                    dstG = std::min(srcG + dstG, 255u);
+                    dstB = std::min(srcB + dstB, 255u);
+                } else {
+                    const unsigned keep = 255 - srcA;
+                    dstR = srcR + keep * dstR / 255;
+                    dstG = srcG + keep * dstG / 255;
+                    dstB = srcB + keep * dstB / 255;
+                    dstA = srcA + keep * dstA / 255;
+                }
+                row[x] = (dstA << 24) | (dstR << 16) | (dstG << 8) | dstB;
+            }
+        }
+    }
+    if (SDL_MUSTLOCK(surface)) {
+        SDL_UnlockSurface(surface);
+    }
+    SDL_UnlockTexture(picture.texture);
     return true;
 }
 

@@ -22,6 +22,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -46,6 +47,13 @@ struct GpuTexture {
 /// Corners of a drawn picture in output pixels, in the order top left, top
 /// right, bottom right, bottom left of the picture as it is stored.
 using Corners = std::array<Vec2, 4>;
+
+/// A whole picture drawn upright and unflipped over `to` (output pixels),
+/// its colour and alpha times `tint`.
+struct TintedCopy {
+    SDL_FRect to;
+    Color4B tint;
+};
 
 class Canvas {
 public:
@@ -89,6 +97,17 @@ public:
     /// coloured ones when `picture` has no texture.
     void drawTriangles(const GpuTexture& picture, const std::vector<SDL_Vertex>& vertices,
                        const std::vector<int>& indices, SDL_BlendMode blend);
+    /// On the software renderer, when the canvas knows its surface: blends
+    /// `copies` of the whole `picture` (in order) straight into the surface,
+    /// with the placing, nearest sampling and arithmetic SDL uses for two
+    /// tinted triangles that make an upright rectangle (it draws them as a
+    /// scaled copy): the same pixels, without SDL's per-pixel general
+    /// blitter (particles: smoke, flames). False (nothing drawn) when that
+    /// cannot be done here: another renderer or target, a render scale, a
+    /// blend other than blend or add, a picture SDL does not keep as ARGB,
+    /// or a copy across a clip's edge inside the surface.
+    bool blendCopiesOnSoftwareTarget(const GpuTexture& picture, std::span<const TintedCopy> copies,
+                                     SDL_BlendMode blend);
     /// Fills the quad `corners` with `color`.
     void fillQuad(const Corners& corners, Color4B color, SDL_BlendMode blend);
 
@@ -115,8 +134,11 @@ public:
     [[nodiscard]] uint64_t getSoftwareFillCount() const { return m_softwareFills; }
     /// Of the copies, the scaled ones stretched first and then blended (see tryCopy).
     [[nodiscard]] uint64_t getStretchedCopyCount() const { return m_stretchedCopies; }
+    /// Tinted copies blended straight into the software target (see blendCopiesOnSoftwareTarget).
+    [[nodiscard]] uint64_t getSoftwareCopyCount() const { return m_softwareCopies; }
     void resetCounters() {
-        m_copies = m_triangleBatches = m_fills = m_blendedPixels = m_softwareFills = m_stretchedCopies = 0;
+        m_copies = m_triangleBatches = m_fills = m_blendedPixels = m_softwareFills = m_stretchedCopies =
+            m_softwareCopies = 0;
     }
 
 private:
@@ -125,6 +147,11 @@ private:
     // Blends `color` over `rect` straight into the software target as SDL's
     // fill of it would; false (nothing done) when that cannot be done here.
     bool blendFillOnSoftwareTarget(const SDL_FRect& rect, Color4B color);
+    // The surface the canvas may draw into itself, and in `bounds` the part
+    // of it the renderer may draw on (the clip moved by the viewport) and in
+    // `origin` the viewport's corner (`bounds` empty when the clip shows
+    // nothing); null when it may not (see blendFillOnSoftwareTarget).
+    SDL_Surface* softwareSurface(SDL_Rect& bounds, SDL_Point& origin) const;
     // On the software renderer, a large scaled picture blended at full
     // tint: stretched into the scratch picture without blending, then
     // blended from there unscaled; false (nothing done) when it does not apply.
@@ -148,8 +175,11 @@ private:
     uint64_t m_blendedPixels = 0;
     uint64_t m_softwareFills = 0;
     uint64_t m_stretchedCopies = 0;
+    uint64_t m_softwareCopies = 0;
     std::vector<SDL_Vertex> m_scratchVertices;
     std::vector<int> m_scratchIndices;
+    // The texel column of each pixel across a software copy.
+    std::vector<int> m_columns;
 };
 
 }  // namespace engine::sdl

@@ -538,10 +538,16 @@ void SdlRenderer::drawParticles(ParticleSystem& system, const AffineTransform& w
     }
     const GpuTexture& picture = m_textures.get(system.getTexture());
     const float opacity = static_cast<float>(system.getDisplayedOpacity()) / 255.0f;
+    const SDL_BlendMode blend = Canvas::blendModeOf(system.getBlendFunc());
     m_vertices.clear();
     m_indices.clear();
     m_vertices.reserve(particles.size() * 4);
     m_indices.reserve(particles.size() * 6);
+    // Whether every particle lands upright and unflipped: then, on the
+    // software renderer, they are blended as tinted copies, several times
+    // faster than its triangles.
+    bool upright = picture.texture != nullptr;
+    m_copies.clear();
     for (const Particle& particle : particles) {
         const float half = particle.size / 2;
         if (!(half > 0) || !std::isfinite(half)) {
@@ -566,12 +572,25 @@ void SdlRenderer::drawParticles(ParticleSystem& system, const AffineTransform& w
             m_vertices.push_back({{at.x, at.y}, color, uvs[k]});
         }
         m_indices.insert(m_indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+        if (upright) {
+            const SDL_FPoint topLeft = m_vertices[static_cast<size_t>(first)].position;
+            const SDL_FPoint topRight = m_vertices[static_cast<size_t>(first + 1)].position;
+            const SDL_FPoint bottomRight = m_vertices[static_cast<size_t>(first + 2)].position;
+            const SDL_FPoint bottomLeft = m_vertices[static_cast<size_t>(first + 3)].position;
+            upright = topRight.y == topLeft.y && bottomLeft.x == topLeft.x && topRight.x == bottomRight.x &&
+                      bottomLeft.y == bottomRight.y && bottomRight.x > topLeft.x && bottomRight.y > topLeft.y;
+            m_copies.push_back({{topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y},
+                                {color.r, color.g, color.b, color.a}});
+        }
+    }
+    if (upright && m_canvas.blendCopiesOnSoftwareTarget(picture, m_copies, blend)) {
+        return;
     }
     if (picture.texture != nullptr) {
         SDL_SetTextureColorMod(picture.texture, 255, 255, 255);
         SDL_SetTextureAlphaMod(picture.texture, 255);
     }
-    m_canvas.drawTriangles(picture, m_vertices, m_indices, Canvas::blendModeOf(system.getBlendFunc()));
+    m_canvas.drawTriangles(picture, m_vertices, m_indices, blend);
 }
 
 // --- skeletons ---------------------------------------------------------------------------------

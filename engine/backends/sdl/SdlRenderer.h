@@ -168,6 +168,7 @@ private:
     size_t m_drawDepth = 0;
     std::vector<SDL_Vertex> m_vertices;
     std::vector<int> m_indices;
+    std::vector<TintedCopy> m_copies;
     uint64_t m_framesDrawn = 0;
     // The area being drawn into, in output pixels: the letterboxed frame, or a grid's picture.
     SDL_FRect m_area{};
