@@ -71,24 +71,51 @@ bool isPng(std::span<const unsigned char> bytes) {
            std::equal(std::begin(kSignature), std::end(kSignature), bytes.begin());
 }
 
-// RGBA to BGRA in place: red and blue change places in every pixel.
-void swapRedAndBlue(uint8_t* row, int width) {
-    for (int x = 0; x < width; ++x) {
-        uint32_t pixel = 0;
-        std::memcpy(&pixel, row + static_cast<ptrdiff_t>(x) * 4, 4);
-        pixel = (pixel & 0xff00ff00u) | ((pixel >> 16) & 0xffu) | ((pixel & 0xffu) << 16);
-        std::memcpy(row + static_cast<ptrdiff_t>(x) * 4, &pixel, 4);
-    }
-}
-
-// Decodes a PNG straight into a room whose rows have no padding.
-bool decodePngInto(std::span<const unsigned char> bytes, const PixelRoom& room) {
+// Decodes a PNG straight into a room whose rows are at least a row of RGBA
+// wide, a row at a time, and gathers each row's facts and puts it in the
+// room's order while it is still in the cache. Interlaced pictures, whose
+// rows come more than once, are decoded whole and then looked at.
+bool decodePngInto(std::span<const unsigned char> bytes, const PixelRoom& room, PixelFacts& facts) {
     spng_ihdr header{};
     size_t size = 0;
     const PngContext context = openPng(bytes, header, size);
-    return context != nullptr && header.width == static_cast<uint32_t>(room.width) &&
-           header.height == static_cast<uint32_t>(room.height) &&
-           spng_decode_image(context.get(), room.pixels, size, SPNG_FMT_RGBA8, SPNG_DECODE_TRNS) == 0;
+    if (context == nullptr || header.width != static_cast<uint32_t>(room.width) ||
+        header.height != static_cast<uint32_t>(room.height)) {
+        return false;
+    }
+    const size_t rowBytes = static_cast<size_t>(room.width) * 4;
+    PixelFactsGatherer gatherer;
+    auto lookAt = [&](uint8_t* row) {
+        gatherer.addRow(row, room.width);
+        if (room.bgra) {
+            swapRedAndBlue(row, room.width);
+        }
+    };
+    if (header.interlace_method != 0) {
+        if (room.pitch != static_cast<int>(rowBytes) ||
+            spng_decode_image(context.get(), room.pixels, size, SPNG_FMT_RGBA8, SPNG_DECODE_TRNS) != 0) {
+            return false;
+        }
+        for (int y = 0; y < room.height; ++y) {
+            lookAt(room.pixels + static_cast<ptrdiff_t>(y) * room.pitch);
+        }
+        facts = gatherer.facts();
+        return true;
+    }
+    if (spng_decode_image(context.get(), nullptr, 0, SPNG_FMT_RGBA8, SPNG_DECODE_TRNS | SPNG_DECODE_PROGRESSIVE) != 0) {
+        return false;
+    }
+    for (int y = 0; y < room.height; ++y) {
+        uint8_t* row = room.pixels + static_cast<ptrdiff_t>(y) * room.pitch;
+        const int result = spng_decode_row(context.get(), row, rowBytes);
+        // The last row ends the image.
+        if (result != 0 && !(result == SPNG_EOI && y == room.height - 1)) {
+            return false;
+        }
+        lookAt(row);
+    }
+    facts = gatherer.facts();
+    return true;
 }
 
 }  // namespace
@@ -114,25 +141,25 @@ bool decodePictureInto(std::span<const unsigned char> bytes, const PixelRoom& ro
     if (room.empty() || room.width <= 0 || room.height <= 0 || room.pitch < room.width * 4) {
         return false;
     }
-    const bool tight = room.pitch == room.width * 4;
-    if (!tight || !isPng(bytes) || !decodePngInto(bytes, room)) {
-        // Rows with padding, or a picture libspng refuses: decoded aside and copied in.
-        const DecodedPicture picture = decodePicture(bytes);
-        if (picture.pixels == nullptr || picture.width != room.width || picture.height != room.height) {
-            return false;
-        }
-        const size_t rowBytes = static_cast<size_t>(room.width) * 4;
-        for (int y = 0; y < room.height; ++y) {
-            std::memcpy(room.pixels + static_cast<ptrdiff_t>(y) * room.pitch,
-                        picture.pixels.get() + static_cast<size_t>(y) * rowBytes, rowBytes);
+    if (isPng(bytes) && decodePngInto(bytes, room, facts)) {
+        return true;
+    }
+    // A picture libspng refuses: decoded aside and copied in.
+    const DecodedPicture picture = decodePicture(bytes);
+    if (picture.pixels == nullptr || picture.width != room.width || picture.height != room.height) {
+        return false;
+    }
+    const size_t rowBytes = static_cast<size_t>(room.width) * 4;
+    PixelFactsGatherer gatherer;
+    for (int y = 0; y < room.height; ++y) {
+        uint8_t* row = room.pixels + static_cast<ptrdiff_t>(y) * room.pitch;
+        std::memcpy(row, picture.pixels.get() + static_cast<size_t>(y) * rowBytes, rowBytes);
+        gatherer.addRow(row, room.width);
+        if (room.bgra) {
+            swapRedAndBlue(row, room.width);
         }
     }
-    facts = factsOfPixels(room.pixels, room.width, room.height, room.pitch);
-    if (room.bgra) {
-        for (int y = 0; y < room.height; ++y) {
-            swapRedAndBlue(room.pixels + static_cast<ptrdiff_t>(y) * room.pitch, room.width);
-        }
-    }
+    facts = gatherer.facts();
     return true;
 }
 

@@ -41,4 +41,26 @@ struct PixelFacts {
 /// transparent pixel and several colours in their first row, which ends the look.
 [[nodiscard]] PixelFacts factsOfPixels(const uint8_t* pixels, int width, int height, int pitch);
 
+/// Gathers the facts of a picture a row at a time, so a decoder can look at
+/// each row while it is still in the cache. Rows are RGBA.
+class PixelFactsGatherer {
+public:
+    /// Looks at the next row of `width` pixels (the first row gives the colour).
+    void addRow(const uint8_t* row, int width);
+    /// True once neither fact can hold any more: later rows need not be looked at.
+    [[nodiscard]] bool settled() const { return m_rows > 0 && !m_opaque && !m_oneColour; }
+    /// The facts of the rows looked at; none when there were none.
+    [[nodiscard]] PixelFacts facts() const;
+
+private:
+    int m_rows = 0;
+    uint32_t m_first = 0;
+    bool m_opaque = true;
+    bool m_oneColour = true;
+};
+
+/// RGBA to BGRA in place (or back): red and blue change places in each of a
+/// row's `width` pixels.
+void swapRedAndBlue(uint8_t* row, int width);
+
 }  // namespace engine

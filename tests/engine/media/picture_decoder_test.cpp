@@ -37,6 +37,57 @@ std::vector<unsigned char> pngOf(int width, int height, int channels) {
     return file;
 }
 
+// An Adam7-interlaced RGBA PNG of pattern(width, height, 4), which stb
+// cannot write: its seven passes unfiltered in one stored deflate block.
+// Checksums are left zero; neither decoder checks them.
+std::vector<unsigned char> interlacedPngOf(int width, int height) {
+    const std::vector<unsigned char> pixels = pattern(width, height, 4);
+    struct Pass {
+        int x, y, dx, dy;
+    };
+    constexpr Pass kPasses[] = {{0, 0, 8, 8}, {4, 0, 8, 8}, {0, 4, 4, 8}, {2, 0, 4, 4},
+                                {0, 2, 2, 4}, {1, 0, 2, 2}, {0, 1, 1, 2}};
+    std::vector<unsigned char> raw;
+    for (const Pass& pass : kPasses) {
+        if (pass.x >= width || pass.y >= height) {
+            continue;
+        }
+        for (int y = pass.y; y < height; y += pass.dy) {
+            raw.push_back(0);
+            for (int x = pass.x; x < width; x += pass.dx) {
+                const auto at = pixels.begin() + (y * width + x) * 4;
+                raw.insert(raw.end(), at, at + 4);
+            }
+        }
+    }
+    auto be32 = [](std::vector<unsigned char>& out, uint32_t v) {
+        for (int shift = 24; shift >= 0; shift -= 8) {
+            out.push_back(static_cast<unsigned char>(v >> shift));
+        }
+    };
+    auto chunk = [&](std::vector<unsigned char>& out, const char* type, const std::vector<unsigned char>& data) {
+        be32(out, static_cast<uint32_t>(data.size()));
+        out.insert(out.end(), type, type + 4);
+        out.insert(out.end(), data.begin(), data.end());
+        be32(out, 0);
+    };
+    std::vector<unsigned char> header;
+    be32(header, static_cast<uint32_t>(width));
+    be32(header, static_cast<uint32_t>(height));
+    header.insert(header.end(), {8, 6, 0, 0, 1});
+    const auto size = static_cast<uint16_t>(raw.size());
+    std::vector<unsigned char> data = {0x78, 0x01, 0x01, static_cast<unsigned char>(size),
+                                       static_cast<unsigned char>(size >> 8), static_cast<unsigned char>(~size),
+                                       static_cast<unsigned char>(~size >> 8)};
+    data.insert(data.end(), raw.begin(), raw.end());
+    be32(data, 0);
+    std::vector<unsigned char> file = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    chunk(file, "IHDR", header);
+    chunk(file, "IDAT", data);
+    chunk(file, "IEND", {});
+    return file;
+}
+
 std::vector<unsigned char> stbPixels(const std::vector<unsigned char>& file) {
     int width = 0;
     int height = 0;
@@ -113,11 +164,18 @@ TEST(PictureDecoder, APictureDecodedIntoARoomHasDecodePicturesPixelsInItsOrder) 
         {"png, tight rows, BGRA", pngOf(kWidth, kHeight, 3), 0, true},
         {"png, padded rows, BGRA", pngOf(kWidth, kHeight, 4), 12, true},
         {"bmp through stb, BGRA", bmp, 0, true},
+        {"interlaced png, tight rows, BGRA", interlacedPngOf(kWidth, kHeight), 0, true},
+        {"interlaced png, padded rows, RGBA", interlacedPngOf(kWidth, kHeight), 8, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const eng::DecodedPicture expected = eng::decodePicture(c.file);
         ASSERT_NE(expected.pixels, nullptr);
+        if (std::strncmp(c.what, "interlaced", 10) == 0) {
+            // Its passes put back together give the pattern it was made of.
+            const std::vector<unsigned char> made = pattern(kWidth, kHeight, 4);
+            ASSERT_EQ(std::memcmp(expected.pixels.get(), made.data(), made.size()), 0);
+        }
         const int pitch = kWidth * 4 + c.padding;
         std::vector<uint8_t> memory(static_cast<size_t>(pitch) * kHeight, 0xab);
         const eng::PixelRoom room{memory.data(), pitch, kWidth, kHeight, c.bgra};
@@ -179,3 +237,44 @@ TEST(PictureDecoder, PixelFactsTellOpaqueAndOneColourPictures) {
 }
 
 }  // namespace
+
+// The facts look at every pixel, the few past the last whole group of four
+// included, in every row: one pixel unlike the rest, anywhere, ends a fact.
+TEST(PixelFacts, OnePixelAnywhereEndsOpaqueOrOneColour) {
+    constexpr uint8_t kColour[4] = {10, 20, 30, 255};
+    struct Case {
+        int width;
+        int height;
+        int x;
+        int y;
+        int byte;  // which byte of pixel (x, y) differs; -1: none
+        bool opaque;
+        bool oneColour;
+    };
+    const Case cases[] = {
+        {1, 1, 0, 0, -1, true, true},  {13, 7, 0, 0, -1, true, true}, {13, 7, 12, 6, 3, false, false},
+        {13, 7, 12, 6, 0, true, false}, {8, 3, 5, 2, 2, true, false},  {5, 2, 4, 1, 3, false, false},
+        {4, 4, 3, 0, 3, false, false},  {13, 7, 0, 6, 1, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << " pixel " << c.x << "," << c.y << " byte "
+                                        << c.byte);
+        constexpr int kPadding = 8;
+        const int pitch = c.width * 4 + kPadding;
+        // Padding bytes unlike every pixel: they must not be looked at.
+        std::vector<uint8_t> pixels(static_cast<size_t>(pitch * c.height), 0x55);
+        for (int y = 0; y < c.height; ++y) {
+            for (int x = 0; x < c.width; ++x) {
+                std::memcpy(&pixels[static_cast<size_t>(y * pitch + x * 4)], kColour, 4);
+            }
+        }
+        if (c.byte >= 0) {
+            pixels[static_cast<size_t>(c.y * pitch + c.x * 4 + c.byte)] ^= 0x01;
+        }
+        const eng::PixelFacts facts = eng::factsOfPixels(pixels.data(), c.width, c.height, pitch);
+        EXPECT_EQ(facts.opaque, c.opaque);
+        EXPECT_EQ(facts.oneColour, c.oneColour);
+        EXPECT_EQ(facts.colour, (eng::Color4B{10, 20, 30, 255}));
+    }
+    EXPECT_FALSE(eng::factsOfPixels(nullptr, 4, 4, 16).opaque);
+}
