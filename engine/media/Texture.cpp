@@ -136,8 +136,9 @@ struct Texture::Decoding {
     WorkerPool* pool = nullptr;
     // The worker reads the file itself.
     std::string path;
-    // When set, the pixels go here (see startDecoding).
-    PixelRoom room;
+    // When set, the pixels go into the room that comes here (see startDecoding).
+    bool intoRoom = false;
+    ComingRoom room;
     std::mutex mutex;
     std::condition_variable finished;
     // Written by the worker under the mutex; read after `done`.
@@ -152,8 +153,8 @@ struct Texture::Decoding {
         PixelFacts found;
         {
             const std::vector<unsigned char> bytes = readWholeFile(path);
-            if (!bytes.empty() && !room.empty()) {
-                filled = decodePictureInto(bytes, room, found);
+            if (!bytes.empty() && intoRoom) {
+                filled = decodePictureIntoComingRoom(bytes, room, found, decoded) == IntoRoom::Filled;
             } else if (!bytes.empty()) {
                 decoded = decodePicture(bytes);
             }
@@ -170,6 +171,10 @@ struct Texture::Decoding {
 };
 
 Texture::~Texture() {
+    // A worker waiting for a room that can no longer come goes on without it.
+    if (m_decoding != nullptr && m_decoding->intoRoom) {
+        (void)m_decoding->room.arrive({});
+    }
     // Copies go with the texture; a holder may remove itself while told.
     const std::vector<Copy> copies = std::move(m_copies);
     for (const Copy& copy : copies) {
@@ -214,6 +219,15 @@ Texture* Texture::createFromFile(const std::string& name, const std::string& pat
 }
 
 bool Texture::startDecoding(WorkerPool& pool, bool urgent, const PixelRoom& room) {
+    const bool fits = !room.empty() && room.width == getPixelsWide() && room.height == getPixelsHigh();
+    return beginDecoding(pool, urgent, fits, fits ? &room : nullptr);
+}
+
+bool Texture::startDecodingForRoom(WorkerPool& pool, bool urgent) {
+    return m_decoding == nullptr && beginDecoding(pool, urgent, /*intoRoom=*/true, nullptr);
+}
+
+bool Texture::beginDecoding(WorkerPool& pool, bool urgent, bool intoRoom, const PixelRoom* room) {
     if (m_decoding != nullptr) {
         return true;
     }
@@ -223,12 +237,21 @@ bool Texture::startDecoding(WorkerPool& pool, bool urgent, const PixelRoom& room
     auto decoding = std::make_shared<Decoding>();
     decoding->pool = &pool;
     decoding->path = m_path;
-    if (room.width == getPixelsWide() && room.height == getPixelsHigh()) {
-        decoding->room = room;
+    decoding->intoRoom = intoRoom;
+    if (room != nullptr) {
+        (void)decoding->room.arrive(*room);
     }
     m_decoding = decoding;
     pool.post([decoding] { decoding->decode(); }, urgent);
     return true;
+}
+
+bool Texture::giveRoom(const PixelRoom& room) {
+    if (m_decoding == nullptr || !m_decoding->intoRoom) {
+        return false;
+    }
+    const bool fits = !room.empty() && room.width == getPixelsWide() && room.height == getPixelsHigh();
+    return m_decoding->room.arrive(fits ? room : PixelRoom{}) && fits;
 }
 
 bool Texture::isDecodeDone() const {
@@ -251,6 +274,11 @@ void Texture::finishDecoding() {
         return;
     }
     const std::shared_ptr<Decoding> decoding = std::move(m_decoding);
+    // A room not handed over by now will not come: the worker keeps the
+    // pixels aside rather than wait for it.
+    if (decoding->intoRoom) {
+        (void)decoding->room.arrive({});
+    }
     // Help with the queue rather than sit idle: this picture's job, or one
     // queued before it, runs here.
     auto done = [&decoding] {

@@ -79,6 +79,15 @@ public:
     /// there instead of into the texture; the room must stay until
     /// finishDecoding(), and roomFilled() then tells whether it was filled.
     bool startDecoding(WorkerPool& pool, bool urgent = false, const PixelRoom& room = {});
+    /// The same for a room the renderer makes while the worker already
+    /// decodes: giveRoom() hands it over (the rows decoded before it came are
+    /// copied in), and must be called before anything waits for this decode.
+    bool startDecodingForRoom(WorkerPool& pool, bool urgent);
+    /// Hands the room of a startDecodingForRoom() decode over; an empty room
+    /// says none will come. True when the decode takes it (the room must then
+    /// stay until finishDecoding()); false when it is not of this picture's
+    /// size or no decode waits for one.
+    bool giveRoom(const PixelRoom& room);
     /// True from startDecoding() until finishDecoding() has taken the pixels.
     [[nodiscard]] bool isDecoding() const { return m_decoding != nullptr; }
     /// True when finishDecoding() would not wait (nothing pending, or the worker is done).
@@ -128,6 +137,8 @@ private:
     // A decode on a worker: the file's bytes in, the pixels out. Shared with
     // the job, so a texture may go while its picture is still being decoded.
     struct Decoding;
+    // Starts the worker's decode; `intoRoom`: into a room, given now (`room`) or by giveRoom().
+    bool beginDecoding(WorkerPool& pool, bool urgent, bool intoRoom, const PixelRoom* room);
 
     struct Copy {
         CopyHolder* holder = nullptr;

@@ -146,28 +146,31 @@ void TextureCache::prepareFrame(Scene* scene) {
         std::sort(m_needed.begin(), m_needed.end(),
                   [](const Texture* a, const Texture* b) { return pixelCount(*a) < pixelCount(*b); });
         // A renderer whose copies are plain memory has each decoded straight
-        // into its copy, the largest first, so the main thread only makes the
-        // copies while the workers decode, and uploads nothing. Otherwise the
-        // decodes are posted smallest first, each to the front of the queue
-        // (the largest runs first), and the renderer makes room for the large
-        // ones while they decode (the largest decodes longest, and its upload
-        // would follow it); the smaller ones are uploaded in the time that
-        // leaves.
-        for (auto it = m_needed.rbegin(); it != m_needed.rend(); ++it) {
-            Texture* texture = *it;
-            if (texture->isDecoding() || texture->isPlaceholder() || texture->hasPixelsInMemory()) {
-                continue;
-            }
-            const PixelRoom room = renderer->openRoom(texture);
-            if (room.empty()) {
-                break;
-            }
-            if (!texture->startDecoding(decoders(), /*urgent=*/true, room)) {
-                renderer->dropRoom(texture);
+        // into its copy, so the main thread only makes the copies and uploads
+        // nothing. Every decode starts first, posted smallest first, each to
+        // the front of the queue (the largest runs first); then the copies
+        // are made, the largest first, and each handed to its decode, which
+        // keeps the rows it decoded before its copy came aside and copies them
+        // in. Where the renderer has no such copies, the renderer makes room
+        // for the large ones while they decode (the largest decodes longest,
+        // and its upload would follow it); the smaller ones are uploaded in
+        // the time that leaves.
+        m_roomsComing.clear();
+        for (Texture* texture : m_needed) {
+            if (!texture->isDecoding() && texture->startDecodingForRoom(decoders(), /*urgent=*/true)) {
+                m_roomsComing.push_back(texture);
+            } else {
+                (void)texture->startDecoding(decoders(), /*urgent=*/true);
             }
         }
-        for (Texture* texture : m_needed) {
-            (void)texture->startDecoding(decoders(), /*urgent=*/true);
+        bool rooms = true;
+        for (auto it = m_roomsComing.rbegin(); it != m_roomsComing.rend(); ++it) {
+            Texture* texture = *it;
+            const PixelRoom room = rooms ? renderer->openRoom(texture) : PixelRoom{};
+            rooms = !room.empty();
+            if (!texture->giveRoom(room) && rooms) {
+                renderer->dropRoom(texture);
+            }
         }
         for (auto it = m_needed.rbegin(); it != m_needed.rend() && pixelCount(**it) >= kReservedPixels; ++it) {
             renderer->reserveTexture(*it);

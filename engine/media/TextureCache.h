@@ -96,6 +96,8 @@ private:
     // Kept from frame to frame, so a steady frame allocates nothing.
     FramePictures m_frame;
     std::vector<Texture*> m_needed;
+    // Of those, the ones whose decodes wait for a renderer's copy to write into.
+    std::vector<Texture*> m_roomsComing;
     // Pictures came since the heap last handed its free pages back.
     bool m_trimDue = false;
 };

@@ -6,8 +6,12 @@
 #include <stb/stb_image.h>
 #include <stb/stb_image_write.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <string>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include "engine/media/PictureDecoder.h"
@@ -277,4 +281,84 @@ TEST(PixelFacts, OnePixelAnywhereEndsOpaqueOrOneColour) {
         EXPECT_EQ(facts.colour, (eng::Color4B{10, 20, 30, 255}));
     }
     EXPECT_FALSE(eng::factsOfPixels(nullptr, 4, 4, 16).opaque);
+}
+
+// A room that comes while its picture decodes: whether it is there at once,
+// comes only once every row is decoded aside, comes empty or of another size,
+// the room ends up holding decodePicture's pixels in its order, or the RGBA
+// picture is given back aside, for a PNG decoded a row at a time and for
+// pictures decoded whole.
+TEST(PictureDecoder, ARoomThatComesLateGetsEveryRowDecodedBeforeIt) {
+    constexpr int kWidth = 13;
+    constexpr int kHeight = 7;
+    std::vector<unsigned char> bmp;
+    const std::vector<unsigned char> bmpPixels = pattern(kWidth, kHeight, 4);
+    ASSERT_NE(stbi_write_bmp_to_func(appendBytes, &bmp, kWidth, kHeight, 4, bmpPixels.data()), 0);
+    const std::vector<std::pair<const char*, std::vector<unsigned char>>> files = {
+        {"png", pngOf(kWidth, kHeight, 4)}, {"interlaced png", interlacedPngOf(kWidth, kHeight)}, {"bmp", bmp}};
+    enum class When { AtOnce, AfterTheDecode, Empty, OtherSize };
+    for (const auto& [what, file] : files) {
+        const eng::DecodedPicture expected = eng::decodePicture(file);
+        ASSERT_NE(expected.pixels, nullptr);
+        for (When when : {When::AtOnce, When::AfterTheDecode, When::Empty, When::OtherSize}) {
+            SCOPED_TRACE(testing::Message() << what << ", room " << static_cast<int>(when));
+            const int pitch = kWidth * 4 + 4;
+            std::vector<uint8_t> memory(static_cast<size_t>(pitch) * (kHeight + 1), 0xab);
+            eng::PixelRoom room{memory.data(), pitch, kWidth, kHeight, /*bgra=*/true};
+            if (when == When::Empty) {
+                room = {};
+            } else if (when == When::OtherSize) {
+                room.height = kHeight + 1;
+            }
+            eng::ComingRoom coming;
+            if (when == When::AtOnce) {
+                ASSERT_TRUE(coming.arrive(room));
+            }
+            eng::PixelFacts facts;
+            eng::DecodedPicture aside;
+            eng::IntoRoom result = eng::IntoRoom::Failed;
+            std::thread worker([&] { result = eng::decodePictureIntoComingRoom(file, coming, facts, aside); });
+            if (when != When::AtOnce) {
+                // Long past a 13 x 7 picture's decode: every row waits aside.
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                ASSERT_TRUE(coming.arrive(room));
+            }
+            worker.join();
+            EXPECT_FALSE(coming.arrive(room)) << "only the first room counts";
+            const size_t bytes = static_cast<size_t>(kWidth) * kHeight * 4;
+            if (when == When::AtOnce || when == When::AfterTheDecode) {
+                ASSERT_EQ(result, eng::IntoRoom::Filled);
+                EXPECT_EQ(aside.pixels, nullptr);
+                for (int y = 0; y < kHeight; ++y) {
+                    for (int x = 0; x < kWidth; ++x) {
+                        const uint8_t* in = expected.pixels.get() + (y * kWidth + x) * 4;
+                        const uint8_t* out = memory.data() + y * pitch + x * 4;
+                        const uint8_t want[4] = {in[2], in[1], in[0], in[3]};
+                        ASSERT_EQ(std::memcmp(out, want, 4), 0) << "pixel " << x << ", " << y;
+                    }
+                }
+            } else {
+                ASSERT_EQ(result, eng::IntoRoom::Aside);
+                ASSERT_NE(aside.pixels, nullptr);
+                EXPECT_EQ(aside.width, kWidth);
+                EXPECT_EQ(aside.height, kHeight);
+                EXPECT_EQ(std::memcmp(aside.pixels.get(), expected.pixels.get(), bytes), 0);
+                EXPECT_TRUE(std::all_of(memory.begin(), memory.end(), [](uint8_t b) { return b == 0xab; }))
+                    << "a room of another size is left alone";
+            }
+            const eng::PixelFacts wanted = eng::factsOfPixels(expected.pixels.get(), kWidth, kHeight, kWidth * 4);
+            EXPECT_EQ(facts.opaque, wanted.opaque);
+            EXPECT_EQ(facts.oneColour, wanted.oneColour);
+            EXPECT_EQ(facts.colour, wanted.colour);
+        }
+    }
+    // Bytes no decoder takes fail, whenever the room comes.
+    eng::ComingRoom coming;
+    (void)coming.arrive({});
+    eng::PixelFacts facts;
+    eng::DecodedPicture aside;
+    const std::string words = "not a picture";
+    EXPECT_EQ(eng::decodePictureIntoComingRoom(std::vector<unsigned char>(words.begin(), words.end()), coming, facts,
+                                               aside),
+              eng::IntoRoom::Failed);
 }
