@@ -28,6 +28,202 @@ bool onWholePixels(const SDL_FRect& source, const Corners& corners) {
            near(corners[2].x, topLeft.x + source.w) && near(corners[2].y, topLeft.y + source.h);
 }
 
+// Four pixels' channels (blue, green, red, alpha each), as bytes and widened to 16 bits.
+using Bytes = uint8_t __attribute__((vector_size(16)));
+using Wide = uint16_t __attribute__((vector_size(32)));
+
+// Four pixels as whole words.
+using Pixels4 = uint32_t __attribute__((vector_size(16)));
+
+// Whether every lane of `v` holds `value`.
+bool allLanesAre(Pixels4 v, uint32_t value) {
+    const Pixels4 same = reinterpret_cast<Pixels4>(v == value);
+    uint64_t halves[2] = {};
+    std::memcpy(halves, &same, sizeof(halves));
+    return (halves[0] & halves[1]) == ~uint64_t{0};
+}
+
+// (Lanes go by reference: a 32-byte vector passed by value changes the ABI
+// without AVX.)
+
+// x / 255 in every lane, rounding down, for x up to 255 * 255.
+void div255(Wide& x) { x = (x + (x >> 8) + 1) >> 8; }
+
+// Each pixel's alpha of `x` in all four of its lanes.
+void spreadAlpha(const Wide& x, Wide& alpha) {
+    alpha = __builtin_shufflevector(x, x, 3, 3, 3, 3, 7, 7, 7, 7, 11, 11, 11, 11, 15, 15, 15, 15);
+}
+
+// All ones in the alpha lanes, zero in the others.
+void setAlphaLanes(Wide& lanes) {
+    lanes = Wide{};
+    for (int k = 3; k < 16; k += 4) {
+        lanes[k] = 0xFFFF;
+    }
+}
+
+// A texel's blend over a pixel through SDL's general blitter: the texel
+// times the tint, its colour times its alpha, each divided by 255 rounding
+// down, then added (capped at 255, the alpha kept) or blended.
+[[gnu::always_inline]] inline uint32_t blendOne(uint32_t texel, uint32_t under, Color4B tint, bool add) {
+    const unsigned srcA = (texel >> 24) * tint.a / 255;
+    if (srcA == 0) {
+        return under;
+    }
+    unsigned srcR = ((texel >> 16) & 0xFF) * tint.r / 255;
+    unsigned srcG = ((texel >> 8) & 0xFF) * tint.g / 255;
+    unsigned srcB = (texel & 0xFF) * tint.b / 255;
+    srcR = srcR * srcA / 255;
+    srcG = srcG * srcA / 255;
+    srcB = srcB * srcA / 255;
+    unsigned dstA = under >> 24;
+    unsigned dstR = (under >> 16) & 0xFF;
+    unsigned dstG = (under >> 8) & 0xFF;
+    unsigned dstB = under & 0xFF;
+    if (add) {
+        dstR = std::min(srcR + dstR, 255u);
+        dstG = std::min(srcG + dstG, 255u);
+        dstB = std::min(srcB + dstB, 255u);
+    } else {
+        const unsigned keep = 255 - srcA;
+        dstR = srcR + keep * dstR / 255;
+        dstG = srcG + keep * dstG / 255;
+        dstB = srcB + keep * dstB / 255;
+        dstA = srcA + keep * dstA / 255;
+    }
+    return (dstA << 24) | (dstR << 16) | (dstG << 8) | dstB;
+}
+
+// The loops that blend pixels come in two builds, for processors with AVX2
+// (four pixels' sixteen 16-bit lanes in one register) and for the others;
+// the program picks one when it starts.
+#define HOTEL_BLEND_LOOP __attribute__((target_clones("avx2", "default")))
+
+// Blends `area` (surface pixels) of a copy of `from` placed over `rect`,
+// its texel columns (of the area's pixels across) in `columns`, rows found
+// by nearest sampling.
+HOTEL_BLEND_LOOP void blendSampledRows(uint8_t* pixels, int pitch, const uint8_t* texels, int texPitch,
+                                       const int* columns, const SDL_Rect& from, const SDL_Rect& rect,
+                                       const SDL_Rect& area, Color4B tint, bool add) {
+    const int64_t stepY = (int64_t{from.h} << 16) / rect.h;
+    Wide mod{};
+    Wide lanes{};
+    for (int k = 0; k < 16; k += 4) {
+        mod[k] = tint.b;
+        mod[k + 1] = tint.g;
+        mod[k + 2] = tint.r;
+        mod[k + 3] = tint.a;
+        lanes[k + 3] = 0xFFFF;
+    }
+    const Wide full = lanes & 255;
+    for (int y = area.y; y < area.y + area.h; ++y) {
+        const int v = from.y + std::min(static_cast<int>((stepY / 2 + (y - rect.y) * stepY) >> 16), from.h - 1);
+        const auto* source = reinterpret_cast<const uint32_t*>(texels + static_cast<ptrdiff_t>(v) * texPitch);
+        auto* row = reinterpret_cast<uint32_t*>(pixels + static_cast<ptrdiff_t>(y) * pitch) + area.x;
+        int x = 0;
+        for (; x + 4 <= area.w; x += 4) {
+            const int* at = columns + x;
+            const uint32_t four[4] = {source[at[0]], source[at[1]], source[at[2]], source[at[3]]};
+            if (((four[0] | four[1] | four[2] | four[3]) >> 24) == 0) {
+                continue;
+            }
+            Bytes bytes;
+            std::memcpy(&bytes, four, sizeof(bytes));
+            Wide src = __builtin_convertvector(bytes, Wide) * mod;
+            div255(src);
+            Wide alpha{};
+            spreadAlpha(src, alpha);
+            // The colour times the alpha; the alpha itself times 255 / 255.
+            src *= (alpha & ~lanes) | full;
+            div255(src);
+            std::memcpy(&bytes, row + x, sizeof(bytes));
+            const Wide dst = __builtin_convertvector(bytes, Wide);
+            Wide out;
+            if (add) {
+                const Wide sum = src + dst;
+                out = ((sum > 255 ? Wide{} + 255 : sum) & ~lanes) | (dst & lanes);
+            } else {
+                Wide kept = dst * (255 - alpha);
+                div255(kept);
+                out = src + kept;
+            }
+            bytes = __builtin_convertvector(out, Bytes);
+            std::memcpy(row + x, &bytes, sizeof(bytes));
+        }
+        for (; x < area.w; ++x) {
+            row[x] = blendOne(source[columns[x]], row[x], tint, add);
+        }
+    }
+}
+
+// Blends `area` (surface pixels) of an untinted copy at its own size whose
+// corner texel is `corner`, as SDL's blitter for a picture with its own
+// alpha over ARGB pixels does: a texel of alpha 0 leaves the pixel, one of
+// alpha 255 replaces it, and any other gives each colour channel
+// s * a / 256 + d * (255 - a) / 256 and the alpha 255 * a / 256 +
+// d * (255 - a) / 256, each part rounded down.
+HOTEL_BLEND_LOOP void blendUnscaledRows(uint8_t* pixels, int pitch, const uint8_t* texels, int texPitch,
+                                        SDL_Point corner, const SDL_Rect& area) {
+    Wide lanes{};
+    setAlphaLanes(lanes);
+    const Wide full = lanes & 255;
+    for (int y = 0; y < area.h; ++y) {
+        const auto* source =
+            reinterpret_cast<const uint32_t*>(texels + static_cast<ptrdiff_t>(corner.y + y) * texPitch) + corner.x;
+        auto* row = reinterpret_cast<uint32_t*>(pixels + static_cast<ptrdiff_t>(area.y + y) * pitch) + area.x;
+        int x = 0;
+        // Sixteen pixels at a time: a run of clear ones (most of a picture's
+        // see-through parts) is passed over, an opaque one copied (the middle
+        // of a background with see-through corners), the rest blended four
+        // at a time. With the alpha 255 multiplied by 256 and a pixel's own
+        // by 256 where the texel is clear, one sum gives all three cases.
+        for (; x + 16 <= area.w; x += 16) {
+            Pixels4 block[4];
+            std::memcpy(block, source + x, sizeof(block));
+            if (allLanesAre((block[0] | block[1] | block[2] | block[3]) >> 24, 0)) {
+                continue;
+            }
+            if (allLanesAre((block[0] & block[1] & block[2] & block[3]) >> 24, 255)) {
+                std::memcpy(row + x, block, sizeof(block));
+                continue;
+            }
+            for (int k = 0; k < 4; ++k) {
+                Bytes bytes;
+                std::memcpy(&bytes, &block[k], sizeof(bytes));
+                const Wide src = __builtin_convertvector(bytes, Wide);
+                std::memcpy(&bytes, row + x + 4 * k, sizeof(bytes));
+                const Wide dst = __builtin_convertvector(bytes, Wide);
+                Wide alpha{};
+                spreadAlpha(src, alpha);
+                // Comparisons give all ones (minus one) where they hold.
+                const Wide mine = ((alpha & ~lanes) | full) - reinterpret_cast<Wide>(alpha == 255);
+                const Wide kept = (255 - alpha) - reinterpret_cast<Wide>(alpha == 0);
+                const Wide out = ((src * mine) >> 8) + ((dst * kept) >> 8);
+                bytes = __builtin_convertvector(out, Bytes);
+                std::memcpy(row + x + 4 * k, &bytes, sizeof(bytes));
+            }
+        }
+        for (; x < area.w; ++x) {
+            const uint32_t texel = source[x];
+            const unsigned a = texel >> 24;
+            if (a == 0 || a == 255) {
+                row[x] = a == 0 ? row[x] : texel;
+                continue;
+            }
+            const uint32_t under = row[x];
+            uint32_t out = 0;
+            for (int shift = 0; shift < 32; shift += 8) {
+                const unsigned s = shift == 24 ? 255 : (texel >> shift) & 0xFF;
+                const unsigned d = (under >> shift) & 0xFF;
+                out |= (((s * a) >> 8) + ((d * (255 - a)) >> 8)) << shift;
+            }
+            row[x] = out;
+        }
+    }
+}
+
+#undef HOTEL_BLEND_LOOP
+
 }  // namespace
 
 Canvas::Canvas(SDL_Renderer* renderer) : m_renderer(renderer) {}
@@ -172,8 +368,6 @@ bool Canvas::blendFillOnSoftwareTarget(const SDL_FRect& rect, Color4B color) {
     const uint8_t add[4] = {static_cast<uint8_t>(color.b * alpha / 255), static_cast<uint8_t>(color.g * alpha / 255),
                             static_cast<uint8_t>(color.r * alpha / 255), static_cast<uint8_t>(alpha)};
     // Sixteen channels (four pixels) at a time, widened to 16 bits.
-    using Bytes = uint8_t __attribute__((vector_size(16)));
-    using Wide = uint16_t __attribute__((vector_size(32)));
     Wide addWide{};
     for (int k = 0; k < 16; ++k) {
         addWide[k] = add[k % 4];
@@ -211,39 +405,22 @@ bool Canvas::blendCopiesOnSoftwareTarget(const GpuTexture& picture, std::span<co
     SDL_Rect bounds{};
     SDL_Point origin{};
     SDL_Surface* surface = softwareSurface(bounds, origin);
-    Uint32 format = 0;
-    int access = 0;
-    int texWidth = 0;
-    int texHeight = 0;
-    // The software renderer's streaming pictures are its own surfaces: locked,
-    // they give their pixels as drawn.
-    if (surface == nullptr || SDL_QueryTexture(picture.texture, &format, &access, &texWidth, &texHeight) != 0 ||
-        format != SDL_PIXELFORMAT_ARGB8888 || access != SDL_TEXTUREACCESS_STREAMING || texWidth <= 0 ||
-        texHeight <= 0) {
+    SDL_Rect whole{};
+    if (surface == nullptr || !lockablePicture(picture, whole)) {
         return false;
     }
-    // Where SDL's software renderer puts a copy: it draws two triangles
-    // that make an upright rectangle as a copy, whose corner and size it
-    // cuts to whole pixels (toward zero), moved by the viewport.
-    auto placed = [&origin](const SDL_FRect& to) {
-        return SDL_Rect{static_cast<int>(to.x) + origin.x, static_cast<int>(to.y) + origin.y, static_cast<int>(to.w),
-                        static_cast<int>(to.h)};
-    };
     // A scaled copy across a clip's edge inside the surface (letterbox bars)
     // SDL samples from a source cut to fit, and an untinted blended one it
     // may blend through its fast blitter, which rounds otherwise: left to SDL.
-    // So is a copy far off any surface (a transform gone wrong), which whole pixels cannot hold.
-    constexpr float kFar = 1 << 24;
     for (const TintedCopy& copy : copies) {
         const Color4B t = copy.tint;
         if (blend == SDL_BLENDMODE_BLEND && (t.r & t.g & t.b & t.a) == 255) {
             return false;
         }
-        const SDL_FRect& to = copy.to;
-        if (!(std::fabs(to.x) < kFar && std::fabs(to.y) < kFar && std::fabs(to.w) < kFar && std::fabs(to.h) < kFar)) {
+        if (!onSurface(copy.to)) {
             return false;
         }
-        const SDL_Rect rect = placed(copy.to);
+        const SDL_Rect rect = placedCopy(copy.to, origin);
         const bool acrossLeft = rect.x < bounds.x && bounds.x > 0;
         const bool acrossTop = rect.y < bounds.y && bounds.y > 0;
         const bool acrossRight = rect.x + rect.w > bounds.x + bounds.w && bounds.x + bounds.w < surface->w;
@@ -252,15 +429,8 @@ bool Canvas::blendCopiesOnSoftwareTarget(const GpuTexture& picture, std::span<co
             return false;
         }
     }
-    // What SDL has queued lands first.
-    SDL_RenderFlush(m_renderer);
-    void* texels = nullptr;
-    int texPitch = 0;
-    if (SDL_LockTexture(picture.texture, nullptr, &texels, &texPitch) != 0) {
-        return false;
-    }
-    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) {
-        SDL_UnlockTexture(picture.texture);
+    LockedPixels locked{};
+    if (!lockBoth(picture, surface, locked)) {
         return false;
     }
     const bool add = blend == SDL_BLENDMODE_ADD;
@@ -270,124 +440,147 @@ bool Canvas::blendCopiesOnSoftwareTarget(const GpuTexture& picture, std::span<co
         if (tint.a == 0 || !(to.w > 0 && to.h > 0) || !std::isfinite(to.x + to.y + to.w + to.h)) {
             continue;
         }
-        const SDL_Rect rect = placed(to);
+        const SDL_Rect rect = placedCopy(to, origin);
         SDL_Rect area{};
         if (rect.w <= 0 || rect.h <= 0 || SDL_IntersectRect(&rect, &bounds, &area) == SDL_FALSE) {
             continue;
         }
-        const int x0 = area.x;
-        const int x1 = area.x + area.w;
-        const int y0 = area.y;
-        const int y1 = area.y + area.h;
         ++m_softwareCopies;
         m_blendedPixels += static_cast<uint64_t>(area.w) * static_cast<uint64_t>(area.h);
-        // Its nearest sampling: the texel of the n-th pixel across is
-        // (step / 2 + n * step) >> 16, step the picture's size over the
-        // copy's in 16.16 fixed point; the columns are found once per copy.
-        const int64_t stepX = (int64_t{texWidth} << 16) / rect.w;
-        const int64_t stepY = (int64_t{texHeight} << 16) / rect.h;
-        m_columns.resize(static_cast<size_t>(area.w));
-        for (int x = x0; x < x1; ++x) {
-            const auto u = static_cast<int>((stepX / 2 + (x - rect.x) * stepX) >> 16);
-            m_columns[static_cast<size_t>(x - x0)] = std::min(u, texWidth - 1);
+        blendSampled(surface, locked, whole, rect, area, tint, add);
+    }
+    unlockBoth(picture, surface);
+    return true;
+}
+
+bool Canvas::blendCopyOnSoftwareTarget(const GpuTexture& picture, const SDL_Rect& from, const SDL_FRect& to,
+                                       SDL_BlendMode blend) {
+    if (blend != SDL_BLENDMODE_BLEND) {
+        return false;
+    }
+    SDL_Rect bounds{};
+    SDL_Point origin{};
+    SDL_Surface* surface = softwareSurface(bounds, origin);
+    SDL_Rect whole{};
+    if (surface == nullptr || !lockablePicture(picture, whole) || !onSurface(to)) {
+        return false;
+    }
+    // Only from within the picture (SDL cuts a source reaching past it, and
+    // moves the copy with it).
+    SDL_Rect inside{};
+    if (from.w <= 0 || from.h <= 0 || SDL_IntersectRect(&from, &whole, &inside) == SDL_FALSE || inside.x != from.x ||
+        inside.y != from.y || inside.w != from.w || inside.h != from.h) {
+        return false;
+    }
+    const SDL_Rect rect = placedCopy(to, origin);
+    if (rect.w <= 0 || rect.h <= 0) {
+        return false;
+    }
+    Color4B tint{};
+    SDL_GetTextureColorMod(picture.texture, &tint.r, &tint.g, &tint.b);
+    SDL_GetTextureAlphaMod(picture.texture, &tint.a);
+    const bool untinted = (tint.r & tint.g & tint.b & tint.a) == 255;
+    const bool scaled = rect.w != from.w || rect.h != from.h;
+    SDL_Rect area{};
+    if (scaled) {
+        // SDL samples a scaled copy within the clip by nearest texel with
+        // its general blitter; one across the clip's edge it cuts with
+        // rounding, or stretches first when it reaches past the surface:
+        // those are left to SDL.
+        SDL_ScaleMode scaleMode = SDL_ScaleModeLinear;
+        SDL_GetTextureScaleMode(picture.texture, &scaleMode);
+        if (scaleMode != SDL_ScaleModeNearest || SDL_IntersectRect(&rect, &bounds, &area) == SDL_FALSE ||
+            area.x != rect.x || area.y != rect.y || area.w != rect.w || area.h != rect.h) {
+            return false;
         }
-        const unsigned modR = tint.r;
-        const unsigned modG = tint.g;
-        const unsigned modB = tint.b;
-        const unsigned modA = tint.a;
-        // The same four pixels at a time, in 16-bit lanes (blue, green, red,
-        // alpha each): x / 255 for x up to 255 * 255 is (x + (x >> 8) + 1) >> 8.
-        using Bytes = uint8_t __attribute__((vector_size(16)));
-        using Wide = uint16_t __attribute__((vector_size(32)));
-        auto div255 = [](Wide& x) { x = (x + (x >> 8) + 1) >> 8; };
-        Wide mod{};
-        Wide alphaLanes{};
-        for (int k = 0; k < 16; k += 4) {
-            mod[k] = static_cast<uint16_t>(modB);
-            mod[k + 1] = static_cast<uint16_t>(modG);
-            mod[k + 2] = static_cast<uint16_t>(modR);
-            mod[k + 3] = static_cast<uint16_t>(modA);
-            alphaLanes[k + 3] = 0xFFFF;
+    } else {
+        // At its own size SDL cuts a copy to the clip exactly; a tinted one
+        // takes its general blitter, which is left to it.
+        if (!untinted) {
+            return false;
         }
-        const Wide full = alphaLanes & 255;
-        for (int y = y0; y < y1; ++y) {
-            const int v = std::min(static_cast<int>((stepY / 2 + (y - rect.y) * stepY) >> 16), texHeight - 1);
-            const auto* source = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(texels) +
-                                                                   static_cast<ptrdiff_t>(v) * texPitch);
-            auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) +
-                                                    static_cast<ptrdiff_t>(y) * surface->pitch) +
-                        x0;
-            const int width = x1 - x0;
-            int x = 0;
-            for (; x + 4 <= width; x += 4) {
-                const int* columns = &m_columns[static_cast<size_t>(x)];
-                const uint32_t four[4] = {source[columns[0]], source[columns[1]], source[columns[2]],
-                                          source[columns[3]]};
-                if (((four[0] | four[1] | four[2] | four[3]) >> 24) == 0) {
-                    continue;
-                }
-                Bytes bytes;
-                std::memcpy(&bytes, four, sizeof(bytes));
-                Wide src = __builtin_convertvector(bytes, Wide) * mod;
-                div255(src);
-                const Wide alpha =
-                    __builtin_shufflevector(src, src, 3, 3, 3, 3, 7, 7, 7, 7, 11, 11, 11, 11, 15, 15, 15, 15);
-                // The colour times the alpha; the alpha itself times 255 / 255.
-                src *= (alpha & ~alphaLanes) | full;
-                div255(src);
-                std::memcpy(&bytes, row + x, sizeof(bytes));
-                const Wide dst = __builtin_convertvector(bytes, Wide);
-                Wide out;
-                if (add) {
-                    const Wide sum = src + dst;
-                    out = ((sum > 255 ? Wide{} + 255 : sum) & ~alphaLanes) | (dst & alphaLanes);
-                } else {
-                    Wide kept = dst * (255 - alpha);
-                    div255(kept);
-                    out = src + kept;
-                }
-                bytes = __builtin_convertvector(out, Bytes);
-                std::memcpy(row + x, &bytes, sizeof(bytes));
-            }
-            for (; x < width; ++x) {
-                const uint32_t texel = source[m_columns[static_cast<size_t>(x)]];
-                // SDL's arithmetic: the texel times the tint, its colour
-                // times its alpha, each divided by 255 rounding down.
-                const unsigned srcA = (texel >> 24) * modA / 255;
-                if (srcA == 0) {
-                    continue;
-                }
-                unsigned srcR = ((texel >> 16) & 0xFF) * modR / 255;
-                unsigned srcG = ((texel >> 8) & 0xFF) * modG / 255;
-                unsigned srcB = (texel & 0xFF) * modB / 255;
-                srcR = srcR * srcA / 255;
-                srcG = srcG * srcA / 255;
-                srcB = srcB * srcA / 255;
-                const uint32_t under = row[x];
-                unsigned dstA = under >> 24;
-                unsigned dstR = (under >> 16) & 0xFF;
-                unsigned dstG = (under >> 8) & 0xFF;
-                unsigned dstB = under & 0xFF;
-                if (add) {
-                    dstR = std::min(srcR + dstR, 255u);
-                    dstG = std::min(srcG + dstG, 255u);
-                    dstB = std::min(srcB + dstB, 255u);
-                } else {
-                    const unsigned keep = 255 - srcA;
-                    dstR = srcR + keep * dstR / 255;
-                    dstG = srcG + keep * dstG / 255;
-                    dstB = srcB + keep * dstB / 255;
-                    dstA = srcA + keep * dstA / 255;
-                }
-                row[x] = (dstA << 24) | (dstR << 16) | (dstG << 8) | dstB;
-            }
+        if (SDL_IntersectRect(&rect, &bounds, &area) == SDL_FALSE) {
+            return true;
         }
     }
+    LockedPixels locked{};
+    if (!lockBoth(picture, surface, locked)) {
+        return false;
+    }
+    ++m_softwareCopies;
+    if (scaled) {
+        blendSampled(surface, locked, from, rect, area, tint, false);
+    } else {
+        blendUnscaled(surface, locked, {from.x + area.x - rect.x, from.y + area.y - rect.y}, area);
+    }
+    unlockBoth(picture, surface);
+    return true;
+}
+
+bool Canvas::lockablePicture(const GpuTexture& picture, SDL_Rect& whole) const {
+    Uint32 format = 0;
+    int access = 0;
+    whole = {};
+    // The software renderer's streaming pictures are its own surfaces: locked,
+    // they give their pixels as drawn.
+    return picture.texture != nullptr && SDL_QueryTexture(picture.texture, &format, &access, &whole.w, &whole.h) == 0 &&
+           format == SDL_PIXELFORMAT_ARGB8888 && access == SDL_TEXTUREACCESS_STREAMING && whole.w > 0 && whole.h > 0;
+}
+
+bool Canvas::onSurface(const SDL_FRect& to) {
+    // A copy far off any surface (a transform gone wrong) whole pixels cannot hold: left to SDL.
+    constexpr float kFar = 1 << 24;
+    return std::fabs(to.x) < kFar && std::fabs(to.y) < kFar && std::fabs(to.w) < kFar && std::fabs(to.h) < kFar;
+}
+
+SDL_Rect Canvas::placedCopy(const SDL_FRect& to, SDL_Point origin) {
+    // Where SDL's software renderer puts a copy: its corner and size cut to
+    // whole pixels (toward zero), moved by the viewport. (It draws two
+    // triangles that make an upright rectangle as such a copy too.)
+    return SDL_Rect{static_cast<int>(to.x) + origin.x, static_cast<int>(to.y) + origin.y, static_cast<int>(to.w),
+                    static_cast<int>(to.h)};
+}
+
+bool Canvas::lockBoth(const GpuTexture& picture, SDL_Surface* surface, LockedPixels& locked) {
+    // What SDL has queued lands first.
+    SDL_RenderFlush(m_renderer);
+    void* texels = nullptr;
+    if (SDL_LockTexture(picture.texture, nullptr, &texels, &locked.pitch) != 0) {
+        return false;
+    }
+    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) {
+        SDL_UnlockTexture(picture.texture);
+        return false;
+    }
+    locked.texels = static_cast<const uint8_t*>(texels);
+    return true;
+}
+
+void Canvas::unlockBoth(const GpuTexture& picture, SDL_Surface* surface) {
     if (SDL_MUSTLOCK(surface)) {
         SDL_UnlockSurface(surface);
     }
     SDL_UnlockTexture(picture.texture);
-    return true;
+}
+
+void Canvas::blendSampled(SDL_Surface* surface, const LockedPixels& locked, const SDL_Rect& from, const SDL_Rect& rect,
+                          const SDL_Rect& area, Color4B tint, bool add) {
+    // Its nearest sampling: the texel of the n-th pixel across is
+    // (step / 2 + n * step) >> 16 into the source, step the source's size
+    // over the copy's in 16.16 fixed point; the columns are found once per copy.
+    const int64_t stepX = (int64_t{from.w} << 16) / rect.w;
+    m_columns.resize(static_cast<size_t>(area.w));
+    for (int x = area.x; x < area.x + area.w; ++x) {
+        const auto u = static_cast<int>((stepX / 2 + (x - rect.x) * stepX) >> 16);
+        m_columns[static_cast<size_t>(x - area.x)] = from.x + std::min(u, from.w - 1);
+    }
+    blendSampledRows(static_cast<uint8_t*>(surface->pixels), surface->pitch, locked.texels, locked.pitch,
+                     m_columns.data(), from, rect, area, tint, add);
+}
+
+void Canvas::blendUnscaled(SDL_Surface* surface, const LockedPixels& locked, SDL_Point corner, const SDL_Rect& area) {
+    blendUnscaledRows(static_cast<uint8_t*>(surface->pixels), surface->pitch, locked.texels, locked.pitch, corner,
+                      area);
 }
 
 bool Canvas::stretchThenBlend(const GpuTexture& picture, const SDL_Rect& from, const SDL_FRect& to,
@@ -516,7 +709,8 @@ bool Canvas::tryCopy(const GpuTexture& picture, const SDL_FRect& source, const C
     if (std::fabs(degrees) < 1e-3f && flip == SDL_FLIP_NONE) {
         const SDL_FRect upright = uprightTarget(corners);
         countBlended(blend, upright.x, upright.y, upright.x + upright.w, upright.y + upright.h);
-        if (stretchThenBlend(picture, from, upright, blend)) {
+        if (blendCopyOnSoftwareTarget(picture, from, upright, blend) ||
+            stretchThenBlend(picture, from, upright, blend)) {
             return true;
         }
         SDL_RenderCopyF(m_renderer, picture.texture, &from, &upright);

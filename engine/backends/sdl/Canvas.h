@@ -13,7 +13,14 @@
 // (upright, unflipped, unscaled) is sampled by nearest pixel: every output
 // pixel then sits on one texel's centre, so smooth sampling would give the
 // same colour at about twice the cost on a software GL driver. Every other
-// draw samples smoothly. A picture's sampling is texture state, so before it
+// draw samples smoothly.
+//
+// On SDL's software renderer, when the canvas knows its surface, it blends
+// most upright pictures into it itself, with the placing, sampling and
+// arithmetic of SDL's own copy (the same pixels) but several pixels at a
+// time, runs of clear texels passed over and runs of opaque ones copied: a
+// background with see-through corners, a glow over the whole frame, atlas
+// parts at their own size or scaled. A picture's sampling is texture state, so before it
 // changes, what SDL has queued is sent on. The canvas owns its counters and,
 // on the software renderer, one scratch picture of the output's size.
 #pragma once
@@ -134,7 +141,8 @@ public:
     [[nodiscard]] uint64_t getSoftwareFillCount() const { return m_softwareFills; }
     /// Of the copies, the scaled ones stretched first and then blended (see tryCopy).
     [[nodiscard]] uint64_t getStretchedCopyCount() const { return m_stretchedCopies; }
-    /// Tinted copies blended straight into the software target (see blendCopiesOnSoftwareTarget).
+    /// Copies blended straight into the software target (tinted ones, see
+    /// blendCopiesOnSoftwareTarget, and upright pictures, see drawImage).
     [[nodiscard]] uint64_t getSoftwareCopyCount() const { return m_softwareCopies; }
     void resetCounters() {
         m_copies = m_triangleBatches = m_fills = m_blendedPixels = m_softwareFills = m_stretchedCopies =
@@ -156,6 +164,35 @@ private:
     // tint: stretched into the scratch picture without blending, then
     // blended from there unscaled; false (nothing done) when it does not apply.
     bool stretchThenBlend(const GpuTexture& picture, const SDL_Rect& from, const SDL_FRect& to, SDL_BlendMode blend);
+    // On the software renderer, an upright blended copy of `from` over `to`
+    // (output pixels) blended straight into the surface with the pixels
+    // SDL's copy gives: at its own size and untinted (clipped as SDL clips
+    // it), or scaled, any tint, wholly within the clip. False (nothing
+    // done) for the others, which SDL draws.
+    bool blendCopyOnSoftwareTarget(const GpuTexture& picture, const SDL_Rect& from, const SDL_FRect& to,
+                                   SDL_BlendMode blend);
+    // A picture's pixels and the output's, locked for the canvas to blend itself.
+    struct LockedPixels {
+        const uint8_t* texels = nullptr;
+        int pitch = 0;
+    };
+    // Whether the canvas can read `picture`'s pixels (an ARGB streaming
+    // picture of the software renderer), and in `whole` its rectangle.
+    bool lockablePicture(const GpuTexture& picture, SDL_Rect& whole) const;
+    // Whether a copy's place is near enough to any surface for whole pixels to hold it.
+    static bool onSurface(const SDL_FRect& to);
+    // Where SDL's software renderer puts a copy over `to`, the viewport's corner at `origin`.
+    static SDL_Rect placedCopy(const SDL_FRect& to, SDL_Point origin);
+    // Sends on what SDL has queued and locks the picture and the surface; false (nothing locked) when it cannot.
+    bool lockBoth(const GpuTexture& picture, SDL_Surface* surface, LockedPixels& locked);
+    static void unlockBoth(const GpuTexture& picture, SDL_Surface* surface);
+    // Blends `area` of a copy of `from` placed over `rect`, sampled by
+    // nearest texel, tinted, with SDL's general blitter's arithmetic (added when `add`).
+    void blendSampled(SDL_Surface* surface, const LockedPixels& locked, const SDL_Rect& from, const SDL_Rect& rect,
+                      const SDL_Rect& area, Color4B tint, bool add);
+    // Blends `area` of an untinted copy at its own size whose corner texel is
+    // `corner`, with the arithmetic of SDL's blitter for such copies.
+    static void blendUnscaled(SDL_Surface* surface, const LockedPixels& locked, SDL_Point corner, const SDL_Rect& area);
     // Adds the part of the box within the clip to the blended pixels when `blend` blends.
     void countBlended(SDL_BlendMode blend, float left, float top, float right, float bottom);
     void imageThroughTriangles(const GpuTexture& picture, const SDL_FRect& source, const Corners& corners, Color4B tint,
