@@ -222,6 +222,38 @@ HOTEL_BLEND_LOOP void blendUnscaledRows(uint8_t* pixels, int pitch, const uint8_
     }
 }
 
+// Blends `colour` over `area` (surface pixels) as SDL's fill does, per
+// channel: the colour premultiplied by its alpha, plus what is there times
+// (255 - alpha), both divided by 255 rounding down.
+HOTEL_BLEND_LOOP void blendFillRows(uint8_t* pixels, int pitch, const SDL_Rect& area, Color4B colour) {
+    const unsigned alpha = colour.a;
+    const auto keep = static_cast<uint16_t>(255 - alpha);
+    const uint8_t add[4] = {static_cast<uint8_t>(colour.b * alpha / 255), static_cast<uint8_t>(colour.g * alpha / 255),
+                            static_cast<uint8_t>(colour.r * alpha / 255), static_cast<uint8_t>(alpha)};
+    // Sixteen channels (four pixels) at a time, widened to 16 bits.
+    Wide addWide{};
+    for (int k = 0; k < 16; ++k) {
+        addWide[k] = add[k % 4];
+    }
+    const int channels = area.w * 4;
+    for (int y = area.y; y < area.y + area.h; ++y) {
+        uint8_t* row = pixels + static_cast<ptrdiff_t>(y) * pitch + area.x * 4;
+        int k = 0;
+        for (; k + 16 <= channels; k += 16) {
+            Bytes bytes;
+            std::memcpy(&bytes, row + k, sizeof(bytes));
+            Wide wide = __builtin_convertvector(bytes, Wide) * keep;
+            div255(wide);
+            bytes = __builtin_convertvector(wide + addWide, Bytes);
+            std::memcpy(row + k, &bytes, sizeof(bytes));
+        }
+        for (; k < channels; ++k) {
+            const unsigned times = row[k] * unsigned{keep};
+            row[k] = static_cast<uint8_t>(((times + (times >> 8) + 1) >> 8) + add[k % 4]);
+        }
+    }
+}
+
 #undef HOTEL_BLEND_LOOP
 
 }  // namespace
@@ -360,35 +392,7 @@ bool Canvas::blendFillOnSoftwareTarget(const SDL_FRect& rect, Color4B color) {
     if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) {
         return false;
     }
-    // SDL's blend of a fill, per channel: the colour premultiplied by its
-    // alpha, plus what is there times (255 - alpha), both divided by 255
-    // rounding down; x / 255 for x up to 255 * 255 is (x + (x >> 8) + 1) >> 8.
-    const unsigned alpha = color.a;
-    const auto keep = static_cast<uint16_t>(255 - alpha);
-    const uint8_t add[4] = {static_cast<uint8_t>(color.b * alpha / 255), static_cast<uint8_t>(color.g * alpha / 255),
-                            static_cast<uint8_t>(color.r * alpha / 255), static_cast<uint8_t>(alpha)};
-    // Sixteen channels (four pixels) at a time, widened to 16 bits.
-    Wide addWide{};
-    for (int k = 0; k < 16; ++k) {
-        addWide[k] = add[k % 4];
-    }
-    const int channels = area.w * 4;
-    for (int y = area.y; y < area.y + area.h; ++y) {
-        uint8_t* row = static_cast<uint8_t*>(surface->pixels) + static_cast<ptrdiff_t>(y) * surface->pitch + area.x * 4;
-        int k = 0;
-        for (; k + 16 <= channels; k += 16) {
-            Bytes bytes;
-            std::memcpy(&bytes, row + k, sizeof(bytes));
-            Wide wide = __builtin_convertvector(bytes, Wide) * keep;
-            wide = ((wide + (wide >> 8) + 1) >> 8) + addWide;
-            bytes = __builtin_convertvector(wide, Bytes);
-            std::memcpy(row + k, &bytes, sizeof(bytes));
-        }
-        for (; k < channels; ++k) {
-            const unsigned times = row[k] * unsigned{keep};
-            row[k] = static_cast<uint8_t>(((times + (times >> 8) + 1) >> 8) + add[k % 4]);
-        }
-    }
+    blendFillRows(static_cast<uint8_t*>(surface->pixels), surface->pitch, area, color);
     if (SDL_MUSTLOCK(surface)) {
         SDL_UnlockSurface(surface);
     }
