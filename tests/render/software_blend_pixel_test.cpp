@@ -262,6 +262,91 @@ INSTANTIATE_TEST_SUITE_P(
             "a picture across letterbox bars", {240, 60}, {}, {kMidX, 20}, 1, kUntinted, eng::Size{300, 150}, false}),
     [](const ::testing::TestParamInfo<UprightCase>& param) { return testName(param.param.name); });
 
+struct TurnedCase {
+    const char* name;
+    // The picture's size, the part of it drawn (all of it when empty), its
+    // centre (design points), turn (degrees clockwise), scale, flip, colour and opacity.
+    eng::Size size;
+    std::optional<eng::Rect> part;
+    eng::Vec2 centre;
+    float rotation;
+    float scale;
+    bool flipped;
+    eng::Color4B tint;
+    // Whether the canvas turns it itself (else SDL does).
+    bool blended;
+};
+
+void PrintTo(const TurnedCase& c, std::ostream* out) { *out << c.name; }
+
+class TurnedCopy : public RenderFixture, public ::testing::WithParamInterface<TurnedCase> {};
+
+// Skeleton parts and tools turning: a picture with a see-through border, a
+// translucent band and colours that step a little from texel to texel, over
+// a busy ground. A turned copy's texels are found with other arithmetic
+// than SDL's, so where a texel's edge passes within a hair of a pixel's
+// centre the two may take neighbouring texels (a step of colour), and at
+// the picture's outline a pixel may be drawn by one and not the other: at
+// most one pixel in 200 differs, and hardly any by more than a few steps.
+TEST_P(TurnedCopy, LooksAsSdlsTurnedCopy) {
+    const TurnedCase& c = GetParam();
+    addGround(m_scene);
+    const int width = static_cast<int>(c.size.width);
+    const int height = static_cast<int>(c.size.height);
+    eng::Texture* texture = makeTexture("turned.png", width, height, [&](int x, int y) {
+        const bool border = x < 3 || y < 3 || x >= width - 3 || y >= height - 3;
+        const bool band = x % 40 >= 30;
+        return eng::Color4B{static_cast<uint8_t>(x * 2), static_cast<uint8_t>(y * 2), 128,
+                            static_cast<uint8_t>(border ? 0 : band ? 120 + y % 100 : 255)};
+    });
+    eng::Sprite* sprite = eng::Sprite::createWithTexture(texture);
+    if (c.part) {
+        sprite->setTextureRect(*c.part);
+    }
+    sprite->setPosition(c.centre);
+    sprite->setRotation(c.rotation);
+    sprite->setScale(c.scale);
+    sprite->setFlippedX(c.flipped);
+    sprite->setColor({c.tint.r, c.tint.g, c.tint.b});
+    sprite->setOpacity(c.tint.a);
+    m_scene->addChild(sprite);
+
+    m_renderer.canvas().resetCounters();
+    draw();
+    EXPECT_EQ(m_renderer.canvas().getSoftwareTurnedCopyCount(), c.blended ? 1u : 0u);
+
+    const eng::Size shown = c.part ? c.part->size : c.size;
+    const float pixels = shown.width * shown.height * c.scale * c.scale;
+    const int differing = pixelsUnlikeSdls(m_target, m_scene, kFrame, 0);
+    const int farOff = pixelsUnlikeSdls(m_target, m_scene, kFrame, 12);
+    if (c.blended) {
+        EXPECT_LE(static_cast<float>(differing), pixels / 200) << differing << " of about " << pixels;
+        EXPECT_LE(farOff, 8);
+    } else {
+        EXPECT_EQ(differing, 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pictures, TurnedCopy,
+    ::testing::Values(
+        TurnedCase{"an arm turned a little", {90, 60}, {}, {kMidX, kMidY}, 7, 1, false, kUntinted, true},
+        TurnedCase{"a leg turned back", {60, 110}, {}, {100.3f, 90.6f}, -33.5f, 1, false, kUntinted, true},
+        TurnedCase{"a part of an atlas page turned and scaled",
+                   {200, 150},
+                   eng::Rect(37, 21, 90, 70),
+                   {kMidX, kMidY},
+                   145,
+                   0.8f,
+                   false,
+                   kUntinted,
+                   true},
+        TurnedCase{"a flipped part turned", {90, 60}, {}, {kMidX, kMidY}, 63.3f, 1.3f, true, kUntinted, true},
+        TurnedCase{"a tinted picture turned", {90, 60}, {}, {kMidX, kMidY}, 20, 1, false, {250, 180, 90, 170}, true},
+        TurnedCase{"a picture turned across the frame's corner", {120, 90}, {}, {15, 180}, 30, 1, false, kUntinted, true},
+        TurnedCase{"a picture turned a quarter", {90, 60}, {}, {kMidX, kMidY}, 90, 1, false, kUntinted, false}),
+    [](const ::testing::TestParamInfo<TurnedCase>& param) { return testName(param.param.name); });
+
 struct ParticleCase {
     const char* name;
     eng::BlendFunc blend;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstring>
+#include <utility>
 
 namespace engine::sdl {
 namespace {
@@ -94,6 +95,25 @@ void setAlphaLanes(Wide& lanes) {
     return (dstA << 24) | (dstR << 16) | (dstG << 8) | dstB;
 }
 
+// A texel's blend over a pixel through SDL's blitter for an untinted
+// picture with its own alpha over ARGB pixels: alpha 0 leaves the pixel,
+// alpha 255 replaces it, any other gives each colour channel
+// s * a / 256 + d * (255 - a) / 256 and the alpha 255 * a / 256 +
+// d * (255 - a) / 256, each part rounded down.
+[[gnu::always_inline]] inline uint32_t quickBlendOne(uint32_t texel, uint32_t under) {
+    const unsigned a = texel >> 24;
+    if (a == 0 || a == 255) {
+        return a == 0 ? under : texel;
+    }
+    uint32_t out = 0;
+    for (int shift = 0; shift < 32; shift += 8) {
+        const unsigned s = shift == 24 ? 255 : (texel >> shift) & 0xFF;
+        const unsigned d = (under >> shift) & 0xFF;
+        out |= (((s * a) >> 8) + ((d * (255 - a)) >> 8)) << shift;
+    }
+    return out;
+}
+
 // The loops that blend pixels come in two builds, for processors with AVX2
 // (four pixels' sixteen 16-bit lanes in one register) and for the others;
 // the program picks one when it starts.
@@ -157,11 +177,7 @@ HOTEL_BLEND_LOOP void blendSampledRows(uint8_t* pixels, int pitch, const uint8_t
 }
 
 // Blends `area` (surface pixels) of an untinted copy at its own size whose
-// corner texel is `corner`, as SDL's blitter for a picture with its own
-// alpha over ARGB pixels does: a texel of alpha 0 leaves the pixel, one of
-// alpha 255 replaces it, and any other gives each colour channel
-// s * a / 256 + d * (255 - a) / 256 and the alpha 255 * a / 256 +
-// d * (255 - a) / 256, each part rounded down.
+// corner texel is `corner`, as quickBlendOne does.
 HOTEL_BLEND_LOOP void blendUnscaledRows(uint8_t* pixels, int pitch, const uint8_t* texels, int texPitch,
                                         SDL_Point corner, const SDL_Rect& area) {
     Wide lanes{};
@@ -204,20 +220,7 @@ HOTEL_BLEND_LOOP void blendUnscaledRows(uint8_t* pixels, int pitch, const uint8_
             }
         }
         for (; x < area.w; ++x) {
-            const uint32_t texel = source[x];
-            const unsigned a = texel >> 24;
-            if (a == 0 || a == 255) {
-                row[x] = a == 0 ? row[x] : texel;
-                continue;
-            }
-            const uint32_t under = row[x];
-            uint32_t out = 0;
-            for (int shift = 0; shift < 32; shift += 8) {
-                const unsigned s = shift == 24 ? 255 : (texel >> shift) & 0xFF;
-                const unsigned d = (under >> shift) & 0xFF;
-                out |= (((s * a) >> 8) + ((d * (255 - a)) >> 8)) << shift;
-            }
-            row[x] = out;
+            row[x] = quickBlendOne(source[x], row[x]);
         }
     }
 }
@@ -521,6 +524,105 @@ bool Canvas::blendCopyOnSoftwareTarget(const GpuTexture& picture, const SDL_Rect
     return true;
 }
 
+bool Canvas::blendTurnedOnSoftwareTarget(const GpuTexture& picture, const SDL_Rect& from, const SDL_FRect& to,
+                                         double degrees, int flip, SDL_BlendMode blend) {
+    // A turn by a whole number of quarters SDL makes by moving pixels
+    // whole, placed its own way: left to it, as are other blends.
+    if (blend != SDL_BLENDMODE_BLEND || !std::isfinite(degrees) || std::fmod(std::fabs(degrees), 90.0) == 0) {
+        return false;
+    }
+    SDL_Rect bounds{};
+    SDL_Point origin{};
+    SDL_Surface* surface = softwareSurface(bounds, origin);
+    SDL_Rect whole{};
+    if (surface == nullptr || !lockablePicture(picture, whole) || !onSurface(to)) {
+        return false;
+    }
+    SDL_Rect inside{};
+    if (from.w <= 0 || from.h <= 0 || SDL_IntersectRect(&from, &whole, &inside) == SDL_FALSE ||
+        inside.x != from.x || inside.y != from.y || inside.w != from.w || inside.h != from.h) {
+        return false;
+    }
+    SDL_ScaleMode scaleMode = SDL_ScaleModeLinear;
+    SDL_GetTextureScaleMode(picture.texture, &scaleMode);
+    const SDL_Rect rect = placedCopy(to, origin);
+    if (rect.w <= 0 || rect.h <= 0 || scaleMode != SDL_ScaleModeNearest) {
+        return false;
+    }
+    Color4B tint{};
+    SDL_GetTextureColorMod(picture.texture, &tint.r, &tint.g, &tint.b);
+    SDL_GetTextureAlphaMod(picture.texture, &tint.a);
+    const bool untinted = (tint.r & tint.g & tint.b & tint.a) == 255;
+    // SDL's turned copy: the source stretched to the copy's whole-pixel size
+    // by nearest texel (and flipped), then turned clockwise about the
+    // copy's centre, each output pixel taking the texel its centre lands
+    // in, less half a texel; then blended. The columns and rows of the
+    // stretch are found once per copy.
+    const int64_t stepX = (int64_t{from.w} << 16) / rect.w;
+    const int64_t stepY = (int64_t{from.h} << 16) / rect.h;
+    m_columns.resize(static_cast<size_t>(rect.w));
+    for (int x = 0; x < rect.w; ++x) {
+        const int n = (flip & SDL_FLIP_HORIZONTAL) != 0 ? rect.w - 1 - x : x;
+        m_columns[static_cast<size_t>(x)] = from.x + std::min(static_cast<int>((stepX / 2 + n * stepX) >> 16), from.w - 1);
+    }
+    m_rows.resize(static_cast<size_t>(rect.h));
+    for (int y = 0; y < rect.h; ++y) {
+        const int n = (flip & SDL_FLIP_VERTICAL) != 0 ? rect.h - 1 - y : y;
+        m_rows[static_cast<size_t>(y)] = from.y + std::min(static_cast<int>((stepY / 2 + n * stepY) >> 16), from.h - 1);
+    }
+    const double radians = degrees * 3.14159265358979323846 / 180;
+    const double c = std::cos(radians);
+    const double s = std::sin(radians);
+    const double halfW = static_cast<double>(to.w) / 2;
+    const double halfH = static_cast<double>(to.h) / 2;
+    const double centreX = rect.x + halfW;
+    const double centreY = rect.y + halfH;
+    // The turned copy's box, within the clip.
+    double left = centreX;
+    double right = centreX;
+    double top = centreY;
+    double bottom = centreY;
+    const std::pair<double, double> offsets[4] = {{-halfW, -halfH}, {halfW, -halfH}, {halfW, halfH}, {-halfW, halfH}};
+    for (const auto& [dx, dy] : offsets) {
+        left = std::min(left, centreX + dx * c - dy * s);
+        right = std::max(right, centreX + dx * c - dy * s);
+        top = std::min(top, centreY + dx * s + dy * c);
+        bottom = std::max(bottom, centreY + dx * s + dy * c);
+    }
+    const SDL_Rect box{static_cast<int>(std::floor(left)) - 1, static_cast<int>(std::floor(top)) - 1,
+                       static_cast<int>(std::ceil(right - left)) + 3, static_cast<int>(std::ceil(bottom - top)) + 3};
+    SDL_Rect area{};
+    if (SDL_IntersectRect(&box, &bounds, &area) == SDL_FALSE) {
+        return true;
+    }
+    LockedPixels locked{};
+    if (!lockBoth(picture, surface, locked)) {
+        return false;
+    }
+    ++m_softwareTurnedCopies;
+    for (int y = area.y; y < area.y + area.h; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) +
+                                                static_cast<ptrdiff_t>(y) * surface->pitch);
+        const double dy = y + 0.5 - centreY;
+        const double dx = area.x + 0.5 - centreX;
+        // Where the row's first pixel lands in the stretched source, less half a texel.
+        double u = dx * c + dy * s + halfW - 0.5;
+        double v = -dx * s + dy * c + halfH - 0.5;
+        for (int x = area.x; x < area.x + area.w; ++x, u += c, v -= s) {
+            if (!(u >= 0 && v >= 0 && u < rect.w && v < rect.h)) {
+                continue;
+            }
+            const int column = m_columns[static_cast<size_t>(u)];
+            const int line = m_rows[static_cast<size_t>(v)];
+            const uint32_t texel =
+                reinterpret_cast<const uint32_t*>(locked.texels + static_cast<ptrdiff_t>(line) * locked.pitch)[column];
+            row[x] = untinted ? quickBlendOne(texel, row[x]) : blendOne(texel, row[x], tint, false);
+        }
+    }
+    unlockBoth(picture, surface);
+    return true;
+}
+
 bool Canvas::lockablePicture(const GpuTexture& picture, SDL_Rect& whole) const {
     Uint32 format = 0;
     int access = 0;
@@ -724,6 +826,9 @@ bool Canvas::tryCopy(const GpuTexture& picture, const SDL_FRect& source, const C
         const float top = std::fmin(std::fmin(corners[0].y, corners[1].y), std::fmin(corners[2].y, corners[3].y));
         const float bottom = std::fmax(std::fmax(corners[0].y, corners[1].y), std::fmax(corners[2].y, corners[3].y));
         countBlended(blend, left, top, right, bottom);
+        if (blendTurnedOnSoftwareTarget(picture, from, target, static_cast<double>(degrees), flip, blend)) {
+            return true;
+        }
         SDL_RenderCopyExF(m_renderer, picture.texture, &from, &target, static_cast<double>(degrees), nullptr,
                           static_cast<SDL_RendererFlip>(flip));
     }

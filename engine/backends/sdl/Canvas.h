@@ -144,9 +144,11 @@ public:
     /// Copies blended straight into the software target (tinted ones, see
     /// blendCopiesOnSoftwareTarget, and upright pictures, see drawImage).
     [[nodiscard]] uint64_t getSoftwareCopyCount() const { return m_softwareCopies; }
+    /// Turned copies blended straight into the software target.
+    [[nodiscard]] uint64_t getSoftwareTurnedCopyCount() const { return m_softwareTurnedCopies; }
     void resetCounters() {
         m_copies = m_triangleBatches = m_fills = m_blendedPixels = m_softwareFills = m_stretchedCopies =
-            m_softwareCopies = 0;
+            m_softwareCopies = m_softwareTurnedCopies = 0;
     }
 
 private:
@@ -171,6 +173,15 @@ private:
     // done) for the others, which SDL draws.
     bool blendCopyOnSoftwareTarget(const GpuTexture& picture, const SDL_Rect& from, const SDL_FRect& to,
                                    SDL_BlendMode blend);
+    // On the software renderer, a turned blended copy of `from` over `to`
+    // (the upright box it is turned in, output pixels) by `degrees`
+    // clockwise about its centre, flipped first by `flip`, blended straight
+    // into the surface with SDL's placing, nearest sampling and arithmetic:
+    // the same pixels but for a few where a texel's edge passes close to a
+    // pixel's centre. False (nothing done) for turns by whole quarters and
+    // blends other than blend, which SDL draws.
+    bool blendTurnedOnSoftwareTarget(const GpuTexture& picture, const SDL_Rect& from, const SDL_FRect& to,
+                                     double degrees, int flip, SDL_BlendMode blend);
     // A picture's pixels and the output's, locked for the canvas to blend itself.
     struct LockedPixels {
         const uint8_t* texels = nullptr;
@@ -213,10 +224,12 @@ private:
     uint64_t m_softwareFills = 0;
     uint64_t m_stretchedCopies = 0;
     uint64_t m_softwareCopies = 0;
+    uint64_t m_softwareTurnedCopies = 0;
     std::vector<SDL_Vertex> m_scratchVertices;
     std::vector<int> m_scratchIndices;
-    // The texel column of each pixel across a software copy.
+    // The texel column of each pixel across a software copy, and the row of each pixel down a turned one.
     std::vector<int> m_columns;
+    std::vector<int> m_rows;
 };
 
 }  // namespace engine::sdl
