@@ -297,7 +297,9 @@ TEST_P(TurnedCopy, LooksAsSdlsTurnedCopy) {
         const bool border = x < 3 || y < 3 || x >= width - 3 || y >= height - 3;
         const bool band = x % 40 >= 30;
         return eng::Color4B{static_cast<uint8_t>(x * 2), static_cast<uint8_t>(y * 2), 128,
-                            static_cast<uint8_t>(border ? 0 : band ? 120 + y % 100 : 255)};
+                            static_cast<uint8_t>(border ? 0
+                                                 : band ? 120 + y % 100
+                                                        : 255)};
     });
     eng::Sprite* sprite = eng::Sprite::createWithTexture(texture);
     if (c.part) {
@@ -343,7 +345,8 @@ INSTANTIATE_TEST_SUITE_P(
                    true},
         TurnedCase{"a flipped part turned", {90, 60}, {}, {kMidX, kMidY}, 63.3f, 1.3f, true, kUntinted, true},
         TurnedCase{"a tinted picture turned", {90, 60}, {}, {kMidX, kMidY}, 20, 1, false, {250, 180, 90, 170}, true},
-        TurnedCase{"a picture turned across the frame's corner", {120, 90}, {}, {15, 180}, 30, 1, false, kUntinted, true},
+        TurnedCase{
+            "a picture turned across the frame's corner", {120, 90}, {}, {15, 180}, 30, 1, false, kUntinted, true},
         TurnedCase{"a picture turned a quarter", {90, 60}, {}, {kMidX, kMidY}, 90, 1, false, kUntinted, false}),
     [](const ::testing::TestParamInfo<TurnedCase>& param) { return testName(param.param.name); });
 

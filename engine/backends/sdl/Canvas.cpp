@@ -114,6 +114,114 @@ void setAlphaLanes(Wide& lanes) {
     return out;
 }
 
+// Four texels blended over four pixels as quickBlendOne does each, the
+// alpha 255 multiplied by 256 and a pixel's own by 256 where its texel is
+// clear, so that one sum gives all three cases. `lanes` holds all ones in
+// the alpha lanes, `full` 255 there.
+[[gnu::always_inline]] inline void quickBlendFour(const uint32_t* four, uint32_t* under, const Wide& lanes,
+                                                  const Wide& full) {
+    Bytes bytes;
+    std::memcpy(&bytes, four, sizeof(bytes));
+    const Wide src = __builtin_convertvector(bytes, Wide);
+    std::memcpy(&bytes, under, sizeof(bytes));
+    const Wide dst = __builtin_convertvector(bytes, Wide);
+    Wide alpha{};
+    spreadAlpha(src, alpha);
+    // Comparisons give all ones (minus one) where they hold.
+    const Wide mine = ((alpha & ~lanes) | full) - reinterpret_cast<Wide>(alpha == 255);
+    const Wide kept = (255 - alpha) - reinterpret_cast<Wide>(alpha == 0);
+    const Wide out = ((src * mine) >> 8) + ((dst * kept) >> 8);
+    bytes = __builtin_convertvector(out, Bytes);
+    std::memcpy(under, &bytes, sizeof(bytes));
+}
+
+// Four texels blended over four pixels as blendOne does each, `mod` the
+// tint in every pixel's lanes.
+[[gnu::always_inline]] inline void blendFour(const uint32_t* four, uint32_t* under, const Wide& mod, const Wide& lanes,
+                                             const Wide& full, bool add) {
+    Bytes bytes;
+    std::memcpy(&bytes, four, sizeof(bytes));
+    Wide src = __builtin_convertvector(bytes, Wide) * mod;
+    div255(src);
+    Wide alpha{};
+    spreadAlpha(src, alpha);
+    // The colour times the alpha; the alpha itself times 255 / 255.
+    src *= (alpha & ~lanes) | full;
+    div255(src);
+    std::memcpy(&bytes, under, sizeof(bytes));
+    const Wide dst = __builtin_convertvector(bytes, Wide);
+    Wide out;
+    if (add) {
+        const Wide sum = src + dst;
+        out = ((sum > 255 ? Wide{} + 255 : sum) & ~lanes) | (dst & lanes);
+    } else {
+        Wide kept = dst * (255 - alpha);
+        div255(kept);
+        out = src + kept;
+    }
+    bytes = __builtin_convertvector(out, Bytes);
+    std::memcpy(under, &bytes, sizeof(bytes));
+}
+
+// The tint in every pixel's lanes (blue, green, red, alpha).
+void setTintLanes(Color4B tint, Wide& mod) {
+    for (int k = 0; k < 16; k += 4) {
+        mod[k] = tint.b;
+        mod[k + 1] = tint.g;
+        mod[k + 2] = tint.r;
+        mod[k + 3] = tint.a;
+    }
+}
+
+// Where a turned copy's rows start in its stretched source, in 32.32 fixed
+// point, and which pixels of each row can land in it.
+struct TurnedRowStart {
+    // The place of the area's top-left pixel, and its change a row down and a pixel across.
+    int64_t u = 0;
+    int64_t v = 0;
+    int64_t downU = 0;
+    int64_t downV = 0;
+    int64_t stepU = 0;
+    int64_t stepV = 0;
+    // The same in floating point, to find each row's span.
+    double uf = 0;
+    double vf = 0;
+    double c = 0;
+    double s = 0;
+    double width = 0;
+    double height = 0;
+
+    // The pixels [first, last) of row `y` (of `count`) that can land within
+    // the source, a pixel wider each way than its edges.
+    void span(int y, int count, int& first, int& last) const {
+        double low = -1;
+        double high = count + 1;
+        // Across the row u moves by c and v by -s a pixel.
+        auto within = [&](double at, double step, double size) {
+            if (step == 0) {
+                if (!(at >= -1 && at <= size + 1)) {
+                    high = low;
+                }
+                return;
+            }
+            double from = (0 - at) / step;
+            double to = (size - at) / step;
+            if (from > to) {
+                std::swap(from, to);
+            }
+            low = std::max(low, from);
+            high = std::min(high, to);
+        };
+        within(uf + y * s, c, width);
+        within(vf + y * c, -s, height);
+        first = std::max(0, static_cast<int>(std::floor(low)) - 1);
+        last = std::min(count, static_cast<int>(std::ceil(high)) + 1);
+        if (last < first) {
+            last = first;
+        }
+    }
+};
+
 // The loops that blend pixels come in two builds, for processors with AVX2
 // (four pixels' sixteen 16-bit lanes in one register) and for the others;
 // the program picks one when it starts.
@@ -127,14 +235,9 @@ HOTEL_BLEND_LOOP void blendSampledRows(uint8_t* pixels, int pitch, const uint8_t
                                        const SDL_Rect& area, Color4B tint, bool add) {
     const int64_t stepY = (int64_t{from.h} << 16) / rect.h;
     Wide mod{};
+    setTintLanes(tint, mod);
     Wide lanes{};
-    for (int k = 0; k < 16; k += 4) {
-        mod[k] = tint.b;
-        mod[k + 1] = tint.g;
-        mod[k + 2] = tint.r;
-        mod[k + 3] = tint.a;
-        lanes[k + 3] = 0xFFFF;
-    }
+    setAlphaLanes(lanes);
     const Wide full = lanes & 255;
     for (int y = area.y; y < area.y + area.h; ++y) {
         const int v = from.y + std::min(static_cast<int>((stepY / 2 + (y - rect.y) * stepY) >> 16), from.h - 1);
@@ -147,28 +250,7 @@ HOTEL_BLEND_LOOP void blendSampledRows(uint8_t* pixels, int pitch, const uint8_t
             if (((four[0] | four[1] | four[2] | four[3]) >> 24) == 0) {
                 continue;
             }
-            Bytes bytes;
-            std::memcpy(&bytes, four, sizeof(bytes));
-            Wide src = __builtin_convertvector(bytes, Wide) * mod;
-            div255(src);
-            Wide alpha{};
-            spreadAlpha(src, alpha);
-            // The colour times the alpha; the alpha itself times 255 / 255.
-            src *= (alpha & ~lanes) | full;
-            div255(src);
-            std::memcpy(&bytes, row + x, sizeof(bytes));
-            const Wide dst = __builtin_convertvector(bytes, Wide);
-            Wide out;
-            if (add) {
-                const Wide sum = src + dst;
-                out = ((sum > 255 ? Wide{} + 255 : sum) & ~lanes) | (dst & lanes);
-            } else {
-                Wide kept = dst * (255 - alpha);
-                div255(kept);
-                out = src + kept;
-            }
-            bytes = __builtin_convertvector(out, Bytes);
-            std::memcpy(row + x, &bytes, sizeof(bytes));
+            blendFour(four, row + x, mod, lanes, full, add);
         }
         for (; x < area.w; ++x) {
             row[x] = blendOne(source[columns[x]], row[x], tint, add);
@@ -204,19 +286,7 @@ HOTEL_BLEND_LOOP void blendUnscaledRows(uint8_t* pixels, int pitch, const uint8_
                 continue;
             }
             for (int k = 0; k < 4; ++k) {
-                Bytes bytes;
-                std::memcpy(&bytes, &block[k], sizeof(bytes));
-                const Wide src = __builtin_convertvector(bytes, Wide);
-                std::memcpy(&bytes, row + x + 4 * k, sizeof(bytes));
-                const Wide dst = __builtin_convertvector(bytes, Wide);
-                Wide alpha{};
-                spreadAlpha(src, alpha);
-                // Comparisons give all ones (minus one) where they hold.
-                const Wide mine = ((alpha & ~lanes) | full) - reinterpret_cast<Wide>(alpha == 255);
-                const Wide kept = (255 - alpha) - reinterpret_cast<Wide>(alpha == 0);
-                const Wide out = ((src * mine) >> 8) + ((dst * kept) >> 8);
-                bytes = __builtin_convertvector(out, Bytes);
-                std::memcpy(row + x + 4 * k, &bytes, sizeof(bytes));
+                quickBlendFour(reinterpret_cast<const uint32_t*>(&block[k]), row + x + 4 * k, lanes, full);
             }
         }
         for (; x < area.w; ++x) {
@@ -253,6 +323,61 @@ HOTEL_BLEND_LOOP void blendFillRows(uint8_t* pixels, int pitch, const SDL_Rect& 
         for (; k < channels; ++k) {
             const unsigned times = row[k] * unsigned{keep};
             row[k] = static_cast<uint8_t>(((times + (times >> 8) + 1) >> 8) + add[k % 4]);
+        }
+    }
+}
+
+// Blends `area` (surface pixels) of a turned copy: along each row the
+// place in the stretched source (`rect` texels of columns `columns` and
+// rows `rows`) moves by (`c`, -`s`) a pixel from (u, v) at the area's left
+// edge of the row, in 32.32 fixed point; a place outside the source draws
+// nothing. Four pixels at a time, untinted ones as quickBlendFour does,
+// tinted ones as blendFour.
+HOTEL_BLEND_LOOP void blendTurnedRows(uint8_t* pixels, int pitch, const uint8_t* texels, int texPitch,
+                                      const int* columns, const int* rows, SDL_Point size, const SDL_Rect& area,
+                                      const TurnedRowStart& start, Color4B tint) {
+    Wide mod{};
+    setTintLanes(tint, mod);
+    Wide lanes{};
+    setAlphaLanes(lanes);
+    const Wide full = lanes & 255;
+    const bool untinted = (tint.r & tint.g & tint.b & tint.a) == 255;
+    const auto width = static_cast<uint64_t>(size.x) << 32;
+    const auto height = static_cast<uint64_t>(size.y) << 32;
+    const auto stepU = static_cast<uint64_t>(start.stepU);
+    const auto stepV = static_cast<uint64_t>(start.stepV);
+    for (int y = 0; y < area.h; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(pixels + static_cast<ptrdiff_t>(area.y + y) * pitch) + area.x;
+        // (Unsigned: a place left of or above the source wraps past its size.)
+        auto u = static_cast<uint64_t>(start.u + y * start.downU);
+        auto v = static_cast<uint64_t>(start.v + y * start.downV);
+        int first = 0;
+        int last = area.w;
+        start.span(y, area.w, first, last);
+        u += static_cast<uint64_t>(first) * stepU;
+        v += static_cast<uint64_t>(first) * stepV;
+        for (int x = first; x < last; x += 4) {
+            uint32_t four[4] = {};
+            const int count = std::min(4, last - x);
+            for (int k = 0; k < count; ++k, u += stepU, v += stepV) {
+                if (u < width && v < height) {
+                    four[k] = reinterpret_cast<const uint32_t*>(texels + static_cast<ptrdiff_t>(rows[v >> 32]) *
+                                                                             texPitch)[columns[u >> 32]];
+                }
+            }
+            if (((four[0] | four[1] | four[2] | four[3]) >> 24) == 0) {
+                continue;
+            }
+            if (count < 4) {
+                for (int k = 0; k < count; ++k) {
+                    row[x + k] =
+                        untinted ? quickBlendOne(four[k], row[x + k]) : blendOne(four[k], row[x + k], tint, false);
+                }
+            } else if (untinted) {
+                quickBlendFour(four, row + x, lanes, full);
+            } else {
+                blendFour(four, row + x, mod, lanes, full, false);
+            }
         }
     }
 }
@@ -539,8 +664,8 @@ bool Canvas::blendTurnedOnSoftwareTarget(const GpuTexture& picture, const SDL_Re
         return false;
     }
     SDL_Rect inside{};
-    if (from.w <= 0 || from.h <= 0 || SDL_IntersectRect(&from, &whole, &inside) == SDL_FALSE ||
-        inside.x != from.x || inside.y != from.y || inside.w != from.w || inside.h != from.h) {
+    if (from.w <= 0 || from.h <= 0 || SDL_IntersectRect(&from, &whole, &inside) == SDL_FALSE || inside.x != from.x ||
+        inside.y != from.y || inside.w != from.w || inside.h != from.h) {
         return false;
     }
     SDL_ScaleMode scaleMode = SDL_ScaleModeLinear;
@@ -552,7 +677,6 @@ bool Canvas::blendTurnedOnSoftwareTarget(const GpuTexture& picture, const SDL_Re
     Color4B tint{};
     SDL_GetTextureColorMod(picture.texture, &tint.r, &tint.g, &tint.b);
     SDL_GetTextureAlphaMod(picture.texture, &tint.a);
-    const bool untinted = (tint.r & tint.g & tint.b & tint.a) == 255;
     // SDL's turned copy: the source stretched to the copy's whole-pixel size
     // by nearest texel (and flipped), then turned clockwise about the
     // copy's centre, each output pixel taking the texel its centre lands
@@ -563,7 +687,8 @@ bool Canvas::blendTurnedOnSoftwareTarget(const GpuTexture& picture, const SDL_Re
     m_columns.resize(static_cast<size_t>(rect.w));
     for (int x = 0; x < rect.w; ++x) {
         const int n = (flip & SDL_FLIP_HORIZONTAL) != 0 ? rect.w - 1 - x : x;
-        m_columns[static_cast<size_t>(x)] = from.x + std::min(static_cast<int>((stepX / 2 + n * stepX) >> 16), from.w - 1);
+        m_columns[static_cast<size_t>(x)] =
+            from.x + std::min(static_cast<int>((stepX / 2 + n * stepX) >> 16), from.w - 1);
     }
     m_rows.resize(static_cast<size_t>(rect.h));
     for (int y = 0; y < rect.h; ++y) {
@@ -600,25 +725,27 @@ bool Canvas::blendTurnedOnSoftwareTarget(const GpuTexture& picture, const SDL_Re
         return false;
     }
     ++m_softwareTurnedCopies;
-    for (int y = area.y; y < area.y + area.h; ++y) {
-        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) +
-                                                static_cast<ptrdiff_t>(y) * surface->pitch);
-        const double dy = y + 0.5 - centreY;
-        const double dx = area.x + 0.5 - centreX;
-        // Where the row's first pixel lands in the stretched source, less half a texel.
-        double u = dx * c + dy * s + halfW - 0.5;
-        double v = -dx * s + dy * c + halfH - 0.5;
-        for (int x = area.x; x < area.x + area.w; ++x, u += c, v -= s) {
-            if (!(u >= 0 && v >= 0 && u < rect.w && v < rect.h)) {
-                continue;
-            }
-            const int column = m_columns[static_cast<size_t>(u)];
-            const int line = m_rows[static_cast<size_t>(v)];
-            const uint32_t texel =
-                reinterpret_cast<const uint32_t*>(locked.texels + static_cast<ptrdiff_t>(line) * locked.pitch)[column];
-            row[x] = untinted ? quickBlendOne(texel, row[x]) : blendOne(texel, row[x], tint, false);
-        }
-    }
+    // The place of the area's top-left pixel's centre in the stretched
+    // source, less half a texel; a row down it moves by (s, c), a pixel
+    // across by (c, -s).
+    const double dx = area.x + 0.5 - centreX;
+    const double dy = area.y + 0.5 - centreY;
+    constexpr double kOne = 4294967296.0;
+    TurnedRowStart start;
+    start.uf = dx * c + dy * s + halfW - 0.5;
+    start.vf = -dx * s + dy * c + halfH - 0.5;
+    start.c = c;
+    start.s = s;
+    start.width = rect.w;
+    start.height = rect.h;
+    start.u = std::llround(start.uf * kOne);
+    start.v = std::llround(start.vf * kOne);
+    start.downU = std::llround(s * kOne);
+    start.downV = std::llround(c * kOne);
+    start.stepU = std::llround(c * kOne);
+    start.stepV = std::llround(-s * kOne);
+    blendTurnedRows(static_cast<uint8_t*>(surface->pixels), surface->pitch, locked.texels, locked.pitch,
+                    m_columns.data(), m_rows.data(), {rect.w, rect.h}, area, start, tint);
     unlockBoth(picture, surface);
     return true;
 }
