@@ -591,26 +591,12 @@ bool Canvas::blendCopyOnSoftwareTarget(const GpuTexture& picture, const SDL_Rect
         return false;
     }
     SDL_Rect bounds{};
-    SDL_Point origin{};
-    SDL_Surface* surface = softwareSurface(bounds, origin);
-    SDL_Rect whole{};
-    if (surface == nullptr || !lockablePicture(picture, whole) || !onSurface(to)) {
+    SDL_Rect rect{};
+    SDL_Surface* surface = copyTarget(picture, from, to, bounds, rect);
+    if (surface == nullptr) {
         return false;
     }
-    // Only from within the picture (SDL cuts a source reaching past it, and
-    // moves the copy with it).
-    SDL_Rect inside{};
-    if (from.w <= 0 || from.h <= 0 || SDL_IntersectRect(&from, &whole, &inside) == SDL_FALSE || inside.x != from.x ||
-        inside.y != from.y || inside.w != from.w || inside.h != from.h) {
-        return false;
-    }
-    const SDL_Rect rect = placedCopy(to, origin);
-    if (rect.w <= 0 || rect.h <= 0) {
-        return false;
-    }
-    Color4B tint{};
-    SDL_GetTextureColorMod(picture.texture, &tint.r, &tint.g, &tint.b);
-    SDL_GetTextureAlphaMod(picture.texture, &tint.a);
+    const Color4B tint = tintOf(picture);
     const bool untinted = (tint.r & tint.g & tint.b & tint.a) == 255;
     const bool scaled = rect.w != from.w || rect.h != from.h;
     SDL_Rect area{};
@@ -657,26 +643,14 @@ bool Canvas::blendTurnedOnSoftwareTarget(const GpuTexture& picture, const SDL_Re
         return false;
     }
     SDL_Rect bounds{};
-    SDL_Point origin{};
-    SDL_Surface* surface = softwareSurface(bounds, origin);
-    SDL_Rect whole{};
-    if (surface == nullptr || !lockablePicture(picture, whole) || !onSurface(to)) {
-        return false;
-    }
-    SDL_Rect inside{};
-    if (from.w <= 0 || from.h <= 0 || SDL_IntersectRect(&from, &whole, &inside) == SDL_FALSE || inside.x != from.x ||
-        inside.y != from.y || inside.w != from.w || inside.h != from.h) {
-        return false;
-    }
+    SDL_Rect rect{};
+    SDL_Surface* surface = copyTarget(picture, from, to, bounds, rect);
     SDL_ScaleMode scaleMode = SDL_ScaleModeLinear;
-    SDL_GetTextureScaleMode(picture.texture, &scaleMode);
-    const SDL_Rect rect = placedCopy(to, origin);
-    if (rect.w <= 0 || rect.h <= 0 || scaleMode != SDL_ScaleModeNearest) {
+    if (surface == nullptr || SDL_GetTextureScaleMode(picture.texture, &scaleMode) != 0 ||
+        scaleMode != SDL_ScaleModeNearest) {
         return false;
     }
-    Color4B tint{};
-    SDL_GetTextureColorMod(picture.texture, &tint.r, &tint.g, &tint.b);
-    SDL_GetTextureAlphaMod(picture.texture, &tint.a);
+    const Color4B tint = tintOf(picture);
     // SDL's turned copy: the source stretched to the copy's whole-pixel size
     // by nearest texel (and flipped), then turned clockwise about the
     // copy's centre, each output pixel taking the texel its centre lands
@@ -748,6 +722,32 @@ bool Canvas::blendTurnedOnSoftwareTarget(const GpuTexture& picture, const SDL_Re
                     m_columns.data(), m_rows.data(), {rect.w, rect.h}, area, start, tint);
     unlockBoth(picture, surface);
     return true;
+}
+
+SDL_Surface* Canvas::copyTarget(const GpuTexture& picture, const SDL_Rect& from, const SDL_FRect& to, SDL_Rect& bounds,
+                                SDL_Rect& rect) const {
+    SDL_Point origin{};
+    SDL_Surface* surface = softwareSurface(bounds, origin);
+    SDL_Rect whole{};
+    if (surface == nullptr || !lockablePicture(picture, whole) || !onSurface(to)) {
+        return nullptr;
+    }
+    // Only from within the picture (SDL cuts a source reaching past it, and
+    // moves the copy with it).
+    SDL_Rect inside{};
+    if (from.w <= 0 || from.h <= 0 || SDL_IntersectRect(&from, &whole, &inside) == SDL_FALSE || inside.x != from.x ||
+        inside.y != from.y || inside.w != from.w || inside.h != from.h) {
+        return nullptr;
+    }
+    rect = placedCopy(to, origin);
+    return rect.w > 0 && rect.h > 0 ? surface : nullptr;
+}
+
+Color4B Canvas::tintOf(const GpuTexture& picture) {
+    Color4B tint{};
+    SDL_GetTextureColorMod(picture.texture, &tint.r, &tint.g, &tint.b);
+    SDL_GetTextureAlphaMod(picture.texture, &tint.a);
+    return tint;
 }
 
 bool Canvas::lockablePicture(const GpuTexture& picture, SDL_Rect& whole) const {

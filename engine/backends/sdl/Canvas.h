@@ -187,6 +187,14 @@ private:
         const uint8_t* texels = nullptr;
         int pitch = 0;
     };
+    // The surface a copy of `from` (within `picture`) over `to` may be
+    // blended into by the canvas, with in `bounds` the part of it the
+    // renderer may draw on and in `rect` where SDL would put the copy; null
+    // when it may not be (see softwareSurface, lockablePicture, onSurface).
+    SDL_Surface* copyTarget(const GpuTexture& picture, const SDL_Rect& from, const SDL_FRect& to, SDL_Rect& bounds,
+                            SDL_Rect& rect) const;
+    // The colour and alpha the picture is drawn with now.
+    static Color4B tintOf(const GpuTexture& picture);
     // Whether the canvas can read `picture`'s pixels (an ARGB streaming
     // picture of the software renderer), and in `whole` its rectangle.
     bool lockablePicture(const GpuTexture& picture, SDL_Rect& whole) const;
