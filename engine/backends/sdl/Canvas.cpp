@@ -329,9 +329,9 @@ HOTEL_BLEND_LOOP void blendFillRows(uint8_t* pixels, int pitch, const SDL_Rect& 
 
 // Blends `area` (surface pixels) of a turned copy: along each row the
 // place in the stretched source (`rect` texels of columns `columns` and
-// rows `rows`) moves by (`c`, -`s`) a pixel from (u, v) at the area's left
-// edge of the row, in 32.32 fixed point; a place outside the source draws
-// nothing. Four pixels at a time, untinted ones as quickBlendFour does,
+// rows `rows`) moves by `start`'s step a pixel from its place at the
+// area's left edge of the row, in 32.32 fixed point; a place outside the
+// source draws nothing. Four pixels at a time, untinted ones as quickBlendFour does,
 // tinted ones as blendFour.
 HOTEL_BLEND_LOOP void blendTurnedRows(uint8_t* pixels, int pitch, const uint8_t* texels, int texPitch,
                                       const int* columns, const int* rows, SDL_Point size, const SDL_Rect& area,
@@ -354,16 +354,25 @@ HOTEL_BLEND_LOOP void blendTurnedRows(uint8_t* pixels, int pitch, const uint8_t*
         int first = 0;
         int last = area.w;
         start.span(y, area.w, first, last);
+        // The places along a row lie on a line, so the pixels landing
+        // within the source are one run: the span is trimmed to it exactly.
+        auto inside = [&](int x) {
+            return u + static_cast<uint64_t>(x) * stepU < width && v + static_cast<uint64_t>(x) * stepV < height;
+        };
+        while (first < last && !inside(first)) {
+            ++first;
+        }
+        while (last > first && !inside(last - 1)) {
+            --last;
+        }
         u += static_cast<uint64_t>(first) * stepU;
         v += static_cast<uint64_t>(first) * stepV;
         for (int x = first; x < last; x += 4) {
             uint32_t four[4] = {};
             const int count = std::min(4, last - x);
             for (int k = 0; k < count; ++k, u += stepU, v += stepV) {
-                if (u < width && v < height) {
-                    four[k] = reinterpret_cast<const uint32_t*>(texels + static_cast<ptrdiff_t>(rows[v >> 32]) *
-                                                                             texPitch)[columns[u >> 32]];
-                }
+                four[k] = reinterpret_cast<const uint32_t*>(texels + static_cast<ptrdiff_t>(rows[v >> 32]) *
+                                                                         texPitch)[columns[u >> 32]];
             }
             if (((four[0] | four[1] | four[2] | four[3]) >> 24) == 0) {
                 continue;
