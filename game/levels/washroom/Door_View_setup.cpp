@@ -1,5 +1,6 @@
-// The washroom's set-up: every node of the four problems from the node table,
-// the problem drawn on every entry, the touch and key listeners; the key
+// The washroom's set-up: every node of the four problems from the node table
+// (those of the problems not drawn kept hidden), the problem drawn on every
+// entry, the touch and key listeners; the key
 // handler that opens the exit pop-up, the hint hand's modes, and what every
 // problem's start does first (counters, hint hand, icon ad).
 #include "engine/actions/Actions.h"
