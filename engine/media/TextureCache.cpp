@@ -193,10 +193,11 @@ void TextureCache::prepareFrame(Scene* scene) {
         m_trimDue = true;
     }
     // The rest of the drawn tree: decoded behind the frames, a few at a time.
-    // Those done are uploaded first; then more are started while the ones
-    // under way hold few pixels, so decoded pictures never pile up waiting
-    // for their upload.
-    const bool uploaded = uploadBackground() > 0;
+    // Those done are uploaded first (not in a frame that waited for pictures
+    // on screen: the two would add up in that one frame; the next one takes
+    // them); then more are started while the ones under way hold few pixels,
+    // so decoded pictures never pile up waiting for their upload.
+    const bool uploaded = m_needed.empty() && uploadBackground() > 0;
     m_trimDue = m_trimDue || uploaded;
     const uint64_t frame = director->getFrameCount();
     size_t pixelsUnderWay = 0;
