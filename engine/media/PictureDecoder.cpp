@@ -5,9 +5,9 @@
 
 #include <algorithm>
 #include <chrono>
-#include <optional>
 #include <climits>
 #include <cstring>
+#include <optional>
 
 namespace engine {
 namespace {
@@ -98,7 +98,8 @@ public:
             return m_room.pixels + static_cast<ptrdiff_t>(y) * m_room.pitch;
         }
         if (m_aside == nullptr) {
-            m_aside.reset(static_cast<unsigned char*>(allocatePictureMemory(m_rowBytes * static_cast<size_t>(m_height))));
+            m_aside.reset(
+                static_cast<unsigned char*>(allocatePictureMemory(m_rowBytes * static_cast<size_t>(m_height))));
         }
         return m_aside == nullptr ? nullptr : m_aside.get() + static_cast<size_t>(y) * m_rowBytes;
     }
@@ -219,9 +220,7 @@ bool ComingRoom::arrive(const PixelRoom& room) {
     return true;
 }
 
-const PixelRoom* ComingRoom::peek() const {
-    return m_arrived.load(std::memory_order_acquire) ? &m_room : nullptr;
-}
+const PixelRoom* ComingRoom::peek() const { return m_arrived.load(std::memory_order_acquire) ? &m_room : nullptr; }
 
 PixelRoom ComingRoom::wait() {
     // The main thread hands every room over before it waits for any decode;

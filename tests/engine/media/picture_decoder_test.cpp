@@ -80,8 +80,12 @@ std::vector<unsigned char> interlacedPngOf(int width, int height) {
     be32(header, static_cast<uint32_t>(height));
     header.insert(header.end(), {8, 6, 0, 0, 1});
     const auto size = static_cast<uint16_t>(raw.size());
-    std::vector<unsigned char> data = {0x78, 0x01, 0x01, static_cast<unsigned char>(size),
-                                       static_cast<unsigned char>(size >> 8), static_cast<unsigned char>(~size),
+    std::vector<unsigned char> data = {0x78,
+                                       0x01,
+                                       0x01,
+                                       static_cast<unsigned char>(size),
+                                       static_cast<unsigned char>(size >> 8),
+                                       static_cast<unsigned char>(~size),
                                        static_cast<unsigned char>(~size >> 8)};
     data.insert(data.end(), raw.begin(), raw.end());
     be32(data, 0);
@@ -256,7 +260,7 @@ TEST(PixelFacts, OnePixelAnywhereEndsOpaqueOrOneColour) {
         bool oneColour;
     };
     const Case cases[] = {
-        {1, 1, 0, 0, -1, true, true},  {13, 7, 0, 0, -1, true, true}, {13, 7, 12, 6, 3, false, false},
+        {1, 1, 0, 0, -1, true, true},   {13, 7, 0, 0, -1, true, true}, {13, 7, 12, 6, 3, false, false},
         {13, 7, 12, 6, 0, true, false}, {8, 3, 5, 2, 2, true, false},  {5, 2, 4, 1, 3, false, false},
         {4, 4, 3, 0, 3, false, false},  {13, 7, 0, 6, 1, true, false},
     };
@@ -358,7 +362,7 @@ TEST(PictureDecoder, ARoomThatComesLateGetsEveryRowDecodedBeforeIt) {
     eng::PixelFacts facts;
     eng::DecodedPicture aside;
     const std::string words = "not a picture";
-    EXPECT_EQ(eng::decodePictureIntoComingRoom(std::vector<unsigned char>(words.begin(), words.end()), coming, facts,
-                                               aside),
-              eng::IntoRoom::Failed);
+    EXPECT_EQ(
+        eng::decodePictureIntoComingRoom(std::vector<unsigned char>(words.begin(), words.end()), coming, facts, aside),
+        eng::IntoRoom::Failed);
 }
