@@ -19,7 +19,9 @@
 //                        the scene change (which gets the first frame's pictures
 //                        ready), and frame_ms, that first frame; create_ms is the
 //                        creation call alone (for a pop-up made and shown inside
-//                        its level, its opening call);
+//                        its level, its opening call); page_faults counts the
+//                        process's page faults in it (fresh memory written for
+//                        the first time, which a loaded machine makes slow);
 //   allocs_per_frame     operator new calls per frame in steady frames of the
 //                        scene (counted over 60 frames, 5 s after it opened,
 //                        or --at SECONDS after),
@@ -50,6 +52,7 @@
 #include <benchmark/benchmark.h>
 #include <cxxabi.h>
 #include <execinfo.h>
+#include <sys/resource.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -376,6 +379,13 @@ int measureWalk(int only) {
     return 0;
 }
 
+// The process's page faults so far (every thread's).
+long pageFaults() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt + usage.ru_majflt;
+}
+
 int measureFirstFrame(const bench::GameScene& scene) {
     Game game;
     if (!game.toLevelSelect()) {
@@ -384,6 +394,7 @@ int measureFirstFrame(const bench::GameScene& scene) {
     eng::Director& director = game.host().director();
     using Clock = std::chrono::steady_clock;
     auto start = Clock::now();
+    const long faultsBefore = pageFaults();
     eng::Scene* level = createLevelScene(scene.level);
     auto created = Clock::now();
     director.replaceScene(level);
@@ -405,6 +416,7 @@ int measureFirstFrame(const bench::GameScene& scene) {
     const auto built = Clock::now();
     director.mainLoop(1.0f / 60);
     const auto drawn = Clock::now();
+    const long faults = pageFaults() - faultsBefore;
     if (!scene.open && director.getRunningScene() != level) {
         return 1;
     }
@@ -418,6 +430,7 @@ int measureFirstFrame(const bench::GameScene& scene) {
     // The rest of the building: getting the first frame's pictures ready.
     std::printf("pictures_ms=%.2f\n", ms(built - created));
     std::printf("frame_ms=%.2f\n", ms(drawn - built));
+    std::printf("page_faults=%ld\n", faults);
     return 0;
 }
 

@@ -146,31 +146,44 @@ void TextureCache::prepareFrame(Scene* scene) {
         std::sort(m_needed.begin(), m_needed.end(),
                   [](const Texture* a, const Texture* b) { return pixelCount(*a) < pixelCount(*b); });
         // A renderer whose copies are plain memory has each decoded straight
-        // into its copy, so the main thread only makes the copies and uploads
-        // nothing. Every decode starts first, posted smallest first, each to
-        // the front of the queue (the largest runs first); then the copies
-        // are made, the largest first, and each handed to its decode, which
-        // keeps the rows it decoded before its copy came aside and copies them
-        // in. Where the renderer has no such copies, the renderer makes room
-        // for the large ones while they decode (the largest decodes longest,
-        // and its upload would follow it); the smaller ones are uploaded in
-        // the time that leaves.
+        // into its copy, so the main thread only makes the copies, the
+        // largest first, and uploads nothing. The largest picture, the
+        // longest decode, starts at once and is handed its copy when it is
+        // made: the rows decoded before it came wait aside and are copied in.
+        // Every other picture starts once its copy is made (they are posted
+        // each to the front of the queue, so the smallest runs first), so its
+        // rows go straight in: memory aside costs fresh pages, which the
+        // smaller decodes would mostly fill before their copies came. Where the
+        // renderer has no such copies, it makes room for the large ones while
+        // they decode (the largest decodes longest, and its upload would
+        // follow it); the smaller ones are uploaded in the time that leaves.
         m_roomsComing.clear();
-        for (Texture* texture : m_needed) {
-            if (!texture->isDecoding() && texture->startDecodingForRoom(decoders(), /*urgent=*/true)) {
-                m_roomsComing.push_back(texture);
-            } else {
-                (void)texture->startDecoding(decoders(), /*urgent=*/true);
-            }
+        if (Texture* largest = m_needed.back(); pixelCount(*largest) >= kReservedPixels && !largest->isDecoding() &&
+                                                largest->startDecodingForRoom(decoders(), /*urgent=*/true)) {
+            m_roomsComing.push_back(largest);
         }
         bool rooms = true;
-        for (auto it = m_roomsComing.rbegin(); it != m_roomsComing.rend(); ++it) {
+        for (auto it = m_needed.rbegin(); it != m_needed.rend(); ++it) {
             Texture* texture = *it;
-            const PixelRoom room = rooms ? renderer->openRoom(texture) : PixelRoom{};
+            if (std::find(m_roomsComing.begin(), m_roomsComing.end(), texture) != m_roomsComing.end()) {
+                const PixelRoom room = rooms ? renderer->openRoom(texture) : PixelRoom{};
+                rooms = !room.empty();
+                if (!texture->giveRoom(room) && rooms) {
+                    renderer->dropRoom(texture);
+                }
+                continue;
+            }
+            if (!rooms || texture->isDecoding() || texture->isPlaceholder() || texture->hasPixelsInMemory()) {
+                continue;
+            }
+            const PixelRoom room = renderer->openRoom(texture);
             rooms = !room.empty();
-            if (!texture->giveRoom(room) && rooms) {
+            if (rooms && !texture->startDecoding(decoders(), /*urgent=*/true, room)) {
                 renderer->dropRoom(texture);
             }
+        }
+        for (Texture* texture : m_needed) {
+            (void)texture->startDecoding(decoders(), /*urgent=*/true);
         }
         for (auto it = m_needed.rbegin(); it != m_needed.rend() && pixelCount(**it) >= kReservedPixels; ++it) {
             renderer->reserveTexture(*it);
@@ -180,10 +193,11 @@ void TextureCache::prepareFrame(Scene* scene) {
         m_trimDue = true;
     }
     // The rest of the drawn tree: decoded behind the frames, a few at a time.
-    // Those done are uploaded first; then more are started while the ones
-    // under way hold few pixels, so decoded pictures never pile up waiting
-    // for their upload.
-    const bool uploaded = uploadBackground() > 0;
+    // Those done are uploaded first (not in a frame that waited for pictures
+    // on screen: the two would add up in that one frame; the next one takes
+    // them); then more are started while the ones under way hold few pixels,
+    // so decoded pictures never pile up waiting for their upload.
+    const bool uploaded = m_needed.empty() && uploadBackground() > 0;
     m_trimDue = m_trimDue || uploaded;
     const uint64_t frame = director->getFrameCount();
     size_t pixelsUnderWay = 0;

@@ -13,6 +13,7 @@
 #include <functional>
 #include <iterator>
 #include <string>
+#include <thread>
 
 #include "RenderFixture.h"
 #include "engine/actions/Animate.h"
@@ -286,6 +287,40 @@ TEST_F(TextureLifetime, PicturesDecodingBehindTheFramesGoWithTheirScene) {
     EXPECT_EQ(eng::Director::getInstance()->getTextureCache()->waitingCount(), 0u);
     EXPECT_FALSE(cached(kShared) || cached(kFirst) || cached(kSecond));
     EXPECT_EQ(m_renderer.textures().size(), 0u);
+}
+
+// A frame that waits for a picture newly on screen uploads no picture decoded
+// behind the frames, even one whose decode is done: the two uploads would add
+// up in that one frame. The next frame takes it.
+TEST_F(TextureLifetime, AFrameThatWaitsForAPictureOnScreenLeavesTheBackgroundOnesToTheNext) {
+    const eng::Vec2 centre(kWidth / 2.0f, kHeight / 2.0f);
+    eng::Scene* scene = sceneOf({kShared});
+    eng::Sprite* behind = eng::Sprite::create(kFirst);
+    behind->setPosition(-3000, centre.y);
+    scene->addChild(behind);
+    eng::Sprite* shown = eng::Sprite::create(kSecond);
+    shown->setPosition(centre);
+    shown->setVisible(false);
+    scene->addChild(shown);
+    m_host.director().replaceScene(scene);
+    // The first frame starts the off-screen picture's decode; it is waited
+    // for in wall time, with no frame that could upload it.
+    m_host.frames(1);
+    eng::Texture* behindTexture = behind->getTexture();
+    ASSERT_TRUE(behindTexture->isDecoding());
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!behindTexture->isDecodeDone() && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(behindTexture->isDecodeDone());
+    ASSERT_FALSE(m_renderer.isTextureReady(behindTexture));
+
+    shown->setVisible(true);
+    m_host.frames(1);
+    EXPECT_TRUE(m_renderer.isTextureReady(shown->getTexture()));
+    EXPECT_FALSE(m_renderer.isTextureReady(behindTexture)) << "left to the next frame";
+    m_host.frames(1);
+    EXPECT_TRUE(m_renderer.isTextureReady(behindTexture));
 }
 
 TEST_F(TextureLifetime, AnAnimationsFramesAreUploadedBeforeTheNextFrameAndHeldWhileItLives) {

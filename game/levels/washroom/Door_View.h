@@ -764,6 +764,12 @@ private:
     void buildNodes(std::span<const washroom::NodeRow> rows);
     void buildMarkers();
     engine::Node* parentOf(const washroom::NodeRow& row);
+    // Runs `build`, which adds nodes of problem `problem` to the room; they
+    // stay hidden when another problem was drawn.
+    template <class Build>
+    void buildForProblem(int problem, Build build);
+    // Hides what the close-ups of the problems not drawn hold.
+    void hideUndrawnCloseUps();
     void startProblem(int problem);
     void openPopUp();
 

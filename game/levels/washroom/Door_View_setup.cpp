@@ -1,5 +1,6 @@
-// The washroom's set-up: every node of the four problems from the node table,
-// the problem drawn on every entry, the touch and key listeners; the key
+// The washroom's set-up: every node of the four problems from the node table
+// (those of the problems not drawn kept hidden), the problem drawn on every
+// entry, the touch and key listeners; the key
 // handler that opens the exit pop-up, the hint hand's modes, and what every
 // problem's start does first (counters, hint hand, icon ad).
 #include "engine/actions/Actions.h"
@@ -51,7 +52,65 @@ void applyStart(engine::Node* node, const NodeRow& row) {
     }
 }
 
+// The problems by the number Problem_Var draws.
+constexpr int kToiletProblem = 1;
+constexpr int kLeakProblem = 2;
+constexpr int kFireProblem = 3;
+constexpr int kHiddenProblem = 4;
+
+// The tool panels, tools in use and hit boxes, problem by problem, in the
+// order they are built.
+struct ProblemRows {
+    int problem;
+    std::span<const NodeRow> rows;
+};
+constexpr ProblemRows kProblemRows[] = {
+    {kToiletProblem, kToiletPanelRows}, {kLeakProblem, kLeakPanelRows},      {kFireProblem, kFirePanelRows},
+    {kToiletProblem, kToiletToolRows},  {kLeakProblem, kLeakToolRows},       {kFireProblem, kFireToolRows},
+    {kFireProblem, kFireHitBoxRows},    {kToiletProblem, kToiletHitBoxRows}, {kLeakProblem, kLeakHitBoxRows},
+};
+
+// Each problem's close-up layers.
+struct ProblemCloseUp {
+    int problem;
+    engine::Layer* Door_View::*layer;
+};
+constexpr ProblemCloseUp kProblemCloseUps[] = {
+    {kToiletProblem, &Door_View::pipeCloseUp},      {kToiletProblem, &Door_View::toiletCloseUp},
+    {kLeakProblem, &Door_View::pipeRepairCloseUp},  {kLeakProblem, &Door_View::tapCloseUp},
+    {kFireProblem, &Door_View::electricBoxCloseUp},
+};
+
+void hideFrom(const std::vector<engine::Node*>& nodes, size_t first) {
+    for (size_t k = first; k < nodes.size(); ++k) {
+        nodes[k]->setVisible(false);
+    }
+}
+
 }  // namespace
+
+// A problem that was not drawn never plays, yet the texture cache decodes
+// and uploads every picture a visible node holds, off screen or scaled to
+// nothing too: its rooms, panels and tools would cost the first frames of the
+// level that decode and those uploads for nothing. So what it adds to the
+// room is hidden (and the contents of its close-ups, whose layers stay as
+// every problem builds them).
+template <class Build>
+void Door_View::buildForProblem(int problem, Build build) {
+    const size_t before = getChildren().size();
+    build();
+    if (problem != Problem_Var) {
+        hideFrom(getChildren(), before);
+    }
+}
+
+void Door_View::hideUndrawnCloseUps() {
+    for (const ProblemCloseUp& closeUp : kProblemCloseUps) {
+        if (closeUp.problem != Problem_Var) {
+            hideFrom((this->*closeUp.layer)->getChildren(), 0);
+        }
+    }
+}
 
 engine::Scene* Door_View::createScene() { return sceneHolding(create()); }
 
@@ -68,28 +127,35 @@ bool Door_View::init() {
         sound::audio()->preloadEffect(effect);
     }
 
-    buildToiletRoom();
-    buildNodes(kLeakRoomRows);
-    buildLeakRoom();
-    buildNodes(kFireRoomRows);
-    buildFireRoom();
-    buildNodes(kHiddenRoomRows);
-    buildGuests();
-    buildHiddenRoom();
+    // Every problem's nodes are built, in the order that sets their drawing
+    // order; what a problem that was not drawn adds to the room is hidden.
+    buildForProblem(kToiletProblem, [this] { buildToiletRoom(); });
+    buildForProblem(kLeakProblem, [this] {
+        buildNodes(kLeakRoomRows);
+        buildLeakRoom();
+    });
+    buildForProblem(kFireProblem, [this] {
+        buildNodes(kFireRoomRows);
+        buildFireRoom();
+    });
+    buildForProblem(kHiddenProblem, [this] {
+        buildNodes(kHiddenRoomRows);
+        buildGuests();
+        buildHiddenRoom();
+    });
     buildNodes(kTopButtonRows);
     buildNodes(kCloseUpRows);
     buildToiletCloseUps();
     buildLeakCloseUps();
     buildMarkers();
-    for (std::span<const NodeRow> rows :
-         {kToiletPanelRows, kLeakPanelRows, kFirePanelRows, kToiletToolRows, kLeakToolRows, kFireToolRows,
-          kFireHitBoxRows, kToiletHitBoxRows, kLeakHitBoxRows}) {
-        buildNodes(rows);
+    for (const ProblemRows& block : kProblemRows) {
+        buildForProblem(block.problem, [this, &block] { buildNodes(block.rows); });
     }
-    prepareToiletTools();
+    buildForProblem(kToiletProblem, [this] { prepareToiletTools(); });
     buildNodes(kBarRows);
     buildNodes(kHintRows);
-    finishFireNodes();
+    buildForProblem(kFireProblem, [this] { finishFireNodes(); });
+    hideUndrawnCloseUps();
 
     // Exactly one problem starts, the one drawn.
     constexpr void (Door_View::*kProblems[])(float) = {&Door_View::Problem1, &Door_View::Problem2, &Door_View::Problem3,
