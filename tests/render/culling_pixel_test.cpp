@@ -72,9 +72,11 @@ TEST_P(LeavingOut, DrawsTheSamePixelsAsDrawingEverything) {
     // Under the cover: the coloured layer and two sprites; and the far one, off the frame.
     EXPECT_EQ(culled, c.hides ? 4u : 1u);
 
+    // Both draw the same way (the quicker blends into a known surface; how
+    // those compare with SDL's own is the blend tests' matter).
     eng::sdl::OffscreenTarget everything(kWidth, kHeight);
     {
-        eng::sdl::SdlRenderer plain(everything.renderer());
+        eng::sdl::SdlRenderer plain(everything);
         plain.setCulling(false);
         plain.renderFrame(m_scene);
         EXPECT_EQ(plain.culledCount(), 0u);

@@ -1,7 +1,8 @@
 // The software renderer's quicker blends look as SDL's own: translucent
 // fills blended straight into its surface give exactly the pixels of SDL's
 // fill, and large scaled pictures stretched first, then blended, those of
-// SDL's scaled copy within a step of rounding. Each case draws one scene
+// SDL's scaled copy within a step of rounding, and upright pictures blended
+// straight into the surface exactly SDL's copy's. Each case draws one scene
 // twice, the quicker way and SDL's way, and compares every pixel. Upright
 // particles blended as tinted copies give exactly the pixels of SDL's
 // triangles.
@@ -67,6 +68,19 @@ int differingPixels(const eng::sdl::OffscreenTarget& ours, const eng::sdl::Offsc
     return differing;
 }
 
+// Pixels of `ours` that differ by more than `tolerance` in a channel from
+// `scene` drawn through SDL's own copies, fills and triangles (by a renderer
+// that does not know its surface) for the device frame `frame`.
+int pixelsUnlikeSdls(const eng::sdl::OffscreenTarget& ours, eng::Scene* scene, eng::Size frame, int tolerance) {
+    eng::sdl::OffscreenTarget bySdl(ours.width(), ours.height());
+    eng::sdl::SdlRenderer plain(bySdl.renderer());
+    plain.setFrameSize(frame);
+    plain.renderFrame(scene);
+    const eng::sdl::Canvas& canvas = plain.canvas();
+    EXPECT_EQ(canvas.getSoftwareFillCount() + canvas.getSoftwareCopyCount() + canvas.getStretchedCopyCount(), 0u);
+    return differingPixels(ours, bySdl, tolerance);
+}
+
 // Adds under everything an opaque picture of every colour, the frame's size.
 void addGround(eng::Scene* scene) {
     eng::Texture* ground = makeTexture("ground.png", RenderFixture::kWidth, RenderFixture::kHeight, [](int x, int y) {
@@ -100,14 +114,7 @@ TEST_P(SoftwareFill, GivesTheSamePixelsAsSdlsFill) {
     draw();
     EXPECT_EQ(m_renderer.canvas().getSoftwareFillCount(), 1u);
 
-    eng::sdl::OffscreenTarget bySdl(kWidth, kHeight);
-    {
-        eng::sdl::SdlRenderer plain(bySdl.renderer());
-        plain.setFrameSize(c.frame.value_or(kFrame));
-        plain.renderFrame(m_scene);
-        EXPECT_EQ(plain.canvas().getSoftwareFillCount(), 0u);
-    }
-    EXPECT_EQ(differingPixels(m_target, bySdl, 0), 0);
+    EXPECT_EQ(pixelsUnlikeSdls(m_target, m_scene, c.frame.value_or(kFrame), 0), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -134,10 +141,12 @@ struct StretchCase {
     eng::Size size;
     eng::Vec2 centre;
     float scale;
-    // Whether it takes the stretch (large enough), and whether SDL's own
-    // copy stretches it first too (it reaches past an edge): then the
-    // pixels are the same.
-    bool stretched;
+    // How the canvas draws it: stretched first, then blended (large enough,
+    // reaching past an edge, where SDL's own copy stretches it first too:
+    // the same pixels), or blended straight into the surface with SDL's
+    // sampling and arithmetic (within the frame: the same pixels).
+    enum class Way { Stretched, Blended } way;
+    // Whether the pixels are the same as SDL's, or within a step of rounding.
     bool exact;
 };
 
@@ -164,24 +173,182 @@ TEST_P(StretchedCopy, LooksAsSdlsScaledCopy) {
 
     m_renderer.canvas().resetCounters();
     draw();
-    EXPECT_EQ(m_renderer.canvas().getStretchedCopyCount(), c.stretched ? 1u : 0u);
+    EXPECT_EQ(m_renderer.canvas().getStretchedCopyCount(), c.way == StretchCase::Way::Stretched ? 1u : 0u);
+    EXPECT_EQ(m_renderer.canvas().getSoftwareCopyCount(), c.way == StretchCase::Way::Blended ? 1u : 0u);
 
-    eng::sdl::OffscreenTarget bySdl(kWidth, kHeight);
-    {
-        eng::sdl::SdlRenderer plain(bySdl.renderer());
-        plain.renderFrame(m_scene);
-        EXPECT_EQ(plain.canvas().getStretchedCopyCount(), 0u);
-    }
-    EXPECT_EQ(differingPixels(m_target, bySdl, c.exact ? 0 : 3), 0);
+    EXPECT_EQ(pixelsUnlikeSdls(m_target, m_scene, kFrame, c.exact ? 0 : 3), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Pictures, StretchedCopy,
-    ::testing::Values(StretchCase{"a pop-up growing in", {240, 180}, {kMidX, kMidY}, 0.7f, true, false},
-                      StretchCase{"a picture shown larger", {100, 80}, {100.4f, 90.2f}, 1.7f, true, false},
-                      StretchCase{"a picture half past the left edge", {200, 150}, {30, kMidY}, 1.2f, true, true},
-                      StretchCase{"a small picture scaled", {60, 60}, {kMidX, kMidY}, 1.5f, false, true}),
+    ::testing::Values(
+        StretchCase{"a pop-up growing in", {240, 180}, {kMidX, kMidY}, 0.7f, StretchCase::Way::Blended, true},
+        StretchCase{"a picture shown larger", {100, 80}, {100.4f, 90.2f}, 1.7f, StretchCase::Way::Blended, true},
+        StretchCase{
+            "a picture half past the left edge", {200, 150}, {30, kMidY}, 1.2f, StretchCase::Way::Stretched, true},
+        StretchCase{"a small picture scaled", {60, 60}, {kMidX, kMidY}, 1.5f, StretchCase::Way::Blended, true}),
     [](const ::testing::TestParamInfo<StretchCase>& param) { return testName(param.param.name); });
+
+struct UprightCase {
+    const char* name;
+    // The picture's size, the part of it drawn (all of it when empty), its
+    // centre (design points), scale, colour and opacity.
+    eng::Size size;
+    std::optional<eng::Rect> part;
+    eng::Vec2 centre;
+    float scale;
+    eng::Color4B tint;
+    // The device frame, when it is not the picture's own shape (letterbox bars).
+    std::optional<eng::Size> frame;
+    // Whether the canvas blends it into the surface itself (else SDL copies it).
+    bool blended;
+};
+
+void PrintTo(const UprightCase& c, std::ostream* out) { *out << c.name; }
+
+class UprightCopy : public RenderFixture, public ::testing::WithParamInterface<UprightCase> {};
+
+// Backgrounds, glows and atlas parts drawn upright: a picture with clear and
+// opaque runs (a background's see-through corners and its middle), every
+// alpha between, and colours that change from texel to texel, over a busy
+// ground.
+TEST_P(UprightCopy, LooksAsSdlsCopy) {
+    const UprightCase& c = GetParam();
+    addGround(m_scene);
+    const int width = static_cast<int>(c.size.width);
+    const int height = static_cast<int>(c.size.height);
+    eng::Texture* texture = makeTexture("upright.png", width, height, [](int x, int y) {
+        const int tile = (x / 32 + y / 16) % 3;
+        const auto graded = static_cast<uint8_t>((x * 37 + y * 11) % 256);
+        const uint8_t alpha = tile == 0 ? 0 : tile == 1 ? 255 : graded;
+        return eng::Color4B{static_cast<uint8_t>(x * 5), static_cast<uint8_t>(y * 3 + x), static_cast<uint8_t>(x ^ y),
+                            alpha};
+    });
+    eng::Sprite* sprite = eng::Sprite::createWithTexture(texture);
+    if (c.part) {
+        sprite->setTextureRect(*c.part);
+    }
+    sprite->setPosition(c.centre);
+    sprite->setScale(c.scale);
+    sprite->setColor({c.tint.r, c.tint.g, c.tint.b});
+    sprite->setOpacity(c.tint.a);
+    m_scene->addChild(sprite);
+
+    m_renderer.setFrameSize(c.frame.value_or(kFrame));
+    m_renderer.canvas().resetCounters();
+    draw();
+    EXPECT_EQ(m_renderer.canvas().getSoftwareCopyCount(), c.blended ? 1u : 0u);
+
+    EXPECT_EQ(pixelsUnlikeSdls(m_target, m_scene, c.frame.value_or(kFrame), 0), 0);
+}
+
+constexpr eng::Color4B kUntinted{255, 255, 255, 255};
+
+INSTANTIATE_TEST_SUITE_P(
+    Pictures, UprightCopy,
+    ::testing::Values(
+        UprightCase{"a frame sized background", kFrame, {}, {kMidX, kMidY}, 1, kUntinted, {}, true},
+        UprightCase{"a picture between pixels", {101, 37}, {}, {100.3f, 80.6f}, 1, kUntinted, {}, true},
+        UprightCase{
+            "a part of an atlas page", {200, 150}, eng::Rect(37, 21, 90, 70), {70.5f, 60}, 1, kUntinted, {}, true},
+        UprightCase{"a picture across the frame's corner", {120, 90}, {}, {10, 185}, 1, kUntinted, {}, true},
+        UprightCase{"a narrow picture", {7, 50}, {}, {kMidX, kMidY}, 1, kUntinted, {}, true},
+        UprightCase{"a picture faded", {120, 90}, {}, {kMidX, kMidY}, 1.0f, {255, 255, 255, 140}, {}, false},
+        UprightCase{"a tinted picture scaled", {90, 60}, {}, {kMidX, kMidY}, 1.3f, {200, 150, 255, 180}, {}, true},
+        UprightCase{"a part scaled down", {200, 150}, eng::Rect(40, 30, 120, 90), {90, 70}, 0.55f, kUntinted, {}, true},
+        UprightCase{
+            "a picture inside letterbox bars", {100, 80}, {}, {kMidX, kMidY}, 1, kUntinted, eng::Size{300, 150}, true},
+        UprightCase{
+            "a picture across letterbox bars", {240, 60}, {}, {kMidX, 20}, 1, kUntinted, eng::Size{300, 150}, false}),
+    [](const ::testing::TestParamInfo<UprightCase>& param) { return testName(param.param.name); });
+
+struct TurnedCase {
+    const char* name;
+    // The picture's size, the part of it drawn (all of it when empty), its
+    // centre (design points), turn (degrees clockwise), scale, flip, colour and opacity.
+    eng::Size size;
+    std::optional<eng::Rect> part;
+    eng::Vec2 centre;
+    float rotation;
+    float scale;
+    bool flipped;
+    eng::Color4B tint;
+    // Whether the canvas turns it itself (else SDL does).
+    bool blended;
+};
+
+void PrintTo(const TurnedCase& c, std::ostream* out) { *out << c.name; }
+
+class TurnedCopy : public RenderFixture, public ::testing::WithParamInterface<TurnedCase> {};
+
+// Skeleton parts and tools turning: a picture with a see-through border, a
+// translucent band and colours that step a little from texel to texel, over
+// a busy ground. A turned copy's texels are found with other arithmetic
+// than SDL's, so where a texel's edge passes within a hair of a pixel's
+// centre the two may take neighbouring texels (a step of colour), and at
+// the picture's outline a pixel may be drawn by one and not the other: at
+// most one pixel in 200 differs, and hardly any by more than a few steps.
+TEST_P(TurnedCopy, LooksAsSdlsTurnedCopy) {
+    const TurnedCase& c = GetParam();
+    addGround(m_scene);
+    const int width = static_cast<int>(c.size.width);
+    const int height = static_cast<int>(c.size.height);
+    eng::Texture* texture = makeTexture("turned.png", width, height, [&](int x, int y) {
+        const bool border = x < 3 || y < 3 || x >= width - 3 || y >= height - 3;
+        const bool band = x % 40 >= 30;
+        return eng::Color4B{static_cast<uint8_t>(x * 2), static_cast<uint8_t>(y * 2), 128,
+                            static_cast<uint8_t>(border ? 0
+                                                 : band ? 120 + y % 100
+                                                        : 255)};
+    });
+    eng::Sprite* sprite = eng::Sprite::createWithTexture(texture);
+    if (c.part) {
+        sprite->setTextureRect(*c.part);
+    }
+    sprite->setPosition(c.centre);
+    sprite->setRotation(c.rotation);
+    sprite->setScale(c.scale);
+    sprite->setFlippedX(c.flipped);
+    sprite->setColor({c.tint.r, c.tint.g, c.tint.b});
+    sprite->setOpacity(c.tint.a);
+    m_scene->addChild(sprite);
+
+    m_renderer.canvas().resetCounters();
+    draw();
+    EXPECT_EQ(m_renderer.canvas().getSoftwareTurnedCopyCount(), c.blended ? 1u : 0u);
+
+    const eng::Size shown = c.part ? c.part->size : c.size;
+    const float pixels = shown.width * shown.height * c.scale * c.scale;
+    const int differing = pixelsUnlikeSdls(m_target, m_scene, kFrame, 0);
+    const int farOff = pixelsUnlikeSdls(m_target, m_scene, kFrame, 12);
+    if (c.blended) {
+        EXPECT_LE(static_cast<float>(differing), pixels / 200) << differing << " of about " << pixels;
+        EXPECT_LE(farOff, 8);
+    } else {
+        EXPECT_EQ(differing, 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pictures, TurnedCopy,
+    ::testing::Values(
+        TurnedCase{"an arm turned a little", {90, 60}, {}, {kMidX, kMidY}, 7, 1, false, kUntinted, true},
+        TurnedCase{"a leg turned back", {60, 110}, {}, {100.3f, 90.6f}, -33.5f, 1, false, kUntinted, true},
+        TurnedCase{"a part of an atlas page turned and scaled",
+                   {200, 150},
+                   eng::Rect(37, 21, 90, 70),
+                   {kMidX, kMidY},
+                   145,
+                   0.8f,
+                   false,
+                   kUntinted,
+                   true},
+        TurnedCase{"a flipped part turned", {90, 60}, {}, {kMidX, kMidY}, 63.3f, 1.3f, true, kUntinted, true},
+        TurnedCase{"a tinted picture turned", {90, 60}, {}, {kMidX, kMidY}, 20, 1, false, {250, 180, 90, 170}, true},
+        TurnedCase{
+            "a picture turned across the frame's corner", {120, 90}, {}, {15, 180}, 30, 1, false, kUntinted, true},
+        TurnedCase{"a picture turned a quarter", {90, 60}, {}, {kMidX, kMidY}, 90, 1, false, kUntinted, false}),
+    [](const ::testing::TestParamInfo<TurnedCase>& param) { return testName(param.param.name); });
 
 struct ParticleCase {
     const char* name;
@@ -254,13 +421,7 @@ TEST_P(SoftwareParticles, LookAsSdlsTriangles) {
     EXPECT_EQ(m_renderer.canvas().getSoftwareCopyCount() > 0, c.copies);
     EXPECT_EQ(m_renderer.canvas().getTriangleBatchCount(), c.copies ? 0u : 1u);
 
-    eng::sdl::OffscreenTarget bySdl(kWidth, kHeight);
-    {
-        eng::sdl::SdlRenderer plain(bySdl.renderer());
-        plain.renderFrame(m_scene);
-        EXPECT_EQ(plain.canvas().getSoftwareCopyCount(), 0u);
-    }
-    EXPECT_EQ(differingPixels(m_target, bySdl, 0), 0);
+    EXPECT_EQ(pixelsUnlikeSdls(m_target, m_scene, kFrame, 0), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(

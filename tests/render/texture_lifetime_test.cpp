@@ -225,7 +225,7 @@ TEST_F(TextureLifetime, APictureIsDecodedWhenANodeIsAboutToDrawItAndTheFrameThat
         const SDL_Color drawn = at(centre);
         eng::sdl::OffscreenTarget freshTarget(kWidth, kHeight);
         {
-            eng::sdl::SdlRenderer fresh(freshTarget.renderer());
+            eng::sdl::SdlRenderer fresh(freshTarget);
             fresh.renderFrame(scene);
         }
         const SDL_Color expected = freshTarget.pixel(static_cast<int>(centre.x), static_cast<int>(kHeight - centre.y));
@@ -239,8 +239,8 @@ TEST_F(TextureLifetime, APictureIsDecodedWhenANodeIsAboutToDrawItAndTheFrameThat
 // On the software renderer the first frame's pictures are decoded straight
 // into the renderer's copies on the workers; what the frame draws from them
 // (opaque, see-through and one-colour pictures, over each other, at part
-// opacity) is what a fresh renderer draws from pictures it uploads itself,
-// pixel for pixel.
+// opacity) is what a fresh renderer of the same kind draws from pictures it
+// uploads itself, pixel for pixel.
 TEST_F(TextureLifetime, PicturesDecodedIntoTheRenderersCopiesDrawAsUploadedOnes) {
     eng::Texture* probe = eng::Director::getInstance()->getTextureCache()->addImage(kSecond);
     const eng::PixelRoom room = m_renderer.openRoom(probe);
@@ -267,7 +267,7 @@ TEST_F(TextureLifetime, PicturesDecodedIntoTheRenderersCopiesDrawAsUploadedOnes)
     m_host.frames(1);
     eng::sdl::OffscreenTarget freshTarget(kWidth, kHeight);
     {
-        eng::sdl::SdlRenderer fresh(freshTarget.renderer());
+        eng::sdl::SdlRenderer fresh(freshTarget);
         fresh.renderFrame(scene);
     }
     EXPECT_EQ(pixelsUnlike(freshTarget), 0);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstring>
+#include <utility>
 
 namespace engine::sdl {
 namespace {
@@ -27,6 +28,370 @@ bool onWholePixels(const SDL_FRect& source, const Corners& corners) {
            near(corners[3].x, topLeft.x) && near(corners[3].y, topLeft.y + source.h) &&
            near(corners[2].x, topLeft.x + source.w) && near(corners[2].y, topLeft.y + source.h);
 }
+
+// Four pixels' channels (blue, green, red, alpha each), as bytes and widened to 16 bits.
+using Bytes = uint8_t __attribute__((vector_size(16)));
+using Wide = uint16_t __attribute__((vector_size(32)));
+
+// Four pixels as whole words.
+using Pixels4 = uint32_t __attribute__((vector_size(16)));
+
+// Whether every lane of `v` holds `value`.
+bool allLanesAre(Pixels4 v, uint32_t value) {
+    const Pixels4 same = reinterpret_cast<Pixels4>(v == value);
+    uint64_t halves[2] = {};
+    std::memcpy(halves, &same, sizeof(halves));
+    return (halves[0] & halves[1]) == ~uint64_t{0};
+}
+
+// (Lanes go by reference: a 32-byte vector passed by value changes the ABI
+// without AVX.)
+
+// x / 255 in every lane, rounding down, for x up to 255 * 255.
+void div255(Wide& x) { x = (x + (x >> 8) + 1) >> 8; }
+
+// Each pixel's alpha of `x` in all four of its lanes.
+void spreadAlpha(const Wide& x, Wide& alpha) {
+    alpha = __builtin_shufflevector(x, x, 3, 3, 3, 3, 7, 7, 7, 7, 11, 11, 11, 11, 15, 15, 15, 15);
+}
+
+// All ones in the alpha lanes, zero in the others.
+void setAlphaLanes(Wide& lanes) {
+    lanes = Wide{};
+    for (int k = 3; k < 16; k += 4) {
+        lanes[k] = 0xFFFF;
+    }
+}
+
+// A texel's blend over a pixel through SDL's general blitter: the texel
+// times the tint, its colour times its alpha, each divided by 255 rounding
+// down, then added (capped at 255, the alpha kept) or blended.
+[[gnu::always_inline]] inline uint32_t blendOne(uint32_t texel, uint32_t under, Color4B tint, bool add) {
+    const unsigned srcA = (texel >> 24) * tint.a / 255;
+    if (srcA == 0) {
+        return under;
+    }
+    unsigned srcR = ((texel >> 16) & 0xFF) * tint.r / 255;
+    unsigned srcG = ((texel >> 8) & 0xFF) * tint.g / 255;
+    unsigned srcB = (texel & 0xFF) * tint.b / 255;
+    srcR = srcR * srcA / 255;
+    srcG = srcG * srcA / 255;
+    srcB = srcB * srcA / 255;
+    unsigned dstA = under >> 24;
+    unsigned dstR = (under >> 16) & 0xFF;
+    unsigned dstG = (under >> 8) & 0xFF;
+    unsigned dstB = under & 0xFF;
+    if (add) {
+        dstR = std::min(srcR + dstR, 255u);
+        dstG = std::min(srcG + dstG, 255u);
+        dstB = std::min(srcB + dstB, 255u);
+    } else {
+        const unsigned keep = 255 - srcA;
+        dstR = srcR + keep * dstR / 255;
+        dstG = srcG + keep * dstG / 255;
+        dstB = srcB + keep * dstB / 255;
+        dstA = srcA + keep * dstA / 255;
+    }
+    return (dstA << 24) | (dstR << 16) | (dstG << 8) | dstB;
+}
+
+// A texel's blend over a pixel through SDL's blitter for an untinted
+// picture with its own alpha over ARGB pixels: alpha 0 leaves the pixel,
+// alpha 255 replaces it, any other gives each colour channel
+// s * a / 256 + d * (255 - a) / 256 and the alpha 255 * a / 256 +
+// d * (255 - a) / 256, each part rounded down.
+[[gnu::always_inline]] inline uint32_t quickBlendOne(uint32_t texel, uint32_t under) {
+    const unsigned a = texel >> 24;
+    if (a == 0 || a == 255) {
+        return a == 0 ? under : texel;
+    }
+    uint32_t out = 0;
+    for (int shift = 0; shift < 32; shift += 8) {
+        const unsigned s = shift == 24 ? 255 : (texel >> shift) & 0xFF;
+        const unsigned d = (under >> shift) & 0xFF;
+        out |= (((s * a) >> 8) + ((d * (255 - a)) >> 8)) << shift;
+    }
+    return out;
+}
+
+// Four texels blended over four pixels as quickBlendOne does each, the
+// alpha 255 multiplied by 256 and a pixel's own by 256 where its texel is
+// clear, so that one sum gives all three cases. `lanes` holds all ones in
+// the alpha lanes, `full` 255 there.
+[[gnu::always_inline]] inline void quickBlendFour(const uint32_t* four, uint32_t* under, const Wide& lanes,
+                                                  const Wide& full) {
+    Bytes bytes;
+    std::memcpy(&bytes, four, sizeof(bytes));
+    const Wide src = __builtin_convertvector(bytes, Wide);
+    std::memcpy(&bytes, under, sizeof(bytes));
+    const Wide dst = __builtin_convertvector(bytes, Wide);
+    Wide alpha{};
+    spreadAlpha(src, alpha);
+    // Comparisons give all ones (minus one) where they hold.
+    const Wide mine = ((alpha & ~lanes) | full) - reinterpret_cast<Wide>(alpha == 255);
+    const Wide kept = (255 - alpha) - reinterpret_cast<Wide>(alpha == 0);
+    const Wide out = ((src * mine) >> 8) + ((dst * kept) >> 8);
+    bytes = __builtin_convertvector(out, Bytes);
+    std::memcpy(under, &bytes, sizeof(bytes));
+}
+
+// Four texels blended over four pixels as blendOne does each, `mod` the
+// tint in every pixel's lanes.
+[[gnu::always_inline]] inline void blendFour(const uint32_t* four, uint32_t* under, const Wide& mod, const Wide& lanes,
+                                             const Wide& full, bool add) {
+    Bytes bytes;
+    std::memcpy(&bytes, four, sizeof(bytes));
+    Wide src = __builtin_convertvector(bytes, Wide) * mod;
+    div255(src);
+    Wide alpha{};
+    spreadAlpha(src, alpha);
+    // The colour times the alpha; the alpha itself times 255 / 255.
+    src *= (alpha & ~lanes) | full;
+    div255(src);
+    std::memcpy(&bytes, under, sizeof(bytes));
+    const Wide dst = __builtin_convertvector(bytes, Wide);
+    Wide out;
+    if (add) {
+        const Wide sum = src + dst;
+        out = ((sum > 255 ? Wide{} + 255 : sum) & ~lanes) | (dst & lanes);
+    } else {
+        Wide kept = dst * (255 - alpha);
+        div255(kept);
+        out = src + kept;
+    }
+    bytes = __builtin_convertvector(out, Bytes);
+    std::memcpy(under, &bytes, sizeof(bytes));
+}
+
+// The tint in every pixel's lanes (blue, green, red, alpha).
+void setTintLanes(Color4B tint, Wide& mod) {
+    for (int k = 0; k < 16; k += 4) {
+        mod[k] = tint.b;
+        mod[k + 1] = tint.g;
+        mod[k + 2] = tint.r;
+        mod[k + 3] = tint.a;
+    }
+}
+
+// Where a turned copy's rows start in its stretched source, in 32.32 fixed
+// point, and which pixels of each row can land in it.
+struct TurnedRowStart {
+    // The place of the area's top-left pixel, and its change a row down and a pixel across.
+    int64_t u = 0;
+    int64_t v = 0;
+    int64_t downU = 0;
+    int64_t downV = 0;
+    int64_t stepU = 0;
+    int64_t stepV = 0;
+    // The same in floating point, to find each row's span.
+    double uf = 0;
+    double vf = 0;
+    double c = 0;
+    double s = 0;
+    double width = 0;
+    double height = 0;
+
+    // The pixels [first, last) of row `y` (of `count`) that can land within
+    // the source, a pixel wider each way than its edges.
+    void span(int y, int count, int& first, int& last) const {
+        double low = -1;
+        double high = count + 1;
+        // Across the row u moves by c and v by -s a pixel.
+        auto within = [&](double at, double step, double size) {
+            if (step == 0) {
+                if (!(at >= -1 && at <= size + 1)) {
+                    high = low;
+                }
+                return;
+            }
+            double from = (0 - at) / step;
+            double to = (size - at) / step;
+            if (from > to) {
+                std::swap(from, to);
+            }
+            low = std::max(low, from);
+            high = std::min(high, to);
+        };
+        within(uf + y * s, c, width);
+        within(vf + y * c, -s, height);
+        first = std::max(0, static_cast<int>(std::floor(low)) - 1);
+        last = std::min(count, static_cast<int>(std::ceil(high)) + 1);
+        if (last < first) {
+            last = first;
+        }
+    }
+};
+
+// The loops that blend pixels come in two builds, for processors with AVX2
+// (four pixels' sixteen 16-bit lanes in one register) and for the others;
+// the program picks one when it starts.
+#define HOTEL_BLEND_LOOP __attribute__((target_clones("avx2", "default")))
+
+// Blends `area` (surface pixels) of a copy of `from` placed over `rect`,
+// its texel columns (of the area's pixels across) in `columns`, rows found
+// by nearest sampling.
+HOTEL_BLEND_LOOP void blendSampledRows(uint8_t* pixels, int pitch, const uint8_t* texels, int texPitch,
+                                       const int* columns, const SDL_Rect& from, const SDL_Rect& rect,
+                                       const SDL_Rect& area, Color4B tint, bool add) {
+    const int64_t stepY = (int64_t{from.h} << 16) / rect.h;
+    Wide mod{};
+    setTintLanes(tint, mod);
+    Wide lanes{};
+    setAlphaLanes(lanes);
+    const Wide full = lanes & 255;
+    for (int y = area.y; y < area.y + area.h; ++y) {
+        const int v = from.y + std::min(static_cast<int>((stepY / 2 + (y - rect.y) * stepY) >> 16), from.h - 1);
+        const auto* source = reinterpret_cast<const uint32_t*>(texels + static_cast<ptrdiff_t>(v) * texPitch);
+        auto* row = reinterpret_cast<uint32_t*>(pixels + static_cast<ptrdiff_t>(y) * pitch) + area.x;
+        int x = 0;
+        for (; x + 4 <= area.w; x += 4) {
+            const int* at = columns + x;
+            const uint32_t four[4] = {source[at[0]], source[at[1]], source[at[2]], source[at[3]]};
+            if (((four[0] | four[1] | four[2] | four[3]) >> 24) == 0) {
+                continue;
+            }
+            blendFour(four, row + x, mod, lanes, full, add);
+        }
+        for (; x < area.w; ++x) {
+            row[x] = blendOne(source[columns[x]], row[x], tint, add);
+        }
+    }
+}
+
+// Blends `area` (surface pixels) of an untinted copy at its own size whose
+// corner texel is `corner`, as quickBlendOne does.
+HOTEL_BLEND_LOOP void blendUnscaledRows(uint8_t* pixels, int pitch, const uint8_t* texels, int texPitch,
+                                        SDL_Point corner, const SDL_Rect& area) {
+    Wide lanes{};
+    setAlphaLanes(lanes);
+    const Wide full = lanes & 255;
+    for (int y = 0; y < area.h; ++y) {
+        const auto* source =
+            reinterpret_cast<const uint32_t*>(texels + static_cast<ptrdiff_t>(corner.y + y) * texPitch) + corner.x;
+        auto* row = reinterpret_cast<uint32_t*>(pixels + static_cast<ptrdiff_t>(area.y + y) * pitch) + area.x;
+        int x = 0;
+        // Sixteen pixels at a time: a run of clear ones (most of a picture's
+        // see-through parts) is passed over, an opaque one copied (the middle
+        // of a background with see-through corners), the rest blended four
+        // at a time. With the alpha 255 multiplied by 256 and a pixel's own
+        // by 256 where the texel is clear, one sum gives all three cases.
+        for (; x + 16 <= area.w; x += 16) {
+            Pixels4 block[4];
+            std::memcpy(block, source + x, sizeof(block));
+            if (allLanesAre((block[0] | block[1] | block[2] | block[3]) >> 24, 0)) {
+                continue;
+            }
+            if (allLanesAre((block[0] & block[1] & block[2] & block[3]) >> 24, 255)) {
+                std::memcpy(row + x, block, sizeof(block));
+                continue;
+            }
+            for (int k = 0; k < 4; ++k) {
+                quickBlendFour(reinterpret_cast<const uint32_t*>(&block[k]), row + x + 4 * k, lanes, full);
+            }
+        }
+        for (; x < area.w; ++x) {
+            row[x] = quickBlendOne(source[x], row[x]);
+        }
+    }
+}
+
+// Blends `colour` over `area` (surface pixels) as SDL's fill does, per
+// channel: the colour premultiplied by its alpha, plus what is there times
+// (255 - alpha), both divided by 255 rounding down.
+HOTEL_BLEND_LOOP void blendFillRows(uint8_t* pixels, int pitch, const SDL_Rect& area, Color4B colour) {
+    const unsigned alpha = colour.a;
+    const auto keep = static_cast<uint16_t>(255 - alpha);
+    const uint8_t add[4] = {static_cast<uint8_t>(colour.b * alpha / 255), static_cast<uint8_t>(colour.g * alpha / 255),
+                            static_cast<uint8_t>(colour.r * alpha / 255), static_cast<uint8_t>(alpha)};
+    // Sixteen channels (four pixels) at a time, widened to 16 bits.
+    Wide addWide{};
+    for (int k = 0; k < 16; ++k) {
+        addWide[k] = add[k % 4];
+    }
+    const int channels = area.w * 4;
+    for (int y = area.y; y < area.y + area.h; ++y) {
+        uint8_t* row = pixels + static_cast<ptrdiff_t>(y) * pitch + area.x * 4;
+        int k = 0;
+        for (; k + 16 <= channels; k += 16) {
+            Bytes bytes;
+            std::memcpy(&bytes, row + k, sizeof(bytes));
+            Wide wide = __builtin_convertvector(bytes, Wide) * keep;
+            div255(wide);
+            bytes = __builtin_convertvector(wide + addWide, Bytes);
+            std::memcpy(row + k, &bytes, sizeof(bytes));
+        }
+        for (; k < channels; ++k) {
+            const unsigned times = row[k] * unsigned{keep};
+            row[k] = static_cast<uint8_t>(((times + (times >> 8) + 1) >> 8) + add[k % 4]);
+        }
+    }
+}
+
+// Blends `area` (surface pixels) of a turned copy: along each row the
+// place in the stretched source (`rect` texels of columns `columns` and
+// rows `rows`) moves by `start`'s step a pixel from its place at the
+// area's left edge of the row, in 32.32 fixed point; a place outside the
+// source draws nothing. Four pixels at a time, untinted ones as quickBlendFour does,
+// tinted ones as blendFour.
+HOTEL_BLEND_LOOP void blendTurnedRows(uint8_t* pixels, int pitch, const uint8_t* texels, int texPitch,
+                                      const int* columns, const int* rows, SDL_Point size, const SDL_Rect& area,
+                                      const TurnedRowStart& start, Color4B tint) {
+    Wide mod{};
+    setTintLanes(tint, mod);
+    Wide lanes{};
+    setAlphaLanes(lanes);
+    const Wide full = lanes & 255;
+    const bool untinted = (tint.r & tint.g & tint.b & tint.a) == 255;
+    const auto width = static_cast<uint64_t>(size.x) << 32;
+    const auto height = static_cast<uint64_t>(size.y) << 32;
+    const auto stepU = static_cast<uint64_t>(start.stepU);
+    const auto stepV = static_cast<uint64_t>(start.stepV);
+    for (int y = 0; y < area.h; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(pixels + static_cast<ptrdiff_t>(area.y + y) * pitch) + area.x;
+        // (Unsigned: a place left of or above the source wraps past its size.)
+        auto u = static_cast<uint64_t>(start.u + y * start.downU);
+        auto v = static_cast<uint64_t>(start.v + y * start.downV);
+        int first = 0;
+        int last = area.w;
+        start.span(y, area.w, first, last);
+        // The places along a row lie on a line, so the pixels landing
+        // within the source are one run: the span is trimmed to it exactly.
+        auto inside = [&](int x) {
+            return u + static_cast<uint64_t>(x) * stepU < width && v + static_cast<uint64_t>(x) * stepV < height;
+        };
+        while (first < last && !inside(first)) {
+            ++first;
+        }
+        while (last > first && !inside(last - 1)) {
+            --last;
+        }
+        u += static_cast<uint64_t>(first) * stepU;
+        v += static_cast<uint64_t>(first) * stepV;
+        for (int x = first; x < last; x += 4) {
+            uint32_t four[4] = {};
+            const int count = std::min(4, last - x);
+            for (int k = 0; k < count; ++k, u += stepU, v += stepV) {
+                four[k] = reinterpret_cast<const uint32_t*>(texels + static_cast<ptrdiff_t>(rows[v >> 32]) *
+                                                                         texPitch)[columns[u >> 32]];
+            }
+            if (((four[0] | four[1] | four[2] | four[3]) >> 24) == 0) {
+                continue;
+            }
+            if (count < 4) {
+                for (int k = 0; k < count; ++k) {
+                    row[x + k] =
+                        untinted ? quickBlendOne(four[k], row[x + k]) : blendOne(four[k], row[x + k], tint, false);
+                }
+            } else if (untinted) {
+                quickBlendFour(four, row + x, lanes, full);
+            } else {
+                blendFour(four, row + x, mod, lanes, full, false);
+            }
+        }
+    }
+}
+
+#undef HOTEL_BLEND_LOOP
 
 }  // namespace
 
@@ -164,37 +529,7 @@ bool Canvas::blendFillOnSoftwareTarget(const SDL_FRect& rect, Color4B color) {
     if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) {
         return false;
     }
-    // SDL's blend of a fill, per channel: the colour premultiplied by its
-    // alpha, plus what is there times (255 - alpha), both divided by 255
-    // rounding down; x / 255 for x up to 255 * 255 is (x + (x >> 8) + 1) >> 8.
-    const unsigned alpha = color.a;
-    const auto keep = static_cast<uint16_t>(255 - alpha);
-    const uint8_t add[4] = {static_cast<uint8_t>(color.b * alpha / 255), static_cast<uint8_t>(color.g * alpha / 255),
-                            static_cast<uint8_t>(color.r * alpha / 255), static_cast<uint8_t>(alpha)};
-    // Sixteen channels (four pixels) at a time, widened to 16 bits.
-    using Bytes = uint8_t __attribute__((vector_size(16)));
-    using Wide = uint16_t __attribute__((vector_size(32)));
-    Wide addWide{};
-    for (int k = 0; k < 16; ++k) {
-        addWide[k] = add[k % 4];
-    }
-    const int channels = area.w * 4;
-    for (int y = area.y; y < area.y + area.h; ++y) {
-        uint8_t* row = static_cast<uint8_t*>(surface->pixels) + static_cast<ptrdiff_t>(y) * surface->pitch + area.x * 4;
-        int k = 0;
-        for (; k + 16 <= channels; k += 16) {
-            Bytes bytes;
-            std::memcpy(&bytes, row + k, sizeof(bytes));
-            Wide wide = __builtin_convertvector(bytes, Wide) * keep;
-            wide = ((wide + (wide >> 8) + 1) >> 8) + addWide;
-            bytes = __builtin_convertvector(wide, Bytes);
-            std::memcpy(row + k, &bytes, sizeof(bytes));
-        }
-        for (; k < channels; ++k) {
-            const unsigned times = row[k] * unsigned{keep};
-            row[k] = static_cast<uint8_t>(((times + (times >> 8) + 1) >> 8) + add[k % 4]);
-        }
-    }
+    blendFillRows(static_cast<uint8_t*>(surface->pixels), surface->pitch, area, color);
     if (SDL_MUSTLOCK(surface)) {
         SDL_UnlockSurface(surface);
     }
@@ -211,39 +546,22 @@ bool Canvas::blendCopiesOnSoftwareTarget(const GpuTexture& picture, std::span<co
     SDL_Rect bounds{};
     SDL_Point origin{};
     SDL_Surface* surface = softwareSurface(bounds, origin);
-    Uint32 format = 0;
-    int access = 0;
-    int texWidth = 0;
-    int texHeight = 0;
-    // The software renderer's streaming pictures are its own surfaces: locked,
-    // they give their pixels as drawn.
-    if (surface == nullptr || SDL_QueryTexture(picture.texture, &format, &access, &texWidth, &texHeight) != 0 ||
-        format != SDL_PIXELFORMAT_ARGB8888 || access != SDL_TEXTUREACCESS_STREAMING || texWidth <= 0 ||
-        texHeight <= 0) {
+    SDL_Rect whole{};
+    if (surface == nullptr || !lockablePicture(picture, whole)) {
         return false;
     }
-    // Where SDL's software renderer puts a copy: it draws two triangles
-    // that make an upright rectangle as a copy, whose corner and size it
-    // cuts to whole pixels (toward zero), moved by the viewport.
-    auto placed = [&origin](const SDL_FRect& to) {
-        return SDL_Rect{static_cast<int>(to.x) + origin.x, static_cast<int>(to.y) + origin.y, static_cast<int>(to.w),
-                        static_cast<int>(to.h)};
-    };
     // A scaled copy across a clip's edge inside the surface (letterbox bars)
     // SDL samples from a source cut to fit, and an untinted blended one it
     // may blend through its fast blitter, which rounds otherwise: left to SDL.
-    // So is a copy far off any surface (a transform gone wrong), which whole pixels cannot hold.
-    constexpr float kFar = 1 << 24;
     for (const TintedCopy& copy : copies) {
         const Color4B t = copy.tint;
         if (blend == SDL_BLENDMODE_BLEND && (t.r & t.g & t.b & t.a) == 255) {
             return false;
         }
-        const SDL_FRect& to = copy.to;
-        if (!(std::fabs(to.x) < kFar && std::fabs(to.y) < kFar && std::fabs(to.w) < kFar && std::fabs(to.h) < kFar)) {
+        if (!onSurface(copy.to)) {
             return false;
         }
-        const SDL_Rect rect = placed(copy.to);
+        const SDL_Rect rect = placedCopy(copy.to, origin);
         const bool acrossLeft = rect.x < bounds.x && bounds.x > 0;
         const bool acrossTop = rect.y < bounds.y && bounds.y > 0;
         const bool acrossRight = rect.x + rect.w > bounds.x + bounds.w && bounds.x + bounds.w < surface->w;
@@ -252,15 +570,8 @@ bool Canvas::blendCopiesOnSoftwareTarget(const GpuTexture& picture, std::span<co
             return false;
         }
     }
-    // What SDL has queued lands first.
-    SDL_RenderFlush(m_renderer);
-    void* texels = nullptr;
-    int texPitch = 0;
-    if (SDL_LockTexture(picture.texture, nullptr, &texels, &texPitch) != 0) {
-        return false;
-    }
-    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) {
-        SDL_UnlockTexture(picture.texture);
+    LockedPixels locked{};
+    if (!lockBoth(picture, surface, locked)) {
         return false;
     }
     const bool add = blend == SDL_BLENDMODE_ADD;
@@ -270,124 +581,248 @@ bool Canvas::blendCopiesOnSoftwareTarget(const GpuTexture& picture, std::span<co
         if (tint.a == 0 || !(to.w > 0 && to.h > 0) || !std::isfinite(to.x + to.y + to.w + to.h)) {
             continue;
         }
-        const SDL_Rect rect = placed(to);
+        const SDL_Rect rect = placedCopy(to, origin);
         SDL_Rect area{};
         if (rect.w <= 0 || rect.h <= 0 || SDL_IntersectRect(&rect, &bounds, &area) == SDL_FALSE) {
             continue;
         }
-        const int x0 = area.x;
-        const int x1 = area.x + area.w;
-        const int y0 = area.y;
-        const int y1 = area.y + area.h;
         ++m_softwareCopies;
         m_blendedPixels += static_cast<uint64_t>(area.w) * static_cast<uint64_t>(area.h);
-        // Its nearest sampling: the texel of the n-th pixel across is
-        // (step / 2 + n * step) >> 16, step the picture's size over the
-        // copy's in 16.16 fixed point; the columns are found once per copy.
-        const int64_t stepX = (int64_t{texWidth} << 16) / rect.w;
-        const int64_t stepY = (int64_t{texHeight} << 16) / rect.h;
-        m_columns.resize(static_cast<size_t>(area.w));
-        for (int x = x0; x < x1; ++x) {
-            const auto u = static_cast<int>((stepX / 2 + (x - rect.x) * stepX) >> 16);
-            m_columns[static_cast<size_t>(x - x0)] = std::min(u, texWidth - 1);
+        blendSampled(surface, locked, whole, rect, area, tint, add);
+    }
+    unlockBoth(picture, surface);
+    return true;
+}
+
+bool Canvas::blendCopyOnSoftwareTarget(const GpuTexture& picture, const SDL_Rect& from, const SDL_FRect& to,
+                                       SDL_BlendMode blend) {
+    if (blend != SDL_BLENDMODE_BLEND) {
+        return false;
+    }
+    SDL_Rect bounds{};
+    SDL_Rect rect{};
+    SDL_Surface* surface = copyTarget(picture, from, to, bounds, rect);
+    if (surface == nullptr) {
+        return false;
+    }
+    const Color4B tint = tintOf(picture);
+    const bool untinted = (tint.r & tint.g & tint.b & tint.a) == 255;
+    const bool scaled = rect.w != from.w || rect.h != from.h;
+    SDL_Rect area{};
+    if (scaled) {
+        // SDL samples a scaled copy within the clip by nearest texel with
+        // its general blitter; one across the clip's edge it cuts with
+        // rounding, or stretches first when it reaches past the surface:
+        // those are left to SDL.
+        SDL_ScaleMode scaleMode = SDL_ScaleModeLinear;
+        SDL_GetTextureScaleMode(picture.texture, &scaleMode);
+        if (scaleMode != SDL_ScaleModeNearest || SDL_IntersectRect(&rect, &bounds, &area) == SDL_FALSE ||
+            area.x != rect.x || area.y != rect.y || area.w != rect.w || area.h != rect.h) {
+            return false;
         }
-        const unsigned modR = tint.r;
-        const unsigned modG = tint.g;
-        const unsigned modB = tint.b;
-        const unsigned modA = tint.a;
-        // The same four pixels at a time, in 16-bit lanes (blue, green, red,
-        // alpha each): x / 255 for x up to 255 * 255 is (x + (x >> 8) + 1) >> 8.
-        using Bytes = uint8_t __attribute__((vector_size(16)));
-        using Wide = uint16_t __attribute__((vector_size(32)));
-        auto div255 = [](Wide& x) { x = (x + (x >> 8) + 1) >> 8; };
-        Wide mod{};
-        Wide alphaLanes{};
-        for (int k = 0; k < 16; k += 4) {
-            mod[k] = static_cast<uint16_t>(modB);
-            mod[k + 1] = static_cast<uint16_t>(modG);
-            mod[k + 2] = static_cast<uint16_t>(modR);
-            mod[k + 3] = static_cast<uint16_t>(modA);
-            alphaLanes[k + 3] = 0xFFFF;
+    } else {
+        // At its own size SDL cuts a copy to the clip exactly; a tinted one
+        // takes its general blitter, which is left to it.
+        if (!untinted) {
+            return false;
         }
-        const Wide full = alphaLanes & 255;
-        for (int y = y0; y < y1; ++y) {
-            const int v = std::min(static_cast<int>((stepY / 2 + (y - rect.y) * stepY) >> 16), texHeight - 1);
-            const auto* source = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(texels) +
-                                                                   static_cast<ptrdiff_t>(v) * texPitch);
-            auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) +
-                                                    static_cast<ptrdiff_t>(y) * surface->pitch) +
-                        x0;
-            const int width = x1 - x0;
-            int x = 0;
-            for (; x + 4 <= width; x += 4) {
-                const int* columns = &m_columns[static_cast<size_t>(x)];
-                const uint32_t four[4] = {source[columns[0]], source[columns[1]], source[columns[2]],
-                                          source[columns[3]]};
-                if (((four[0] | four[1] | four[2] | four[3]) >> 24) == 0) {
-                    continue;
-                }
-                Bytes bytes;
-                std::memcpy(&bytes, four, sizeof(bytes));
-                Wide src = __builtin_convertvector(bytes, Wide) * mod;
-                div255(src);
-                const Wide alpha =
-                    __builtin_shufflevector(src, src, 3, 3, 3, 3, 7, 7, 7, 7, 11, 11, 11, 11, 15, 15, 15, 15);
-                // The colour times the alpha; the alpha itself times 255 / 255.
-                src *= (alpha & ~alphaLanes) | full;
-                div255(src);
-                std::memcpy(&bytes, row + x, sizeof(bytes));
-                const Wide dst = __builtin_convertvector(bytes, Wide);
-                Wide out;
-                if (add) {
-                    const Wide sum = src + dst;
-                    out = ((sum > 255 ? Wide{} + 255 : sum) & ~alphaLanes) | (dst & alphaLanes);
-                } else {
-                    Wide kept = dst * (255 - alpha);
-                    div255(kept);
-                    out = src + kept;
-                }
-                bytes = __builtin_convertvector(out, Bytes);
-                std::memcpy(row + x, &bytes, sizeof(bytes));
-            }
-            for (; x < width; ++x) {
-                const uint32_t texel = source[m_columns[static_cast<size_t>(x)]];
-                // SDL's arithmetic: the texel times the tint, its colour
-                // times its alpha, each divided by 255 rounding down.
-                const unsigned srcA = (texel >> 24) * modA / 255;
-                if (srcA == 0) {
-                    continue;
-                }
-                unsigned srcR = ((texel >> 16) & 0xFF) * modR / 255;
-                unsigned srcG = ((texel >> 8) & 0xFF) * modG / 255;
-                unsigned srcB = (texel & 0xFF) * modB / 255;
-                srcR = srcR * srcA / 255;
-                srcG = srcG * srcA / 255;
-                srcB = srcB * srcA / 255;
-                const uint32_t under = row[x];
-                unsigned dstA = under >> 24;
-                unsigned dstR = (under >> 16) & 0xFF;
-                unsigned dstG = (under >> 8) & 0xFF;
-                unsigned dstB = under & 0xFF;
-                if (add) {
-                    dstR = std::min(srcR + dstR, 255u);
-                    dstG = std::min(srcG + dstG, 255u);
-                    dstB = std::min(srcB + dstB, 255u);
-                } else {
-                    const unsigned keep = 255 - srcA;
-                    dstR = srcR + keep * dstR / 255;
-                    dstG = srcG + keep * dstG / 255;
-                    dstB = srcB + keep * dstB / 255;
-                    dstA = srcA + keep * dstA / 255;
-                }
-                row[x] = (dstA << 24) | (dstR << 16) | (dstG << 8) | dstB;
-            }
+        if (SDL_IntersectRect(&rect, &bounds, &area) == SDL_FALSE) {
+            return true;
         }
     }
+    LockedPixels locked{};
+    if (!lockBoth(picture, surface, locked)) {
+        return false;
+    }
+    ++m_softwareCopies;
+    if (scaled) {
+        blendSampled(surface, locked, from, rect, area, tint, false);
+    } else {
+        blendUnscaled(surface, locked, {from.x + area.x - rect.x, from.y + area.y - rect.y}, area);
+    }
+    unlockBoth(picture, surface);
+    return true;
+}
+
+bool Canvas::blendTurnedOnSoftwareTarget(const GpuTexture& picture, const SDL_Rect& from, const SDL_FRect& to,
+                                         double degrees, int flip, SDL_BlendMode blend) {
+    // A turn by a whole number of quarters SDL makes by moving pixels
+    // whole, placed its own way: left to it, as are other blends.
+    if (blend != SDL_BLENDMODE_BLEND || !std::isfinite(degrees) || std::fmod(std::fabs(degrees), 90.0) == 0) {
+        return false;
+    }
+    SDL_Rect bounds{};
+    SDL_Rect rect{};
+    SDL_Surface* surface = copyTarget(picture, from, to, bounds, rect);
+    SDL_ScaleMode scaleMode = SDL_ScaleModeLinear;
+    if (surface == nullptr || SDL_GetTextureScaleMode(picture.texture, &scaleMode) != 0 ||
+        scaleMode != SDL_ScaleModeNearest) {
+        return false;
+    }
+    const Color4B tint = tintOf(picture);
+    // SDL's turned copy: the source stretched to the copy's whole-pixel size
+    // by nearest texel (and flipped), then turned clockwise about the
+    // copy's centre, each output pixel taking the texel its centre lands
+    // in, less half a texel; then blended. The columns and rows of the
+    // stretch are found once per copy.
+    const int64_t stepX = (int64_t{from.w} << 16) / rect.w;
+    const int64_t stepY = (int64_t{from.h} << 16) / rect.h;
+    m_columns.resize(static_cast<size_t>(rect.w));
+    for (int x = 0; x < rect.w; ++x) {
+        const int n = (flip & SDL_FLIP_HORIZONTAL) != 0 ? rect.w - 1 - x : x;
+        m_columns[static_cast<size_t>(x)] =
+            from.x + std::min(static_cast<int>((stepX / 2 + n * stepX) >> 16), from.w - 1);
+    }
+    m_rows.resize(static_cast<size_t>(rect.h));
+    for (int y = 0; y < rect.h; ++y) {
+        const int n = (flip & SDL_FLIP_VERTICAL) != 0 ? rect.h - 1 - y : y;
+        m_rows[static_cast<size_t>(y)] = from.y + std::min(static_cast<int>((stepY / 2 + n * stepY) >> 16), from.h - 1);
+    }
+    const double radians = degrees * 3.14159265358979323846 / 180;
+    const double c = std::cos(radians);
+    const double s = std::sin(radians);
+    const double halfW = static_cast<double>(to.w) / 2;
+    const double halfH = static_cast<double>(to.h) / 2;
+    const double centreX = rect.x + halfW;
+    const double centreY = rect.y + halfH;
+    // The turned copy's box, within the clip.
+    double left = centreX;
+    double right = centreX;
+    double top = centreY;
+    double bottom = centreY;
+    const std::pair<double, double> offsets[4] = {{-halfW, -halfH}, {halfW, -halfH}, {halfW, halfH}, {-halfW, halfH}};
+    for (const auto& [dx, dy] : offsets) {
+        left = std::min(left, centreX + dx * c - dy * s);
+        right = std::max(right, centreX + dx * c - dy * s);
+        top = std::min(top, centreY + dx * s + dy * c);
+        bottom = std::max(bottom, centreY + dx * s + dy * c);
+    }
+    const SDL_Rect box{static_cast<int>(std::floor(left)) - 1, static_cast<int>(std::floor(top)) - 1,
+                       static_cast<int>(std::ceil(right - left)) + 3, static_cast<int>(std::ceil(bottom - top)) + 3};
+    SDL_Rect area{};
+    if (SDL_IntersectRect(&box, &bounds, &area) == SDL_FALSE) {
+        return true;
+    }
+    LockedPixels locked{};
+    if (!lockBoth(picture, surface, locked)) {
+        return false;
+    }
+    ++m_softwareTurnedCopies;
+    // The place of the area's top-left pixel's centre in the stretched
+    // source, less half a texel; a row down it moves by (s, c), a pixel
+    // across by (c, -s).
+    const double dx = area.x + 0.5 - centreX;
+    const double dy = area.y + 0.5 - centreY;
+    constexpr double kOne = 4294967296.0;
+    TurnedRowStart start;
+    start.uf = dx * c + dy * s + halfW - 0.5;
+    start.vf = -dx * s + dy * c + halfH - 0.5;
+    start.c = c;
+    start.s = s;
+    start.width = rect.w;
+    start.height = rect.h;
+    start.u = std::llround(start.uf * kOne);
+    start.v = std::llround(start.vf * kOne);
+    start.downU = std::llround(s * kOne);
+    start.downV = std::llround(c * kOne);
+    start.stepU = std::llround(c * kOne);
+    start.stepV = std::llround(-s * kOne);
+    blendTurnedRows(static_cast<uint8_t*>(surface->pixels), surface->pitch, locked.texels, locked.pitch,
+                    m_columns.data(), m_rows.data(), {rect.w, rect.h}, area, start, tint);
+    unlockBoth(picture, surface);
+    return true;
+}
+
+SDL_Surface* Canvas::copyTarget(const GpuTexture& picture, const SDL_Rect& from, const SDL_FRect& to, SDL_Rect& bounds,
+                                SDL_Rect& rect) const {
+    SDL_Point origin{};
+    SDL_Surface* surface = softwareSurface(bounds, origin);
+    SDL_Rect whole{};
+    if (surface == nullptr || !lockablePicture(picture, whole) || !onSurface(to)) {
+        return nullptr;
+    }
+    // Only from within the picture (SDL cuts a source reaching past it, and
+    // moves the copy with it).
+    SDL_Rect inside{};
+    if (from.w <= 0 || from.h <= 0 || SDL_IntersectRect(&from, &whole, &inside) == SDL_FALSE || inside.x != from.x ||
+        inside.y != from.y || inside.w != from.w || inside.h != from.h) {
+        return nullptr;
+    }
+    rect = placedCopy(to, origin);
+    return rect.w > 0 && rect.h > 0 ? surface : nullptr;
+}
+
+Color4B Canvas::tintOf(const GpuTexture& picture) {
+    Color4B tint{};
+    SDL_GetTextureColorMod(picture.texture, &tint.r, &tint.g, &tint.b);
+    SDL_GetTextureAlphaMod(picture.texture, &tint.a);
+    return tint;
+}
+
+bool Canvas::lockablePicture(const GpuTexture& picture, SDL_Rect& whole) const {
+    Uint32 format = 0;
+    int access = 0;
+    whole = {};
+    // The software renderer's streaming pictures are its own surfaces: locked,
+    // they give their pixels as drawn.
+    return picture.texture != nullptr && SDL_QueryTexture(picture.texture, &format, &access, &whole.w, &whole.h) == 0 &&
+           format == SDL_PIXELFORMAT_ARGB8888 && access == SDL_TEXTUREACCESS_STREAMING && whole.w > 0 && whole.h > 0;
+}
+
+bool Canvas::onSurface(const SDL_FRect& to) {
+    // A copy far off any surface (a transform gone wrong) whole pixels cannot hold: left to SDL.
+    constexpr float kFar = 1 << 24;
+    return std::fabs(to.x) < kFar && std::fabs(to.y) < kFar && std::fabs(to.w) < kFar && std::fabs(to.h) < kFar;
+}
+
+SDL_Rect Canvas::placedCopy(const SDL_FRect& to, SDL_Point origin) {
+    // Where SDL's software renderer puts a copy: its corner and size cut to
+    // whole pixels (toward zero), moved by the viewport. (It draws two
+    // triangles that make an upright rectangle as such a copy too.)
+    return SDL_Rect{static_cast<int>(to.x) + origin.x, static_cast<int>(to.y) + origin.y, static_cast<int>(to.w),
+                    static_cast<int>(to.h)};
+}
+
+bool Canvas::lockBoth(const GpuTexture& picture, SDL_Surface* surface, LockedPixels& locked) {
+    // What SDL has queued lands first.
+    SDL_RenderFlush(m_renderer);
+    void* texels = nullptr;
+    if (SDL_LockTexture(picture.texture, nullptr, &texels, &locked.pitch) != 0) {
+        return false;
+    }
+    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) {
+        SDL_UnlockTexture(picture.texture);
+        return false;
+    }
+    locked.texels = static_cast<const uint8_t*>(texels);
+    return true;
+}
+
+void Canvas::unlockBoth(const GpuTexture& picture, SDL_Surface* surface) {
     if (SDL_MUSTLOCK(surface)) {
         SDL_UnlockSurface(surface);
     }
     SDL_UnlockTexture(picture.texture);
-    return true;
+}
+
+void Canvas::blendSampled(SDL_Surface* surface, const LockedPixels& locked, const SDL_Rect& from, const SDL_Rect& rect,
+                          const SDL_Rect& area, Color4B tint, bool add) {
+    // Its nearest sampling: the texel of the n-th pixel across is
+    // (step / 2 + n * step) >> 16 into the source, step the source's size
+    // over the copy's in 16.16 fixed point; the columns are found once per copy.
+    const int64_t stepX = (int64_t{from.w} << 16) / rect.w;
+    m_columns.resize(static_cast<size_t>(area.w));
+    for (int x = area.x; x < area.x + area.w; ++x) {
+        const auto u = static_cast<int>((stepX / 2 + (x - rect.x) * stepX) >> 16);
+        m_columns[static_cast<size_t>(x - area.x)] = from.x + std::min(u, from.w - 1);
+    }
+    blendSampledRows(static_cast<uint8_t*>(surface->pixels), surface->pitch, locked.texels, locked.pitch,
+                     m_columns.data(), from, rect, area, tint, add);
+}
+
+void Canvas::blendUnscaled(SDL_Surface* surface, const LockedPixels& locked, SDL_Point corner, const SDL_Rect& area) {
+    blendUnscaledRows(static_cast<uint8_t*>(surface->pixels), surface->pitch, locked.texels, locked.pitch, corner,
+                      area);
 }
 
 bool Canvas::stretchThenBlend(const GpuTexture& picture, const SDL_Rect& from, const SDL_FRect& to,
@@ -516,7 +951,8 @@ bool Canvas::tryCopy(const GpuTexture& picture, const SDL_FRect& source, const C
     if (std::fabs(degrees) < 1e-3f && flip == SDL_FLIP_NONE) {
         const SDL_FRect upright = uprightTarget(corners);
         countBlended(blend, upright.x, upright.y, upright.x + upright.w, upright.y + upright.h);
-        if (stretchThenBlend(picture, from, upright, blend)) {
+        if (blendCopyOnSoftwareTarget(picture, from, upright, blend) ||
+            stretchThenBlend(picture, from, upright, blend)) {
             return true;
         }
         SDL_RenderCopyF(m_renderer, picture.texture, &from, &upright);
@@ -526,6 +962,9 @@ bool Canvas::tryCopy(const GpuTexture& picture, const SDL_FRect& source, const C
         const float top = std::fmin(std::fmin(corners[0].y, corners[1].y), std::fmin(corners[2].y, corners[3].y));
         const float bottom = std::fmax(std::fmax(corners[0].y, corners[1].y), std::fmax(corners[2].y, corners[3].y));
         countBlended(blend, left, top, right, bottom);
+        if (blendTurnedOnSoftwareTarget(picture, from, target, static_cast<double>(degrees), flip, blend)) {
+            return true;
+        }
         SDL_RenderCopyExF(m_renderer, picture.texture, &from, &target, static_cast<double>(degrees), nullptr,
                           static_cast<SDL_RendererFlip>(flip));
     }

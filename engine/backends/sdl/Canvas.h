@@ -13,7 +13,14 @@
 // (upright, unflipped, unscaled) is sampled by nearest pixel: every output
 // pixel then sits on one texel's centre, so smooth sampling would give the
 // same colour at about twice the cost on a software GL driver. Every other
-// draw samples smoothly. A picture's sampling is texture state, so before it
+// draw samples smoothly.
+//
+// On SDL's software renderer, when the canvas knows its surface, it blends
+// most upright pictures into it itself, with the placing, sampling and
+// arithmetic of SDL's own copy (the same pixels) but several pixels at a
+// time, runs of clear texels passed over and runs of opaque ones copied: a
+// background with see-through corners, a glow over the whole frame, atlas
+// parts at their own size or scaled. A picture's sampling is texture state, so before it
 // changes, what SDL has queued is sent on. The canvas owns its counters and,
 // on the software renderer, one scratch picture of the output's size.
 #pragma once
@@ -134,11 +141,14 @@ public:
     [[nodiscard]] uint64_t getSoftwareFillCount() const { return m_softwareFills; }
     /// Of the copies, the scaled ones stretched first and then blended (see tryCopy).
     [[nodiscard]] uint64_t getStretchedCopyCount() const { return m_stretchedCopies; }
-    /// Tinted copies blended straight into the software target (see blendCopiesOnSoftwareTarget).
+    /// Copies blended straight into the software target (tinted ones, see
+    /// blendCopiesOnSoftwareTarget, and upright pictures, see drawImage).
     [[nodiscard]] uint64_t getSoftwareCopyCount() const { return m_softwareCopies; }
+    /// Turned copies blended straight into the software target.
+    [[nodiscard]] uint64_t getSoftwareTurnedCopyCount() const { return m_softwareTurnedCopies; }
     void resetCounters() {
         m_copies = m_triangleBatches = m_fills = m_blendedPixels = m_softwareFills = m_stretchedCopies =
-            m_softwareCopies = 0;
+            m_softwareCopies = m_softwareTurnedCopies = 0;
     }
 
 private:
@@ -156,6 +166,52 @@ private:
     // tint: stretched into the scratch picture without blending, then
     // blended from there unscaled; false (nothing done) when it does not apply.
     bool stretchThenBlend(const GpuTexture& picture, const SDL_Rect& from, const SDL_FRect& to, SDL_BlendMode blend);
+    // On the software renderer, an upright blended copy of `from` over `to`
+    // (output pixels) blended straight into the surface with the pixels
+    // SDL's copy gives: at its own size and untinted (clipped as SDL clips
+    // it), or scaled, any tint, wholly within the clip. False (nothing
+    // done) for the others, which SDL draws.
+    bool blendCopyOnSoftwareTarget(const GpuTexture& picture, const SDL_Rect& from, const SDL_FRect& to,
+                                   SDL_BlendMode blend);
+    // On the software renderer, a turned blended copy of `from` over `to`
+    // (the upright box it is turned in, output pixels) by `degrees`
+    // clockwise about its centre, flipped first by `flip`, blended straight
+    // into the surface with SDL's placing, nearest sampling and arithmetic:
+    // the same pixels but for a few where a texel's edge passes close to a
+    // pixel's centre. False (nothing done) for turns by whole quarters and
+    // blends other than blend, which SDL draws.
+    bool blendTurnedOnSoftwareTarget(const GpuTexture& picture, const SDL_Rect& from, const SDL_FRect& to,
+                                     double degrees, int flip, SDL_BlendMode blend);
+    // A picture's pixels and the output's, locked for the canvas to blend itself.
+    struct LockedPixels {
+        const uint8_t* texels = nullptr;
+        int pitch = 0;
+    };
+    // The surface a copy of `from` (within `picture`) over `to` may be
+    // blended into by the canvas, with in `bounds` the part of it the
+    // renderer may draw on and in `rect` where SDL would put the copy; null
+    // when it may not be (see softwareSurface, lockablePicture, onSurface).
+    SDL_Surface* copyTarget(const GpuTexture& picture, const SDL_Rect& from, const SDL_FRect& to, SDL_Rect& bounds,
+                            SDL_Rect& rect) const;
+    // The colour and alpha the picture is drawn with now.
+    static Color4B tintOf(const GpuTexture& picture);
+    // Whether the canvas can read `picture`'s pixels (an ARGB streaming
+    // picture of the software renderer), and in `whole` its rectangle.
+    bool lockablePicture(const GpuTexture& picture, SDL_Rect& whole) const;
+    // Whether a copy's place is near enough to any surface for whole pixels to hold it.
+    static bool onSurface(const SDL_FRect& to);
+    // Where SDL's software renderer puts a copy over `to`, the viewport's corner at `origin`.
+    static SDL_Rect placedCopy(const SDL_FRect& to, SDL_Point origin);
+    // Sends on what SDL has queued and locks the picture and the surface; false (nothing locked) when it cannot.
+    bool lockBoth(const GpuTexture& picture, SDL_Surface* surface, LockedPixels& locked);
+    static void unlockBoth(const GpuTexture& picture, SDL_Surface* surface);
+    // Blends `area` of a copy of `from` placed over `rect`, sampled by
+    // nearest texel, tinted, with SDL's general blitter's arithmetic (added when `add`).
+    void blendSampled(SDL_Surface* surface, const LockedPixels& locked, const SDL_Rect& from, const SDL_Rect& rect,
+                      const SDL_Rect& area, Color4B tint, bool add);
+    // Blends `area` of an untinted copy at its own size whose corner texel is
+    // `corner`, with the arithmetic of SDL's blitter for such copies.
+    static void blendUnscaled(SDL_Surface* surface, const LockedPixels& locked, SDL_Point corner, const SDL_Rect& area);
     // Adds the part of the box within the clip to the blended pixels when `blend` blends.
     void countBlended(SDL_BlendMode blend, float left, float top, float right, float bottom);
     void imageThroughTriangles(const GpuTexture& picture, const SDL_FRect& source, const Corners& corners, Color4B tint,
@@ -176,10 +232,12 @@ private:
     uint64_t m_softwareFills = 0;
     uint64_t m_stretchedCopies = 0;
     uint64_t m_softwareCopies = 0;
+    uint64_t m_softwareTurnedCopies = 0;
     std::vector<SDL_Vertex> m_scratchVertices;
     std::vector<int> m_scratchIndices;
-    // The texel column of each pixel across a software copy.
+    // The texel column of each pixel across a software copy, and the row of each pixel down a turned one.
     std::vector<int> m_columns;
+    std::vector<int> m_rows;
 };
 
 }  // namespace engine::sdl
