@@ -225,7 +225,13 @@ struct TurnedRowStart {
 // The loops that blend pixels come in two builds, for processors with AVX2
 // (four pixels' sixteen 16-bit lanes in one register) and for the others;
 // the program picks one when it starts.
+// Elsewhere (another kind of processor, or a C library that cannot pick a
+// build at start) there is the one build.
+#if (defined(__x86_64__) || defined(__i386__)) && defined(__GLIBC__)
 #define HOTEL_BLEND_LOOP __attribute__((target_clones("avx2", "default")))
+#else
+#define HOTEL_BLEND_LOOP
+#endif
 
 // Blends `area` (surface pixels) of a copy of `from` placed over `rect`,
 // its texel columns (of the area's pixels across) in `columns`, rows found
