@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <utility>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -197,7 +198,12 @@ void TextureCache::prepareFrame(Scene* scene) {
     // on screen: the two would add up in that one frame; the next one takes
     // them); then more are started while the ones under way hold few pixels,
     // so decoded pictures never pile up waiting for their upload.
-    const bool uploaded = m_needed.empty() && uploadBackground() > 0;
+    // Nor in the frame right after one that waited (a scene's first frame,
+    // after the scene change got its pictures ready): starting decodes then
+    // would have the workers fault in fresh memory while that frame draws.
+    const bool quiet = m_needed.empty() && !std::exchange(m_waitedLastTime, false);
+    m_waitedLastTime = !m_needed.empty();
+    const bool uploaded = quiet && uploadBackground() > 0;
     m_trimDue = m_trimDue || uploaded;
     const uint64_t frame = director->getFrameCount();
     size_t pixelsUnderWay = 0;
@@ -209,9 +215,9 @@ void TextureCache::prepareFrame(Scene* scene) {
             continue;
         }
         texture->setMayWaitIn(frame);
-        // Not in a frame that waited for pictures: their decoders' buffers
-        // are let go first, so the two do not add up.
-        const bool full = !m_needed.empty() || (!m_background.empty() && pixelsUnderWay >= kBackgroundPixelsUnderWay);
+        // Not in a frame that waited for pictures, nor the one after (see
+        // above): their decoders' buffers are let go first, so the two do not add up.
+        const bool full = !quiet || (!m_background.empty() && pixelsUnderWay >= kBackgroundPixelsUnderWay);
         if (texture->isDecoding() || full) {
             continue;
         }
@@ -229,7 +235,7 @@ void TextureCache::prepareFrame(Scene* scene) {
     // uploaded pictures in the heap, which stay resident until they are
     // handed back. That is done in the first quiet frame once the pictures
     // have all come (not in a frame that waited or uploaded).
-    if (m_trimDue && !uploaded && m_needed.empty() && m_background.empty() && m_waiting.empty()) {
+    if (m_trimDue && quiet && !uploaded && m_background.empty() && m_waiting.empty()) {
         m_trimDue = false;
         malloc_trim(0);
     }

@@ -100,6 +100,8 @@ private:
     std::vector<Texture*> m_roomsComing;
     // Pictures came since the heap last handed its free pages back.
     bool m_trimDue = false;
+    // The last prepareFrame() waited for pictures on screen.
+    bool m_waitedLastTime = false;
 };
 
 }  // namespace engine

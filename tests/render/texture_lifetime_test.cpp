@@ -291,7 +291,9 @@ TEST_F(TextureLifetime, PicturesDecodingBehindTheFramesGoWithTheirScene) {
 
 // A frame that waits for a picture newly on screen uploads no picture decoded
 // behind the frames, even one whose decode is done: the two uploads would add
-// up in that one frame. The next frame takes it.
+// up in that one frame. Nor does the frame right after (a scene's first frame
+// comes right after the scene change waited for its pictures), which starts
+// no decode behind the frames either; the frame after that takes it.
 TEST_F(TextureLifetime, AFrameThatWaitsForAPictureOnScreenLeavesTheBackgroundOnesToTheNext) {
     const eng::Vec2 centre(kWidth / 2.0f, kHeight / 2.0f);
     eng::Scene* scene = sceneOf({kShared});
@@ -303,10 +305,13 @@ TEST_F(TextureLifetime, AFrameThatWaitsForAPictureOnScreenLeavesTheBackgroundOne
     shown->setVisible(false);
     scene->addChild(shown);
     m_host.director().replaceScene(scene);
-    // The first frame starts the off-screen picture's decode; it is waited
-    // for in wall time, with no frame that could upload it.
+    // The scene's first frame leaves the off-screen picture alone; the second
+    // starts its decode, which is waited for in wall time, with no frame that
+    // could upload it.
     m_host.frames(1);
     eng::Texture* behindTexture = behind->getTexture();
+    ASSERT_FALSE(behindTexture->isDecoding()) << "not while the scene's first frame draws";
+    m_host.frames(1);
     ASSERT_TRUE(behindTexture->isDecoding());
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     while (!behindTexture->isDecodeDone() && std::chrono::steady_clock::now() < deadline) {
@@ -318,7 +323,9 @@ TEST_F(TextureLifetime, AFrameThatWaitsForAPictureOnScreenLeavesTheBackgroundOne
     shown->setVisible(true);
     m_host.frames(1);
     EXPECT_TRUE(m_renderer.isTextureReady(shown->getTexture()));
-    EXPECT_FALSE(m_renderer.isTextureReady(behindTexture)) << "left to the next frame";
+    EXPECT_FALSE(m_renderer.isTextureReady(behindTexture)) << "left to a later frame";
+    m_host.frames(1);
+    EXPECT_FALSE(m_renderer.isTextureReady(behindTexture)) << "nor the frame right after";
     m_host.frames(1);
     EXPECT_TRUE(m_renderer.isTextureReady(behindTexture));
 }
