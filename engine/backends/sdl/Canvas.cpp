@@ -401,7 +401,13 @@ HOTEL_BLEND_LOOP void blendTurnedRows(uint8_t* pixels, int pitch, const uint8_t*
 
 }  // namespace
 
-Canvas::Canvas(SDL_Renderer* renderer) : m_renderer(renderer) {}
+Canvas::Canvas(SDL_Renderer* renderer) : m_renderer(renderer) {
+    // Room for the columns and rows of any copy up to 4096 pixels a side, so
+    // a steady frame that first draws a part larger than before allocates nothing.
+    constexpr size_t kMostSide = 4096;
+    m_columns.reserve(kMostSide);
+    m_rows.reserve(kMostSide);
+}
 
 Canvas::~Canvas() {
     if (m_scratch != nullptr) {
