@@ -96,6 +96,13 @@ std::vector<unsigned char> interlacedPngOf(int width, int height) {
     return file;
 }
 
+std::vector<unsigned char> bmpOf(int width, int height) {
+    std::vector<unsigned char> file;
+    const std::vector<unsigned char> pixels = pattern(width, height, 4);
+    EXPECT_NE(stbi_write_bmp_to_func(appendBytes, &file, width, height, 4, pixels.data()), 0);
+    return file;
+}
+
 std::vector<unsigned char> stbPixels(const std::vector<unsigned char>& file) {
     int width = 0;
     int height = 0;
@@ -158,9 +165,7 @@ TEST(PictureDecoder, APictureThatIsNotAPngDecodesThroughStb) {
 TEST(PictureDecoder, APictureDecodedIntoARoomHasDecodePicturesPixelsInItsOrder) {
     constexpr int kWidth = 13;
     constexpr int kHeight = 7;
-    std::vector<unsigned char> bmp;
-    const std::vector<unsigned char> bmpPixels = pattern(kWidth, kHeight, 4);
-    ASSERT_NE(stbi_write_bmp_to_func(appendBytes, &bmp, kWidth, kHeight, 4, bmpPixels.data()), 0);
+    const std::vector<unsigned char> bmp = bmpOf(kWidth, kHeight);
     struct Case {
         const char* what;
         std::vector<unsigned char> file;
@@ -295,9 +300,7 @@ TEST(PixelFacts, OnePixelAnywhereEndsOpaqueOrOneColour) {
 TEST(PictureDecoder, ARoomThatComesLateGetsEveryRowDecodedBeforeIt) {
     constexpr int kWidth = 13;
     constexpr int kHeight = 7;
-    std::vector<unsigned char> bmp;
-    const std::vector<unsigned char> bmpPixels = pattern(kWidth, kHeight, 4);
-    ASSERT_NE(stbi_write_bmp_to_func(appendBytes, &bmp, kWidth, kHeight, 4, bmpPixels.data()), 0);
+    const std::vector<unsigned char> bmp = bmpOf(kWidth, kHeight);
     const std::vector<std::pair<const char*, std::vector<unsigned char>>> files = {
         {"png", pngOf(kWidth, kHeight, 4)}, {"interlaced png", interlacedPngOf(kWidth, kHeight)}, {"bmp", bmp}};
     enum class When { AtOnce, AfterTheDecode, Empty, OtherSize };
